@@ -1,0 +1,27 @@
+#pragma once
+// The device services of the real game on a desktop.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "rt/stage.hpp"
+
+struct SDL_Window;
+
+namespace rt {
+
+struct DesktopServiceOptions {
+  // Queues a callback for the next tick's event phase (dialog answers).
+  std::function<void(std::function<void()>)> post;
+  // --data-dir; the per-user save folder when empty.
+  std::optional<std::filesystem::path> dataDir;
+  // The window the questions are modal to; may be empty.
+  std::function<SDL_Window*()> parentWindow;
+};
+
+// SdlDialogs, SdlUrlOpener, MemoryAnalytics, FolderPhotoRoll(defaultPicturesFolder()) and a
+// Store in the data folder. The sound is left empty for the caller.
+Services desktopServices(const DesktopServiceOptions& options);
+
+}  // namespace rt

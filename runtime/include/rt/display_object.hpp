@@ -1,0 +1,109 @@
+#pragma once
+// The base of everything on the stage.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rt/geometry.hpp"
+#include "rt/listener.hpp"
+#include "rt/look.hpp"
+
+namespace rt {
+
+class Container;
+class Stage;
+
+class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
+ public:
+  DisplayObject() = default;
+  explicit DisplayObject(std::string name) : name(std::move(name)) {}
+  DisplayObject(const DisplayObject&) = delete;
+  DisplayObject& operator=(const DisplayObject&) = delete;
+  ~DisplayObject() override;
+
+  std::string name;
+  double x = 0;
+  double y = 0;
+  double scaleX = 1;
+  double scaleY = 1;
+  double rotation = 0;  // degrees, clockwise
+  double alpha = 1;
+  bool visible = true;
+  bool mouseEnabled = true;
+  bool buttonMode = false;  // shows a pointing hand; no other effect
+  std::vector<GlowFilter> filters;
+  Look look;
+
+  Container* parent() const { return parent_; }
+  // The stage this object is shown on, or nullptr when it is not on one.
+  Stage* stage() const;
+  bool onStage() const { return stage() != nullptr; }
+
+  // The owner `levels` steps up the parent chain, if it is of class T.
+  template <class T>
+  T* ownerAs(int levels) const;
+
+  // Transforms.
+  Matrix matrix() const { return Matrix::of(x, y, scaleX, scaleY, rotation); }
+  Matrix concatenatedMatrix() const;  // local to stage
+  Point localToGlobal(Point p) const { return concatenatedMatrix().apply(p); }
+  Point globalToLocal(Point p) const { return concatenatedMatrix().inverted().apply(p); }
+
+  // Bounds of this object and everything inside it, in the space of `space` (nullptr: the
+  // stage). An object with nothing in it has no bounds.
+  std::optional<Rect> getBounds(const DisplayObject* space) const;
+  std::optional<Rect> boundsInParent() const;
+  double width() const;
+  double height() const;
+  void setWidth(double w);
+  void setHeight(double h);
+
+  bool hitTestObject(const DisplayObject& other) const;
+  // With shape, the drawn shapes are tested instead of the bounding box. Stage coordinates.
+  bool hitTestPoint(double stageX, double stageY, bool shape = false) const;
+
+  // Masks: the mask may live anywhere in the tree; it is not drawn itself.
+  void setMask(const std::shared_ptr<DisplayObject>& m);
+  std::shared_ptr<DisplayObject> mask() const { return mask_.lock(); }
+  bool isMask() const { return maskedBy_ > 0; }
+
+  // Dragging: the registration point follows the pointer until stopDrag.
+  void startDrag(bool lockCenter = true, std::optional<Rect> bounds = std::nullopt);
+  void stopDrag();
+
+  // Tree hooks for subclasses.
+  virtual bool isContainer() const { return false; }
+  // Content bounds of this object alone (its look), in its own space.
+  virtual std::optional<Rect> ownBounds() const;
+  // Whether the local point lies on this object's own drawn shape.
+  virtual bool ownShapeContains(Point local) const;
+  // Brings lazily built content up to date (timeline children of the first frame).
+  virtual void ensureContent() const {}
+
+  // Empty for an object not held by a shared_ptr.
+  std::shared_ptr<DisplayObject> self() { return weak_from_this().lock(); }
+  std::shared_ptr<const DisplayObject> self() const { return weak_from_this().lock(); }
+
+ protected:
+  friend class Container;
+  friend class Stage;
+  // Announce ADDED_TO_STAGE / REMOVED_FROM_STAGE to this object (containers: and inside it).
+  virtual void onAddedToStage();
+  virtual void onRemovedFromStage();
+
+ private:
+  Container* parent_ = nullptr;
+  std::weak_ptr<DisplayObject> mask_;
+  int maskedBy_ = 0;
+};
+
+template <class T>
+std::shared_ptr<T> as(const std::shared_ptr<DisplayObject>& o) {
+  return std::dynamic_pointer_cast<T>(o);
+}
+
+}  // namespace rt
+
+#include "rt/container.hpp"

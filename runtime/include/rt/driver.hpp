@@ -1,0 +1,77 @@
+#pragma once
+// Drives a stage without a window: taps on instance names, waits, expectations, pictures.
+// The same driver runs headless scripts and the scenario tests.
+//
+// Script commands, one a line ('#' starts a comment):
+//   tap NAME-OR-PATH | press X Y | move X Y | release X Y | drag NAME-OR-PATH to NAME-OR-PATH
+//   back | deactivate | activate | answer LABEL | wait N
+//   until PATH label|frame VALUE [max N]
+//   expect PATH label|frame|text|visible|exists VALUE
+//   shot FILE.png | print PATH
+// A bare name finds the topmost visible object of that name anywhere on the stage; a dotted
+// path starts at the module shown; a path that starts with '/' starts at the stage.
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "rt/stage.hpp"
+
+namespace rt {
+
+class DriverError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Driver {
+ public:
+  explicit Driver(Stage& stage);
+
+  // What a dotted path starts from; the stage until the shell says otherwise.
+  void setModuleRoot(std::function<std::shared_ptr<DisplayObject>()> root) { moduleRoot_ = std::move(root); }
+  // Called after every tick (the window build draws there; headless runs may too).
+  void setAfterTick(std::function<void()> fn) { afterTick_ = std::move(fn); }
+
+  // Empty when nothing matches.
+  std::shared_ptr<DisplayObject> find(std::string_view nameOrPath) const;
+  // Throws DriverError naming what is missing.
+  std::shared_ptr<DisplayObject> need(std::string_view nameOrPath) const;
+  Point centerOf(std::string_view nameOrPath) const;
+
+  void wait(int ticks = 1);
+  void tap(std::string_view nameOrPath);
+  void tapAt(Point p);
+  void press(Point p);
+  void move(Point p);
+  void release(Point p);
+  void drag(std::string_view from, std::string_view to);
+  void back();
+  void deactivate();
+  void activate();
+  void answer(const std::string& label);
+  // Ticks until the object's label or frame is `value`; throws after `maxTicks`.
+  void until(std::string_view path, std::string_view what, const std::string& value, int maxTicks = 500);
+  // label, frame, text, visible, exists
+  std::string describe(std::string_view path, std::string_view what) const;
+  void expect(std::string_view path, std::string_view what, const std::string& value) const;
+  void shot(const std::string& file) const;
+  std::string print(std::string_view path) const;
+
+  // One command; throws DriverError for an unknown command or a failed step.
+  void runLine(std::string_view line, std::ostream& out);
+  // Runs a script; 0 when it ran to the end, otherwise prints one line to err and returns 1.
+  int runScript(std::istream& in, std::ostream& out, std::ostream& err);
+
+  Stage& stage() { return stage_; }
+
+ private:
+  Stage& stage_;
+  std::function<std::shared_ptr<DisplayObject>()> moduleRoot_;
+  std::function<void()> afterTick_;
+};
+
+}  // namespace rt

@@ -1,0 +1,67 @@
+#pragma once
+// The placeholder picture of a display object: a shape, a box, colours and a caption.
+// The game ships no art; every clip draws one of these so that every screen can be played.
+
+#include <cstdint>
+#include <string>
+
+#include "rt/geometry.hpp"
+
+namespace rt {
+
+enum class Shape { None, Rect, RoundRect, Ellipse };
+
+struct Look {
+  Shape shape = Shape::None;
+  Rect box;                    // relative to the registration point
+  std::uint32_t fill = 0xCCCCCC;  // 0xRRGGBB
+  std::uint32_t line = 0x333333;
+  double fillAlpha = 1.0;
+  std::string caption;
+  double captionSize = 14;
+  std::uint32_t captionColor = 0x000000;
+  bool drawn = true;           // false: still hit-testable (hit areas), never drawn
+  bool showsLabel = false;     // append the clip's current label to the caption
+
+  bool empty() const { return shape == Shape::None; }
+
+  static Look rect(Rect box, std::uint32_t fill, std::string caption = {}) {
+    return make(Shape::Rect, box, fill, std::move(caption));
+  }
+  static Look round(Rect box, std::uint32_t fill, std::string caption = {}) {
+    return make(Shape::RoundRect, box, fill, std::move(caption));
+  }
+  static Look ellipse(Rect box, std::uint32_t fill, std::string caption = {}) {
+    return make(Shape::Ellipse, box, fill, std::move(caption));
+  }
+  // A box of the given size centred on the registration point.
+  static Rect centered(double w, double h) { return {-w / 2, -h / 2, w, h}; }
+
+  // The look a name implies by the game's naming conventions (buttons, hit areas, drag
+  // copies, checklist marks, pets), in a box of the given size.
+  static Look forName(const std::string& name, Rect box);
+
+ private:
+  static Look make(Shape s, Rect box, std::uint32_t fill, std::string caption) {
+    Look l;
+    l.shape = s;
+    l.box = box;
+    l.fill = fill;
+    l.caption = std::move(caption);
+    return l;
+  }
+};
+
+// Glow filter: a soft halo in its colour around (or inside) the object's shape.
+struct GlowFilter {
+  std::uint32_t color = 0xFF0000;
+  double alpha = 1;     // above 1 counts as 1
+  double blurX = 6;
+  double blurY = 6;
+  double strength = 2;
+  int quality = 1;
+  bool inner = false;
+  bool knockout = false;
+};
+
+}  // namespace rt

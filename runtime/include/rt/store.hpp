@@ -1,0 +1,160 @@
+#pragma once
+// The device's local store: named objects of typed values, each kept in one JSON file.
+//
+// File "<encoded name>.json" in the store's folder:
+//   {
+//     "format": 1,
+//     "values": {
+//       "gameCurrentLevel":   {"type": "int",     "value": 3},
+//       "gameStatus":         {"type": "bool",    "value": true},
+//       "gameDress":          {"type": "text",    "value": "null"},
+//       "gameRabbitTreatment":{"type": "notext"},
+//       "gameDate":           {"type": "date",    "value": "2024-05-01T13:45:10.250"},
+//       "gamePos":            {"type": "numbers", "value": [1, 4]},
+//       "gameupgradeArray":   {"type": "texts",   "value": ["dustbin", "mobile"]}
+//     }
+//   }
+// Each value says its kind, so the text "null", no text and a missing key never meet.
+// Numbers that JSON cannot hold are written as the texts "nan", "inf" and "-inf".
+// Dates are local time without a zone, as the calendar shows them.
+//
+// Reading is forgiving, key by key: a value of another kind than asked, or one this version
+// cannot read, is reported as absent so that the game falls back to its start value. Values
+// and top-level members this version does not know are written back unchanged.
+//
+// A file that does not parse is renamed "<file>.corrupt" (".corrupt.1", ... when older ones
+// exist), the object starts empty and one line on stderr says so. Writes are atomic and
+// durable: a temporary file in the same folder, synced, renamed over the old one, the folder
+// synced. A process killed at any moment leaves the old state or the new one.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "rt/services.hpp"
+
+namespace rt {
+
+// The absent value of a text, distinct from the text "null".
+struct NoText {
+  friend bool operator==(NoText, NoText) = default;
+};
+inline constexpr NoText noText{};
+
+// A text that may be no text: nullopt is no text.
+using OptionalText = std::optional<std::string>;
+
+class Value {
+ public:
+  enum class Kind { Int, Bool, Text, NoText, Date, Numbers, Texts };
+  using Data = std::variant<std::int64_t, bool, std::string, NoText, DateTime, std::vector<double>,
+                            std::vector<std::string>>;
+
+  template <class I>
+    requires std::is_integral_v<I> && (!std::is_same_v<I, bool>)
+  Value(I integer) : data_(static_cast<std::int64_t>(integer)) {}
+  Value(bool b) : data_(b) {}
+  Value(std::string text) : data_(std::move(text)) {}
+  Value(std::string_view text) : data_(std::string(text)) {}
+  Value(const char* text) : data_(std::string(text)) {}
+  Value(NoText) : data_(NoText{}) {}
+  Value(const OptionalText& text) : data_(text ? Data(*text) : Data(NoText{})) {}
+  Value(DateTime date) : data_(date) {}
+  Value(std::vector<double> numbers) : data_(std::move(numbers)) {}
+  Value(std::vector<std::string> texts) : data_(std::move(texts)) {}
+
+  Kind kind() const { return static_cast<Kind>(data_.index()); }
+  const Data& data() const { return data_; }
+  friend bool operator==(const Value&, const Value&) = default;
+
+ private:
+  Data data_;
+};
+
+// A date is stored when it is a real calendar day and time, years 1 to 9999.
+bool isStorableDate(const DateTime& date);
+
+class StoreObject {
+ public:
+  ~StoreObject();
+  StoreObject(const StoreObject&) = delete;
+  StoreObject& operator=(const StoreObject&) = delete;
+
+  const std::string& name() const { return name_; }
+
+  // Absent (nullopt) when the key is missing or holds another kind.
+  std::optional<std::int64_t> getInt(const std::string& key) const;
+  // As getInt, and also absent when the value lies outside 32 bits.
+  std::optional<std::int32_t> getInt32(const std::string& key) const;
+  std::optional<bool> getBool(const std::string& key) const;
+  // Absent: nullopt. No text: an engaged optional holding nullopt. The text "null" is a text.
+  std::optional<OptionalText> getText(const std::string& key) const;
+  std::optional<DateTime> getDate(const std::string& key) const;
+  std::optional<std::vector<double>> getNumbers(const std::string& key) const;
+  std::optional<std::vector<std::string>> getTexts(const std::string& key) const;
+  // Any readable value; absent when missing or unreadable.
+  std::optional<Value> get(const std::string& key) const;
+
+  // False, and nothing changes, for a date that cannot be stored (see isStorableDate).
+  bool set(const std::string& key, Value value);
+  // True when the key holds a value, readable or not.
+  bool has(const std::string& key) const;
+  void remove(const std::string& key);
+  void clear();
+  std::vector<std::string> keys() const;
+
+  // Writes the object to its file. False, with one line on stderr, when it cannot; never throws.
+  bool flush();
+  // Where the object is kept; empty for an object that cannot be kept (a name the store refuses).
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  friend class Store;
+  // A readable value, or the JSON text of one this version cannot read (kept for the next write).
+  struct Entry {
+    std::optional<Value> value;
+    std::string unreadable;
+  };
+  StoreObject(std::string name, std::filesystem::path file, std::string refusal);
+  void load();
+  const Entry* find(const std::string& key) const;
+
+  std::string name_;
+  std::filesystem::path file_;
+  std::string refusal_;  // why this object cannot be kept, or empty
+  std::map<std::string, Entry> entries_;
+  std::string otherMembers_;  // JSON text of the top-level members this version does not use
+};
+
+class Store {
+ public:
+  explicit Store(std::filesystem::path folder);
+  ~Store();
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
+
+  // The object of this name, read from its file the first time it is asked for in this store;
+  // the same object afterwards. Never null: a name that cannot be a file name (empty, or longer
+  // than 100 bytes) gives an object that lives in memory only and whose flush() fails.
+  std::shared_ptr<StoreObject> getLocal(const std::string& name);
+  const std::filesystem::path& folder() const { return folder_; }
+
+  // The file name of an object: letters, digits, '-' and '_' as they are, every other byte as
+  // %XX, then ".json". Empty when the name is refused. A name never reaches outside the folder.
+  static std::string fileNameFor(std::string_view name);
+
+ private:
+  std::filesystem::path folder_;
+  std::map<std::string, std::shared_ptr<StoreObject>> objects_;
+};
+
+// The per-user save folder (SDL_GetPrefPath), created if missing; "./save" when there is none.
+std::filesystem::path defaultSaveFolder();
+
+}  // namespace rt

@@ -1,0 +1,15 @@
+#include "rt/bitmap.hpp"
+
+namespace rt {
+
+std::optional<Rect> Bitmap::ownBounds() const {
+  if (!data || data->width <= 0 || data->height <= 0) return std::nullopt;
+  return Rect{0, 0, double(data->width), double(data->height)};
+}
+
+bool Bitmap::ownShapeContains(Point p) const {
+  if (!data || p.x < 0 || p.y < 0 || p.x >= data->width || p.y >= data->height) return false;
+  return (data->at(int(p.x), int(p.y)) >> 24) != 0;  // transparent pixels let the pointer through
+}
+
+}  // namespace rt

@@ -1,0 +1,268 @@
+#include "rt/clip.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "rt/stage.hpp"
+
+namespace rt {
+
+namespace {
+// Gotos nest when a frame action moves another clip (or its own). Past this depth the chain
+// is taken to be endless and is stopped with an error rather than a stack overflow.
+constexpr int kMaxGotoDepth = 64;
+thread_local int gotoDepth = 0;
+
+struct DepthGuard {
+  DepthGuard() { ++gotoDepth; }
+  ~DepthGuard() { --gotoDepth; }
+};
+
+double lerp(double a, double b, double t) { return a + (b - a) * t; }
+}  // namespace
+
+PlacedChild& PlacedChild::at(int frame, Pose p) {
+  auto it = std::find_if(keys.begin(), keys.end(), [&](auto& k) { return k.first >= frame; });
+  if (it != keys.end() && it->first == frame)
+    it->second = p;
+  else
+    keys.insert(it, {frame, p});
+  return *this;
+}
+
+Pose PlacedChild::poseAt(int frame) const {
+  if (keys.empty()) return {};
+  if (frame <= keys.front().first) return keys.front().second;
+  if (frame >= keys.back().first) return keys.back().second;
+  auto next = std::find_if(keys.begin(), keys.end(), [&](auto& k) { return k.first > frame; });
+  auto prev = next - 1;
+  double t = double(frame - prev->first) / double(next->first - prev->first);
+  const Pose &a = prev->second, &b = next->second;
+  return {lerp(a.x, b.x, t),           lerp(a.y, b.y, t),           lerp(a.scaleX, b.scaleX, t),
+          lerp(a.scaleY, b.scaleY, t), lerp(a.rotation, b.rotation, t), lerp(a.alpha, b.alpha, t)};
+}
+
+Clip::Clip() = default;
+Clip::Clip(std::string n) { name = std::move(n); }
+Clip::~Clip() = default;
+
+void Clip::frames(int total) { total_ = std::max(1, total); }
+
+void Clip::label(int frame, std::string name) {
+  labels_[frame] = std::move(name);
+  total_ = std::max(total_, frame);
+}
+
+void Clip::action(int frame, std::function<void()> fn) {
+  actions_[frame] = std::move(fn);
+  total_ = std::max(total_, frame);
+}
+
+PlacedChild& Clip::place(std::string name, Factory factory, int first, int last) {
+  auto pc = std::make_unique<PlacedChild>();
+  pc->name = std::move(name);
+  pc->factory = std::move(factory);
+  pc->first = std::max(1, first);
+  pc->last = last;
+  pc->depth = int(placed_.size());
+  total_ = std::max({total_, pc->first, last});
+  placed_.push_back(std::move(pc));
+  live_.emplace_back();
+  made_.push_back(false);
+  if (built_) syncChildren();
+  return *placed_.back();
+}
+
+PlacedChild& Clip::place(std::string name, Look look, int first, int last) {
+  return place(std::move(name), Factory([look] {
+                 auto c = make<Clip>();
+                 c->look = look;
+                 return std::shared_ptr<DisplayObject>(c);
+               }),
+               first, last);
+}
+
+PlacedChild& Clip::placeClass(std::string name, std::string className, int first, int last) {
+  return place(std::move(name), Factory([className]() -> std::shared_ptr<DisplayObject> {
+                 Stage* s = Stage::current();
+                 return s ? s->classes().create(className) : nullptr;
+               }),
+               first, last);
+}
+
+void Clip::ensureContent() const {
+  if (built_) return;
+  auto* self = const_cast<Clip*>(this);
+  self->built_ = true;
+  self->syncChildren();
+}
+
+// Makes the placed children match the current frame: children whose span was left are
+// removed, children whose span was entered are made fresh at their own frame 1.
+void Clip::syncChildren() {
+  if (syncing_) return;
+  syncing_ = true;
+  for (std::size_t i = 0; i < placed_.size(); ++i) {
+    const PlacedChild& pc = *placed_[i];
+    int last = pc.last > 0 ? pc.last : total_;
+    bool inSpan = frame_ >= pc.first && frame_ <= last;
+    auto live = live_[i].lock();
+    bool mine = live && live->parent() == this;
+    if (!inSpan) {
+      if (mine) removeChild(live.get());
+      live_[i].reset();
+      made_[i] = false;
+      continue;
+    }
+    // Made in this visit of the span: present, or since taken away by the game.
+    if (made_[i]) continue;
+    made_[i] = true;
+    auto obj = pc.factory ? pc.factory() : nullptr;
+    if (!obj) {
+      std::fprintf(stderr, "clip '%s': no class for placed child '%s'\n", name.c_str(), pc.name.c_str());
+      continue;
+    }
+    obj->name = pc.name;
+    Pose p = pc.poseAt(frame_);
+    obj->x = p.x;
+    obj->y = p.y;
+    obj->scaleX = p.scaleX;
+    obj->scaleY = p.scaleY;
+    obj->rotation = p.rotation;
+    obj->alpha = p.alpha;
+    // Keep placed children in their declared order, below anything the game added itself.
+    int at = 0;
+    auto& kids = rawChildren();
+    for (int j = 0; j < int(kids.size()); ++j) {
+      for (std::size_t k = 0; k < placed_.size(); ++k) {
+        if (k < i && live_[k].lock() == kids[j]) at = j + 1;
+      }
+    }
+    live_[i] = obj;
+    insertAt(obj, at);
+  }
+  syncing_ = false;
+}
+
+void Clip::applyPoses() {
+  for (std::size_t i = 0; i < placed_.size(); ++i) {
+    if (!placed_[i]->moves()) continue;
+    auto live = live_[i].lock();
+    if (!live || live->parent() != this) continue;
+    Pose p = placed_[i]->poseAt(frame_);
+    live->x = p.x;
+    live->y = p.y;
+    live->scaleX = p.scaleX;
+    live->scaleY = p.scaleY;
+    live->rotation = p.rotation;
+    live->alpha = p.alpha;
+  }
+}
+
+void Clip::moveTo(int frame) {
+  ensureContent();
+  frame_ = frame;
+  syncChildren();
+  applyPoses();
+}
+
+void Clip::runAction(int frame) {
+  auto it = actions_.find(frame);
+  if (it == actions_.end()) return;
+  auto fn = it->second;  // the action may replace itself
+  auto keepAlive = self();
+  fn();
+}
+
+static void checkDepth(const Clip& c, int frame) {
+  if (gotoDepth >= kMaxGotoDepth) {
+    std::string msg = "runaway gotos: clip '" + c.name + "' asked for frame " + std::to_string(frame) +
+                      " more than " + std::to_string(kMaxGotoDepth) + " times within one chain";
+    std::fprintf(stderr, "%s\n", msg.c_str());
+    throw TimelineError(msg);
+  }
+}
+
+void Clip::gotoAndPlay(int frame) {
+  frame = std::clamp(frame, 1, total_);
+  playing_ = true;
+  if (frame == frame_ && built_) return;
+  checkDepth(*this, frame);
+  DepthGuard guard;
+  moveTo(frame);
+  pending_ = false;
+  runAction(frame_);
+}
+
+void Clip::gotoAndStop(int frame) {
+  frame = std::clamp(frame, 1, total_);
+  playing_ = false;
+  if (frame == frame_ && built_) return;
+  checkDepth(*this, frame);
+  DepthGuard guard;
+  moveTo(frame);
+  pending_ = false;
+  runAction(frame_);
+}
+
+void Clip::gotoAndPlay(std::string_view label) { gotoAndPlay(frameOf(label)); }
+void Clip::gotoAndStop(std::string_view label) { gotoAndStop(frameOf(label)); }
+
+void Clip::nextFrame() {
+  if (frame_ < total_)
+    gotoAndStop(frame_ + 1);
+  else
+    stop();
+}
+
+void Clip::prevFrame() {
+  if (frame_ > 1)
+    gotoAndStop(frame_ - 1);
+  else
+    stop();
+}
+
+std::string Clip::currentLabel() const {
+  auto it = labels_.upper_bound(frame_);
+  if (it == labels_.begin()) return {};
+  return std::prev(it)->second;
+}
+
+std::string Clip::currentFrameLabel() const {
+  auto it = labels_.find(frame_);
+  return it == labels_.end() ? std::string{} : it->second;
+}
+
+bool Clip::hasLabel(std::string_view label) const {
+  return std::any_of(labels_.begin(), labels_.end(), [&](auto& l) { return l.second == label; });
+}
+
+int Clip::frameOf(std::string_view label) const {
+  for (auto& [f, l] : labels_)
+    if (l == label) return f;
+  throw TimelineError("clip '" + name + "' has no label '" + std::string(label) + "'");
+}
+
+void Clip::stopAll() {
+  stop();
+  for (auto& c : children())
+    if (auto* clip = dynamic_cast<Clip*>(c.get())) clip->stopAll();
+}
+
+bool Clip::advance() {
+  ensureContent();
+  // A clip whose arrival at its frame has not been acted on yet (made since the last tick)
+  // shows that frame for one tick before it moves.
+  if (!playing_ || total_ <= 1 || pending_) return false;
+  moveTo(frame_ == total_ ? 1 : frame_ + 1);
+  pending_ = true;
+  return true;
+}
+
+void Clip::runPendingAction() {
+  if (!pending_) return;
+  pending_ = false;
+  runAction(frame_);
+}
+
+}  // namespace rt

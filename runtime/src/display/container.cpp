@@ -1,0 +1,127 @@
+#include "rt/container.hpp"
+
+#include <algorithm>
+
+#include "rt/stage.hpp"
+
+namespace rt {
+
+
+Container::~Container() {
+  for (auto& c : children_) c->parent_ = nullptr;
+}
+
+void Container::insertAt(std::shared_ptr<DisplayObject> child, int index) {
+  if (!child || child.get() == this) return;
+  ensureContent();
+  if (auto* c = dynamic_cast<const Container*>(child.get()); c && c->contains(this)) return;  // no cycles
+  if (child->parent_ == this) {
+    if (index < 0) index = int(children_.size()) - 1;
+    setChildIndex(child.get(), index);
+    return;
+  }
+  bool wasOnStage = child->onStage();
+  if (child->parent_) {
+    auto& sibs = child->parent_->children_;
+    sibs.erase(std::find(sibs.begin(), sibs.end(), child));
+    child->parent_ = nullptr;
+  }
+  index = index < 0 ? int(children_.size()) : std::clamp(index, 0, int(children_.size()));
+  children_.insert(children_.begin() + index, child);
+  child->parent_ = this;
+  bool nowOnStage = onStage();
+  if (nowOnStage && !wasOnStage) child->onAddedToStage();
+  if (!nowOnStage && wasOnStage) child->onRemovedFromStage();
+}
+
+void Container::removeChild(const DisplayObject* child) {
+  auto it = std::find_if(children_.begin(), children_.end(), [&](auto& c) { return c.get() == child; });
+  if (it == children_.end()) return;
+  removeChildAt(int(it - children_.begin()));
+}
+
+void Container::removeChildAt(int index) {
+  if (index < 0 || index >= int(children_.size())) return;
+  std::shared_ptr<DisplayObject> c = children_[index];
+  bool wasOnStage = c->onStage();
+  children_.erase(children_.begin() + index);
+  c->parent_ = nullptr;
+  if (wasOnStage) c->onRemovedFromStage();
+  if (Stage* s = Stage::current()) s->release(std::move(c));
+}
+
+void Container::removeChildren() {
+  while (!children_.empty()) removeChildAt(int(children_.size()) - 1);
+}
+
+int Container::numChildren() const { return int(children().size()); }
+
+std::shared_ptr<DisplayObject> Container::getChildAt(int index) const {
+  auto& cs = children();
+  if (index < 0 || index >= int(cs.size())) return nullptr;
+  return cs[index];
+}
+
+int Container::getChildIndex(const DisplayObject* child) const {
+  auto& cs = children();
+  for (int i = 0; i < int(cs.size()); ++i)
+    if (cs[i].get() == child) return i;
+  return -1;
+}
+
+void Container::setChildIndex(const DisplayObject* child, int index) {
+  int from = getChildIndex(child);
+  if (from < 0) return;
+  index = std::clamp(index, 0, int(children_.size()) - 1);
+  auto keep = children_[from];
+  children_.erase(children_.begin() + from);
+  children_.insert(children_.begin() + index, keep);
+}
+
+void Container::swapChildren(const DisplayObject* a, const DisplayObject* b) {
+  int i = getChildIndex(a), j = getChildIndex(b);
+  if (i >= 0 && j >= 0) std::swap(children_[i], children_[j]);
+}
+
+bool Container::contains(const DisplayObject* o) const {
+  for (; o; o = o->parent())
+    if (o == this) return true;
+  return false;
+}
+
+std::shared_ptr<DisplayObject> Container::getChildByName(std::string_view name) const {
+  for (auto& c : children())
+    if (c->name == name) return c;
+  return nullptr;
+}
+
+std::shared_ptr<DisplayObject> Container::child(std::string_view path) const {
+  const Container* at = this;
+  std::shared_ptr<DisplayObject> found;
+  while (true) {
+    auto dot = path.find('.');
+    auto step = path.substr(0, dot);
+    if (!at) return nullptr;
+    found = at->getChildByName(step);
+    if (!found) return nullptr;
+    if (dot == std::string_view::npos) return found;
+    path.remove_prefix(dot + 1);
+    at = dynamic_cast<const Container*>(found.get());
+  }
+}
+
+void Container::onAddedToStage() {
+  DisplayObject::onAddedToStage();
+  for (auto c : children()) {
+    if (c->parent_ == this) c->onAddedToStage();
+  }
+}
+
+void Container::onRemovedFromStage() {
+  DisplayObject::onRemovedFromStage();
+  for (auto c : children()) {
+    if (c->parent_ == this) c->onRemovedFromStage();
+  }
+}
+
+}  // namespace rt

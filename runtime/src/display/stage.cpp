@@ -1,0 +1,366 @@
+#include "rt/stage.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <random>
+
+#include "rt/clip.hpp"
+#include "rt/simple_button.hpp"
+#include "rt/sound_recorder.hpp"
+#include "rt/timer.hpp"
+#include "rt/tween.hpp"
+#include "rt/module_loader.hpp"
+#include "rt/store.hpp"
+#include "rt/test_services.hpp"
+
+namespace rt {
+
+namespace {
+Stage* currentStage = nullptr;
+
+// A swipe is a quick, mostly horizontal drag.
+constexpr double kSwipeMinDistance = 60;
+constexpr std::uint64_t kSwipeMaxTicks = 15;
+
+template <class F>
+void forEachOnStage(DisplayObject& o, F&& f) {
+  f(o);
+  if (o.isContainer()) {
+    auto kids = static_cast<Container&>(o).children();  // a copy: f may change the tree
+    for (auto& c : kids) {
+      if (c->parent() == &o) forEachOnStage(*c, f);
+    }
+  }
+}
+
+// The deepest visible object under the point that takes the pointer.
+std::shared_ptr<DisplayObject> findTarget(const std::shared_ptr<DisplayObject>& o, Point p, bool& anyShape) {
+  anyShape = false;
+  if (!o->visible || o->isMask()) return nullptr;
+  if (auto m = o->mask(); m && !m->hitTestPoint(p.x, p.y, true)) return nullptr;
+  if (o->isContainer()) {
+    auto& c = static_cast<const Container&>(*o);
+    const auto& kids = c.children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+      bool childShape = false;
+      auto hit = findTarget(*it, p, childShape);
+      if (childShape) anyShape = true;
+      if (!c.mouseChildren && childShape) return o->mouseEnabled ? o : nullptr;
+      if (hit) return hit;
+    }
+  }
+  if (o->ownBounds() && o->ownShapeContains(o->globalToLocal(p))) {
+    anyShape = true;
+    return o->mouseEnabled ? o : nullptr;
+  }
+  return nullptr;
+}
+
+void setButtonState(const std::shared_ptr<DisplayObject>& o, SimpleButton::State s) {
+  if (auto b = std::dynamic_pointer_cast<SimpleButton>(o)) b->state = s;
+}
+}  // namespace
+
+Services::Services() = default;
+Services::~Services() = default;
+Services::Services(Services&&) noexcept = default;
+Services& Services::operator=(Services&&) noexcept = default;
+
+Stage::Stage(Services services)
+    : services_(std::move(services)), tweens_(std::make_unique<Tweens>()), timers_(std::make_unique<Timers>()) {
+  name = "stage";
+  previous_ = currentStage;
+  currentStage = this;
+  if (!services_.sound) services_.sound = std::make_unique<SoundRecorder>();
+  // Whatever the caller left empty gets its test back end, writing under a scratch folder of
+  // this stage's own that goes with it.
+  std::random_device seed;
+  scratch_ = std::filesystem::temp_directory_path() /
+             ("clinic-stage-" + std::to_string(seed()) + "-" + std::to_string(seed()));
+  fillMissingServices(services_, [this](std::function<void()> fn) { post(std::move(fn)); }, scratch_);
+}
+
+Stage::~Stage() {
+  // Children go first, while the services they may still use exist.
+  for (auto& c : rawChildren()) c->parent_ = nullptr;
+  rawChildren().clear();
+  releasePool_.clear();
+  loader_.reset();
+  services_ = Services{};
+  std::error_code ignored;
+  std::filesystem::remove_all(scratch_, ignored);
+  if (currentStage == this) currentStage = previous_;
+}
+
+Stage* Stage::current() { return currentStage; }
+
+void Stage::setModuleLoader(std::unique_ptr<ModuleLoader> loader) { loader_ = std::move(loader); }
+
+namespace {
+template <class Q>
+Q queued(typename Q::Kind kind, Point p = {}, int key = 0, Orientation o = Orientation::Unknown,
+         std::function<void()> fn = {}) {
+  Q q;
+  q.kind = kind;
+  q.p = p;
+  q.key = key;
+  q.orientation = o;
+  q.fn = std::move(fn);
+  return q;
+}
+}  // namespace
+
+void Stage::pointerDown(double x, double y) { queue_.push_back(queued<Queued>(Queued::Kind::Down, {x, y})); }
+void Stage::pointerMove(double x, double y) { queue_.push_back(queued<Queued>(Queued::Kind::Move, {x, y})); }
+void Stage::pointerUp(double x, double y) { queue_.push_back(queued<Queued>(Queued::Kind::Up, {x, y})); }
+void Stage::keyDown(int keyCode) { queue_.push_back(queued<Queued>(Queued::Kind::Key, {}, keyCode)); }
+void Stage::activate() { queue_.push_back(queued<Queued>(Queued::Kind::Activate)); }
+void Stage::deactivate() { queue_.push_back(queued<Queued>(Queued::Kind::Deactivate)); }
+void Stage::turnTo(Orientation after) { queue_.push_back(queued<Queued>(Queued::Kind::Turn, {}, 0, after)); }
+void Stage::post(std::function<void()> fn) {
+  queue_.push_back(queued<Queued>(Queued::Kind::Call, {}, 0, Orientation::Unknown, std::move(fn)));
+}
+
+void Stage::guarded(const char* where, const std::function<void()>& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    std::string msg = std::string(where) + ": " + e.what();
+    std::fprintf(stderr, "error in %s\n", msg.c_str());
+    errors_.push_back(std::move(msg));
+  }
+}
+
+void Stage::release(std::shared_ptr<DisplayObject> o) {
+  if (o) releasePool_.push_back(std::move(o));
+}
+
+void Stage::collect() {
+  // Freeing an object can release others; keep going until nothing is left.
+  while (!releasePool_.empty()) {
+    auto pool = std::move(releasePool_);
+    releasePool_.clear();
+    pool.clear();
+  }
+}
+
+void Stage::setDragged(DisplayObject* o, Point offset, std::optional<Rect> bounds) {
+  dragged_ = o ? o->weak_from_this() : std::weak_ptr<DisplayObject>{};
+  dragOffset_ = offset;
+  dragBounds_ = bounds;
+  if (o) followDrag(pointer_);
+}
+
+void Stage::followDrag(Point p) {
+  auto d = dragged_.lock();
+  if (!d) return;
+  Point local = d->parent() ? d->parent()->globalToLocal(p) : p;
+  double nx = local.x - dragOffset_.x, ny = local.y - dragOffset_.y;
+  if (dragBounds_) {
+    nx = std::clamp(nx, dragBounds_->left(), dragBounds_->right());
+    ny = std::clamp(ny, dragBounds_->top(), dragBounds_->bottom());
+  }
+  d->x = nx;
+  d->y = ny;
+}
+
+std::shared_ptr<DisplayObject> Stage::targetAt(Point p) const {
+  bool anyShape = false;
+  auto me = std::const_pointer_cast<DisplayObject>(self());
+  if (!me) return nullptr;
+  auto t = findTarget(me, p, anyShape);
+  return t ? t : me;
+}
+
+void Stage::bubble(Event& e, const std::shared_ptr<DisplayObject>& target) {
+  e.target = target;
+  std::vector<std::shared_ptr<DisplayObject>> chain;
+  for (DisplayObject* o = target.get(); o; o = o->parent()) {
+    if (auto s = o->self()) chain.push_back(std::move(s));
+  }
+  for (auto& o : chain) {
+    e.currentTarget = o;
+    o->invokeHandlers(e);
+    if (e.propagationStopped() || !e.bubbles) break;
+  }
+}
+
+void Stage::pointerEvent(const char* type, const std::shared_ptr<DisplayObject>& target, Point p) {
+  MouseEvent e(type, p.x, p.y, buttonDown_);
+  bubble(e, target);
+}
+
+void Stage::updateOver(Point p) {
+  auto now = targetAt(p);
+  auto was = over_.lock();
+  if (now == was) return;
+  over_ = now;
+  if (was) {
+    setButtonState(was, SimpleButton::State::Up);
+    pointerEvent(MouseEvent::MOUSE_OUT, was, p);
+  }
+  if (now) {
+    bool pressedHere = buttonDown_ && pressed_.lock() == now;
+    setButtonState(now, pressedHere ? SimpleButton::State::Down : SimpleButton::State::Over);
+    pointerEvent(MouseEvent::MOUSE_OVER, now, p);
+  }
+}
+
+void Stage::swipe(int offsetX, const std::shared_ptr<DisplayObject>& target) {
+  SwipeEvent e(offsetX);
+  e.bubbles = true;
+  bubble(e, target);
+}
+
+void Stage::keyEvent(int keyCode) {
+  KeyboardEvent e(keyCode);
+  auto me = self();
+  e.target = me;
+  e.currentTarget = me;
+  application_.invokeHandlers(e);
+  invokeHandlers(e);
+  if (e.isBack() && !e.isDefaultPrevented()) application_.exit();
+  // The arrow keys page like a swipe: right shows what lies to the right, as a finger moving left does.
+  if (keyCode == Key::LEFT) swipe(1, me);
+  if (keyCode == Key::RIGHT) swipe(-1, me);
+}
+
+void Stage::dispatchQueued(Queued& q) {
+  switch (q.kind) {
+    case Queued::Kind::Down: {
+      pointer_ = q.p;
+      buttonDown_ = true;
+      followDrag(q.p);
+      auto t = targetAt(q.p);
+      pressed_ = t;
+      updateOver(q.p);
+      setButtonState(t, SimpleButton::State::Down);
+      swipeStart_ = q.p;
+      swipeStartFrame_ = frames_;
+      pointerEvent(MouseEvent::MOUSE_DOWN, t, q.p);
+      break;
+    }
+    case Queued::Kind::Move: {
+      pointer_ = q.p;
+      followDrag(q.p);
+      updateOver(q.p);
+      pointerEvent(MouseEvent::MOUSE_MOVE, targetAt(q.p), q.p);
+      break;
+    }
+    case Queued::Kind::Up: {
+      pointer_ = q.p;
+      followDrag(q.p);
+      bool wasDown = buttonDown_;
+      buttonDown_ = false;
+      auto t = targetAt(q.p);
+      setButtonState(t, SimpleButton::State::Over);
+      pointerEvent(MouseEvent::MOUSE_UP, t, q.p);
+      auto pressed = pressed_.lock();
+      pressed_.reset();
+      if (wasDown && pressed && pressed == t) pointerEvent(MouseEvent::CLICK, t, q.p);
+      double dx = q.p.x - swipeStart_.x, dy = q.p.y - swipeStart_.y;
+      if (wasDown && frames_ - swipeStartFrame_ <= kSwipeMaxTicks && std::abs(dx) >= kSwipeMinDistance &&
+          std::abs(dx) > 2 * std::abs(dy)) {
+        swipe(dx > 0 ? 1 : -1, targetAt(swipeStart_));
+      }
+      break;
+    }
+    case Queued::Kind::Key:
+      keyEvent(q.key);
+      break;
+    case Queued::Kind::Activate:
+    case Queued::Kind::Deactivate: {
+      Event e(q.kind == Queued::Kind::Activate ? Event::ACTIVATE : Event::DEACTIVATE);
+      e.target = self();
+      e.currentTarget = e.target;
+      application_.invokeHandlers(e);
+      break;
+    }
+    case Queued::Kind::Turn: {
+      OrientationEvent changing(OrientationEvent::ORIENTATION_CHANGING, orientation_, q.orientation);
+      auto me = self();
+      changing.target = me;
+      changing.currentTarget = me;
+      invokeHandlers(changing);
+      if (changing.isDefaultPrevented()) break;
+      OrientationEvent changed(OrientationEvent::ORIENTATION_CHANGE, orientation_, q.orientation);
+      changed.target = me;
+      changed.currentTarget = me;
+      orientation_ = q.orientation;
+      invokeHandlers(changed);
+      break;
+    }
+    case Queued::Kind::Call:
+      if (q.fn) q.fn();
+      break;
+  }
+}
+
+void Stage::advanceClips() {
+  std::vector<std::shared_ptr<Clip>> clips;
+  forEachOnStage(*this, [&](DisplayObject& o) {
+    if (auto* c = dynamic_cast<Clip*>(&o)) {
+      if (c->isPlaying()) clips.push_back(std::static_pointer_cast<Clip>(c->self()));
+    }
+  });
+  for (auto& c : clips) {
+    if (c && c->stage() == this) guarded("timeline", [&] { c->advance(); });
+  }
+}
+
+void Stage::dispatchEnterFrame() {
+  struct Due {
+    std::uint64_t order;
+    std::weak_ptr<DisplayObject> on;
+    std::shared_ptr<EventDispatcher::Handler> fn;
+    std::weak_ptr<const void> life;
+  };
+  std::vector<Due> due;
+  forEachOnStage(*this, [&](DisplayObject& o) {
+    for (auto& r : o.registrations()) {
+      if (r.type == Event::ENTER_FRAME) due.push_back({r.order, o.weak_from_this(), r.fn, r.life});
+    }
+  });
+  std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.order < b.order; });
+  for (auto& d : due) {
+    auto on = d.on.lock();
+    if (!on || d.life.expired() || on->stage() != this) continue;
+    auto& regs = on->registrations();
+    if (std::none_of(regs.begin(), regs.end(), [&](auto& r) { return r.fn == d.fn; })) continue;
+    Event e(Event::ENTER_FRAME);
+    e.target = on;
+    e.currentTarget = on;
+    guarded("enterFrame", [&] { (*d.fn)(e); });
+  }
+}
+
+void Stage::runFrameActions() {
+  forEachOnStage(*this, [&](DisplayObject& o) {
+    if (auto* c = dynamic_cast<Clip*>(&o); c && c->hasPendingAction() && c->stage() == this)
+      guarded("frame action", [&] { c->runPendingAction(); });
+  });
+}
+
+void Stage::tick() {
+  Stage* outer = currentStage;
+  currentStage = this;
+  ++frames_;
+  // 1. Events queued since the last tick; what they queue in turn waits for the next tick.
+  std::deque<Queued> now;
+  now.swap(queue_);
+  for (auto& q : now) guarded("event", [&] { dispatchQueued(q); });
+  // 2. Playing clips move one frame; 3. the per-frame event; 4. frame actions of new frames.
+  advanceClips();
+  dispatchEnterFrame();
+  runFrameActions();
+  // 5. Tweens, timers and the sounds' clock.
+  guarded("tween", [&] { tweens_->advance(SECONDS_PER_TICK); });
+  guarded("timer", [&] { timers_->advance(SECONDS_PER_TICK); });
+  services_.sound->advance(SECONDS_PER_TICK);
+  // 6. What was removed during the tick is freed.
+  collect();
+  currentStage = outer;
+}
+
+}  // namespace rt

@@ -1,0 +1,236 @@
+#include "shape_painter.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace rt::draw {
+
+namespace {
+
+// Points per arc so that the straight segments stay within half a pixel of the curve.
+int segmentsFor(double radiusPx, double arc) {
+  if (radiusPx <= 0.5) return 1;
+  double step = std::acos(1.0 - 0.5 / radiusPx);
+  return int(std::ceil(arc / std::max(step, 1e-3)));
+}
+
+Rect grown(const Rect& box, Point g) {
+  Rect r{box.x - g.x, box.y - g.y, box.width + 2 * g.x, box.height + 2 * g.y};
+  if (r.width < 0) {
+    r.x += r.width / 2;
+    r.width = 0;
+  }
+  if (r.height < 0) {
+    r.y += r.height / 2;
+    r.height = 0;
+  }
+  return r;
+}
+
+struct DeviceBox {
+  float x0, y0, x1, y1;
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+// The device box of a local box under an axis-keeping transform, on whole pixels so that
+// neighbouring pieces neither overlap nor leave seams.
+DeviceBox snappedBox(const Rect& box, const Matrix& m) {
+  Rect d = m.mapRect(box);
+  return {float(std::round(d.x)), float(std::round(d.y)), float(std::round(d.right())),
+          float(std::round(d.bottom()))};
+}
+
+SDL_FPoint toDevice(const Matrix& m, double x, double y) {
+  return {float(m.a * x + m.c * y + m.tx), float(m.b * x + m.d * y + m.ty)};
+}
+
+}  // namespace
+
+double cornerRadius(const Rect& box) { return std::min(12.0, std::min(box.width, box.height) / 4); }
+
+bool keepsAxes(const Matrix& m) {
+  constexpr double eps = 1e-9;
+  return (std::abs(m.b) < eps && std::abs(m.c) < eps) || (std::abs(m.a) < eps && std::abs(m.d) < eps);
+}
+
+const std::vector<Point>& ShapePainter::unitCircle(int points) {
+  auto& table = circles_[points];
+  if (table.empty()) {
+    table.reserve(points);
+    for (int i = 0; i < points; ++i) {
+      double t = 2 * std::numbers::pi * i / points;
+      table.push_back({std::cos(t), std::sin(t)});
+    }
+  }
+  return table;
+}
+
+int ShapePainter::ellipseDetail(const Rect& box, const Matrix& m) const {
+  double rx = box.width / 2 * std::hypot(m.a, m.b);
+  double ry = box.height / 2 * std::hypot(m.c, m.d);
+  int n = segmentsFor(std::max(rx, ry), 2 * std::numbers::pi);
+  n = (n + 3) / 4 * 4;
+  return std::clamp(n, 8, 64);
+}
+
+int ShapePainter::cornerDetail(double radiusPx) const {
+  return std::clamp(segmentsFor(radiusPx, std::numbers::pi / 2), 1, 12);
+}
+
+void ShapePainter::trace(Shape shape, const Rect& box, Point grow, int detail, bool roundCorners,
+                         const Matrix& m, std::vector<SDL_FPoint>& out) {
+  out.clear();
+  Rect g = grown(box, grow);
+  if (shape == Shape::Ellipse) {
+    double cx = g.x + g.width / 2, cy = g.y + g.height / 2, rx = g.width / 2, ry = g.height / 2;
+    for (const Point& u : unitCircle(detail)) out.push_back(toDevice(m, cx + rx * u.x, cy + ry * u.y));
+    return;
+  }
+  if (shape == Shape::Rect && !roundCorners) {
+    out.push_back(toDevice(m, g.x, g.y));
+    out.push_back(toDevice(m, g.right(), g.y));
+    out.push_back(toDevice(m, g.right(), g.bottom()));
+    out.push_back(toDevice(m, g.x, g.bottom()));
+    return;
+  }
+  // Rounded corners: `detail` segments a quarter, clockwise from the top-left corner.
+  double base = shape == Shape::RoundRect ? cornerRadius(box) : 0.0;
+  double rx = std::clamp(base + grow.x, 0.0, g.width / 2);
+  double ry = std::clamp(base + grow.y, 0.0, g.height / 2);
+  const auto& circle = unitCircle(4 * detail);
+  const Point centres[4] = {{g.x + rx, g.y + ry}, {g.right() - rx, g.y + ry},
+                            {g.right() - rx, g.bottom() - ry}, {g.x + rx, g.bottom() - ry}};
+  const int quarterOf[4] = {2, 3, 0, 1};  // the circle's quarters run from the +x axis, clockwise
+  for (int corner = 0; corner < 4; ++corner) {
+    int first = quarterOf[corner] * detail;
+    for (int j = 0; j <= detail; ++j) {
+      const Point& u = circle[(first + j) % circle.size()];
+      out.push_back(toDevice(m, centres[corner].x + rx * u.x, centres[corner].y + ry * u.y));
+    }
+  }
+}
+
+void ShapePainter::deviceRect(float x0, float y0, float x1, float y1, SDL_Color color) {
+  if (x1 <= x0 || y1 <= y0) return;
+  batch_.useColor(color);
+  batch_.axisQuad(x0, y0, x1, y1, color);
+}
+
+void ShapePainter::fill(Shape shape, const Rect& box, const Matrix& m, SDL_Color color) {
+  if (shape == Shape::None || color.a == 0 || box.width <= 0 || box.height <= 0) return;
+  bool axes = keepsAxes(m);
+  if (shape == Shape::Rect && axes) {
+    DeviceBox d = snappedBox(box, m);
+    deviceRect(d.x0, d.y0, d.x1, d.y1, color);
+    return;
+  }
+  if (shape == Shape::RoundRect && axes) {
+    // Three upright rectangles and four corner fans: small triangles fill fast in software.
+    DeviceBox d = snappedBox(box, m);
+    if (d.empty()) return;
+    double r = cornerRadius(box);
+    float rx = std::min(float(std::round(r * (std::abs(m.a) + std::abs(m.c)))), (d.x1 - d.x0) / 2);
+    float ry = std::min(float(std::round(r * (std::abs(m.b) + std::abs(m.d)))), (d.y1 - d.y0) / 2);
+    deviceRect(d.x0 + rx, d.y0, d.x1 - rx, d.y1, color);
+    deviceRect(d.x0, d.y0 + ry, d.x0 + rx, d.y1 - ry, color);
+    deviceRect(d.x1 - rx, d.y0 + ry, d.x1, d.y1 - ry, color);
+    if (rx <= 0 || ry <= 0) return;
+    int n = cornerDetail(std::max(rx, ry));
+    const auto& circle = unitCircle(4 * n);
+    const float cx[4] = {d.x1 - rx, d.x0 + rx, d.x0 + rx, d.x1 - rx};  // quarters 0..3 from +x, clockwise
+    const float cy[4] = {d.y1 - ry, d.y1 - ry, d.y0 + ry, d.y0 + ry};
+    batch_.useColor(color);
+    for (int q = 0; q < 4; ++q) {
+      int centre = batch_.vertex(cx[q], cy[q], color);
+      for (int j = 0; j <= n; ++j) {
+        const Point& u = circle[(q * n + j) % circle.size()];
+        batch_.vertex(float(cx[q] + rx * u.x), float(cy[q] + ry * u.y), color);
+      }
+      for (int j = 0; j < n; ++j) batch_.triangle(centre, centre + 1 + j, centre + 2 + j);
+    }
+    return;
+  }
+  int detail = shape == Shape::Ellipse ? ellipseDetail(box, m)
+                                       : cornerDetail(cornerRadius(box) * std::sqrt(std::abs(m.a * m.d - m.b * m.c)));
+  trace(shape, box, {0, 0}, detail, false, m, outer_);
+  batch_.useColor(color);
+  if (outer_.size() == 4) {
+    int i = batch_.vertex(outer_[0].x, outer_[0].y, color);
+    for (int k = 1; k < 4; ++k) batch_.vertex(outer_[k].x, outer_[k].y, color);
+    batch_.triangle(i, i + 1, i + 2);
+    batch_.triangle(i, i + 2, i + 3);
+    return;
+  }
+  SDL_FPoint c = toDevice(m, box.x + box.width / 2, box.y + box.height / 2);
+  int centre = batch_.vertex(c.x, c.y, color);
+  int n = int(outer_.size());
+  for (const auto& p : outer_) batch_.vertex(p.x, p.y, color);
+  for (int k = 0; k < n; ++k) batch_.triangle(centre, centre + 1 + k, centre + 1 + (k + 1) % n);
+}
+
+void ShapePainter::band(Shape shape, const Rect& box, const Matrix& m, Point outer, Point inner, SDL_Color color) {
+  if (shape == Shape::None || color.a == 0) return;
+  bool outward = outer.x > 0 || outer.y > 0;
+  if (shape == Shape::Rect && !outward && keepsAxes(m)) {
+    DeviceBox o = snappedBox(grown(box, outer), m);
+    DeviceBox i = snappedBox(grown(box, inner), m);
+    if (o.empty()) return;
+    if (i.empty()) {
+      deviceRect(o.x0, o.y0, o.x1, o.y1, color);
+      return;
+    }
+    deviceRect(o.x0, o.y0, o.x1, i.y0, color);
+    deviceRect(o.x0, i.y1, o.x1, o.y1, color);
+    deviceRect(o.x0, i.y0, i.x0, i.y1, color);
+    deviceRect(i.x1, i.y0, o.x1, i.y1, color);
+    return;
+  }
+  bool roundCorners = shape == Shape::Rect && outward;
+  Rect big = grown(box, outer);
+  double scale = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+  int detail = 1;
+  if (shape == Shape::Ellipse) {
+    detail = ellipseDetail(big, m);
+  } else if (shape == Shape::RoundRect || roundCorners) {
+    double base = shape == Shape::RoundRect ? cornerRadius(box) : 0.0;
+    detail = cornerDetail((base + std::max(outer.x, outer.y)) * scale);
+  }
+  trace(shape, box, outer, detail, roundCorners, m, outer_);
+  trace(shape, box, inner, detail, roundCorners, m, inner_);
+  batch_.useColor(color);
+  int n = int(outer_.size());
+  int first = batch_.vertex(outer_[0].x, outer_[0].y, color);
+  for (int k = 1; k < n; ++k) batch_.vertex(outer_[k].x, outer_[k].y, color);
+  for (int k = 0; k < n; ++k) batch_.vertex(inner_[k].x, inner_[k].y, color);
+  for (int k = 0; k < n; ++k) {
+    int o0 = first + k, o1 = first + (k + 1) % n, i0 = o0 + n, i1 = o1 + n;
+    batch_.triangle(o0, o1, i1);
+    batch_.triangle(o0, i1, i0);
+  }
+}
+
+void ShapePainter::image(SDL_Texture* texture, const Rect& box, const Matrix& m, SDL_Color color) {
+  if (!texture || color.a == 0 || box.width <= 0 || box.height <= 0) return;
+  batch_.use(texture, SDL_BLENDMODE_BLEND);
+  if (std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9) {
+    SDL_FPoint p0 = toDevice(m, box.x, box.y), p1 = toDevice(m, box.right(), box.bottom());
+    float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+    if (p1.x < p0.x) std::swap(p0.x, p1.x), std::swap(u0, u1);
+    if (p1.y < p0.y) std::swap(p0.y, p1.y), std::swap(v0, v1);
+    // Whole pixels keep text crisp: the software renderer samples the nearest texel.
+    float w = std::round(p1.x - p0.x), h = std::round(p1.y - p0.y);
+    float x0 = std::round(p0.x), y0 = std::round(p0.y);
+    batch_.axisQuad(x0, y0, x0 + w, y0 + h, color, u0, v0, u1, v1);
+    return;
+  }
+  SDL_FPoint p[4] = {toDevice(m, box.x, box.y), toDevice(m, box.right(), box.y),
+                     toDevice(m, box.right(), box.bottom()), toDevice(m, box.x, box.bottom())};
+  const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  int i = batch_.vertex(p[0].x, p[0].y, color, uv[0][0], uv[0][1]);
+  for (int k = 1; k < 4; ++k) batch_.vertex(p[k].x, p[k].y, color, uv[k][0], uv[k][1]);
+  batch_.triangle(i, i + 1, i + 2);
+  batch_.triangle(i, i + 2, i + 3);
+}
+
+}  // namespace rt::draw

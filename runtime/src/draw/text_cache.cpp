@@ -1,0 +1,141 @@
+#include "text_cache.hpp"
+
+#include <atomic>
+#include <functional>
+#include <iostream>
+
+namespace rt::draw {
+
+namespace {
+constexpr std::size_t MAX_FONTS = 48;
+}  // namespace
+
+std::atomic<bool> TextCache::fontWarningGiven_{false};
+
+std::size_t TextCache::KeyHash::operator()(const Key& k) const noexcept {
+  std::size_t h = std::hash<std::string_view>{}(k.text);
+  auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+  mix(std::size_t(k.size));
+  mix(std::size_t(k.bold));
+  mix(std::size_t(k.wrap + 1));
+  mix(std::size_t(k.align));
+  return h;
+}
+
+TextCache::TextCache(SDL_Renderer* target) : target_(target) {
+  ttfReady_ = TTF_Init() == 0;  // counted: every TTF_Init is matched by a TTF_Quit
+}
+
+TextCache::~TextCache() {
+  index_.clear();
+  lru_.clear();
+  fonts_.clear();
+  if (ttfReady_) TTF_Quit();
+}
+
+void TextCache::setFontFiles(FontFiles files) {
+  index_.clear();
+  lru_.clear();
+  fonts_.clear();
+  bytes_ = 0;
+  files_ = std::move(files);
+  resolved_ = true;
+  usable_ = false;
+  if (!ttfReady_) {
+    warnOnce(std::string("text is not drawn: the font library did not start: ") + TTF_GetError());
+    return;
+  }
+  if (files_.regular.empty()) {
+    warnOnce("text is not drawn: no DejaVu Sans font found (set CLINIC_FONT to a .ttf file)");
+    return;
+  }
+  usable_ = true;
+  if (!font(16, false)) {
+    usable_ = false;
+    warnOnce("text is not drawn: cannot open the font " + files_.regular + ": " + TTF_GetError());
+  }
+}
+
+bool TextCache::hasFont() {
+  if (!resolved_) {
+    FontFiles found = findFontFiles();
+    if (!found.problem.empty()) std::cerr << "clinic: " << found.problem << "; using DejaVu Sans\n";
+    setFontFiles(std::move(found));
+  }
+  return usable_;
+}
+
+void TextCache::warnOnce(const std::string& what) {
+  if (!fontWarningGiven_.exchange(true)) std::cerr << "clinic: " << what << "\n";
+}
+
+TTF_Font* TextCache::font(int pixelSize, bool bold) {
+  int key = pixelSize * 2 + (bold ? 1 : 0);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
+  if (fonts_.size() >= MAX_FONTS) fonts_.clear();  // sizes come and go with animated scales
+  bool ownBold = bold && !files_.bold.empty();
+  TTF_Font* f = TTF_OpenFont(ownBold ? files_.bold.c_str() : files_.regular.c_str(), pixelSize);
+  if (!f) return nullptr;
+  if (bold && !ownBold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+  fonts_.emplace(key, std::unique_ptr<TTF_Font, void (*)(TTF_Font*)>(f, TTF_CloseFont));
+  return f;
+}
+
+void TextCache::setLimits(std::size_t entries, std::size_t bytes) {
+  maxEntries_ = std::max<std::size_t>(entries, 1);
+  maxBytes_ = bytes;
+  trim();
+}
+
+void TextCache::trim() {
+  // Keep the newest entry even when it alone is over the byte budget: it is about to be drawn.
+  while (lru_.size() > 1 && (lru_.size() > maxEntries_ || bytes_ > maxBytes_)) {
+    Entry& last = lru_.back();
+    bytes_ -= last.bytes;
+    index_.erase(last.key());
+    lru_.pop_back();
+  }
+}
+
+TextCache::Text TextCache::get(std::string_view text, int pixelSize, bool bold, int wrap, LineAlign align) {
+  if (text.empty() || pixelSize <= 0 || !hasFont()) return {};
+  Key probe{text, pixelSize, bold, wrap, align};
+  if (auto it = index_.find(probe); it != index_.end()) {
+    lru_.splice(lru_.begin(), lru_, it->second);
+    const Entry& e = *it->second;
+    return {e.texture.get(), e.width, e.height};
+  }
+
+  Entry e{std::string(text), pixelSize, bold, wrap, align};
+  ++renders_;
+  if (TTF_Font* f = font(pixelSize, bold)) {
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* s = nullptr;
+    if (wrap == Wrap::SINGLE_LINE) {
+      s = TTF_RenderUTF8_Blended(f, e.text.c_str(), white);
+    } else {
+      TTF_SetFontWrappedAlign(f, align == LineAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                 : align == LineAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                             : TTF_WRAPPED_ALIGN_LEFT);
+      s = TTF_RenderUTF8_Blended_Wrapped(f, e.text.c_str(), white, Uint32(std::max(wrap, 0)));
+    }
+    if (s) {
+      e.texture.reset(SDL_CreateTextureFromSurface(target_, s));
+      if (e.texture) {
+        SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+        e.width = s->w;
+        e.height = s->h;
+        e.bytes = std::size_t(s->w) * std::size_t(s->h) * 4;
+      }
+      SDL_FreeSurface(s);
+    }
+  }
+  // A text that cannot be rendered is remembered too, so it is not tried again every frame.
+  lru_.push_front(std::move(e));
+  Entry& stored = lru_.front();
+  bytes_ += stored.bytes;
+  index_.emplace(stored.key(), lru_.begin());
+  return {stored.texture.get(), stored.width, stored.height};
+}
+
+}  // namespace rt::draw

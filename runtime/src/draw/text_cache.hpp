@@ -1,0 +1,103 @@
+#pragma once
+// Text as textures: fonts opened once per pixel size, rendered lines kept in a bounded
+// least-recently-used cache. Text is rendered white and tinted when drawn (the vertex
+// colour), so one texture serves every colour of the same words.
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <atomic>
+#include <cstddef>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "font_files.hpp"
+
+namespace rt::draw {
+
+// How a text is broken into lines.
+namespace Wrap {
+constexpr int SINGLE_LINE = -1;
+constexpr int AT_NEWLINES = 0;
+// Any positive value: the width in pixels at which lines wrap (newlines wrap too).
+}  // namespace Wrap
+
+enum class LineAlign { Left = 0, Center = 1, Right = 2 };
+
+class TextCache {
+ public:
+  struct Text {
+    SDL_Texture* texture = nullptr;  // owned by the cache; valid until the next trim()
+    int width = 0;
+    int height = 0;
+  };
+
+  explicit TextCache(SDL_Renderer* target);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  void setFontFiles(FontFiles files);
+  // False when no usable font exists; said once on stderr, and text is then skipped.
+  bool hasFont();
+
+  // An empty Text when there is no font or the text cannot be rendered.
+  Text get(std::string_view text, int pixelSize, bool bold, int wrap, LineAlign align);
+
+  // Drops the least recently used texts over the limits. Called between frames, so that
+  // every texture handed out during a frame stays valid until the frame is drawn.
+  void trim();
+  void setLimits(std::size_t entries, std::size_t bytes);
+  std::size_t size() const { return lru_.size(); }
+  std::size_t bytes() const { return bytes_; }
+  int renders() const { return renders_; }  // texts rendered so far (cache misses)
+
+ private:
+  struct Key {
+    std::string_view text;
+    int size;
+    bool bold;
+    int wrap;
+    LineAlign align;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const noexcept;
+  };
+  struct Entry {
+    std::string text;
+    int size;
+    bool bold;
+    int wrap;
+    LineAlign align;
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture{nullptr, SDL_DestroyTexture};
+    int width = 0;
+    int height = 0;
+    std::size_t bytes = 0;
+    Key key() const { return {text, size, bold, wrap, align}; }
+  };
+
+  TTF_Font* font(int pixelSize, bool bold);
+  void warnOnce(const std::string& what);
+
+  SDL_Renderer* target_;
+  bool ttfReady_ = false;
+  bool resolved_ = false;
+  bool usable_ = false;
+  FontFiles files_;
+  std::map<int, std::unique_ptr<TTF_Font, void (*)(TTF_Font*)>> fonts_;
+  std::list<Entry> lru_;  // most recently used first
+  std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;  // keys view into lru_
+  std::size_t maxEntries_ = 1024;
+  std::size_t maxBytes_ = std::size_t(48) << 20;
+  std::size_t bytes_ = 0;
+  int renders_ = 0;
+  // Said once per run, however many renderers come and go (headless snapshots make many).
+  static std::atomic<bool> fontWarningGiven_;
+};
+
+}  // namespace rt::draw

@@ -1,0 +1,24 @@
+#pragma once
+// Whole-file writes that a crash cannot tear: a temporary file beside the target, synced,
+// renamed over the target, then the folder synced so the rename itself is on disk.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace rt::files {
+
+// The prefix of the temporary files writeAtomically leaves behind when the process dies
+// mid-write: "." + the target's file name + ".tmp-".
+std::string temporaryPrefixFor(const std::filesystem::path& target);
+
+// False with a reason in `error` when any step fails; the old file is then untouched.
+bool writeAtomically(const std::filesystem::path& target, std::string_view contents, std::string& error);
+
+// Syncs a folder, so that renames and new names in it survive a power cut.
+bool syncFolder(const std::filesystem::path& folder, std::string& error);
+
+// Renames without ever replacing an existing `to`. False with a reason when it cannot.
+bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error);
+
+}  // namespace rt::files

@@ -1,0 +1,22 @@
+#include "rt/desktop_services.hpp"
+
+#include "rt/analytics.hpp"
+#include "rt/dialogs.hpp"
+#include "rt/photo_roll.hpp"
+#include "rt/store.hpp"
+#include "rt/url_opener.hpp"
+
+namespace rt {
+
+Services desktopServices(const DesktopServiceOptions& options) {
+  Services services;
+  services.dialogs = std::make_unique<SdlDialogs>(options.post, options.parentWindow);
+  services.urls = std::make_unique<SdlUrlOpener>();
+  services.analytics = std::make_unique<MemoryAnalytics>();
+  services.photos = std::make_unique<FolderPhotoRoll>(defaultPicturesFolder());
+  services.store = std::make_unique<Store>(options.dataDir && !options.dataDir->empty() ? *options.dataDir
+                                                                                         : defaultSaveFolder());
+  return services;
+}
+
+}  // namespace rt

@@ -1,0 +1,43 @@
+#include "rt/store.hpp"
+
+namespace rt {
+namespace {
+constexpr std::size_t MAX_NAME_BYTES = 100;
+}
+
+Store::Store(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+Store::~Store() = default;
+
+std::string Store::fileNameFor(std::string_view name) {
+  if (name.empty() || name.size() > MAX_NAME_BYTES) return {};
+  static constexpr char hex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const unsigned char c : name) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    if (plain) {
+      out += char(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out + ".json";
+}
+
+std::shared_ptr<StoreObject> Store::getLocal(const std::string& name) {
+  if (auto it = objects_.find(name); it != objects_.end()) return it->second;
+  const std::string fileName = fileNameFor(name);
+  std::shared_ptr<StoreObject> object;
+  if (fileName.empty()) {
+    object.reset(new StoreObject(name, {}, name.empty() ? "an object needs a name" : "the name is too long"));
+  } else {
+    object.reset(new StoreObject(name, folder_ / fileName, {}));
+  }
+  object->load();
+  objects_.emplace(name, object);
+  return object;
+}
+
+}  // namespace rt

@@ -1,0 +1,15 @@
+#pragma once
+// Settings of this build that the game leaves to its makers. Change them here only.
+
+#include <string_view>
+
+namespace shell_settings {
+
+// The maker's web site, opened by the logo buttons. A placeholder until the real address is
+// chosen; it must stay an http or https address.
+inline constexpr std::string_view MAKER_SITE_URL = "https://tollyclinic.example/";
+
+// The screen-view service's tracking identifier. Views stay in memory (nothing is sent).
+inline constexpr std::string_view ANALYTICS_TRACKING_ID = "clinic-local";
+
+}  // namespace shell_settings

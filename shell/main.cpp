@@ -1,0 +1,3 @@
+#ifndef CLINIC_SHELL_LIBRARY
+int main() { return 0; }
+#endif

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "rt/clip.hpp"
+#include "rt/dialogs.hpp"
+#include "rt/text_field.hpp"
+#include "support/stage_fixture.hpp"
+
+using namespace rt;
+using testing_support::StageTest;
+
+namespace {
+
+// A screen with a button that starts a door clip and asks a question.
+class Screen : public Clip {
+ public:
+  std::string answered;
+  Screen() {
+    name = "screen";
+    look = Look::rect({0, 0, 800, 480}, 0xEEEEEE);
+    place("btnGo", Look::round({0, 0, 100, 40}, 0x00AA00, "Go")).pos(100, 100);
+    place("door", Factory([] {
+            auto d = make<Clip>();
+            d->frames(10);
+            d->label(1, "shut");
+            d->label(5, "open");
+            d->look = Look::rect({0, 0, 50, 80}, 0x884400);
+            d->stop();
+            return std::shared_ptr<DisplayObject>(d);
+          })).pos(400, 100);
+    auto t = std::make_shared<TextField>("status", Rect{0, 0, 200, 20}, "idle");
+    addChild(t);
+    addEventListener(MouseEvent::MOUSE_DOWN, this, &Screen::onDown);
+  }
+  void onDown(MouseEvent& e) {
+    if (e.target->name != "btnGo") return;
+    childAs<Clip>("door")->play();
+    childAs<TextField>("status")->text = "going";
+    Stage::current()->services().dialogs->ask("Sure?", "Really?", "YES!", "NO!",
+                                              [this](const std::string& a) { answered = a; });
+  }
+};
+
+class DriverTest : public StageTest {
+ protected:
+  std::shared_ptr<Screen> screen = stage->addChild(make<Screen>());
+  std::ostringstream out, err;
+  int run(const std::string& script) {
+    std::istringstream in(script);
+    return driver.runScript(in, out, err);
+  }
+};
+
+TEST_F(DriverTest, ScriptTapsWaitsAndExpects) {
+  EXPECT_EQ(run("expect door label shut\n"
+                "tap btnGo   # starts the door\n"
+                "expect status text going\n"
+                "until door label open max 10\n"
+                "expect screen.door exists true\n"
+                "expect /screen.btnGo visible true\n"
+                "answer YES!\n"
+                "print door\n"),
+            0)
+      << err.str();
+  EXPECT_EQ(screen->answered, "YES!");
+  EXPECT_NE(out.str().find("label=open"), std::string::npos);
+}
+
+TEST_F(DriverTest, FailuresStopTheRunWithOneLine) {
+  struct Case { const char* script; const char* says; };
+  for (Case c : {Case{"tap nothingHere\n", "no object 'nothingHere'"},
+                 {"dance\n", "unknown command 'dance'"},
+                 {"expect door label open\n", "expected 'door' label to be 'open', it is 'shut'"},
+                 {"until door label open max 3\n", "did not become 'open' within 3 ticks"},
+                 {"answer YES!\n", "no question is waiting"},
+                 {"wait soon\n", "not a number"}}) {
+    err.str("");
+    EXPECT_EQ(run(std::string("wait 1\n") + c.script), 1) << c.script;
+    EXPECT_NE(err.str().find("script line 2: "), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
+  }
+}
+
+TEST_F(DriverTest, BareNamesFindTheTopmostVisibleObject) {
+  auto other = stage->addChild(make<Clip>("door"));
+  other->look = Look::rect({0, 0, 10, 10}, 0);
+  EXPECT_EQ(driver.find("door"), other);
+  other->visible = false;
+  EXPECT_EQ(driver.find("door"), screen->child("door"));
+}
+
+}  // namespace

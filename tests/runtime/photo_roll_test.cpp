@@ -1,0 +1,209 @@
+#include "rt/photo_roll.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include "rt/bitmap.hpp"
+#include "rt/png.hpp"
+#include "scratch_folder.hpp"
+
+namespace {
+
+using rt::BitmapData;
+using rt::FolderPhotoRoll;
+using testing_support::ScratchFolder;
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// Reads a PNG back as 0xAARRGGBB pixels.
+BitmapData loadPng(const std::filesystem::path& file) {
+  Surface loaded(IMG_Load(file.c_str()));
+  if (!loaded) return {};
+  Surface argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  BitmapData out(argb->w, argb->h);
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+    std::copy(row, row + argb->w, out.pixels.begin() + std::ptrdiff_t(y) * argb->w);
+  }
+  return out;
+}
+
+BitmapData sampleImage() {
+  BitmapData image(8, 4, 0xFFFFFFFF);
+  image.pixels[0] = 0xFFFF0000;          // opaque red, top left
+  image.pixels[7] = 0x8000FF00;          // half-transparent green, top right
+  image.pixels[8 * 3 + 2] = 0xFF0000FF;  // blue
+  return image;
+}
+
+rt::DateTime fixedTime() {
+  rt::DateTime t;
+  t.year = 2024;
+  t.month = 5;
+  t.day = 1;
+  t.hour = 9;
+  t.minute = 8;
+  t.second = 7;
+  return t;
+}
+
+TEST(SavePngTest, WritesThePixelsAsTheyAre) {
+  ScratchFolder folder;
+  const auto file = folder / "shot.png";
+  std::string error;
+  ASSERT_TRUE(rt::savePng(sampleImage(), file, &error)) << error;
+  const BitmapData back = loadPng(file);
+  EXPECT_EQ(back.width, 8);
+  EXPECT_EQ(back.height, 4);
+  EXPECT_EQ(back.pixels, sampleImage().pixels);
+}
+
+TEST(SavePngTest, RefusesBadPicturesAndBadPlaces) {
+  ScratchFolder folder;
+  BitmapData inconsistent(4, 4);
+  inconsistent.pixels.pop_back();
+  const struct {
+    const char* what;
+    BitmapData image;
+    std::filesystem::path file;
+  } cases[] = {
+      {"empty", BitmapData(), folder / "a.png"},
+      {"zero width", BitmapData(0, 5), folder / "b.png"},
+      {"pixels missing", inconsistent, folder / "c.png"},
+      {"no such folder", sampleImage(), folder / "missing" / "d.png"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(rt::savePng(c.image, c.file, &error)) << c.what;
+    EXPECT_FALSE(error.empty()) << c.what;
+  }
+  EXPECT_FALSE(rt::savePng(BitmapData(), folder / "e.png")) << "no error text wanted";
+}
+
+TEST(FolderPhotoRollTest, EveryImageGetsItsOwnFile) {
+  ScratchFolder folder;
+  const auto roll_folder = folder / "Pictures" / "Tolly Clinic";
+  FolderPhotoRoll roll(roll_folder, fixedTime);
+  EXPECT_TRUE(roll.isSupported());
+  std::set<std::string> paths;
+  for (int i = 0; i < 3; ++i) {
+    const auto result = roll.addImage(sampleImage());
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(std::filesystem::path(result.path).parent_path(), roll_folder);
+    EXPECT_EQ(loadPng(result.path).pixels, sampleImage().pixels);
+    paths.insert(result.path);
+  }
+  EXPECT_EQ(paths.size(), 3u);
+  EXPECT_EQ(folder.list(roll_folder).size(), 3u) << "no temporary files left";
+}
+
+TEST(FolderPhotoRollTest, NeverOverwritesAPictureAlreadyThere) {
+  ScratchFolder folder;
+  FolderPhotoRoll first(folder.path(), fixedTime);
+  const auto kept = first.addImage(sampleImage());
+  ASSERT_TRUE(kept.ok) << kept.error;
+  std::ofstream(folder / "tolly-clinic-20240501-090807-2.png") << "someone else's";
+
+  // A second roll (the next run) starts counting again at the same second.
+  FolderPhotoRoll second(folder.path(), fixedTime);
+  const auto added = second.addImage(sampleImage());
+  ASSERT_TRUE(added.ok) << added.error;
+  EXPECT_NE(added.path, kept.path);
+  EXPECT_EQ(std::filesystem::path(added.path).filename(), "tolly-clinic-20240501-090807-3.png");
+  EXPECT_EQ(loadPng(kept.path).pixels, sampleImage().pixels);
+  std::ifstream other(folder / "tolly-clinic-20240501-090807-2.png");
+  std::string text;
+  std::getline(other, text);
+  EXPECT_EQ(text, "someone else's");
+}
+
+TEST(FolderPhotoRollTest, AFolderThatCannotBeWrittenGivesAnError) {
+  ScratchFolder folder;
+  std::ofstream(folder / "a-file") << "in the way";
+  FolderPhotoRoll roll(folder / "a-file" / "Tolly Clinic");
+  const auto result = roll.addImage(sampleImage());
+  EXPECT_FALSE(result.ok);
+  EXPECT_FALSE(result.error.empty());
+  EXPECT_TRUE(result.path.empty());
+}
+
+TEST(FolderPhotoRollTest, ABadPictureLeavesNoFileBehind) {
+  ScratchFolder folder;
+  FolderPhotoRoll roll(folder.path());
+  const auto result = roll.addImage(BitmapData());
+  EXPECT_FALSE(result.ok);
+  EXPECT_FALSE(result.error.empty());
+  EXPECT_TRUE(folder.list().empty());
+}
+
+TEST(FolderPhotoRollTest, NoFolderAtAllIsUnsupported) {
+  FolderPhotoRoll roll{std::filesystem::path()};
+  EXPECT_FALSE(roll.isSupported());
+  EXPECT_FALSE(roll.addImage(sampleImage()).ok);
+}
+
+struct PicturesCase {
+  const char* what;
+  const char* userDirs;
+  const char* env;
+  const char* home;
+  const char* expected;  // before the game's own subfolder; "" for none
+};
+
+TEST(PicturesFolderTest, FollowsTheUsersFolderSettings) {
+  const PicturesCase cases[] = {
+      {"home relative", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "", "/home/u", "/home/u/Bilder"},
+      {"absolute", "XDG_PICTURES_DIR=\"/data/pics\"\n", "", "/home/u", "/data/pics"},
+      {"among others", "# a comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n  XDG_PICTURES_DIR = \"$HOME/My Pics\"\r\n",
+       "", "/home/u", "/home/u/My Pics"},
+      {"escaped quote", "XDG_PICTURES_DIR=\"$HOME/a\\\"b\"\n", "", "/home/u", "/home/u/a\"b"},
+      {"the last line counts", "XDG_PICTURES_DIR=\"$HOME/one\"\nXDG_PICTURES_DIR=\"$HOME/two\"\n", "", "/home/u",
+       "/home/u/two"},
+      {"switched off", "XDG_PICTURES_DIR=\"$HOME/\"\n", "", "/home/u", "/home/u/Pictures"},
+      {"relative is not valid", "XDG_PICTURES_DIR=\"Pictures\"\n", "", "/home/u", "/home/u/Pictures"},
+      {"another variable", "XDG_PICTURES_DIR=\"$HOMEDIR/x\"\n", "", "/home/u", "/home/u/Pictures"},
+      {"commented out", "#XDG_PICTURES_DIR=\"/x\"\n", "", "/home/u", "/home/u/Pictures"},
+      {"no closing quote", "XDG_PICTURES_DIR=\"/x\n", "", "/home/u", "/home/u/Pictures"},
+      {"environment", "", "/env/pics", "/home/u", "/env/pics"},
+      {"file before environment", "XDG_PICTURES_DIR=\"/file/pics\"", "/env/pics", "/home/u", "/file/pics"},
+      {"relative environment", "", "pics", "/home/u", "/home/u/Pictures"},
+      {"nothing", "", "", "/home/u", "/home/u/Pictures"},
+      {"no home", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "", "", ""},
+      {"no home but absolute", "XDG_PICTURES_DIR=\"/data/pics\"\n", "", "", "/data/pics"},
+  };
+  for (const auto& c : cases) {
+    const auto found = rt::picturesFolderFrom(c.userDirs, c.env, c.home);
+    const std::filesystem::path expected =
+        *c.expected ? std::filesystem::path(c.expected) / rt::PICTURES_SUBFOLDER : std::filesystem::path();
+    EXPECT_EQ(found, expected) << c.what;
+  }
+}
+
+TEST(PicturesFolderTest, ReadsTheUsersSettingsFile) {
+  ScratchFolder folder;
+  std::filesystem::create_directories(folder / "config");
+  std::ofstream(folder / "config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Fotos\"\n";
+  const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+  const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
+  const std::string keptConfig = oldConfig ? oldConfig : "";
+  ::setenv("HOME", folder.path().c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+  const auto found = rt::defaultPicturesFolder();
+  ::setenv("HOME", oldHome.c_str(), 1);
+  if (oldConfig)
+    ::setenv("XDG_CONFIG_HOME", keptConfig.c_str(), 1);
+  else
+    ::unsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(found, folder / "Fotos" / rt::PICTURES_SUBFOLDER);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The mixer back end against whatever audio the machine has: tests run with the dummy
+// audio driver, where the device opens and plays into nothing. Where no device opens at
+// all, the factory must say so in one line and give nothing, and the rest is skipped.
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "rt/sound_mixer.hpp"
+#include "rt/sound_recorder.hpp"
+#include "sound_test_folder.hpp"
+
+namespace {
+
+class MixerSoundTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::internal::CaptureStderr();
+    mixer = rt::MixerSound::open(library);
+    const std::string err = testing::internal::GetCapturedStderr();
+    if (!mixer) {
+      EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+      EXPECT_EQ(err.rfind("sound: ", 0), 0u) << err;
+      GTEST_SKIP() << "no audio device here: " << err;
+    }
+    EXPECT_EQ(err, "");
+  }
+  SoundTestFolder folder;
+  std::shared_ptr<rt::SoundLibrary> library = std::make_shared<rt::SoundLibrary>(folder.root());
+  std::unique_ptr<rt::MixerSound> mixer;
+};
+
+TEST_F(MixerSoundTest, PlaysAndStops) {
+  auto ch = mixer->play("ClickSound", 0.8, 0, rt::LOOP_FOREVER);
+  EXPECT_TRUE(ch->isPlaying());
+  ch->setVolume(0.3, -0.5);
+  EXPECT_TRUE(ch->isPlaying());
+  ch->stop();
+  EXPECT_FALSE(ch->isPlaying());
+  ch->stop();  // twice is harmless
+}
+
+TEST_F(MixerSoundTest, AStaleChannelLeavesTheNextSoundAlone) {
+  auto first = mixer->play("ClickSound", 1, 0, rt::LOOP_FOREVER);
+  first->stop();
+  auto second = mixer->play("Yay", 1, 0, rt::LOOP_FOREVER);  // takes the freed mixer channel
+  EXPECT_FALSE(first->isPlaying());
+  first->stop();
+  first->setVolume(0);
+  EXPECT_TRUE(second->isPlaying()) << "the old handle must not stop the new sound";
+  second->stop();
+}
+
+TEST_F(MixerSoundTest, StopAllStopsEverything) {
+  std::vector<std::shared_ptr<rt::SoundChannel>> channels;
+  for (const char* n : {"A", "B", "IngameSound_GamePlay"}) channels.push_back(mixer->play(n, 0.5, 0, rt::LOOP_FOREVER));
+  for (auto& c : channels) EXPECT_TRUE(c->isPlaying());
+  mixer->stopAll();
+  for (auto& c : channels) EXPECT_FALSE(c->isPlaying());
+}
+
+TEST_F(MixerSoundTest, GrowsChannelsWhenAllAreBusy) {
+  std::vector<std::shared_ptr<rt::SoundChannel>> channels;
+  const int wanted = rt::MixerSound::FIRST_CHANNELS + 10;
+  for (int i = 0; i < wanted; ++i) channels.push_back(mixer->play("Loop" + std::to_string(i % 4), 0, 0, 1000));
+  EXPECT_GE(mixer->channelCount(), wanted);
+  EXPECT_TRUE(std::all_of(channels.begin(), channels.end(), [](auto& c) { return c->isPlaying(); }));
+  mixer->stopAll();
+}
+
+TEST_F(MixerSoundTest, OutOfRangeValuesAreTakenInStride) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (double v : {-1.0, 0.0, 12.0, nan}) {
+    auto ch = mixer->play("Zap", v, v, 1);
+    ch->setVolume(v, v);
+    ch->stop();
+  }
+  auto once = mixer->play("Zap", 1, 0, -3);
+  EXPECT_TRUE(once->isPlaying());
+}
+
+TEST_F(MixerSoundTest, ARecordingOnDiskIsPlayed) {
+  rt::Pcm pcm;
+  pcm.samples.assign(22050, 0);
+  folder.write("Recorded.wav", rt::SoundLibrary::wavBytes(pcm));
+  auto ch = mixer->play("Recorded", 1, 0, 1);
+  EXPECT_TRUE(ch->isPlaying());
+}
+
+TEST_F(MixerSoundTest, AnUndecodableRecordingFallsBackToAMadeSound) {
+  rt::Pcm pcm;
+  pcm.samples.assign(22050, 0);
+  auto bytes = rt::SoundLibrary::wavBytes(pcm);
+  bytes[34] = 12;  // 12-bit samples: the header still gives a length, the decoder may refuse them
+  folder.write("Odd.wav", bytes);
+  testing::internal::CaptureStderr();
+  auto ch = mixer->play("Odd", 1, 0, 1);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(ch->isPlaying());
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+TEST_F(MixerSoundTest, OneDeviceAtATime) {
+  testing::internal::CaptureStderr();
+  auto second = rt::MixerSound::open(library);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(second);
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+TEST_F(MixerSoundTest, AChannelMayOutliveTheMixer) {
+  auto ch = mixer->play("ClickSound", 1, 0, rt::LOOP_FOREVER);
+  mixer.reset();
+  EXPECT_FALSE(ch->isPlaying());
+  ch->setVolume(1);
+  ch->stop();
+  // and the device can be opened again afterwards
+  testing::internal::CaptureStderr();
+  auto again = rt::MixerSound::open(library);
+  testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(again);
+}
+
+TEST(SoundOrSilence, AlwaysGivesASoundSystem) {
+  testing::internal::CaptureStderr();
+  auto sound = rt::openSoundOrSilence();
+  testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(sound);
+  auto ch = sound->play("ClickSound", 1, 0, 1);
+  ASSERT_TRUE(ch);
+  ch->stop();
+  sound->stopAll();
+}
+
+}  // namespace
