@@ -108,9 +108,9 @@ class CLINIC_SHELL_API SWCClass : public rt::Clip {
   void securityErrorHandler(const std::string& detail);
   void removeGame();
   void setOSDefinitions();
-  void stripListenersOf(const std::shared_ptr<LoadedModule>& module);
+  void reportLoadFailure(const std::string& detail);
 
   rt::Stage& stage_;
+  std::filesystem::path moduleFolder_;
   bool dialogsStarted_ = false;
-  std::string loadingName_;  // the module file being read, while one is
 };

@@ -7,7 +7,7 @@ namespace shell_settings {
 
 // The maker's web site, opened by the logo buttons. A placeholder until the real address is
 // chosen; it must stay an http or https address.
-inline constexpr std::string_view MAKER_SITE_URL = "https://tollyclinic.example/";
+inline constexpr std::string_view MAKER_SITE_URL = "https://www.tollyclinic.example/";
 
 // The screen-view service's tracking identifier. Views stay in memory (nothing is sent).
 inline constexpr std::string_view ANALYTICS_TRACKING_ID = "clinic-local";

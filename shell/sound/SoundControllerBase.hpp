@@ -64,7 +64,8 @@ class CLINIC_SHELL_API SoundControllerBase {
   // v clamped to 0..100; the current music changes volume at once.
   void setMusicVolume(int v);
   // v below 0 counts as 0; every effect holding a channel changes volume at once.
-  void setSoundVolume(int v);
+  // Virtual so that a module may keep levels of its own on top of the effects volume.
+  virtual void setSoundVolume(int v);
 
   // Every operation ignores an id without an asset, -1 included.
   CustomSound* soundAt(int id) const;

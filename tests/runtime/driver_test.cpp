@@ -91,3 +91,21 @@ TEST_F(DriverTest, BareNamesFindTheTopmostVisibleObject) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DriverTest, TapAimsAtTheObjectsOwnPicture) {
+  auto btn = screen->childAs<Clip>("btnGo");
+  auto panel = btn->addChild(make<Clip>("panel"));
+  panel->look = Look::rect({0, 0, 600, 300}, 0xFFFFFF);
+  std::string pressed;
+  screen->addEventListener(MouseEvent::MOUSE_DOWN, screen.get(), "which",
+                           [&](Event& e) { pressed = e.target->name; });
+  driver.tap("btnGo");
+  EXPECT_EQ(pressed, "panel") << "the panel lies on top of the button's middle";
+  panel->x = 200;
+  driver.tap("btnGo");
+  EXPECT_EQ(pressed, "btnGo");
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "rt/photo_roll.hpp"
 
+#include <unistd.h>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -134,6 +136,20 @@ TEST(FolderPhotoRollTest, AFolderThatCannotBeWrittenGivesAnError) {
   EXPECT_FALSE(result.ok);
   EXPECT_FALSE(result.error.empty());
   EXPECT_TRUE(result.path.empty());
+}
+
+TEST(FolderPhotoRollTest, AFolderWithoutWritePermissionGivesAnError) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+  ScratchFolder folder;
+  const auto locked = folder / "locked";
+  std::filesystem::create_directory(locked);
+  std::filesystem::permissions(locked, std::filesystem::perms(0555));
+  FolderPhotoRoll roll(locked);
+  const auto result = roll.addImage(sampleImage());
+  std::filesystem::permissions(locked, std::filesystem::perms(0755));
+  EXPECT_FALSE(result.ok);
+  EXPECT_FALSE(result.error.empty());
+  EXPECT_TRUE(folder.list(locked).empty());
 }
 
 TEST(FolderPhotoRollTest, ABadPictureLeavesNoFileBehind) {

@@ -1,8 +1,9 @@
-// The mixer back end against whatever audio the machine has: tests run with the dummy
-// audio driver, where the device opens and plays into nothing. Where no device opens at
-// all, the factory must say so in one line and give nothing, and the rest is skipped.
+// The mixer back end on SDL's dummy audio driver (unless the run names another), where the
+// device opens and plays into nothing. Where no device opens at all, the factory must say
+// so in one line and give nothing, and the rest is skipped.
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <string>
@@ -19,15 +20,23 @@ namespace {
 class MixerSoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/0);  // test our code, not the speakers
     testing::internal::CaptureStderr();
     mixer = rt::MixerSound::open(library);
     const std::string err = testing::internal::GetCapturedStderr();
     if (!mixer) {
-      EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-      EXPECT_EQ(err.rfind("sound: ", 0), 0u) << err;
+      EXPECT_EQ(ourLines(err), 1) << err;
+      if (HasFailure()) FAIL() << "a missing device must be told in one line";
       GTEST_SKIP() << "no audio device here: " << err;
     }
-    EXPECT_EQ(err, "");
+    EXPECT_EQ(ourLines(err), 0) << err;
+  }
+  // Lines of our own on stderr (the system's audio libraries may add theirs).
+  static int ourLines(const std::string& err) {
+    int n = 0;
+    for (std::size_t at = 0; (at = err.find("sound: ", at)) != std::string::npos; ++at)
+      if (at == 0 || err[at - 1] == '\n') ++n;
+    return n;
   }
   SoundTestFolder folder;
   std::shared_ptr<rt::SoundLibrary> library = std::make_shared<rt::SoundLibrary>(folder.root());
@@ -101,7 +110,7 @@ TEST_F(MixerSoundTest, AnUndecodableRecordingFallsBackToAMadeSound) {
   auto ch = mixer->play("Odd", 1, 0, 1);
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_TRUE(ch->isPlaying());
-  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_EQ(ourLines(err), 1) << err;
 }
 
 TEST_F(MixerSoundTest, OneDeviceAtATime) {
@@ -109,7 +118,7 @@ TEST_F(MixerSoundTest, OneDeviceAtATime) {
   auto second = rt::MixerSound::open(library);
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_FALSE(second);
-  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_EQ(ourLines(err), 1) << err;
 }
 
 TEST_F(MixerSoundTest, AChannelMayOutliveTheMixer) {
@@ -125,7 +134,25 @@ TEST_F(MixerSoundTest, AChannelMayOutliveTheMixer) {
   EXPECT_TRUE(again);
 }
 
+TEST(MixerSoundMissing, NoDeviceIsOneLineAndNothing) {
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = before ? before : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  testing::internal::CaptureStderr();
+  auto mixer = rt::MixerSound::open();
+  const std::string err = testing::internal::GetCapturedStderr();
+  if (before) {
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  } else {
+    unsetenv("SDL_AUDIODRIVER");
+  }
+  if (mixer) GTEST_SKIP() << "the audio layer was already running with another driver";
+  EXPECT_EQ(err.rfind("sound: ", 0), 0u) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
 TEST(SoundOrSilence, AlwaysGivesASoundSystem) {
+  setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/0);
   testing::internal::CaptureStderr();
   auto sound = rt::openSoundOrSilence();
   testing::internal::GetCapturedStderr();

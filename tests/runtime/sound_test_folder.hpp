@@ -26,7 +26,8 @@ class SoundTestFolder {
   const std::filesystem::path& root() const { return root_; }
   std::filesystem::path write(const std::string& fileName, const std::vector<std::uint8_t>& bytes) const {
     const auto path = root_ / "sounds" / fileName;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     return path;
   }
 

@@ -30,6 +30,11 @@ void writeFile(const std::filesystem::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;
 }
 
+// Kinds the store has no place for do not sneak in as Booleans.
+static_assert(!std::is_constructible_v<Value, double>);
+static_assert(!std::is_constructible_v<Value, const int*>);
+static_assert(std::is_constructible_v<Value, char*>);
+
 int lineCount(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
 
 class StoreTest : public ::testing::Test {

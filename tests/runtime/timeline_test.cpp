@@ -173,3 +173,17 @@ TEST_F(TimelineTest, ChildRemovedByTheGameIsNotMadeAgainWithinTheSpan) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TimelineTest, PlacingOnABuiltClipKeepsTheChainedKeyframes) {
+  auto c = clip();
+  ASSERT_TRUE(c->numChildren() == 0);  // built: frame 1 has no placed children
+  c->place("late", Look::rect({0, 0, 5, 5}, 0)).pos(30, 40);
+  auto late = c->getChildByName("late");
+  ASSERT_TRUE(late);
+  EXPECT_DOUBLE_EQ(late->x, 30);
+  EXPECT_DOUBLE_EQ(late->y, 40);
+}
+
+}  // namespace

@@ -52,9 +52,12 @@ TEST_F(TweensTest, EachPropertyMovesItsOwnField) {
     double rt::DisplayObject::*field;
   };
   const Case cases[] = {
-      {rt::TweenProperty::X, &rt::DisplayObject::x},           {rt::TweenProperty::Y, &rt::DisplayObject::y},
-      {rt::TweenProperty::Alpha, &rt::DisplayObject::alpha},   {rt::TweenProperty::ScaleX, &rt::DisplayObject::scaleX},
-      {rt::TweenProperty::ScaleY, &rt::DisplayObject::scaleY}, {rt::TweenProperty::Rotation, &rt::DisplayObject::rotation},
+      {rt::TweenProperty::X, &rt::DisplayObject::x},
+      {rt::TweenProperty::Y, &rt::DisplayObject::y},
+      {rt::TweenProperty::Alpha, &rt::DisplayObject::alpha},
+      {rt::TweenProperty::ScaleX, &rt::DisplayObject::scaleX},
+      {rt::TweenProperty::ScaleY, &rt::DisplayObject::scaleY},
+      {rt::TweenProperty::Rotation, &rt::DisplayObject::rotation},
   };
   for (const auto& c : cases) {
     auto o = std::make_shared<rt::DisplayObject>();

@@ -22,10 +22,11 @@
 // cannot read, is reported as absent so that the game falls back to its start value. Values
 // and top-level members this version does not know are written back unchanged.
 //
-// A file that does not parse is renamed "<file>.corrupt" (".corrupt.1", ... when older ones
-// exist), the object starts empty and one line on stderr says so. Writes are atomic and
-// durable: a temporary file in the same folder, synced, renamed over the old one, the folder
-// synced. A process killed at any moment leaves the old state or the new one.
+// A file that does not parse, or is not an object with a "values" object, is renamed
+// "<file>.corrupt" (".corrupt.1", ... when older ones exist), the object starts empty and one
+// line on stderr says so. Writes are atomic and durable: a temporary file in the same folder,
+// synced, renamed over the old one, the folder synced. A process killed at any moment leaves
+// the old state or the new one.
 
 #include <cstdint>
 #include <filesystem>
@@ -34,6 +35,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -60,6 +62,13 @@ class Value {
     requires std::is_integral_v<I> && (!std::is_same_v<I, bool>)
   Value(I integer) : data_(static_cast<std::int64_t>(integer)) {}
   Value(bool b) : data_(b) {}
+  // No kind holds a single real number, and a pointer would quietly turn into a Boolean.
+  template <class F>
+    requires std::is_floating_point_v<F>
+  Value(F) = delete;
+  template <class T>
+    requires(!std::is_same_v<std::remove_cv_t<T>, char>)
+  Value(T*) = delete;
   Value(std::string text) : data_(std::move(text)) {}
   Value(std::string_view text) : data_(std::string(text)) {}
   Value(const char* text) : data_(std::string(text)) {}

@@ -69,7 +69,8 @@ PlacedChild& Clip::place(std::string name, Factory factory, int first, int last)
   placed_.push_back(std::move(pc));
   live_.emplace_back();
   made_.push_back(false);
-  if (built_) syncChildren();
+  // Made at the next look at the children, so that keyframes chained onto this call apply.
+  built_ = false;
   return *placed_.back();
 }
 

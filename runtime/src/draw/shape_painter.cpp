@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace rt::draw {
@@ -41,6 +42,12 @@ DeviceBox snappedBox(const Rect& box, const Matrix& m) {
           float(std::round(d.bottom()))};
 }
 
+// ceil for the pixel ranges of rows, without the library call.
+int ceilOf(float v) {
+  int i = int(v);
+  return i + (float(i) < v ? 1 : 0);
+}
+
 SDL_FPoint toDevice(const Matrix& m, double x, double y) {
   return {float(m.a * x + m.c * y + m.tx), float(m.b * x + m.d * y + m.ty)};
 }
@@ -48,6 +55,8 @@ SDL_FPoint toDevice(const Matrix& m, double x, double y) {
 }  // namespace
 
 double cornerRadius(const Rect& box) { return std::min(12.0, std::min(box.width, box.height) / 4); }
+
+bool upright(const Matrix& m) { return std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9; }
 
 bool keepsAxes(const Matrix& m) {
   constexpr double eps = 1e-9;
@@ -113,8 +122,123 @@ void ShapePainter::trace(Shape shape, const Rect& box, Point grow, int detail, b
 
 void ShapePainter::deviceRect(float x0, float y0, float x1, float y1, SDL_Color color) {
   if (x1 <= x0 || y1 <= y0) return;
+  if (spans_) {
+    batch_.rect(x0, y0, x1, y1, color);
+    return;
+  }
   batch_.useColor(color);
   batch_.axisQuad(x0, y0, x1, y1, color);
+}
+
+void ShapePainter::scan(const std::vector<SDL_FPoint>& p, Rows& rows) const {
+  rows.from.clear();
+  rows.to.clear();
+  if (p.size() < 3) return;
+  float top = p[0].y, bottom = p[0].y;
+  for (const auto& q : p) {
+    top = std::min(top, q.y);
+    bottom = std::max(bottom, q.y);
+  }
+  // Rows whose centre lies within the polygon's height, on the output.
+  int r0 = std::max(0, ceilOf(top - 0.5f));
+  int r1 = std::min(viewHeight_, ceilOf(bottom - 0.5f));
+  if (r1 <= r0) return;
+  int n = r1 - r0;
+  low_.assign(std::size_t(n), std::numeric_limits<float>::max());
+  high_.assign(std::size_t(n), std::numeric_limits<float>::lowest());
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const SDL_FPoint& a = p[i];
+    const SDL_FPoint& b = p[(i + 1) % p.size()];
+    if (a.y == b.y) continue;
+    float slope = (b.x - a.x) / (b.y - a.y);
+    int e0 = std::max(r0, ceilOf(std::min(a.y, b.y) - 0.5f));
+    int e1 = std::min(r1, ceilOf(std::max(a.y, b.y) - 0.5f));
+    for (int y = e0; y < e1; ++y) {
+      float x = a.x + (float(y) + 0.5f - a.y) * slope;
+      auto k = std::size_t(y - r0);
+      low_[k] = std::min(low_[k], x);
+      high_[k] = std::max(high_[k], x);
+    }
+  }
+  rows.first = r0;
+  rows.from.resize(std::size_t(n));
+  rows.to.resize(std::size_t(n));
+  for (std::size_t k = 0; k < std::size_t(n); ++k) {
+    // Pixels whose centre lies inside: columns from ceil(low - 0.5) up to ceil(high - 0.5).
+    if (low_[k] > high_[k]) {
+      rows.from[k] = rows.to[k] = 0;
+      continue;
+    }
+    rows.from[k] = std::clamp(ceilOf(low_[k] - 0.5f), 0, viewWidth_);
+    rows.to[k] = std::clamp(ceilOf(high_[k] - 0.5f), 0, viewWidth_);
+  }
+}
+
+void ShapePainter::uprightRows(const Rect& d, double rx, double ry, Rows& rows) const {
+  rows.from.clear();
+  rows.to.clear();
+  int r0 = std::max(0, ceilOf(float(d.y - 0.5)));
+  int r1 = std::min(viewHeight_, ceilOf(float(d.bottom() - 0.5)));
+  if (r1 <= r0 || d.width <= 0) return;
+  rows.first = r0;
+  rows.from.resize(std::size_t(r1 - r0));
+  rows.to.resize(std::size_t(r1 - r0));
+  double top = d.y + ry, bottom = d.bottom() - ry;
+  for (int y = r0; y < r1; ++y) {
+    double yc = y + 0.5, inset = 0;
+    double t = yc < top ? (top - yc) / ry : yc > bottom ? (yc - bottom) / ry : 0.0;
+    if (t > 0) inset = rx * (1.0 - std::sqrt(std::max(0.0, 1.0 - t * t)));
+    auto k = std::size_t(y - r0);
+    rows.from[k] = std::clamp(ceilOf(float(d.x + inset - 0.5)), 0, viewWidth_);
+    rows.to[k] = std::clamp(ceilOf(float(d.right() - inset - 0.5)), 0, viewWidth_);
+  }
+}
+
+void ShapePainter::uprightRows(Shape shape, const Rect& box, Point grow, bool roundCorners, const Matrix& m,
+                               Rows& rows) const {
+  Rect g = grown(box, grow);
+  Rect d = m.mapRect(g);
+  double sx = std::abs(m.a), sy = std::abs(m.d);
+  double rx = 0, ry = 0;
+  if (shape == Shape::Ellipse) {
+    rx = d.width / 2;
+    ry = d.height / 2;
+  } else if (shape == Shape::RoundRect || roundCorners) {
+    double base = shape == Shape::RoundRect ? cornerRadius(box) : 0.0;
+    rx = std::clamp(base + grow.x, 0.0, g.width / 2) * sx;
+    ry = std::clamp(base + grow.y, 0.0, g.height / 2) * sy;
+  }
+  if (rx <= 0 || ry <= 0) rx = ry = 0;
+  uprightRows(d, rx, ry, rows);
+}
+
+// Rows only ever go out as spans, straight to the batch.
+void ShapePainter::fillRows(const Rows& rows, SDL_Color color) {
+  for (int k = 0; k < rows.size(); ++k) {
+    int from = rows.from[std::size_t(k)], to = rows.to[std::size_t(k)];
+    if (to > from) batch_.rect(float(from), float(rows.first + k), float(to), float(rows.first + k + 1), color);
+  }
+}
+
+void ShapePainter::bandRows(const Rows& outer, const Rows& inner, SDL_Color color) {
+  // Left parts, then right parts, then whole rows, so that runs of equal spans merge.
+  for (int pass = 0; pass < 3; ++pass) {
+    for (int k = 0; k < outer.size(); ++k) {
+      int y = outer.first + k;
+      int from = outer.from[std::size_t(k)], to = outer.to[std::size_t(k)];
+      if (to <= from) continue;
+      int i = y - inner.first;
+      bool hole = i >= 0 && i < inner.size() && inner.to[std::size_t(i)] > inner.from[std::size_t(i)];
+      float top = float(y), bottom = float(y + 1);
+      if (!hole) {
+        if (pass == 2) batch_.rect(float(from), top, float(to), bottom, color);
+        continue;
+      }
+      int holeFrom = std::max(from, inner.from[std::size_t(i)]), holeTo = std::min(to, inner.to[std::size_t(i)]);
+      if (pass == 0 && holeFrom > from) batch_.rect(float(from), top, float(holeFrom), bottom, color);
+      if (pass == 1 && to > holeTo) batch_.rect(float(holeTo), top, float(to), bottom, color);
+    }
+  }
 }
 
 void ShapePainter::fill(Shape shape, const Rect& box, const Matrix& m, SDL_Color color) {
@@ -123,6 +247,18 @@ void ShapePainter::fill(Shape shape, const Rect& box, const Matrix& m, SDL_Color
   if (shape == Shape::Rect && axes) {
     DeviceBox d = snappedBox(box, m);
     deviceRect(d.x0, d.y0, d.x1, d.y1, color);
+    return;
+  }
+  if (spans_) {
+    if (upright(m)) {
+      uprightRows(shape, box, {0, 0}, false, m, outerRows_);
+    } else {
+      int detail = shape == Shape::Ellipse ? ellipseDetail(box, m)
+                                           : cornerDetail(cornerRadius(box) * std::sqrt(std::abs(m.a * m.d - m.b * m.c)));
+      trace(shape, box, {0, 0}, detail, false, m, outer_);
+      scan(outer_, outerRows_);
+    }
+    fillRows(outerRows_, color);
     return;
   }
   if (shape == Shape::RoundRect && axes) {
@@ -187,6 +323,12 @@ void ShapePainter::band(Shape shape, const Rect& box, const Matrix& m, Point out
     return;
   }
   bool roundCorners = shape == Shape::Rect && outward;
+  if (spans_ && upright(m)) {
+    uprightRows(shape, box, outer, roundCorners, m, outerRows_);
+    uprightRows(shape, box, inner, roundCorners, m, innerRows_);
+    bandRows(outerRows_, innerRows_, color);
+    return;
+  }
   Rect big = grown(box, outer);
   double scale = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
   int detail = 1;
@@ -198,6 +340,12 @@ void ShapePainter::band(Shape shape, const Rect& box, const Matrix& m, Point out
   }
   trace(shape, box, outer, detail, roundCorners, m, outer_);
   trace(shape, box, inner, detail, roundCorners, m, inner_);
+  if (spans_) {
+    scan(outer_, outerRows_);
+    scan(inner_, innerRows_);
+    bandRows(outerRows_, innerRows_, color);
+    return;
+  }
   batch_.useColor(color);
   int n = int(outer_.size());
   int first = batch_.vertex(outer_[0].x, outer_[0].y, color);
@@ -208,6 +356,13 @@ void ShapePainter::band(Shape shape, const Rect& box, const Matrix& m, Point out
     batch_.triangle(o0, o1, i1);
     batch_.triangle(o0, i1, i0);
   }
+}
+
+void ShapePainter::deviceImage(SDL_Texture* texture, float x, float y, int width, int height, SDL_Color color) {
+  if (!texture || color.a == 0 || width <= 0 || height <= 0) return;
+  batch_.use(texture, SDL_BLENDMODE_BLEND);
+  float x0 = std::round(x), y0 = std::round(y);
+  batch_.axisQuad(x0, y0, x0 + float(width), y0 + float(height), color, 0, 0, 1, 1);
 }
 
 void ShapePainter::image(SDL_Texture* texture, const Rect& box, const Matrix& m, SDL_Color color) {

@@ -22,10 +22,24 @@ double cornerRadius(const Rect& box);
 
 // Whether the transform keeps edges horizontal and vertical (no rotation but quarter turns).
 bool keepsAxes(const Matrix& m);
+// Whether it keeps them without any turn at all.
+bool upright(const Matrix& m);
 
 class ShapePainter {
  public:
   explicit ShapePainter(VertexBatch& batch) : batch_(batch) {}
+
+  // Spans: shapes go to SDL as rows of filled rectangles instead of triangles. SDL's
+  // software renderer fills every blended triangle through a temporary surface, which
+  // costs far more than the pixels; its rectangle fill has no such cost. Rows are cut at
+  // pixel centres, so shapes stay exact under any transform.
+  void setSpans(bool spans) { spans_ = spans; }
+  bool spans() const { return spans_; }
+  // The output's size in pixels: rows and spans outside it are not made.
+  void setViewport(int width, int height) {
+    viewWidth_ = width;
+    viewHeight_ = height;
+  }
 
   void fill(Shape shape, const Rect& box, const Matrix& toDevice, SDL_Color color);
   // The band between the shape grown by `outer` and grown by `inner` (own units per axis;
@@ -33,6 +47,8 @@ class ShapePainter {
   void band(Shape shape, const Rect& box, const Matrix& toDevice, Point outer, Point inner, SDL_Color color);
   // A texture stretched over `box`, tinted by `color` (white keeps its colours).
   void image(SDL_Texture* texture, const Rect& box, const Matrix& toDevice, SDL_Color color);
+  // A texture at its own size in device pixels, top left at (x, y) rounded to whole pixels.
+  void deviceImage(SDL_Texture* texture, float x, float y, int width, int height, SDL_Color color);
   // An axis-aligned rectangle straight in device pixels.
   void deviceRect(float x0, float y0, float x1, float y1, SDL_Color color);
 
@@ -44,9 +60,29 @@ class ShapePainter {
   int ellipseDetail(const Rect& box, const Matrix& m) const;
   int cornerDetail(double radiusPx) const;
 
+  // The pixel rows a convex polygon covers: for row first + i, columns [from[i], to[i]).
+  struct Rows {
+    int first = 0;
+    std::vector<int> from, to;
+    int size() const { return int(from.size()); }
+  };
+  void scan(const std::vector<SDL_FPoint>& polygon, Rows& rows) const;
+  // The rows of an upright box with elliptic corners of radii rx, ry (device pixels): a
+  // rectangle when they are 0, an ellipse when they are half its size.
+  void uprightRows(const Rect& deviceBox, double rx, double ry, Rows& rows) const;
+  // The rows of a shape grown by `grow`, under a transform without rotation.
+  void uprightRows(Shape shape, const Rect& box, Point grow, bool roundCorners, const Matrix& m, Rows& rows) const;
+  void fillRows(const Rows& rows, SDL_Color color);
+  void bandRows(const Rows& outer, const Rows& inner, SDL_Color color);
+
   VertexBatch& batch_;
   std::map<int, std::vector<Point>> circles_;
   std::vector<SDL_FPoint> outer_, inner_;
+  mutable std::vector<float> low_, high_;
+  Rows outerRows_, innerRows_;
+  bool spans_ = false;
+  int viewWidth_ = 0;
+  int viewHeight_ = 0;
 };
 
 }  // namespace rt::draw

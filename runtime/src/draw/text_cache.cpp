@@ -19,6 +19,7 @@ std::size_t TextCache::KeyHash::operator()(const Key& k) const noexcept {
   mix(std::size_t(k.bold));
   mix(std::size_t(k.wrap + 1));
   mix(std::size_t(k.align));
+  mix(std::size_t(k.color));
   return h;
 }
 
@@ -81,6 +82,20 @@ TTF_Font* TextCache::font(int pixelSize, bool bold) {
   return f;
 }
 
+// Scales the opacity of every pixel of a freshly rendered (32-bit ARGB) text.
+void TextCache::fade(SDL_Surface* s, Uint8 alpha) {
+  if (s->format->BytesPerPixel != 4 || SDL_LockSurface(s) != 0) return;
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + std::size_t(y) * std::size_t(s->pitch));
+    for (int x = 0; x < s->w; ++x) {
+      Uint32 a = (row[x] & s->format->Amask) >> s->format->Ashift;
+      a = (a * alpha + 127) / 255;
+      row[x] = (row[x] & ~s->format->Amask) | (a << s->format->Ashift);
+    }
+  }
+  SDL_UnlockSurface(s);
+}
+
 void TextCache::setLimits(std::size_t entries, std::size_t bytes) {
   maxEntries_ = std::max<std::size_t>(entries, 1);
   maxBytes_ = bytes;
@@ -97,28 +112,31 @@ void TextCache::trim() {
   }
 }
 
-TextCache::Text TextCache::get(std::string_view text, int pixelSize, bool bold, int wrap, LineAlign align) {
-  if (text.empty() || pixelSize <= 0 || !hasFont()) return {};
-  Key probe{text, pixelSize, bold, wrap, align};
+TextCache::Text TextCache::get(std::string_view text, int pixelSize, bool bold, int wrap, LineAlign align,
+                               SDL_Color color) {
+  if (text.empty() || pixelSize <= 0 || color.a == 0 || !hasFont()) return {};
+  std::uint32_t packed = std::uint32_t(color.a) << 24 | std::uint32_t(color.r) << 16 | std::uint32_t(color.g) << 8 | color.b;
+  Key probe{text, pixelSize, bold, wrap, align, packed};
   if (auto it = index_.find(probe); it != index_.end()) {
     lru_.splice(lru_.begin(), lru_, it->second);
     const Entry& e = *it->second;
     return {e.texture.get(), e.width, e.height};
   }
 
-  Entry e{std::string(text), pixelSize, bold, wrap, align};
+  Entry e{std::string(text), pixelSize, bold, wrap, align, packed};
   ++renders_;
   if (TTF_Font* f = font(pixelSize, bold)) {
-    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Color ink{color.r, color.g, color.b, 255};
     SDL_Surface* s = nullptr;
     if (wrap == Wrap::SINGLE_LINE) {
-      s = TTF_RenderUTF8_Blended(f, e.text.c_str(), white);
+      s = TTF_RenderUTF8_Blended(f, e.text.c_str(), ink);
     } else {
       TTF_SetFontWrappedAlign(f, align == LineAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                                  : align == LineAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                              : TTF_WRAPPED_ALIGN_LEFT);
-      s = TTF_RenderUTF8_Blended_Wrapped(f, e.text.c_str(), white, Uint32(std::max(wrap, 0)));
+      s = TTF_RenderUTF8_Blended_Wrapped(f, e.text.c_str(), ink, Uint32(std::max(wrap, 0)));
     }
+    if (s && color.a < 255) fade(s, color.a);
     if (s) {
       e.texture.reset(SDL_CreateTextureFromSurface(target_, s));
       if (e.texture) {

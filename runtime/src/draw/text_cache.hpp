@@ -1,13 +1,16 @@
 #pragma once
-// Text as textures: fonts opened once per pixel size, rendered lines kept in a bounded
-// least-recently-used cache. Text is rendered white and tinted when drawn (the vertex
-// colour), so one texture serves every colour of the same words.
+// Text as textures: fonts opened once per pixel size, rendered texts kept in a bounded
+// least-recently-used cache, keyed by text, size, boldness, wrapping, alignment and colour.
+// A GPU renderer is best given white text tinted when drawn (one texture for every colour);
+// SDL's software renderer blits a tinted or faded texture several times slower than a
+// plain one, so there the colour and opacity are rendered into the texture instead.
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
@@ -45,8 +48,10 @@ class TextCache {
   // False when no usable font exists; said once on stderr, and text is then skipped.
   bool hasFont();
 
-  // An empty Text when there is no font or the text cannot be rendered.
-  Text get(std::string_view text, int pixelSize, bool bold, int wrap, LineAlign align);
+  // An empty Text when there is no font or the text cannot be rendered. `color` (with its
+  // alpha) is rendered into the texture.
+  Text get(std::string_view text, int pixelSize, bool bold, int wrap, LineAlign align,
+           SDL_Color color = {255, 255, 255, 255});
 
   // Drops the least recently used texts over the limits. Called between frames, so that
   // every texture handed out during a frame stays valid until the frame is drawn.
@@ -63,6 +68,7 @@ class TextCache {
     bool bold;
     int wrap;
     LineAlign align;
+    std::uint32_t color;  // 0xAARRGGBB
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
@@ -74,15 +80,17 @@ class TextCache {
     bool bold;
     int wrap;
     LineAlign align;
+    std::uint32_t color;
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture{nullptr, SDL_DestroyTexture};
     int width = 0;
     int height = 0;
     std::size_t bytes = 0;
-    Key key() const { return {text, size, bold, wrap, align}; }
+    Key key() const { return {text, size, bold, wrap, align, color}; }
   };
 
   TTF_Font* font(int pixelSize, bool bold);
   void warnOnce(const std::string& what);
+  static void fade(SDL_Surface* s, Uint8 alpha);
 
   SDL_Renderer* target_;
   bool ttfReady_ = false;

@@ -12,23 +12,43 @@ SDL_Color colorOf(std::uint32_t rgb, double alpha) {
 }
 
 void VertexBatch::flush() {
-  if (indices_.empty()) {
-    vertices_.clear();
-    return;
-  }
-  if (texture_) {
-    SDL_SetTextureBlendMode(texture_, mode_);
-  } else {
+  if (kind_ == Kind::Triangles && !indices_.empty()) {
+    if (texture_) {
+      SDL_SetTextureBlendMode(texture_, mode_);
+    } else {
+      SDL_SetRenderDrawBlendMode(target_, mode_);
+    }
+    if (observer_) {
+      Renderer::DrawCall call;
+      call.texture = texture_;
+      call.blend = mode_;
+      call.vertices = vertices_;
+      call.indices = indices_;
+      observer_(call);
+    }
+    SDL_RenderGeometry(target_, texture_, vertices_.data(), int(vertices_.size()), indices_.data(),
+                       int(indices_.size()));
+    ++calls;
+    verticesSent += int(vertices_.size());
+    indicesSent += int(indices_.size());
+  } else if (kind_ == Kind::Rects && !rects_.empty()) {
     SDL_SetRenderDrawBlendMode(target_, mode_);
+    SDL_SetRenderDrawColor(target_, color_.r, color_.g, color_.b, color_.a);
+    if (observer_) {
+      Renderer::DrawCall call;
+      call.blend = mode_;
+      call.rects = rects_;
+      call.rectColor = color_;
+      observer_(call);
+    }
+    SDL_RenderFillRectsF(target_, rects_.data(), int(rects_.size()));
+    ++calls;
+    rectsSent += int(rects_.size());
   }
-  if (observer_) observer_(texture_, mode_, vertices_, indices_);
-  SDL_RenderGeometry(target_, texture_, vertices_.data(), int(vertices_.size()), indices_.data(),
-                     int(indices_.size()));
-  ++calls;
-  verticesSent += int(vertices_.size());
-  indicesSent += int(indices_.size());
   vertices_.clear();
   indices_.clear();
+  rects_.clear();
+  kind_ = Kind::None;
 }
 
 }  // namespace rt::draw

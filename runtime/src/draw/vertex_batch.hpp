@@ -1,7 +1,8 @@
 #pragma once
-// Collects triangles for SDL_RenderGeometry and hands them over in as few calls as the
-// texture and blend mode allow. The vectors are kept between frames, so a steady frame
-// allocates nothing.
+// Collects what one frame hands to SDL, in order, in as few calls as possible: triangles
+// for SDL_RenderGeometry (merged while the texture and blend mode stay the same) and
+// filled rectangles for SDL_RenderFillRectsF (merged while the colour stays the same).
+// The vectors are kept between frames, so a steady frame allocates nothing.
 
 #include <SDL2/SDL.h>
 
@@ -10,28 +11,28 @@
 #include <span>
 #include <vector>
 
+#include "rt/renderer.hpp"
+
 namespace rt::draw {
 
 SDL_Color colorOf(std::uint32_t rgb, double alpha);
-
-using SubmitObserver =
-    std::function<void(SDL_Texture*, SDL_BlendMode, std::span<const SDL_Vertex>, std::span<const int>)>;
 
 class VertexBatch {
  public:
   explicit VertexBatch(SDL_Renderer* target) : target_(target) {}
 
-  // Starts (or continues) a run of geometry with this texture and blend mode.
+  // Starts (or continues) a run of triangles with this texture and blend mode.
   void use(SDL_Texture* texture, SDL_BlendMode mode) {
-    if (texture != texture_ || mode != mode_) {
+    if (kind_ != Kind::Triangles || texture != texture_ || mode != mode_) {
       flush();
+      kind_ = Kind::Triangles;
       texture_ = texture;
       mode_ = mode;
     }
   }
-  // Untextured geometry of this colour: opaque colours skip blending, which lets the
-  // software renderer fill axis-aligned quads at memory speed.
-  void useColor(SDL_Color c) { use(nullptr, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND); }
+  // Untextured triangles of this colour: opaque colours skip blending, which lets the
+  // software renderer fill without an intermediate surface.
+  void useColor(SDL_Color c) { use(nullptr, modeFor(c)); }
 
   int vertex(float x, float y, SDL_Color c, float u = 0, float v = 0) {
     vertices_.push_back(SDL_Vertex{{x, y}, c, {u, v}});
@@ -42,8 +43,8 @@ class VertexBatch {
     indices_.push_back(b);
     indices_.push_back(c);
   }
-  // An axis-aligned rectangle, corners in the order and winding the software renderer
-  // recognises as a rectangle (and then fills or blits without triangle set-up).
+  // An axis-aligned rectangle as two triangles, corners in the order and winding the
+  // software renderer recognises as a rectangle (and then fills or blits directly).
   void axisQuad(float x0, float y0, float x1, float y1, SDL_Color c, float u0 = 0, float v0 = 0,
                 float u1 = 0, float v1 = 0) {
     int i = vertex(x0, y0, c, u0, v0);
@@ -54,22 +55,48 @@ class VertexBatch {
     triangle(i, i + 2, i + 3);
   }
 
+  // A filled rectangle in device pixels, merged with its neighbours of the same colour.
+  void rect(float x0, float y0, float x1, float y1, SDL_Color c) {
+    if (kind_ != Kind::Rects || c.r != color_.r || c.g != color_.g || c.b != color_.b || c.a != color_.a) {
+      flush();
+      kind_ = Kind::Rects;
+      color_ = c;
+      mode_ = modeFor(c);
+    }
+    // A rectangle right below the last one, as wide, makes that one taller.
+    if (!rects_.empty()) {
+      SDL_FRect& last = rects_.back();
+      if (last.x == x0 && last.w == x1 - x0 && last.y + last.h == y0) {
+        last.h += y1 - y0;
+        return;
+      }
+    }
+    rects_.push_back(SDL_FRect{x0, y0, x1 - x0, y1 - y0});
+  }
+
   void flush();
-  void setObserver(SubmitObserver o) { observer_ = std::move(o); }
+  void setObserver(Renderer::SubmitObserver o) { observer_ = std::move(o); }
 
   // Counters since the last resetCounters().
   int calls = 0;
   int verticesSent = 0;
   int indicesSent = 0;
-  void resetCounters() { calls = verticesSent = indicesSent = 0; }
+  int rectsSent = 0;
+  void resetCounters() { calls = verticesSent = indicesSent = rectsSent = 0; }
 
  private:
+  enum class Kind { None, Triangles, Rects };
+  static SDL_BlendMode modeFor(SDL_Color c) { return c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND; }
+
   SDL_Renderer* target_;
+  Kind kind_ = Kind::None;
   SDL_Texture* texture_ = nullptr;
   SDL_BlendMode mode_ = SDL_BLENDMODE_BLEND;
+  SDL_Color color_{0, 0, 0, 0};
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
-  SubmitObserver observer_;
+  std::vector<SDL_FRect> rects_;
+  Renderer::SubmitObserver observer_;
 };
 
 }  // namespace rt::draw

@@ -95,6 +95,9 @@ std::shared_ptr<DisplayObject> Driver::need(std::string_view path) const {
 
 Point Driver::centerOf(std::string_view path) const {
   auto o = need(path);
+  // The object's own picture when it has one: a button with a panel open inside it is
+  // tapped on the button, not in the middle of the panel.
+  if (auto own = o->ownBounds()) return o->localToGlobal(own->center());
   auto b = o->getBounds(nullptr);
   if (!b) throw DriverError("object '" + std::string(path) + "' has nothing to tap");
   return b->center();
@@ -160,7 +163,9 @@ void Driver::activate() {
 void Driver::answer(const std::string& label) {
   auto* d = dynamic_cast<ScriptedDialogs*>(stage_.services().dialogs.get());
   if (!d) throw DriverError("dialogs are not scripted in this run");
-  if (!d->answer(label)) throw DriverError("no question is waiting for an answer");
+  if (!d->hasOpenQuestion()) throw DriverError("no question is waiting for an answer");
+  if (!d->answer(label))
+    throw DriverError("'" + label + "' is not a button of the question '" + d->openQuestion().title + "'");
   wait();
 }
 

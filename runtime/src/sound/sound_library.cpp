@@ -63,7 +63,8 @@ SoundLibrary::Entry& SoundLibrary::entry(const std::string& name) {
       if (!std::filesystem::is_regular_file(path, ec)) continue;
       const auto length = soundfile::fileLength(path);
       if (!length.ok()) {
-        std::cerr << "sound: not using " << path.string() << ": " << length.error << "; a made-up sound plays instead\n";
+        std::cerr << "sound: not using " << path.string() << ": " << length.error
+                  << "; a made-up sound plays instead\n";
         continue;
       }
       e.file = path;

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "quiet_alsa.hpp"
 #include "rt/sound_recorder.hpp"
 
 namespace rt {
@@ -139,7 +140,12 @@ std::unique_ptr<MixerSound> MixerSound::open(std::shared_ptr<SoundLibrary> libra
     std::cerr << "sound: no audio device (" << SDL_GetError() << "); the game plays silently\n";
     return nullptr;
   }
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  int opened = 0;
+  {
+    const QuietAlsaErrors quiet;
+    opened = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024);
+  }
+  if (opened != 0) {
     std::cerr << "sound: cannot open the audio device (" << Mix_GetError() << "); the game plays silently\n";
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;

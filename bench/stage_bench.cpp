@@ -1,0 +1,261 @@
+// One tick plus one offscreen draw of a busy stage (300 nested clips moved by keyframes,
+// with captions, glows and running tags), against the same drawing handed straight to
+// SDL2 by a plain loop: the very calls the renderer made (the ratio: what the display
+// tree, the timelines and the renderer's own work add), and the same shapes as
+// SDL_RenderGeometry triangles with the same text textures.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rt/clip.hpp"
+#include "rt/renderer.hpp"
+#include "rt/stage.hpp"
+
+using namespace rt;
+
+namespace {
+
+constexpr int GROUPS = 30;
+constexpr int PARTS = 9;  // per group: 1 + 30 + 270 clips on the stage
+constexpr int CYCLE = 50;  // frames of the whole scene's loop
+
+// A small figure: nine parts that sway, turn and fade through a 25-frame loop.
+class Group : public Clip {
+ public:
+  Group(int id, int fadeEvery) {
+    frames(25);
+    look = Look::round({-30, -52, 60, 16}, 0xFFFFFF, "group " + std::to_string(id));
+    look.captionSize = 10;
+    for (int i = 0; i < PARTS; ++i) {
+      int n = id * PARTS + i;
+      Shape shape = n % 3 == 0 ? Shape::Ellipse : n % 3 == 1 ? Shape::Rect : Shape::RoundRect;
+      double w = 22 + n % 4 * 4, h = 18 + n % 5 * 3;
+      Look l;
+      l.shape = shape;
+      l.box = Look::centered(w, h);
+      l.fill = 0x3366CC + std::uint32_t(n * 0x10305) % 0x808080;
+      if (n % 3 == 0) l.caption = "p" + std::to_string(i);
+      l.captionSize = 9;
+      bool glows = n % 10 == 0;
+      double px = (i % 3 - 1) * 32.0, py = (i / 3 - 1) * 28.0;
+      bool turns = n % 4 == 0;
+      double fade = n % fadeEvery == 0 ? 0.8 : 1.0;
+      place("part" + std::to_string(i), Factory([l, glows] {
+              auto c = make<Clip>();
+              c->look = l;
+              if (glows) {
+                GlowFilter g;
+                g.color = 0xFFDD00;
+                g.blurX = g.blurY = 8;
+                c->filters.push_back(g);
+              }
+              return std::shared_ptr<DisplayObject>(c);
+            }))
+          .at(1, Pose{px, py})
+          .at(13, Pose{px + 6, py - 4, 1.15, 0.9, turns ? 25.0 : 0.0, fade})
+          .at(25, Pose{px, py});
+    }
+  }
+};
+
+// The whole scene: a background and thirty figures drifting across a 50-frame loop.
+class Scene : public Clip {
+ public:
+  explicit Scene(int fadeEvery) {
+    frames(CYCLE);
+    look = Look::rect({0, 0, 800, 480}, 0xE8F0D8);
+    for (int g = 0; g < GROUPS; ++g) {
+      double x = 70 + (g % 6) * 132.0, y = 70 + (g / 6) * 88.0;
+      place("group" + std::to_string(g),
+            Factory([g, fadeEvery] { return std::shared_ptr<DisplayObject>(make<Group>(g, fadeEvery)); }))
+          .at(1, Pose{x, y})
+          .at(25, Pose{x + 10, y + 6})
+          .at(50, Pose{x, y});
+    }
+  }
+};
+
+// One recorded SDL call.
+struct Call {
+  SDL_Texture* texture;
+  SDL_BlendMode blend;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  std::vector<SDL_FRect> rects;
+  SDL_Color color;
+};
+using Loop = std::vector<std::vector<Call>>;  // the calls of each frame of the loop
+
+// The stage, its canvas, and one recorded loop of what the renderer hands to SDL: as it
+// draws here (spans of rectangles on the software renderer) and as triangles.
+struct Fixture {
+  Stage stage;
+  OffscreenCanvas canvas{800, 480};
+  Loop sameCalls;
+  Loop triangles;
+
+  // One part in `fadeEvery` fades in and out; the others stay opaque.
+  explicit Fixture(int fadeEvery) {
+    stage.addChild(make<Scene>(fadeEvery));
+    for (int i = 0; i < 2 * CYCLE; ++i) tickAndDraw();  // every text of the loop is cached
+    Renderer& r = canvas.renderer();
+    Renderer::FillMethod usual = r.fillMethod();
+    record(sameCalls);
+    r.setFillMethod(Renderer::FillMethod::Triangles);
+    record(triangles);
+    r.setFillMethod(usual);
+    {
+      long opaqueRects = 0, blendRects = 0, opaquePx = 0, blendPx = 0, rectCalls = 0, texCalls = 0, triCalls = 0, quads = 0;
+      for (auto& c : sameCalls[3]) {
+        if (!c.rects.empty()) { ++rectCalls; for (auto& q : c.rects) { long px = long(q.w * q.h); if (c.blend == SDL_BLENDMODE_NONE) { ++opaqueRects; opaquePx += px; } else { ++blendRects; blendPx += px; } } }
+        else if (c.texture) { ++texCalls; quads += long(c.indices.size() / 6); }
+        else ++triCalls;
+      }
+      std::fprintf(stderr, "rectCalls %ld opaqueRects %ld (%ld px) blendRects %ld (%ld px) texCalls %ld quads %ld triCalls %ld\n", rectCalls, opaqueRects, opaquePx, blendRects, blendPx, texCalls, quads, triCalls);
+    }
+  }
+
+  void record(Loop& loop) {
+    std::vector<Call>* frame = nullptr;
+    canvas.renderer().setSubmitObserver([&frame](const Renderer::DrawCall& c) {
+      frame->push_back({c.texture, c.blend, {c.vertices.begin(), c.vertices.end()},
+                        {c.indices.begin(), c.indices.end()}, {c.rects.begin(), c.rects.end()}, c.rectColor});
+    });
+    for (int i = 0; i < CYCLE; ++i) {
+      loop.emplace_back();
+      frame = &loop.back();
+      tickAndDraw();
+    }
+    canvas.renderer().setSubmitObserver(nullptr);
+  }
+
+  void tickAndDraw() {
+    stage.tick();
+    canvas.draw(stage);
+  }
+
+  // A recorded frame by plain SDL2 calls: clear, then every call as it was made.
+  int only = 0;
+  void plainDraw(const Loop& loop, int index) {
+    SDL_Renderer* r = canvas.sdlRenderer();
+    SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
+    SDL_RenderClear(r);
+    for (const Call& c : loop[std::size_t(index)]) {
+      if (only == 1 && c.texture) continue;
+      if (only == 2 && !c.texture) continue;
+      if (!c.rects.empty()) {
+        SDL_SetRenderDrawBlendMode(r, c.blend);
+        SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+        SDL_RenderFillRectsF(r, c.rects.data(), int(c.rects.size()));
+        continue;
+      }
+      if (c.texture) {
+        SDL_SetTextureBlendMode(c.texture, c.blend);
+      } else {
+        SDL_SetRenderDrawBlendMode(r, c.blend);
+      }
+      SDL_RenderGeometry(r, c.texture, c.vertices.data(), int(c.vertices.size()), c.indices.data(),
+                         int(c.indices.size()));
+    }
+    SDL_RenderFlush(r);
+  }
+
+};
+
+// Each round draws the next frame twice, the stage's way and the plain way, so that both
+// figures meet the same machine load.
+void tickAndDraw(benchmark::State& state, Fixture& f) {
+  using clock = std::chrono::steady_clock;
+  double ours = 0, plain = 0, triangles = 0;
+  std::int64_t n = 0;
+  for (auto _ : state) {
+    auto t0 = clock::now();
+    f.tickAndDraw();
+    auto t1 = clock::now();
+    state.PauseTiming();
+    auto t2 = clock::now();
+    f.plainDraw(f.sameCalls, int(n % CYCLE));
+    auto t3 = clock::now();
+    if (n % 8 == 0) {
+      f.plainDraw(f.triangles, int(n % CYCLE));
+      triangles += std::chrono::duration<double, std::milli>(clock::now() - t3).count();
+    }
+    state.ResumeTiming();
+    ours += std::chrono::duration<double, std::milli>(t1 - t0).count();
+    plain += std::chrono::duration<double, std::milli>(t3 - t2).count();
+    ++n;
+  }
+  if (n == 0) return;
+  double oursMs = ours / double(n), plainMs = plain / double(n);
+  double trianglesMs = triangles / double((n + 7) / 8);
+  const auto& s = f.canvas.renderer().stats();
+  state.counters["ms_per_tick"] = oursMs;
+  state.counters["plain_same_calls_ms"] = plainMs;
+  state.counters["ratio"] = oursMs / plainMs;
+  state.counters["plain_triangles_ms"] = trianglesMs;
+  state.counters["ratio_to_triangles"] = oursMs / trianglesMs;
+  state.counters["objects"] = s.objects;
+  state.counters["sdl_calls"] = s.sdlCalls;
+  state.counters["rects"] = s.rects;
+}
+
+void plainSdl(benchmark::State& state, Fixture& f, const Loop& loop) {
+  int i = 0;
+  for (auto _ : state) {
+    f.plainDraw(loop, i);
+    i = (i + 1) % CYCLE;
+  }
+}
+
+void tickOnly(benchmark::State& state, Fixture& f) {
+  for (auto _ : state) f.stage.tick();
+}
+
+void drawOnly(benchmark::State& state, Fixture& f) {
+  for (auto _ : state) f.canvas.draw(f.stage);
+}
+
+void drawAfterTick(benchmark::State& state, Fixture& f) {
+  int renders = f.canvas.renderer().stats().textRenders;
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.stage.tick();
+    state.ResumeTiming();
+    f.canvas.draw(f.stage);
+  }
+  state.counters["renders"] = f.canvas.renderer().stats().textRenders - renders;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  Fixture fixture(5);  // a typical screen: most things opaque
+  Fixture fading(1);   // the worst case: every part fades, so every pixel of it blends
+  benchmark::RegisterBenchmark("StageTickAndDraw", [&](benchmark::State& s) { tickAndDraw(s, fixture); })
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("StageTickAndDrawAllFading", [&](benchmark::State& s) { tickAndDraw(s, fading); })
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("PlainSdlSameCalls", [&](benchmark::State& s) { plainSdl(s, fixture, fixture.sameCalls); })
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("PlainSdlTriangles", [&](benchmark::State& s) { plainSdl(s, fixture, fixture.triangles); })
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("PlainNoText", [&](benchmark::State& s) { fixture.only = 1; plainSdl(s, fixture, fixture.sameCalls); fixture.only = 0; })
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("PlainTextOnly", [&](benchmark::State& s) { fixture.only = 2; plainSdl(s, fixture, fixture.sameCalls); fixture.only = 0; })
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("StageTickOnly", [&](benchmark::State& s) { tickOnly(s, fixture); })
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("StageDrawOnly", [&](benchmark::State& s) { drawOnly(s, fixture); })
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("StageDrawAfterTick", [&](benchmark::State& s) { drawAfterTick(s, fixture); })
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

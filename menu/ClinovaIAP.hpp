@@ -1,0 +1,81 @@
+#pragma once
+// The title menu's document class: the module "ClinovaIAP". It shows the title screen with its
+// intro, lays the rate-us and parents' screens over it, closes its curtain on Play and asks the
+// shell for the hub, and on the way home from the hub shows the more-games panel over a
+// picture of the title.
+
+#include <memory>
+#include <string>
+
+#include "rt/bitmap.hpp"
+#include "rt/event.hpp"
+#include "shell/LoadedModule.hpp"
+
+class SoundController_ClinovaIAP;
+class Welcome_ClinovaIAP;
+class RateUs_ClinovaIAP;
+class ParentScreen_ClinovaIAP;
+class PauseScreen_ClinovaIAP;
+class CurtainScreen_ClinovaIAP;
+
+class ClinovaIAP : public LoadedModule {
+ public:
+  // ---- Class-wide: kept for the whole run, across visits of the menu ----
+  static std::shared_ptr<SoundController_ClinovaIAP> soundController;  // made anew by each Main
+  static bool musicOff;  // the menu's copies of the shell's switches (true = off)
+  static bool soundOff;
+  static bool Paused;          // the more-games panel is up, or the game went to the background
+  static bool isRateScreen;    // the rate-us screen is up
+  static bool isParentScreen;  // the parents' screen is up
+
+  // ---- This visit ----
+  std::string GameState_Game = "menu";  // "menu", "pause", "rateus", "parentScreen" or "game"
+  std::shared_ptr<Welcome_ClinovaIAP> welcome;
+  std::shared_ptr<RateUs_ClinovaIAP> rateus;
+  std::shared_ptr<ParentScreen_ClinovaIAP> parents;
+  std::shared_ptr<PauseScreen_ClinovaIAP> pauseScreen;
+  std::shared_ptr<rt::Bitmap> pausedBmp;
+  std::shared_ptr<CurtainScreen_ClinovaIAP> curtain;
+
+  // Runs before the menu has a parent: prepares the store links for Google Play.
+  ClinovaIAP();
+  ~ClinovaIAP() override;
+
+  // ---- The module contract ----
+  void setPortal(const std::string& pType = "GP") override;
+  void Main() override;
+  void pauseGame() override;
+  void unpauseGame() override;
+  AfterBackKey onBackPressed_Game() override;
+  void clearGraphics() override;
+  void resetAll() override;
+
+  // ---- Operations of the menu's screens ----
+  void createWelcome();
+  void createCurtainScreen();
+  void afterCurtainClose();
+  // Tears the title down, then asks the shell for the module of the key.
+  void loadRequiredGame(const std::string& name);
+  void createRateUs();
+  void removeRateUs();
+  void createParentScreen();
+  void removeParentScreen();
+  // Puts a screen on top of the menu: 2 rate-us, 3 parents' pages, 5 the curtain.
+  void playTransition(int n);
+  void handleActive(rt::Event& event);
+  void handleDeactive(rt::Event& event);
+
+  // The more-games panel is shown.
+  bool pauseScreenShown() const;
+
+ private:
+  void initialise();
+  // Music and effects volume 80 for each switch that is on, 0 for each that is off.
+  void applySwitches();
+  void copyShellSwitches();
+  void setVolumes(int music, int effects);
+  // Skips the intro and lays the more-games panel over the title.
+  void comingHome();
+  void showPausedPicture();
+  void dropActivationListeners();
+};

@@ -1,0 +1,10 @@
+#include "menu/intro/SirenLight_ClinovaIAP.hpp"
+
+#include "menu/art/Placeholder.hpp"
+
+SirenLight_ClinovaIAP::SirenLight_ClinovaIAP() {
+  using namespace art;
+  frames(8);
+  place("red", rt::Look::round(box(26, 14), colour::red), 1, 4);
+  place("blue", rt::Look::round(box(26, 14), colour::blue), 5, 8);
+}

@@ -1,0 +1,23 @@
+#include "menu/intro/clinovatx_84.hpp"
+
+#include "menu/Welcome_ClinovaIAP.hpp"
+#include "menu/art/Placeholder.hpp"
+#include "menu/sound/MenuSound.hpp"
+
+clinovatx_84::clinovatx_84() {
+  using namespace art;
+  stop();
+  frames(END);
+  label(END, "end");
+  place("title", shape(captioned(rt::Look::round(box(420, 70), colour::white), "Animal Clinic", 46, colour::blue)), 2)
+      .at(2, {-700, 0, 1, 1, 0, 0})
+      .at(20, {30, 0})
+      .at(26, {0, 0});
+  action(25, [] { playMenuSound(MenuSounds::SOUND_APPEAR2); });
+  action(REST, [this] {
+    stop();
+    playMenuSound(MenuSounds::SOUND_APPEAR4);
+    if (auto* screen = ownerAs<Welcome_ClinovaIAP>(1))
+      if (auto next = screen->clip("welTolly2")) next->gotoAndPlay(2);
+  });
+}

@@ -1,0 +1,25 @@
+#include "menu/parents/ParentPages_ClinovaIAP.hpp"
+
+#include <string>
+
+#include "menu/art/Placeholder.hpp"
+#include "menu/parents/ParentPagesText.hpp"
+
+ParentPages_ClinovaIAP::ParentPages_ClinovaIAP() {
+  using namespace art;
+  stop();
+  const int pages = int(kParentPages.size());
+  frames(pages);
+  for (int i = 0; i < pages; ++i) {
+    const ParentPage& page = kParentPages[std::size_t(i)];
+    const int frame = i + 1;
+    place("heading",
+          text(std::string(page.heading), {-260, 0, 520, 36}, {.size = 26, .colour = colour::panelEdge, .bold = true}),
+          frame, frame)
+        .pos(0, -125);
+    place("body",
+          text(std::string(page.body), {-260, 0, 520, 210}, {.size = 19, .align = rt::TextAlign::Left, .wrap = true}),
+          frame, frame)
+        .pos(0, -80);
+  }
+}

@@ -1,0 +1,16 @@
+#include "menu/settings/btndisappear_110.hpp"
+
+#include "menu/art/Placeholder.hpp"
+#include "menu/settings/settingsbuton_87.hpp"
+
+btndisappear_110::btndisappear_110() {
+  using namespace art;
+  frames(FOLDED);
+  place("panelBack", rt::Look::round({-45, 0, 240, 386}, colour::panel))
+      .at(1, {0, 40, 1, 0.6, 0, 0.8})
+      .at(FOLDED, {0, 40, 1, 0.1, 0, 0.2});
+  action(FOLDED, [this] {
+    stop();
+    if (auto* panel = ownerAs<settingsbuton_87>(1)) panel->gotoAndStop(settingsbuton_87::CLOSED);
+  });
+}

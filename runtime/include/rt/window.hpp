@@ -1,0 +1,89 @@
+#pragma once
+// The game's window and its main loop: SDL events become stage input, the stage ticks 25
+// times a second, and the tree is drawn after each round of ticks.
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "rt/geometry.hpp"
+#include "rt/renderer.hpp"
+
+namespace rt {
+
+class Stage;
+
+// ---- Exact fit: window positions to stage units, separate x and y factors ----
+Point windowToStage(double x, double y, int windowWidth, int windowHeight);
+// A touch position, given by SDL as 0..1 across the window.
+Point touchToStage(double normalizedX, double normalizedY);
+
+// The stage's key code (see rt::Key) for an SDL key; 0 for keys the game has no use for.
+int keyCodeFor(SDL_Keycode key);
+
+// Fixed steps of 40 ms. Time owed beyond a few ticks is dropped rather than caught up, so
+// a stall (a slow disk, a debugger) does not make the game race afterwards.
+class TickPacer {
+ public:
+  static constexpr double STEP_MS = 40.0;
+  static constexpr int MAX_CATCH_UP = 4;
+  // Ticks to run now, after `elapsedMs` more milliseconds have passed.
+  int advance(double elapsedMs);
+  // Milliseconds until the next tick is due.
+  double untilNextMs() const { return STEP_MS - owed_; }
+
+ private:
+  double owed_ = 0;
+};
+
+// Turns SDL events into stage input: pointer (mouse or one finger), keys, activation,
+// quitting. Separate from the window so that it can be fed made-up events.
+class WindowInput {
+ public:
+  explicit WindowInput(Stage& stage) : stage_(stage) {}
+  // windowWidth and windowHeight: the window's size in the units of mouse positions.
+  void handle(const SDL_Event& event, int windowWidth, int windowHeight);
+  bool active() const { return active_; }
+
+ private:
+  void setActive(bool active);
+  Stage& stage_;
+  bool active_ = true;
+  std::optional<SDL_FingerID> finger_;  // the finger that drives the pointer
+};
+
+class Window {
+ public:
+  // False, with a one-line reason, when no display can be used: SDL's video does not start,
+  // or the video driver is a dummy or offscreen one.
+  static bool displayAvailable(std::string* reason = nullptr);
+
+  // Throws std::runtime_error when the window cannot be made.
+  explicit Window(const std::string& title, int width = 800, int height = 480);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  SDL_Window* sdlWindow() const { return window_.get(); }
+  SDL_Renderer* sdlRenderer() const { return sdlRenderer_.get(); }
+  Renderer& renderer() { return *renderer_; }
+
+  // Draws the tree stretched over the whole window and shows it.
+  void present(const DisplayObject& root);
+  // The window's size in the units of mouse positions.
+  void size(int& width, int& height) const;
+
+ private:
+  bool videoStarted_ = false;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_{nullptr, SDL_DestroyWindow};
+  std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> sdlRenderer_{nullptr, SDL_DestroyRenderer};
+  std::unique_ptr<Renderer> renderer_;
+};
+
+// Runs the stage in the window until the application asks to exit; returns its exit code.
+// Also lets the stage draw itself (installDrawing) when nothing else has.
+int runWindow(Stage& stage, Window& window);
+
+}  // namespace rt

@@ -1,0 +1,495 @@
+#include "rt/renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <unordered_map>
+#include <vector>
+
+#include "rt/bitmap.hpp"
+#include "rt/clip.hpp"
+#include "rt/simple_button.hpp"
+#include "rt/stage.hpp"
+#include "rt/text_field.hpp"
+#include "shape_painter.hpp"
+#include "text_cache.hpp"
+#include "vertex_batch.hpp"
+
+namespace rt {
+
+using draw::colorOf;
+
+namespace {
+
+constexpr double OUTLINE_WIDTH = 1.0;   // stage units
+constexpr double TAG_TEXT_SIZE = 10.0;  // stage units
+constexpr int GLOW_LAYERS = 3;
+constexpr std::size_t GLOW_SHAPES = 8;
+
+// Font sizes in whole pixels, coarser as they grow, so that an animated scale reuses a
+// handful of rendered sizes instead of making a new texture every frame.
+int quantizedPixels(double px) {
+  int p = int(std::lround(px));
+  if (p > 48) return std::min(400, (p + 2) / 4 * 4);
+  if (p > 24) return (p + 1) / 2 * 2;
+  return std::max(p, 1);
+}
+
+double deviceScale(const Matrix& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
+
+struct ShapeRef {
+  Shape shape;
+  Rect box;
+  Matrix toDevice;
+};
+
+bool drawnLook(const Look& l) { return l.drawn && !l.empty() && l.box.width > 0 && l.box.height > 0; }
+
+}  // namespace
+
+std::optional<std::string_view> markForLabel(std::string_view label) {
+  if (label == "check" || label == "checked" || label == "tick" || label == "done") return "\u2713";
+  if (label == "uncheck" || label == "dash" || label == "half") return "\u2013";
+  if (label.empty() || label == "blank") return "";
+  return std::nullopt;
+}
+
+struct Renderer::Impl {
+  explicit Impl(SDL_Renderer* t) : target(t), batch(t), painter(batch), texts(t) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(t, &info) == 0) painter.setSpans((info.flags & SDL_RENDERER_SOFTWARE) != 0);
+  }
+
+  SDL_Renderer* target;
+  draw::VertexBatch batch;
+  draw::ShapePainter painter;
+  draw::TextCache texts;
+  std::uint32_t background = 0xFFFFFF;
+  Stats stats;
+
+  // The current frame.
+  double outX = 1, outY = 1;
+  SDL_Rect viewport{0, 0, 0, 0};
+  std::vector<SDL_Rect> clips;  // innermost last
+  std::string scratch;
+  std::vector<ShapeRef> glowShapes;
+
+  struct BitmapTexture {
+    std::weak_ptr<BitmapData> data;
+    std::uint64_t hash = 0;
+    int width = 0, height = 0;
+    bool smooth = true;
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture{nullptr, SDL_DestroyTexture};
+  };
+  std::unordered_map<const BitmapData*, BitmapTexture> bitmaps;
+
+  void frame(const DisplayObject& root, bool clear);
+  void object(const DisplayObject& o, const Matrix& m, double alpha, bool isRoot);
+  void content(const DisplayObject& o, const Clip* clip, const Matrix& m, double alpha);
+  void look(const Look& l, const Matrix& m, double alpha, const Clip* clip);
+  void textField(const TextField& t, const Matrix& m, double alpha);
+  void bitmap(const Bitmap& b, const Matrix& m, double alpha);
+  void runningTag(const Clip& clip, const Rect& box, const Matrix& m, double alpha);
+  void caption(std::string_view text, double size, std::uint32_t color, bool bold, const Rect& box,
+               const Matrix& m, double alpha);
+  void glows(const DisplayObject& o, const Matrix& m, double alpha, bool inner);
+  void gatherShapes(const DisplayObject& o, const Matrix& m, bool isTop);
+  bool pushMask(const DisplayObject& mask);
+  void popMask();
+  bool onScreen(const Rect& deviceBox) const;
+
+  // A text prepared for drawing at `size` own units under m: its texture, how many own
+  // units one of its pixels covers, and the vertex colour to draw it with.
+  struct Prepared {
+    draw::TextCache::Text text;
+    double unit = 1;
+    SDL_Color tint{255, 255, 255, 255};
+  };
+  Prepared prepare(std::string_view s, double size, bool bold, double wrapUnits, int wrapMode,
+                   draw::LineAlign align, const Matrix& m, std::uint32_t color, double alpha) {
+    double ds = deviceScale(m);
+    if (ds <= 1e-6 || size <= 0) return {};
+    int px = quantizedPixels(size * ds);
+    double perPixel = size / px;  // own units per texture pixel
+    int wrap = wrapMode;
+    if (wrapUnits > 0) wrap = std::max(1, int(wrapUnits / perPixel));
+    Prepared p;
+    p.unit = perPixel;
+    if (painter.spans()) {
+      // Software: colour and opacity go into the texture (in 32 steps of opacity, so that
+      // a fade reuses a few textures), which then blits without modulation.
+      SDL_Color baked = colorOf(color, std::round(std::clamp(alpha, 0.0, 1.0) * 32) / 32);
+      p.text = texts.get(s, px, bold, wrap, align, baked);
+    } else {
+      p.text = texts.get(s, px, bold, wrap, align);
+      p.tint = colorOf(color, alpha);
+    }
+    return p;
+  }
+
+  // Draws a prepared text over `local` (own units), tied to the point at `anchor` (fractions
+  // of its width and height). Upright text on a software renderer is drawn at its own pixel
+  // size around that point: a stretched blit there is several times slower than a plain one.
+  void placeText(const Prepared& p, const Rect& local, Point anchor, const Matrix& m) {
+    if (painter.spans() && std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9 && m.a > 0 && m.d > 0) {
+      Point at = m.apply({local.x + anchor.x * local.width, local.y + anchor.y * local.height});
+      painter.deviceImage(p.text.texture, float(at.x - anchor.x * p.text.width), float(at.y - anchor.y * p.text.height),
+                          p.text.width, p.text.height, p.tint);
+      return;
+    }
+    painter.image(p.text.texture, local, m, p.tint);
+  }
+
+  // The stage scale of an object's own units on each axis (what one own unit measures on
+  // the stage), from its device transform.
+  Point stageScale(const Matrix& m) const {
+    return {std::hypot(m.a / outX, m.b / outY), std::hypot(m.c / outX, m.d / outY)};
+  }
+};
+
+Renderer::Renderer(SDL_Renderer* target) : impl_(std::make_unique<Impl>(target)) {}
+Renderer::~Renderer() = default;
+
+void Renderer::setBackground(std::uint32_t rgb) { impl_->background = rgb & 0xFFFFFF; }
+std::uint32_t Renderer::background() const { return impl_->background; }
+void Renderer::setFontFiles(const std::string& regular, const std::string& bold) {
+  impl_->texts.setFontFiles({regular, bold, {}});
+}
+bool Renderer::hasFont() { return impl_->texts.hasFont(); }
+void Renderer::drawFrame(const DisplayObject& root) { impl_->frame(root, true); }
+void Renderer::draw(const DisplayObject& root) { impl_->frame(root, false); }
+const Renderer::Stats& Renderer::stats() const { return impl_->stats; }
+void Renderer::setTextCacheLimits(std::size_t entries, std::size_t bytes) { impl_->texts.setLimits(entries, bytes); }
+void Renderer::setFillMethod(FillMethod method) { impl_->painter.setSpans(method == FillMethod::Spans); }
+Renderer::FillMethod Renderer::fillMethod() const {
+  return impl_->painter.spans() ? FillMethod::Spans : FillMethod::Triangles;
+}
+void Renderer::setSubmitObserver(SubmitObserver observer) { impl_->batch.setObserver(std::move(observer)); }
+
+void Renderer::Impl::frame(const DisplayObject& root, bool clear) {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(target, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  outX = w / Stage::WIDTH;
+  outY = h / Stage::HEIGHT;
+  viewport = {0, 0, w, h};
+  painter.setViewport(w, h);
+  clips.clear();
+  SDL_RenderSetClipRect(target, nullptr);
+  if (clear) {
+    SDL_Color bg = colorOf(background, 1);
+    SDL_SetRenderDrawColor(target, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(target);
+  }
+  batch.resetCounters();
+  stats.objects = 0;
+
+  Matrix toOutput{outX, 0, 0, outY, 0, 0};
+  object(root, toOutput * root.concatenatedMatrix(), 1.0, true);
+  batch.flush();
+  SDL_RenderSetClipRect(target, nullptr);
+
+  texts.trim();
+  std::erase_if(bitmaps, [](const auto& kv) { return kv.second.data.expired(); });
+  stats.sdlCalls = batch.calls;
+  stats.vertices = batch.verticesSent;
+  stats.indices = batch.indicesSent;
+  stats.rects = batch.rectsSent;
+  stats.cachedTexts = texts.size();
+  stats.textRenders = texts.renders();
+}
+
+void Renderer::Impl::object(const DisplayObject& o, const Matrix& m, double alpha, bool isRoot) {
+  if (!isRoot && (!o.visible || o.isMask())) return;
+  double a = alpha * std::clamp(o.alpha, 0.0, 1.0);
+  if (a <= 0.0) return;
+  ++stats.objects;
+
+  bool clipped = false;
+  if (auto mask = o.mask()) {
+    if (!pushMask(*mask)) return;  // nothing of the object lies inside its mask
+    clipped = true;
+  }
+
+  const Clip* clip = o.isContainer() ? dynamic_cast<const Clip*>(&o) : nullptr;
+  bool knockout = false;
+  bool innerGlow = false;
+  for (const auto& f : o.filters) {
+    knockout = knockout || f.knockout;
+    innerGlow = innerGlow || f.inner;
+  }
+  if (!o.filters.empty()) glows(o, m, a, false);
+  if (!knockout) {
+    content(o, clip, m, a);
+    if (o.isContainer()) {
+      for (const auto& child : static_cast<const Container&>(o).children()) {
+        object(*child, m * child->matrix(), a, false);
+      }
+    }
+    if (clip && drawnLook(o.look) && clip->isPlaying() && clip->totalFrames() > 1) {
+      runningTag(*clip, o.look.box, m, a);
+    }
+  }
+  if (innerGlow) glows(o, m, a, true);
+
+  if (clipped) popMask();
+}
+
+void Renderer::Impl::content(const DisplayObject& o, const Clip* clip, const Matrix& m, double a) {
+  if (o.isContainer()) {
+    look(o.look, m, a, clip);
+    return;
+  }
+  if (auto* button = dynamic_cast<const SimpleButton*>(&o)) {
+    look(button->currentLook(), m, a, nullptr);
+    return;
+  }
+  look(o.look, m, a, nullptr);
+  if (auto* text = dynamic_cast<const TextField*>(&o)) {
+    textField(*text, m, a);
+  } else if (auto* picture = dynamic_cast<const Bitmap*>(&o)) {
+    bitmap(*picture, m, a);
+  }
+}
+
+bool Renderer::Impl::onScreen(const Rect& d) const {
+  const SDL_Rect& area = clips.empty() ? viewport : clips.back();
+  return d.right() >= area.x && d.x <= area.x + area.w && d.bottom() >= area.y && d.y <= area.y + area.h;
+}
+
+void Renderer::Impl::look(const Look& l, const Matrix& m, double a, const Clip* clip) {
+  if (!drawnLook(l)) return;
+  if (!onScreen(m.mapRect(l.box))) return;
+  painter.fill(l.shape, l.box, m, colorOf(l.fill, a * l.fillAlpha));
+  Point unit = stageScale(m);
+  if (unit.x > 1e-9 && unit.y > 1e-9) {
+    double wx = OUTLINE_WIDTH / unit.x, wy = OUTLINE_WIDTH / unit.y;
+    if (l.box.width > 3 * wx && l.box.height > 3 * wy) {
+      painter.band(l.shape, l.box, m, {0, 0}, {-wx, -wy}, colorOf(l.line, a * l.fillAlpha));
+    }
+  }
+  if (l.showsLabel && clip) {
+    std::string label = clip->currentLabel();
+    if (l.caption.empty()) {
+      if (auto mark = markForLabel(label)) {
+        // A checklist mark: the symbol fills most of its box.
+        double size = std::min(l.box.width, l.box.height) * 0.8;
+        caption(*mark, size, l.captionColor, true, l.box, m, a);
+        return;
+      }
+      caption(label, l.captionSize, l.captionColor, false, l.box, m, a);
+      return;
+    }
+    scratch.assign(l.caption);
+    if (!label.empty()) {
+      scratch += '\n';
+      scratch += label;
+    }
+    caption(scratch, l.captionSize, l.captionColor, false, l.box, m, a);
+    return;
+  }
+  caption(l.caption, l.captionSize, l.captionColor, false, l.box, m, a);
+}
+
+void Renderer::Impl::caption(std::string_view text, double size, std::uint32_t color, bool bold, const Rect& box,
+                             const Matrix& m, double a) {
+  if (text.empty() || size <= 0) return;
+  double pad = std::min(4.0, box.width * 0.05);
+  double availW = std::max(box.width - 2 * pad, 1.0), availH = std::max(box.height - 2 * pad, 1.0);
+  Prepared p = prepare(text, size, bold, availW, draw::Wrap::AT_NEWLINES, draw::LineAlign::Center, m, color, a);
+  if (!p.text.texture) return;
+  double w = p.text.width * p.unit, h = p.text.height * p.unit;
+  // Too big for its box: a smaller size, though never below a readable one; past that the
+  // caption may spill over its box rather than become unreadable.
+  constexpr double READABLE = 9;
+  if ((w > availW * 1.01 || h > availH * 1.01) && size > READABLE) {
+    double shrink = std::min(availW / w, availH / h);
+    double smaller = std::max(READABLE, std::floor(size * shrink));
+    if (smaller < size) {
+      Prepared q =
+          prepare(text, smaller, bold, availW, draw::Wrap::AT_NEWLINES, draw::LineAlign::Center, m, color, a);
+      if (q.text.texture) {
+        p = q;
+        w = p.text.width * p.unit;
+        h = p.text.height * p.unit;
+      }
+    }
+  }
+  Point c = box.center();
+  placeText(p, {c.x - w / 2, c.y - h / 2, w, h}, {0.5, 0.5}, m);
+}
+
+void Renderer::Impl::textField(const TextField& t, const Matrix& m, double a) {
+  const Rect& box = t.box;
+  if (!onScreen(m.mapRect(box))) return;
+  if (t.background) painter.fill(Shape::Rect, box, m, colorOf(t.backgroundColor, a));
+  if (t.border) {
+    Point unit = stageScale(m);
+    if (unit.x > 1e-9 && unit.y > 1e-9) {
+      painter.band(Shape::Rect, box, m, {0, 0}, {-OUTLINE_WIDTH / unit.x, -OUTLINE_WIDTH / unit.y},
+                   colorOf(0x000000, a));
+    }
+  }
+  if (t.text.empty()) return;
+  constexpr double GUTTER = 2;
+  draw::LineAlign align = t.align == TextAlign::Center  ? draw::LineAlign::Center
+                          : t.align == TextAlign::Right ? draw::LineAlign::Right
+                                                        : draw::LineAlign::Left;
+  bool lines = t.multiline || t.text.find('\n') != std::string::npos;
+  int wrapMode = lines ? draw::Wrap::AT_NEWLINES : draw::Wrap::SINGLE_LINE;
+  double wrapUnits = t.wordWrap ? std::max(box.width - 2 * GUTTER, 1.0) : 0.0;
+  if (t.wordWrap) wrapMode = draw::Wrap::AT_NEWLINES;
+  Prepared p = prepare(t.text, t.size, t.bold, wrapUnits, wrapMode, align, m, t.textColor, a);
+  if (!p.text.texture) return;
+  double w = p.text.width * p.unit, h = p.text.height * p.unit;
+  double x = box.x + GUTTER;
+  if (t.align == TextAlign::Center) x = box.x + (box.width - w) / 2;
+  if (t.align == TextAlign::Right) x = box.right() - GUTTER - w;
+  double anchorX = t.align == TextAlign::Center ? 0.5 : t.align == TextAlign::Right ? 1.0 : 0.0;
+  placeText(p, {x, box.y + GUTTER, w, h}, {anchorX, 0}, m);
+}
+
+void Renderer::Impl::bitmap(const Bitmap& b, const Matrix& m, double a) {
+  const auto& data = b.data;
+  if (!data || data->width <= 0 || data->height <= 0 ||
+      data->pixels.size() < std::size_t(data->width) * std::size_t(data->height)) {
+    return;
+  }
+  Rect box{0, 0, double(data->width), double(data->height)};
+  if (!onScreen(m.mapRect(box))) return;
+  // A cheap fingerprint of the pixels: a picture changed in place is uploaded again.
+  std::uint64_t hash = 1469598103934665603ULL;
+  for (std::uint32_t p : data->pixels) hash = (hash ^ p) * 1099511628211ULL;
+  auto& entry = bitmaps[data.get()];
+  if (!entry.texture || entry.data.lock() != data || entry.hash != hash || entry.width != data->width ||
+      entry.height != data->height) {
+    entry.texture.reset(SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                          data->width, data->height));
+    if (!entry.texture) return;
+    SDL_UpdateTexture(entry.texture.get(), nullptr, data->pixels.data(), data->width * 4);
+    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    entry.data = data;
+    entry.hash = hash;
+    entry.width = data->width;
+    entry.height = data->height;
+    entry.smooth = !b.smoothing;  // forces the scale mode below
+  }
+  if (entry.smooth != b.smoothing) {
+    batch.flush();
+    SDL_SetTextureScaleMode(entry.texture.get(), b.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    entry.smooth = b.smoothing;
+  }
+  painter.image(entry.texture.get(), box, m, colorOf(0xFFFFFF, a));
+}
+
+void Renderer::Impl::runningTag(const Clip& clip, const Rect& box, const Matrix& m, double a) {
+  Rect d = m.mapRect(box);
+  if (!onScreen(d)) return;
+  char buffer[40];
+  int n = std::snprintf(buffer, sizeof buffer, "\u25B6 %d/%d", clip.currentFrame(), clip.totalFrames());
+  if (n <= 0) return;
+  Matrix toOutput{outX, 0, 0, outY, 0, 0};
+  auto prepared = [&](std::string_view s) {
+    return prepare(s, TAG_TEXT_SIZE, false, 0, draw::Wrap::SINGLE_LINE, draw::LineAlign::Left, toOutput, 0xFFFFFF, a);
+  };
+  Prepared p = prepared(std::string_view(buffer, std::size_t(n)));
+  if (p.text.texture && p.text.width + 6 > d.width) p = prepared("\u25B6");  // room for the sign only
+  const auto& t = p.text;
+  if (!t.texture || t.width + 6 > d.width || t.height + 2 > d.height) return;
+  float x0 = float(std::round(d.x)) + 1, y0 = float(std::round(d.y)) + 1;
+  painter.deviceRect(x0, y0, x0 + float(t.width) + 4, y0 + float(t.height), colorOf(0x202020, a * 0.7));
+  painter.deviceImage(t.texture, x0 + 2, y0, t.width, t.height, p.tint);
+}
+
+void Renderer::Impl::gatherShapes(const DisplayObject& o, const Matrix& m, bool isTop) {
+  if (glowShapes.size() >= GLOW_SHAPES) return;
+  if (!isTop && (!o.visible || o.isMask())) return;
+  if (auto* text = dynamic_cast<const TextField*>(&o)) {
+    glowShapes.push_back({Shape::Rect, text->box, m});
+  } else if (auto* picture = dynamic_cast<const Bitmap*>(&o)) {
+    if (auto b = picture->ownBounds()) glowShapes.push_back({Shape::Rect, *b, m});
+  } else if (auto* button = dynamic_cast<const SimpleButton*>(&o)) {
+    if (drawnLook(button->currentLook())) glowShapes.push_back({button->currentLook().shape, button->currentLook().box, m});
+  } else if (drawnLook(o.look)) {
+    glowShapes.push_back({o.look.shape, o.look.box, m});
+  }
+  // An object with a shape of its own glows around that shape; one without (a group)
+  // glows around the shapes inside it.
+  if (isTop && !glowShapes.empty()) return;
+  if (o.isContainer()) {
+    for (const auto& child : static_cast<const Container&>(o).children()) {
+      gatherShapes(*child, m * child->matrix(), false);
+    }
+  }
+}
+
+void Renderer::Impl::glows(const DisplayObject& o, const Matrix& m, double a, bool inner) {
+  bool gathered = false;
+  for (const GlowFilter& f : o.filters) {
+    if (f.inner != inner) continue;
+    double intensity = std::clamp(f.alpha, 0.0, 1.0) * std::clamp(f.strength / 2, 0.0, 1.0) * a;
+    if (intensity <= 0) continue;
+    if (!gathered) {
+      glowShapes.clear();
+      gatherShapes(o, m, true);
+      gathered = true;
+    }
+    double reachX = std::max(1.0, f.blurX * 0.6), reachY = std::max(1.0, f.blurY * 0.6);  // stage units
+    for (const ShapeRef& s : glowShapes) {
+      Point unit = stageScale(s.toDevice);
+      if (unit.x <= 1e-9 || unit.y <= 1e-9) continue;
+      double rx = reachX / unit.x, ry = reachY / unit.y;
+      // Layers fade away from the edge: outward for an outer glow, inward for an inner one.
+      for (int k = 0; k < GLOW_LAYERS; ++k) {
+        double near = double(k) / GLOW_LAYERS, far = double(k + 1) / GLOW_LAYERS;
+        SDL_Color c = colorOf(f.color, intensity * 0.8 * (1.0 - near));
+        if (inner) {
+          painter.band(s.shape, s.box, s.toDevice, {-rx * near, -ry * near}, {-rx * far, -ry * far}, c);
+        } else {
+          painter.band(s.shape, s.box, s.toDevice, {rx * far, ry * far}, {rx * near, ry * near}, c);
+        }
+      }
+    }
+  }
+}
+
+namespace {
+void maskBounds(const DisplayObject& o, const Matrix& toStage, bool isTop, std::optional<Rect>& acc) {
+  if (!isTop && o.isMask()) return;
+  if (auto own = o.ownBounds()) {
+    Rect r = toStage.mapRect(*own);
+    acc = acc ? acc->united(r) : r;
+  }
+  if (o.isContainer()) {
+    for (const auto& child : static_cast<const Container&>(o).children()) {
+      maskBounds(*child, toStage * child->matrix(), false, acc);
+    }
+  }
+}
+}  // namespace
+
+bool Renderer::Impl::pushMask(const DisplayObject& mask) {
+  // The mask's own bounds count even though masks are left out of bounds elsewhere.
+  std::optional<Rect> b;
+  maskBounds(mask, mask.concatenatedMatrix(), true, b);
+  if (!b) return false;
+  int x0 = int(std::floor(b->x * outX)), y0 = int(std::floor(b->y * outY));
+  int x1 = int(std::ceil(b->right() * outX)), y1 = int(std::ceil(b->bottom() * outY));
+  const SDL_Rect& outer = clips.empty() ? viewport : clips.back();
+  x0 = std::max(x0, outer.x);
+  y0 = std::max(y0, outer.y);
+  x1 = std::min(x1, outer.x + outer.w);
+  y1 = std::min(y1, outer.y + outer.h);
+  if (x1 <= x0 || y1 <= y0) return false;
+  batch.flush();
+  clips.push_back({x0, y0, x1 - x0, y1 - y0});
+  SDL_RenderSetClipRect(target, &clips.back());
+  return true;
+}
+
+void Renderer::Impl::popMask() {
+  batch.flush();
+  clips.pop_back();
+  SDL_RenderSetClipRect(target, clips.empty() ? nullptr : &clips.back());
+}
+
+}  // namespace rt

@@ -1,0 +1,26 @@
+#pragma once
+// The command line of the `clinic` executable.
+//
+//   clinic [--module-dir DIR] [--data-dir DIR] [--seed N]
+//   clinic --headless [--seed N] [--data-dir DIR] [--script FILE] [--frames N] [--module-dir DIR]
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+  bool headless = false;
+  bool help = false;
+  std::optional<std::uint64_t> seed;
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::filesystem::path> script;
+  std::optional<int> frames;
+  std::optional<std::filesystem::path> moduleDir;
+};
+
+// Throws std::invalid_argument with one line saying what is wrong.
+CommandLine parseCommandLine(const std::vector<std::string>& args);
+
+std::string usageText();

@@ -1,0 +1,18 @@
+#pragma once
+// What the window run and the headless run share: the module folder, the shell on the stage.
+
+#include <filesystem>
+#include <memory>
+#include <cstdint>
+
+#include "rt/stage.hpp"
+#include "shell/SWCClass.hpp"
+
+// modules/ beside the executable.
+std::filesystem::path moduleFolderBesideExecutable(const char* argv0);
+
+// A seed from the clock, for runs that were given none and need not repeat.
+std::uint64_t clockSeed();
+
+// Seeds the random source, makes the shell and puts it on the stage.
+std::shared_ptr<SWCClass> startGame(rt::Stage& stage, const std::filesystem::path& moduleFolder, std::uint64_t seed);

@@ -1,0 +1,56 @@
+#include "shell/app/WindowRun.hpp"
+
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+
+#include "rt/desktop_services.hpp"
+#include "rt/sound_mixer.hpp"
+#include "rt/window.hpp"
+#include "shell/app/GameRun.hpp"
+
+namespace {
+
+constexpr const char* kTitle = "Tolly's Pet Clinic";
+
+bool set(const char* variable) {
+  const char* v = std::getenv(variable);
+  return v && *v;
+}
+
+// Without a window system (and no video driver asked for by name) there is nothing to try;
+// saying so here keeps SDL's own probing messages off the terminal.
+bool noWindowSystem() { return !set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER"); }
+
+}  // namespace
+
+int runInWindow(const CommandLine& line, const std::filesystem::path& moduleFolder) {
+  std::string reason = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+  if (noWindowSystem() || !rt::Window::displayAvailable(&reason)) {
+    std::cerr << "clinic: no display to open a window on (" << reason << "); use --headless to play without one\n";
+    return 2;
+  }
+  try {
+    rt::Window window(kTitle, 800, 480);
+    // Dialog answers are posted to the stage, which exists only once the services are made.
+    rt::Stage* stageForPosts = nullptr;
+    rt::DesktopServiceOptions options;
+    options.post = [&stageForPosts](std::function<void()> fn) {
+      if (stageForPosts) stageForPosts->post(std::move(fn));
+    };
+    options.dataDir = line.dataDir;
+    options.parentWindow = [&window] { return window.sdlWindow(); };
+    rt::Services services = rt::desktopServices(options);
+    services.sound = rt::openSoundOrSilence();
+    auto stage = std::make_shared<rt::Stage>(std::move(services));
+    stageForPosts = stage.get();
+
+    startGame(*stage, moduleFolder, line.seed ? *line.seed : clockSeed());
+    const int code = rt::runWindow(*stage, window);
+    stageForPosts = nullptr;
+    return code;
+  } catch (const std::exception& e) {
+    std::cerr << "clinic: " << e.what() << "\n";
+    return 1;
+  }
+}

@@ -1,0 +1,78 @@
+// The rate-us screen: Yes and No open this game's store entry; close hands back to the title.
+
+#include <gtest/gtest.h>
+
+#include "GameURL/GameURL.hpp"
+#include "menu/MenuTest.hpp"
+#include "menu/rateus/RateUs_ClinovaIAP.hpp"
+
+namespace menu_testing {
+namespace {
+
+const std::string ownStoreEntry() { return GameURL::GameURL().gamesurls.at("ownStorePage").at("GP"); }
+
+class RateUsTest : public MenuTest {
+ protected:
+  void openRateUs() {
+    showSkippedMenu();
+    driver.tap("BtnRate");
+    ASSERT_TRUE(menu()->rateus);
+  }
+};
+
+TEST_F(RateUsTest, OpeningStopsEffectsAndMusic) {
+  openRateUs();
+  EXPECT_TRUE(ClinovaIAP::isRateScreen);
+  EXPECT_EQ(menu()->GameState_Game, "rateus");
+  EXPECT_FALSE(recorder().isPlaying(kMusic));
+  EXPECT_FALSE(recorder().isPlaying(kSiren));
+  EXPECT_EQ(menu()->getChildIndex(menu()->rateus.get()), menu()->numChildren() - 1);
+}
+
+class RateButtonTest : public RateUsTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RateButtonTest, OpensTheGamesOwnStorePageAndStaysUp) {
+  openRateUs();
+  recorder().clear();
+  driver.tap(GetParam());
+  ASSERT_EQ(urls().opened().size(), 1u);
+  EXPECT_EQ(urls().opened()[0], ownStoreEntry());
+  EXPECT_EQ(plays(kClick), 1);
+  EXPECT_TRUE(menu()->rateus);
+  EXPECT_EQ(menu()->GameState_Game, "rateus");
+}
+
+INSTANTIATE_TEST_SUITE_P(YesAndNo, RateButtonTest, testing::Values("BtnYes", "BtnNo"));
+
+TEST_F(RateUsTest, CloseReturnsToTheTitleWithTheMusicFromItsBeginning) {
+  openRateUs();
+  const int musicPlays = plays(kMusic);
+  driver.tap("BtnClose");
+  EXPECT_FALSE(menu()->rateus);
+  EXPECT_FALSE(ClinovaIAP::isRateScreen);
+  EXPECT_EQ(menu()->GameState_Game, "menu");
+  EXPECT_EQ(plays(kMusic), musicPlays + 1);
+  EXPECT_TRUE(recorder().isPlaying(kMusic));
+  EXPECT_TRUE(welcome()->buttonsOut());
+}
+
+TEST_F(RateUsTest, TitleBeneathTakesNoTaps) {
+  openRateUs();
+  driver.tap("BtnYes");
+  driver.tapAt({400, 300});  // where Play lies beneath
+  EXPECT_EQ(shown(), "ClinovaIAP");
+  EXPECT_TRUE(menu()->rateus);
+}
+
+TEST_F(MenuTest, RateUsOpenedDuringTheIntroKeepsTheGreetingAndMusicQuiet) {
+  showMenu();
+  driver.until("welcome.gameName2", "frame", "2", 300);
+  menu()->createRateUs();
+  driver.until("welcome.welTolly2", "frame", "14", 300);  // the greeting has run its course
+  EXPECT_EQ(plays(kVoice), 0);
+  EXPECT_EQ(plays(kMusic), 0);
+  EXPECT_GT(plays(kAppear4), 0) << "the appear sounds play whether or not a side screen is up";
+}
+
+}  // namespace
+}  // namespace menu_testing

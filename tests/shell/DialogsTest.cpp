@@ -1,0 +1,110 @@
+// The exit and reset questions through the dialog service.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "shell/ShellTest.hpp"
+
+namespace shell_testing {
+namespace {
+
+using Dialogs = ShellTest;
+
+struct Answer {
+  const char* label;
+  bool exits;
+  friend void PrintTo(const Answer& a, std::ostream* os) { *os << a.label; }
+};
+
+class ExitQuestion : public ShellTest, public testing::WithParamInterface<Answer> {};
+
+TEST_P(ExitQuestion, OnlyYesEndsTheApplication) {
+  startShell();
+  duringStartUp();
+  shell->closeGame();
+  ASSERT_TRUE(dialogs().hasOpenQuestion());
+  const rt::DialogQuestion& q = dialogs().openQuestion();
+  EXPECT_EQ(q.title, "Do you realy want to exit?");
+  EXPECT_EQ(q.message, "Yes or no?");
+  EXPECT_EQ(q.yesLabel, "YES!");
+  EXPECT_EQ(q.noLabel, "NO!");
+  EXPECT_FALSE(stage->application().exitRequested());  // the answer comes on a later tick
+  driver.answer(GetParam().label);
+  EXPECT_EQ(stage->application().exitRequested(), GetParam().exits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ExitQuestion, testing::Values(Answer{"YES!", true}, Answer{"NO!", false}));
+
+class ResetQuestion : public ShellTest, public testing::WithParamInterface<Answer> {};
+
+TEST_P(ResetQuestion, OnlyYesResetsTheModuleShown) {
+  startShell();
+  toHub();
+  driver.tap("BtnReset");
+  ASSERT_TRUE(dialogs().hasOpenQuestion());
+  const rt::DialogQuestion& q = dialogs().openQuestion();
+  EXPECT_EQ(q.title, "Reset Game");
+  EXPECT_EQ(q.message, "Are you sure you want to reset your game? All progress will be lost.");
+  EXPECT_EQ(q.yesLabel, "YES!");
+  EXPECT_EQ(q.noLabel, "NO!");
+  clearModuleLogs();
+  driver.answer(GetParam().label);
+  const bool reset = moduleLog("GamePlay") == std::vector<std::string>{"GamePlay.resetGame"};
+  EXPECT_EQ(reset, GetParam().exits);  // "exits" reads as "acts" here: only YES! resets
+  EXPECT_FALSE(stage->application().exitRequested());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ResetQuestion, testing::Values(Answer{"YES!", true}, Answer{"NO!", false}));
+
+TEST_F(Dialogs, WithoutADialogServiceNeitherQuestionIsShownAndTheGameGoesOn) {
+  dialogs().setSupported(false);
+  startShell();
+  toHub();
+  driver.back();  // the hub's back key goes home...
+  ASSERT_EQ(shown(), "ClinovaIAP");
+  shell->closeGame();
+  shell->showModalResetQuestionDialog();
+  driver.wait(2);
+  EXPECT_TRUE(dialogs().asked().empty());
+  EXPECT_FALSE(stage->application().exitRequested());
+  EXPECT_EQ(shown(), "ClinovaIAP");
+}
+
+TEST_F(Dialogs, WithNoDialogServiceAtAllTheBackKeyAsksNothing) {
+  stage->services().dialogs.reset();
+  startShell();
+  duringStartUp();
+  driver.back();
+  EXPECT_FALSE(stage->application().exitRequested());
+  untilStartArmed();
+}
+
+TEST_F(Dialogs, CloseGameWithTrueExitsAtOnce) {
+  startShell();
+  shell->closeGame(true);
+  EXPECT_TRUE(stage->application().exitRequested());
+  EXPECT_TRUE(dialogs().asked().empty());
+}
+
+TEST_F(Dialogs, ResetWithNoModuleShownDoesNothing) {
+  startShell();
+  duringStartUp();
+  shell->showModalResetQuestionDialog();
+  driver.answer("YES!");
+  EXPECT_EQ(shown(), "");
+  EXPECT_FALSE(stage->application().exitRequested());
+}
+
+TEST_F(Dialogs, AnAnswerArrivingAfterTheShellIsGoneIsIgnored) {
+  startShell();
+  shell->closeGame();
+  ASSERT_TRUE(dialogs().hasOpenQuestion());
+  stage->removeChild(shell);
+  shell.reset();
+  stage->collect();
+  driver.answer("YES!");
+  EXPECT_FALSE(stage->application().exitRequested());
+}
+
+}  // namespace
+}  // namespace shell_testing
