@@ -109,15 +109,6 @@ struct Fixture {
     r.setFillMethod(Renderer::FillMethod::Triangles);
     record(triangles);
     r.setFillMethod(usual);
-    {
-      long opaqueRects = 0, blendRects = 0, opaquePx = 0, blendPx = 0, rectCalls = 0, texCalls = 0, triCalls = 0, quads = 0;
-      for (auto& c : sameCalls[3]) {
-        if (!c.rects.empty()) { ++rectCalls; for (auto& q : c.rects) { long px = long(q.w * q.h); if (c.blend == SDL_BLENDMODE_NONE) { ++opaqueRects; opaquePx += px; } else { ++blendRects; blendPx += px; } } }
-        else if (c.texture) { ++texCalls; quads += long(c.indices.size() / 6); }
-        else ++triCalls;
-      }
-      std::fprintf(stderr, "rectCalls %ld opaqueRects %ld (%ld px) blendRects %ld (%ld px) texCalls %ld quads %ld triCalls %ld\n", rectCalls, opaqueRects, opaquePx, blendRects, blendPx, texCalls, quads, triCalls);
-    }
   }
 
   void record(Loop& loop) {
@@ -140,14 +131,14 @@ struct Fixture {
   }
 
   // A recorded frame by plain SDL2 calls: clear, then every call as it was made.
-  int only = 0;
+  enum class Only { Everything, Shapes, Text } only = Only::Everything;
   void plainDraw(const Loop& loop, int index) {
     SDL_Renderer* r = canvas.sdlRenderer();
     SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
     SDL_RenderClear(r);
     for (const Call& c : loop[std::size_t(index)]) {
-      if (only == 1 && c.texture) continue;
-      if (only == 2 && !c.texture) continue;
+      if (only == Only::Shapes && c.texture) continue;
+      if (only == Only::Text && !c.texture) continue;
       if (!c.rects.empty()) {
         SDL_SetRenderDrawBlendMode(r, c.blend);
         SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
@@ -245,10 +236,16 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("PlainSdlTriangles", [&](benchmark::State& s) { plainSdl(s, fixture, fixture.triangles); })
       ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("PlainNoText", [&](benchmark::State& s) { fixture.only = 1; plainSdl(s, fixture, fixture.sameCalls); fixture.only = 0; })
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("PlainTextOnly", [&](benchmark::State& s) { fixture.only = 2; plainSdl(s, fixture, fixture.sameCalls); fixture.only = 0; })
-      ->Unit(benchmark::kMillisecond);
+  // Where SDL's time goes: the shapes' rectangles alone, the text blits alone.
+  auto only = [&](Fixture::Only part) {
+    return [&fixture, part](benchmark::State& s) {
+      fixture.only = part;
+      plainSdl(s, fixture, fixture.sameCalls);
+      fixture.only = Fixture::Only::Everything;
+    };
+  };
+  benchmark::RegisterBenchmark("PlainSdlShapesOnly", only(Fixture::Only::Shapes))->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("PlainSdlTextOnly", only(Fixture::Only::Text))->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("StageTickOnly", [&](benchmark::State& s) { tickOnly(s, fixture); })
       ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("StageDrawOnly", [&](benchmark::State& s) { drawOnly(s, fixture); })

@@ -1,41 +1,17 @@
 #include "shell/app/HeadlessRun.hpp"
 
-#include <unistd.h>
-
 #include <fstream>
 #include <iostream>
-#include <system_error>
 
 #include "rt/driver.hpp"
 #include "rt/renderer.hpp"
 #include "rt/sound_recorder.hpp"
 #include "rt/store.hpp"
-#include "rt/test_services.hpp"
 #include "shell/app/GameRun.hpp"
 
 namespace {
 
 constexpr int kDefaultFrames = 250;  // ten seconds of play when nothing else is asked for
-
-// A fresh folder for what a headless run writes, so that it never touches the player's save.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::error_code ec;
-    path_ = std::filesystem::temp_directory_path(ec) / ("clinic-headless-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(path_, ec);
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 }  // namespace
 
@@ -49,13 +25,12 @@ int runHeadless(const CommandLine& line, const std::filesystem::path& moduleFold
     }
   }
 
-  ScratchFolder scratch;
+  // Saves go to the stage's own scratch folder unless a data folder is given, so a headless
+  // run never touches the player's save.
   rt::Services services;
   services.sound = std::make_unique<rt::SoundRecorder>();
   if (line.dataDir) services.store = std::make_unique<rt::Store>(*line.dataDir);
   auto stage = std::make_shared<rt::Stage>(std::move(services));
-  rt::fillMissingServices(stage->services(), [s = stage.get()](std::function<void()> fn) { s->post(std::move(fn)); },
-                          scratch.path());
   rt::installDrawing(*stage);
 
   auto shell = startGame(*stage, moduleFolder, line.seed.value_or(1));

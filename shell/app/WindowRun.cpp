@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kTitle = "Tolly's Pet Clinic";
+constexpr const char* kTitle = "Tolly's Animal Clinic";
 
 bool set(const char* variable) {
   const char* v = std::getenv(variable);

@@ -64,13 +64,26 @@ bool fontAvailable() {
   return probe.renderer().hasFont();
 }
 
-class DrawTest : public ::testing::Test {
+// Every drawing test runs with both ways of handing shapes to SDL.
+class DrawTest : public ::testing::TestWithParam<Renderer::FillMethod> {
  protected:
   std::shared_ptr<Clip> root = make<Clip>("root");
-  BitmapData shot() { return drawToBitmap(*root); }
+  BitmapData shotOf(const DisplayObject& o, int width = 800, int height = 480) {
+    OffscreenCanvas canvas(width, height);
+    canvas.renderer().setFillMethod(GetParam());
+    canvas.draw(o);
+    return canvas.pixels();
+  }
+  BitmapData shot() { return shotOf(*root); }
 };
 
-TEST_F(DrawTest, ARectangleShowsWhereItIsAndTheBackgroundElsewhere) {
+INSTANTIATE_TEST_SUITE_P(FillMethods, DrawTest,
+                         ::testing::Values(Renderer::FillMethod::Spans, Renderer::FillMethod::Triangles),
+                         [](const auto& info) {
+                           return info.param == Renderer::FillMethod::Spans ? "Spans" : "Triangles";
+                         });
+
+TEST_P(DrawTest, ARectangleShowsWhereItIsAndTheBackgroundElsewhere) {
   root->addChild(solid("box", {0, 0, 60, 40}, RED, 100, 50));
   BitmapData b = shot();
   ASSERT_EQ(b.width, 800);
@@ -84,7 +97,7 @@ TEST_F(DrawTest, ARectangleShowsWhereItIsAndTheBackgroundElsewhere) {
   EXPECT_EQ(b.at(5, 5) >> 24, 0xFFu) << "the picture is opaque";
 }
 
-TEST_F(DrawTest, TheOutlineIsDrawnInTheLineColour) {
+TEST_P(DrawTest, TheOutlineIsDrawnInTheLineColour) {
   auto c = root->addChild(make<Clip>("framed"));
   c->look = Look::rect({100, 100, 50, 50}, RED);
   c->look.line = BLUE;
@@ -94,7 +107,7 @@ TEST_F(DrawTest, TheOutlineIsDrawnInTheLineColour) {
   EXPECT_EQ(rgbAt(b, 125, 125), RED);
 }
 
-TEST_F(DrawTest, TransformsMovePixelsWhereExpected) {
+TEST_P(DrawTest, TransformsMovePixelsWhereExpected) {
   struct Case {
     const char* what;
     double scaleX, scaleY, rotation;
@@ -122,7 +135,7 @@ TEST_F(DrawTest, TransformsMovePixelsWhereExpected) {
   }
 }
 
-TEST_F(DrawTest, ChildrenFollowTheirParentsTransform) {
+TEST_P(DrawTest, ChildrenFollowTheirParentsTransform) {
   auto parent = root->addChild(make<Clip>("parent"));
   parent->x = 100;
   parent->y = 100;
@@ -134,7 +147,7 @@ TEST_F(DrawTest, ChildrenFollowTheirParentsTransform) {
   EXPECT_EQ(rgbAt(b, 300, 110), WHITE);
 }
 
-TEST_F(DrawTest, ChildrenAreDrawnInOrderOverTheirParent) {
+TEST_P(DrawTest, ChildrenAreDrawnInOrderOverTheirParent) {
   root->addChild(solid("under", {0, 0, 100, 100}, RED, 100, 100));
   root->addChild(solid("over", {0, 0, 50, 50}, BLUE, 120, 120));
   BitmapData b = shot();
@@ -142,7 +155,7 @@ TEST_F(DrawTest, ChildrenAreDrawnInOrderOverTheirParent) {
   EXPECT_EQ(rgbAt(b, 110, 110), RED);
 }
 
-TEST_F(DrawTest, AlphaMultipliesDownTheTreeAndBlends) {
+TEST_P(DrawTest, AlphaMultipliesDownTheTreeAndBlends) {
   auto half = root->addChild(solid("half", {0, 0, 50, 50}, RED, 0, 0));
   half->alpha = 0.5;
   auto parent = root->addChild(make<Clip>("parent"));
@@ -157,7 +170,7 @@ TEST_F(DrawTest, AlphaMultipliesDownTheTreeAndBlends) {
   EXPECT_TRUE(near(rgbAt(b, 225, 25), 0xFF8080)) << hex(rgbAt(b, 225, 25));
 }
 
-TEST_F(DrawTest, HiddenObjectsMasksAndHitAreasAreNotDrawn) {
+TEST_P(DrawTest, HiddenObjectsMasksAndHitAreasAreNotDrawn) {
   auto hidden = root->addChild(solid("hidden", {0, 0, 50, 50}, RED, 0, 0));
   hidden->visible = false;
   hidden->addChild(solid("insideHidden", {0, 0, 50, 50}, BLUE, 0, 60));
@@ -178,7 +191,7 @@ TEST_F(DrawTest, HiddenObjectsMasksAndHitAreasAreNotDrawn) {
   EXPECT_EQ(rgbAt(b, 425, 25), BLUE) << "the masked object itself shows";
 }
 
-TEST_F(DrawTest, AMaskClipsToItsBoundingBox) {
+TEST_P(DrawTest, AMaskClipsToItsBoundingBox) {
   auto group = root->addChild(make<Clip>("group"));
   group->addChild(solid("big", {0, 0, 300, 300}, BLUE, 0, 0));
   auto mask = root->addChild(make<Clip>("window"));
@@ -194,7 +207,7 @@ TEST_F(DrawTest, AMaskClipsToItsBoundingBox) {
   EXPECT_EQ(rgbAt(b, 200, 200), WHITE);
 }
 
-TEST_F(DrawTest, NestedMasksClipToTheirOverlapAndAnEmptyMaskHidesAll) {
+TEST_P(DrawTest, NestedMasksClipToTheirOverlapAndAnEmptyMaskHidesAll) {
   auto outer = root->addChild(make<Clip>("outer"));
   auto inner = outer->addChild(solid("inner", {0, 0, 400, 400}, BLUE));
   auto outerMask = root->addChild(solid("outerMask", {0, 0, 100, 100}, RED, 0, 0));
@@ -211,7 +224,7 @@ TEST_F(DrawTest, NestedMasksClipToTheirOverlapAndAnEmptyMaskHidesAll) {
   EXPECT_EQ(rgbAt(b, 625, 25), WHITE);
 }
 
-TEST_F(DrawTest, AnEllipseFillsItsMiddleAndNotItsCorners) {
+TEST_P(DrawTest, AnEllipseFillsItsMiddleAndNotItsCorners) {
   auto e = root->addChild(make<Clip>("egg"));
   e->look = Look::ellipse({100, 100, 200, 100}, GREEN);
   e->look.line = GREEN;
@@ -222,7 +235,7 @@ TEST_F(DrawTest, AnEllipseFillsItsMiddleAndNotItsCorners) {
   EXPECT_EQ(rgbAt(b, 295, 195), WHITE);
 }
 
-TEST_F(DrawTest, AGlowShowsItsColourOutsideTheShapeAndFades) {
+TEST_P(DrawTest, AGlowShowsItsColourOutsideTheShapeAndFades) {
   auto lit = root->addChild(solid("lit", {0, 0, 100, 100}, RED, 200, 200));
   GlowFilter glow;
   glow.color = YELLOW;
@@ -237,7 +250,7 @@ TEST_F(DrawTest, AGlowShowsItsColourOutsideTheShapeAndFades) {
   EXPECT_EQ(rgbAt(b, 250, 250), RED) << "the object itself shows over its glow";
 }
 
-TEST_F(DrawTest, GlowKnockoutHidesTheObjectAndInnerGlowsStayInside) {
+TEST_P(DrawTest, GlowKnockoutHidesTheObjectAndInnerGlowsStayInside) {
   GlowFilter knockout;
   knockout.color = YELLOW;
   knockout.blurX = knockout.blurY = 20;
@@ -260,7 +273,7 @@ TEST_F(DrawTest, GlowKnockoutHidesTheObjectAndInnerGlowsStayInside) {
   EXPECT_EQ(rgbAt(b, 397, 150), WHITE) << "an inner glow stays inside";
 }
 
-TEST_F(DrawTest, AGroupWithoutALookGlowsAroundItsChildren) {
+TEST_P(DrawTest, AGroupWithoutALookGlowsAroundItsChildren) {
   auto group = root->addChild(make<Clip>("group"));
   group->addChild(solid("a", {0, 0, 40, 40}, RED, 100, 100));
   GlowFilter glow;
@@ -271,7 +284,7 @@ TEST_F(DrawTest, AGroupWithoutALookGlowsAroundItsChildren) {
   EXPECT_GT(channel(rgbAt(b, 98, 120), 0), channel(rgbAt(b, 98, 120), 16)) << hex(rgbAt(b, 98, 120));
 }
 
-TEST_F(DrawTest, BitmapsShowTheirPixels) {
+TEST_P(DrawTest, BitmapsShowTheirPixels) {
   auto data = std::make_shared<BitmapData>(20, 10, 0xFF00FF00);
   for (int x = 10; x < 20; ++x) {
     for (int y = 0; y < 10; ++y) data->pixels[std::size_t(y) * 20 + x] = 0x000000FF;  // fully transparent
@@ -289,7 +302,7 @@ TEST_F(DrawTest, BitmapsShowTheirPixels) {
   EXPECT_EQ(rgbAt(b, 315, 305), RED);
 }
 
-TEST_F(DrawTest, AButtonShowsTheLookOfItsState) {
+TEST_P(DrawTest, AButtonShowsTheLookOfItsState) {
   auto button = std::make_shared<SimpleButton>("btnGo", Look::rect({0, 0, 50, 50}, RED));
   button->upState.line = RED;
   button->downState = Look::rect({0, 0, 50, 50}, BLUE);
@@ -301,20 +314,21 @@ TEST_F(DrawTest, AButtonShowsTheLookOfItsState) {
   EXPECT_EQ(rgbAt(shot(), 125, 25), BLUE);
 }
 
-TEST_F(DrawTest, TheOutputStretchesTheStageWithSeparateFactors) {
+TEST_P(DrawTest, TheOutputStretchesTheStageWithSeparateFactors) {
   root->addChild(solid("box", {0, 0, 100, 100}, RED, 100, 100));
-  BitmapData wide = drawToBitmap(*root, 1600, 480);
+  BitmapData wide = shotOf(*root, 1600, 480);
   ASSERT_EQ(wide.width, 1600);
   EXPECT_EQ(rgbAt(wide, 250, 150), RED);
   EXPECT_EQ(rgbAt(wide, 390, 150), RED);
   EXPECT_EQ(rgbAt(wide, 410, 150), WHITE);
   EXPECT_EQ(rgbAt(wide, 250, 210), WHITE);
-  BitmapData small = drawToBitmap(*root, 400, 240);
+  BitmapData small = shotOf(*root, 400, 240);
   EXPECT_EQ(rgbAt(small, 75, 75), RED);
   EXPECT_EQ(rgbAt(small, 110, 75), WHITE);
 }
 
-TEST_F(DrawTest, APictureOfOneObjectUsesItsPlaceOnTheScreen) {
+TEST(DrawToBitmap, APictureOfOneObjectUsesItsPlaceOnTheScreen) {
+  auto root = make<Clip>("root");
   auto parent = root->addChild(make<Clip>("parent"));
   parent->x = 300;
   auto child = parent->addChild(solid("child", {0, 0, 50, 50}, BLUE, 0, 100));
@@ -324,7 +338,7 @@ TEST_F(DrawTest, APictureOfOneObjectUsesItsPlaceOnTheScreen) {
   EXPECT_EQ(rgbAt(b, 25, 25), WHITE) << "only the object asked for";
 }
 
-TEST_F(DrawTest, TheStageCanDrawItselfOnceDrawingIsInstalled) {
+TEST(DrawToBitmap, TheStageCanDrawItselfOnceDrawingIsInstalled) {
   Stage stage;
   EXPECT_FALSE(stage.drawToBitmap);
   installDrawing(stage);
@@ -337,7 +351,7 @@ TEST_F(DrawTest, TheStageCanDrawItselfOnceDrawingIsInstalled) {
   EXPECT_EQ(again.pixels, b.pixels) << "the same tree gives the same picture";
 }
 
-TEST_F(DrawTest, TextDrawsInsideItsField) {
+TEST_P(DrawTest, TextDrawsInsideItsField) {
   if (!fontAvailable()) GTEST_SKIP() << "no font on this system";
   auto field = std::make_shared<TextField>("label", Rect{0, 0, 200, 40}, "Hello");
   field->x = 100;
@@ -354,7 +368,7 @@ TEST_F(DrawTest, TextDrawsInsideItsField) {
       << "in its colour";
 }
 
-TEST_F(DrawTest, TextAlignsAndWraps) {
+TEST_P(DrawTest, TextAlignsAndWraps) {
   if (!fontAvailable()) GTEST_SKIP() << "no font on this system";
   auto field = std::make_shared<TextField>("label", Rect{0, 0, 400, 200}, "Hi");
   field->size = 20;
@@ -376,7 +390,7 @@ TEST_F(DrawTest, TextAlignsAndWraps) {
   EXPECT_GT(countWhere(shot(), {0, 26, 150, 24}, notWhite), 10) << "a new line starts below";
 }
 
-TEST_F(DrawTest, BordersAndBackgroundsOfTextFields) {
+TEST_P(DrawTest, BordersAndBackgroundsOfTextFields) {
   auto field = std::make_shared<TextField>("label", Rect{10, 10, 100, 30});
   field->background = true;
   field->backgroundColor = YELLOW;
@@ -387,7 +401,7 @@ TEST_F(DrawTest, BordersAndBackgroundsOfTextFields) {
   EXPECT_EQ(rgbAt(b, 10, 25), 0x000000u);
 }
 
-TEST_F(DrawTest, CaptionsDrawInsideTheirLook) {
+TEST_P(DrawTest, CaptionsDrawInsideTheirLook) {
   if (!fontAvailable()) GTEST_SKIP() << "no font on this system";
   auto c = root->addChild(make<Clip>("sign"));
   c->look = Look::rect({100, 100, 200, 60}, WHITE, "Open");
@@ -413,7 +427,7 @@ class Mark : public Clip {
   }
 };
 
-TEST_F(DrawTest, ChecklistMarksShowTheirLabel) {
+TEST_P(DrawTest, ChecklistMarksShowTheirLabel) {
   if (!fontAvailable()) GTEST_SKIP() << "no font on this system";
   auto mark = root->addChild(make<Mark>());
   Rect inside{390, 230, 20, 20};
@@ -427,7 +441,7 @@ TEST_F(DrawTest, ChecklistMarksShowTheirLabel) {
   EXPECT_GT(tick, dash) << "a tick has more ink than a dash";
 }
 
-TEST_F(DrawTest, ARunningClipShowsATag) {
+TEST_P(DrawTest, ARunningClipShowsATag) {
   if (!fontAvailable()) GTEST_SKIP() << "no font on this system";
   auto running = make<Clip>("runner");
   running->frames(10);

@@ -118,6 +118,7 @@ class Clip : public Container {
 
  private:
   void moveTo(int frame);
+  void goTo(int frame, bool play);
   void syncChildren();
   void applyPoses();
   void runAction(int frame);

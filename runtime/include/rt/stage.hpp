@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +21,7 @@ class ModuleLoader;
 class Tweens;
 class Timers;
 class Clip;
+class ScratchFolder;
 
 struct Services {
   std::unique_ptr<SoundSystem> sound;
@@ -157,7 +157,7 @@ class Stage : public Container {
   Orientation orientation_ = Orientation::Default;
   Stage* previous_ = nullptr;
   std::vector<std::string> errors_;
-  std::filesystem::path scratch_;
+  std::unique_ptr<ScratchFolder> scratch_;  // where the test back ends write
 };
 
 }  // namespace rt

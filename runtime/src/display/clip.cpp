@@ -184,10 +184,10 @@ static void checkDepth(const Clip& c, int frame) {
   }
 }
 
-void Clip::gotoAndPlay(int frame) {
+void Clip::goTo(int frame, bool play) {
   frame = std::clamp(frame, 1, total_);
-  playing_ = true;
-  if (frame == frame_ && built_) return;
+  playing_ = play;
+  if (frame == frame_ && built_) return;  // the frame shown: nothing is made and nothing runs
   checkDepth(*this, frame);
   DepthGuard guard;
   moveTo(frame);
@@ -195,17 +195,8 @@ void Clip::gotoAndPlay(int frame) {
   runAction(frame_);
 }
 
-void Clip::gotoAndStop(int frame) {
-  frame = std::clamp(frame, 1, total_);
-  playing_ = false;
-  if (frame == frame_ && built_) return;
-  checkDepth(*this, frame);
-  DepthGuard guard;
-  moveTo(frame);
-  pending_ = false;
-  runAction(frame_);
-}
-
+void Clip::gotoAndPlay(int frame) { goTo(frame, true); }
+void Clip::gotoAndStop(int frame) { goTo(frame, false); }
 void Clip::gotoAndPlay(std::string_view label) { gotoAndPlay(frameOf(label)); }
 void Clip::gotoAndStop(std::string_view label) { gotoAndStop(frameOf(label)); }
 

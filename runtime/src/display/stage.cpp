@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <random>
 
 #include "rt/clip.hpp"
 #include "rt/simple_button.hpp"
@@ -12,6 +11,7 @@
 #include "rt/tween.hpp"
 #include "rt/module_loader.hpp"
 #include "rt/store.hpp"
+#include "rt/scratch_folder.hpp"
 #include "rt/test_services.hpp"
 
 namespace rt {
@@ -75,10 +75,8 @@ Stage::Stage(Services services)
   if (!services_.sound) services_.sound = std::make_unique<SoundRecorder>();
   // Whatever the caller left empty gets its test back end, writing under a scratch folder of
   // this stage's own that goes with it.
-  std::random_device seed;
-  scratch_ = std::filesystem::temp_directory_path() /
-             ("clinic-stage-" + std::to_string(seed()) + "-" + std::to_string(seed()));
-  fillMissingServices(services_, [this](std::function<void()> fn) { post(std::move(fn)); }, scratch_);
+  scratch_ = std::make_unique<ScratchFolder>("clinic-stage");
+  fillMissingServices(services_, [this](std::function<void()> fn) { post(std::move(fn)); }, scratch_->path());
 }
 
 Stage::~Stage() {
@@ -88,8 +86,7 @@ Stage::~Stage() {
   releasePool_.clear();
   loader_.reset();
   services_ = Services{};
-  std::error_code ignored;
-  std::filesystem::remove_all(scratch_, ignored);
+  scratch_.reset();
   if (currentStage == this) currentStage = previous_;
 }
 

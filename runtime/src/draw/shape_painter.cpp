@@ -252,11 +252,13 @@ void ShapePainter::fill(Shape shape, const Rect& box, const Matrix& m, SDL_Color
   if (spans_) {
     if (upright(m)) {
       uprightRows(shape, box, {0, 0}, false, m, outerRows_);
+      traced_ = {shape, box, m};
     } else {
       int detail = shape == Shape::Ellipse ? ellipseDetail(box, m)
                                            : cornerDetail(cornerRadius(box) * std::sqrt(std::abs(m.a * m.d - m.b * m.c)));
       trace(shape, box, {0, 0}, detail, false, m, outer_);
       scan(outer_, outerRows_);
+      traced_.shape = Shape::None;
     }
     fillRows(outerRows_, color);
     return;
@@ -324,7 +326,10 @@ void ShapePainter::band(Shape shape, const Rect& box, const Matrix& m, Point out
   }
   bool roundCorners = shape == Shape::Rect && outward;
   if (spans_ && upright(m)) {
-    uprightRows(shape, box, outer, roundCorners, m, outerRows_);
+    if (roundCorners || outer.x != 0 || outer.y != 0 || !sameAsTraced(shape, box, m)) {
+      uprightRows(shape, box, outer, roundCorners, m, outerRows_);
+    }
+    traced_.shape = Shape::None;
     uprightRows(shape, box, inner, roundCorners, m, innerRows_);
     bandRows(outerRows_, innerRows_, color);
     return;
@@ -341,6 +346,7 @@ void ShapePainter::band(Shape shape, const Rect& box, const Matrix& m, Point out
   trace(shape, box, outer, detail, roundCorners, m, outer_);
   trace(shape, box, inner, detail, roundCorners, m, inner_);
   if (spans_) {
+    traced_.shape = Shape::None;
     scan(outer_, outerRows_);
     scan(inner_, innerRows_);
     bandRows(outerRows_, innerRows_, color);

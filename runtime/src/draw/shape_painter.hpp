@@ -39,6 +39,7 @@ class ShapePainter {
   void setViewport(int width, int height) {
     viewWidth_ = width;
     viewHeight_ = height;
+    traced_.shape = Shape::None;
   }
 
   void fill(Shape shape, const Rect& box, const Matrix& toDevice, SDL_Color color);
@@ -80,6 +81,17 @@ class ShapePainter {
   std::vector<SDL_FPoint> outer_, inner_;
   mutable std::vector<float> low_, high_;
   Rows outerRows_, innerRows_;
+  // What outerRows_ holds after an upright fill, so that the outline just after it (a band
+  // from the shape's own edge inwards) need not trace the same edge again.
+  struct Traced {
+    Shape shape = Shape::None;
+    Rect box;
+    Matrix m;
+  } traced_;
+  bool sameAsTraced(Shape shape, const Rect& box, const Matrix& m) const {
+    return traced_.shape == shape && traced_.box == box && traced_.m.a == m.a && traced_.m.d == m.d &&
+           traced_.m.tx == m.tx && traced_.m.ty == m.ty && traced_.m.b == m.b && traced_.m.c == m.c;
+  }
   bool spans_ = false;
   int viewWidth_ = 0;
   int viewHeight_ = 0;

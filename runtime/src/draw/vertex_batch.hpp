@@ -7,6 +7,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <span>
 #include <vector>
@@ -57,11 +58,17 @@ class VertexBatch {
 
   // A filled rectangle in device pixels, merged with its neighbours of the same colour.
   void rect(float x0, float y0, float x1, float y1, SDL_Color c) {
-    if (kind_ != Kind::Rects || c.r != color_.r || c.g != color_.g || c.b != color_.b || c.a != color_.a) {
+    // SDL's software fill of an opaque rectangle streams every row past the cache, which
+    // pays off on long rows only; shorter opaque rows go quicker through its blender, and
+    // with full opacity the blend gives exactly the colour.
+    static const float wide = getenv("WIDE") ? float(atoi(getenv("WIDE"))) : 128.0f;
+    SDL_BlendMode mode = c.a == 255 && x1 - x0 >= wide ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (kind_ != Kind::Rects || mode != mode_ || c.r != color_.r || c.g != color_.g || c.b != color_.b ||
+        c.a != color_.a) {
       flush();
       kind_ = Kind::Rects;
       color_ = c;
-      mode_ = modeFor(c);
+      mode_ = mode;
     }
     // A rectangle right below the last one, as wide, makes that one taller.
     if (!rects_.empty()) {
