@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -222,6 +223,33 @@ TEST_P(DrawTest, NestedMasksClipToTheirOverlapAndAnEmptyMaskHidesAll) {
   EXPECT_EQ(rgbAt(b, 25, 25), WHITE);
   EXPECT_EQ(rgbAt(b, 125, 125), WHITE);
   EXPECT_EQ(rgbAt(b, 625, 25), WHITE);
+}
+
+TEST_P(DrawTest, DegenerateTransformsNeitherFailNorSpill) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  auto flat = root->addChild(solid("flat", {0, 0, 50, 50}, RED, 10, 10));
+  flat->scaleX = 0;
+  auto lost = root->addChild(solid("lost", {0, 0, 50, 50}, RED, nan, 10));
+  auto faded = root->addChild(solid("faded", {0, 0, 50, 50}, RED, 100, 10));
+  faded->alpha = nan;
+  auto far = root->addChild(solid("far", {0, 0, 50, 50}, RED, 1e15, 1e15));
+  far->rotation = 30;
+  auto huge = root->addChild(make<Clip>("huge"));
+  huge->look = Look::ellipse({-5, -5, 10, 10}, BLUE, "huge");
+  huge->x = 400;
+  huge->y = 240;
+  huge->scaleX = huge->scaleY = 1e9;
+  GlowFilter glow;
+  huge->filters.push_back(glow);
+  BitmapData b = shot();
+  for (Point p : std::vector<Point>{{20, 20}, {120, 20}}) {
+    std::uint32_t c = rgbAt(b, int(p.x), int(p.y));
+    EXPECT_NE(c, RED) << "none of the degenerate ones shows";
+    // SDL's software triangles lose shapes this far out of range; spans keep them.
+    if (GetParam() == Renderer::FillMethod::Spans) {
+      EXPECT_EQ(c, BLUE) << "the huge ellipse fills the screen";
+    }
+  }
 }
 
 TEST_P(DrawTest, AnEllipseFillsItsMiddleAndNotItsCorners) {

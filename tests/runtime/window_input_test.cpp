@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -202,6 +204,26 @@ TEST_F(WindowInputTest, ClosingTheWindowAsksTheApplicationToExit) {
   EXPECT_FALSE(stage->application().exitRequested());
   send(quit);
   EXPECT_TRUE(stage->application().exitRequested());
+}
+
+// The dummy video driver still makes windows (drawn into memory), which is enough to run
+// the main loop without a display.
+TEST_F(WindowInputTest, TheMainLoopTicksUntilTheApplicationExits) {
+  std::unique_ptr<Window> window;
+  try {
+    window = std::make_unique<Window>("test", 400, 240);
+  } catch (const std::exception& e) {
+    GTEST_SKIP() << e.what();
+  }
+  int ticks = 0;
+  stage->addEventListener(Event::ENTER_FRAME, &heard, "count", [&](Event&) {
+    if (++ticks == 3) stage->application().exit(7);
+  });
+  stage->application().keepAwake = true;
+  EXPECT_EQ(runWindow(*stage, *window), 7);
+  EXPECT_EQ(ticks, 3);
+  EXPECT_TRUE(stage->drawToBitmap) << "the loop lets the stage draw itself";
+  EXPECT_FALSE(SDL_IsScreenSaverEnabled()) << "kept awake as the application asked";
 }
 
 TEST(WindowAvailability, ADummyVideoDriverMeansNoDisplayWithAReason) {

@@ -23,7 +23,8 @@ namespace {
 
 constexpr double OUTLINE_WIDTH = 1.0;   // stage units
 constexpr double TAG_TEXT_SIZE = 10.0;  // stage units
-constexpr int GLOW_LAYERS = 3;
+constexpr int GLOW_LAYERS = 3;          // at most
+constexpr double GLOW_LAYER_PIXELS = 2.5;  // the narrowest band worth its cost
 constexpr std::size_t GLOW_SHAPES = 8;
 
 // Font sizes in whole pixels, coarser as they grow, so that an animated scale reuses a
@@ -108,7 +109,7 @@ struct Renderer::Impl {
   Prepared prepare(std::string_view s, double size, bool bold, double wrapUnits, int wrapMode,
                    draw::LineAlign align, const Matrix& m, std::uint32_t color, double alpha) {
     double ds = deviceScale(m);
-    if (ds <= 1e-6 || size <= 0) return {};
+    if (!std::isfinite(ds) || ds <= 1e-6 || !std::isfinite(size) || size <= 0) return {};
     int px = quantizedPixels(size * ds);
     double perPixel = size / px;  // own units per texture pixel
     int wrap = wrapMode;
@@ -201,7 +202,7 @@ void Renderer::Impl::frame(const DisplayObject& root, bool clear) {
 void Renderer::Impl::object(const DisplayObject& o, const Matrix& m, double alpha, bool isRoot) {
   if (!isRoot && (!o.visible || o.isMask())) return;
   double a = alpha * std::clamp(o.alpha, 0.0, 1.0);
-  if (a <= 0.0) return;
+  if (!(a > 0.0)) return;  // also a NaN alpha
   ++stats.objects;
 
   bool clipped = false;
@@ -434,13 +435,14 @@ void Renderer::Impl::glows(const DisplayObject& o, const Matrix& m, double a, bo
       gathered = true;
     }
     double reachX = std::max(1.0, f.blurX * 0.6), reachY = std::max(1.0, f.blurY * 0.6);  // stage units
+    int layers = std::clamp(int(std::lround(std::max(reachX * outX, reachY * outY) / GLOW_LAYER_PIXELS)), 1, GLOW_LAYERS);
     for (const ShapeRef& s : glowShapes) {
       Point unit = stageScale(s.toDevice);
       if (unit.x <= 1e-9 || unit.y <= 1e-9) continue;
       double rx = reachX / unit.x, ry = reachY / unit.y;
       // Layers fade away from the edge: outward for an outer glow, inward for an inner one.
-      for (int k = 0; k < GLOW_LAYERS; ++k) {
-        double near = double(k) / GLOW_LAYERS, far = double(k + 1) / GLOW_LAYERS;
+      for (int k = 0; k < layers; ++k) {
+        double near = double(k) / layers, far = double(k + 1) / layers;
         SDL_Color c = colorOf(f.color, intensity * 0.8 * (1.0 - near));
         if (inner) {
           painter.band(s.shape, s.box, s.toDevice, {-rx * near, -ry * near}, {-rx * far, -ry * far}, c);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <cstdlib>
 #include <numbers>
 
 namespace rt::draw {
@@ -42,8 +43,12 @@ DeviceBox snappedBox(const Rect& box, const Matrix& m) {
           float(std::round(d.bottom()))};
 }
 
-// ceil for the pixel ranges of rows, without the library call.
+// ceil for the pixel ranges of rows, without the library call. Values far off any screen
+// (and NaN from a degenerate transform) are pinned rather than overflowing an int.
 int ceilOf(float v) {
+  constexpr float FAR = 1e8f;
+  if (!(v >= -FAR)) return -int(FAR);
+  if (!(v <= FAR)) return int(FAR);
   int i = int(v);
   return i + (float(i) < v ? 1 : 0);
 }
@@ -212,6 +217,25 @@ void ShapePainter::uprightRows(Shape shape, const Rect& box, Point grow, bool ro
   uprightRows(d, rx, ry, rows);
 }
 
+void ShapePainter::erodeRows(const Rows& in, int wx, int wy, Rows& out) {
+  out.from.clear();
+  out.to.clear();
+  int n = in.size() - 2 * wy;
+  if (n <= 0) return;
+  out.first = in.first + wy;
+  out.from.resize(std::size_t(n));
+  out.to.resize(std::size_t(n));
+  for (int k = 0; k < n; ++k) {
+    int from = std::numeric_limits<int>::min(), to = std::numeric_limits<int>::max();
+    for (int j = k; j <= k + 2 * wy; ++j) {
+      from = std::max(from, in.from[std::size_t(j)]);
+      to = std::min(to, in.to[std::size_t(j)]);
+    }
+    out.from[std::size_t(k)] = from + wx;
+    out.to[std::size_t(k)] = to - wx;
+  }
+}
+
 // Rows only ever go out as spans, straight to the batch.
 void ShapePainter::fillRows(const Rows& rows, SDL_Color color) {
   for (int k = 0; k < rows.size(); ++k) {
@@ -326,9 +350,17 @@ void ShapePainter::band(Shape shape, const Rect& box, const Matrix& m, Point out
   }
   bool roundCorners = shape == Shape::Rect && outward;
   if (spans_ && upright(m)) {
-    if (roundCorners || outer.x != 0 || outer.y != 0 || !sameAsTraced(shape, box, m)) {
-      uprightRows(shape, box, outer, roundCorners, m, outerRows_);
+    bool fromOwnEdge = !roundCorners && outer.x == 0 && outer.y == 0;
+    if (fromOwnEdge && sameAsTraced(shape, box, m) && !getenv("NOERODE")) {
+      // An outline just after the fill: the fill's rows, worn down by the outline's width.
+      int wx = std::max(1, int(std::lround(-inner.x * std::abs(m.a))));
+      int wy = std::max(1, int(std::lround(-inner.y * std::abs(m.d))));
+      traced_.shape = Shape::None;
+      erodeRows(outerRows_, wx, wy, innerRows_);
+      bandRows(outerRows_, innerRows_, color);
+      return;
     }
+    uprightRows(shape, box, outer, roundCorners, m, outerRows_);
     traced_.shape = Shape::None;
     uprightRows(shape, box, inner, roundCorners, m, innerRows_);
     bandRows(outerRows_, innerRows_, color);

@@ -73,6 +73,9 @@ class ShapePainter {
   void uprightRows(const Rect& deviceBox, double rx, double ry, Rows& rows) const;
   // The rows of a shape grown by `grow`, under a transform without rotation.
   void uprightRows(Shape shape, const Rect& box, Point grow, bool roundCorners, const Matrix& m, Rows& rows) const;
+  // The rows left after taking `wx` pixels off each side and `wy` rows off the top and the
+  // bottom of every edge: what lies inside an outline of that width, in whole pixels.
+  static void erodeRows(const Rows& rows, int wx, int wy, Rows& out);
   void fillRows(const Rows& rows, SDL_Color color);
   void bandRows(const Rows& outer, const Rows& inner, SDL_Color color);
 

@@ -11,6 +11,34 @@ SDL_Color colorOf(std::uint32_t rgb, double alpha) {
                    Uint8(std::lround(a * 255.0))};
 }
 
+void VertexBatch::startRects(SDL_Color c) {
+  flush();
+  kind_ = Kind::Rects;
+  color_ = c;
+  mode_ = modeFor(c);
+}
+
+// SDL's software fill of a row of 16 pixels or more uses streaming stores and a fence: about
+// a quarter of a microsecond a row, whatever its length, where a row of 15 pixels costs
+// a tenth of that. Opaque rectangles of middling width are therefore cut into columns of
+// at most 15 pixels; the wide ones (backgrounds) stay whole, where streaming pays.
+void VertexBatch::splitForFill() {
+  constexpr float COLUMN = 15, WIDE = 160;
+  bool any = std::any_of(rects_.begin(), rects_.end(), [](const SDL_FRect& r) { return r.w > COLUMN && r.w < WIDE; });
+  if (!any) return;
+  split_.clear();
+  for (const SDL_FRect& r : rects_) {
+    if (r.w <= COLUMN || r.w >= WIDE) {
+      split_.push_back(r);
+      continue;
+    }
+    int columns = int(std::ceil(r.w / COLUMN));
+    float step = std::ceil(r.w / float(columns));
+    for (float x = r.x; x < r.x + r.w; x += step) split_.push_back({x, r.y, std::min(step, r.x + r.w - x), r.h});
+  }
+  rects_.swap(split_);
+}
+
 void VertexBatch::flush() {
   if (kind_ == Kind::Triangles && !indices_.empty()) {
     if (texture_) {
@@ -32,6 +60,7 @@ void VertexBatch::flush() {
     verticesSent += int(vertices_.size());
     indicesSent += int(indices_.size());
   } else if (kind_ == Kind::Rects && !rects_.empty()) {
+    if (mode_ == SDL_BLENDMODE_NONE) splitForFill();
     SDL_SetRenderDrawBlendMode(target_, mode_);
     SDL_SetRenderDrawColor(target_, color_.r, color_.g, color_.b, color_.a);
     if (observer_) {

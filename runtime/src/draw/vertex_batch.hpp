@@ -7,7 +7,6 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
 #include <span>
 #include <vector>
@@ -57,19 +56,8 @@ class VertexBatch {
   }
 
   // A filled rectangle in device pixels, merged with its neighbours of the same colour.
-  void rect(float x0, float y0, float x1, float y1, SDL_Color c) {
-    // SDL's software fill of an opaque rectangle streams every row past the cache, which
-    // pays off on long rows only; shorter opaque rows go quicker through its blender, and
-    // with full opacity the blend gives exactly the colour.
-    static const float wide = getenv("WIDE") ? float(atoi(getenv("WIDE"))) : 128.0f;
-    SDL_BlendMode mode = c.a == 255 && x1 - x0 >= wide ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    if (kind_ != Kind::Rects || mode != mode_ || c.r != color_.r || c.g != color_.g || c.b != color_.b ||
-        c.a != color_.a) {
-      flush();
-      kind_ = Kind::Rects;
-      color_ = c;
-      mode_ = mode;
-    }
+  [[gnu::always_inline]] void rect(float x0, float y0, float x1, float y1, SDL_Color c) {
+    if (kind_ != Kind::Rects || packed(c) != packed(color_)) startRects(c);
     // A rectangle right below the last one, as wide, makes that one taller.
     if (!rects_.empty()) {
       SDL_FRect& last = rects_.back();
@@ -93,6 +81,11 @@ class VertexBatch {
 
  private:
   enum class Kind { None, Triangles, Rects };
+  static std::uint32_t packed(SDL_Color c) {
+    return std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 | c.a;
+  }
+  void startRects(SDL_Color c);
+  void splitForFill();
   static SDL_BlendMode modeFor(SDL_Color c) { return c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND; }
 
   SDL_Renderer* target_;
@@ -103,6 +96,7 @@ class VertexBatch {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<SDL_FRect> rects_;
+  std::vector<SDL_FRect> split_;
   Renderer::SubmitObserver observer_;
 };
 
