@@ -91,12 +91,14 @@ bool DisplayObject::hitTestObject(const DisplayObject& other) const {
 }
 
 namespace {
-bool shapeContains(const DisplayObject& o, Point stagePoint) {
-  if (!o.visible || o.isMask()) return false;
+// A mask inside the tested object is no part of its picture; the object asked about is
+// tested whatever it is (a mask is asked about when the pointer is tested against it).
+bool shapeContains(const DisplayObject& o, Point stagePoint, bool top = true) {
+  if (!o.visible || (!top && o.isMask())) return false;
   if (o.ownBounds() && o.ownShapeContains(o.globalToLocal(stagePoint))) return true;
   if (o.isContainer()) {
     for (auto& c : static_cast<const Container&>(o).children()) {
-      if (shapeContains(*c, stagePoint)) return true;
+      if (shapeContains(*c, stagePoint, false)) return true;
     }
   }
   return false;
