@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -158,32 +157,47 @@ struct Fixture {
 
 };
 
-// Each round draws the next frame twice, the stage's way and the plain way, so that both
-// figures meet the same machine load.
+// Ours and the plain replay take turns a whole loop at a time, so that both meet the same
+// machine load, and each runs with its own data warm in the caches as it would alone.
 void tickAndDraw(benchmark::State& state, Fixture& f) {
   using clock = std::chrono::steady_clock;
+  auto msSince = [](clock::time_point t) { return std::chrono::duration<double, std::milli>(clock::now() - t).count(); };
   double ours = 0, plain = 0, triangles = 0;
-  std::int64_t n = 0;
+  std::int64_t n = 0, plainFrames = 0, triangleFrames = 0;
   for (auto _ : state) {
     auto t0 = clock::now();
     f.tickAndDraw();
-    auto t1 = clock::now();
-    state.PauseTiming();
-    auto t2 = clock::now();
-    f.plainDraw(f.sameCalls, int(n % CYCLE));
-    auto t3 = clock::now();
-    if (n % 8 == 0) {
-      f.plainDraw(f.triangles, int(n % CYCLE));
-      triangles += std::chrono::duration<double, std::milli>(clock::now() - t3).count();
+    ours += msSince(t0);
+    if (++n % CYCLE == 0) {
+      state.PauseTiming();
+      auto t1 = clock::now();
+      for (int i = 0; i < CYCLE; ++i) f.plainDraw(f.sameCalls, i);
+      plain += msSince(t1);
+      plainFrames += CYCLE;
+      if (n % (4 * CYCLE) == 0) {
+        auto t2 = clock::now();
+        for (int i = 0; i < CYCLE; i += 5) f.plainDraw(f.triangles, i);
+        triangles += msSince(t2);
+        triangleFrames += CYCLE / 5;
+      }
+      state.ResumeTiming();
     }
-    state.ResumeTiming();
-    ours += std::chrono::duration<double, std::milli>(t1 - t0).count();
-    plain += std::chrono::duration<double, std::milli>(t3 - t2).count();
-    ++n;
   }
   if (n == 0) return;
-  double oursMs = ours / double(n), plainMs = plain / double(n);
-  double trianglesMs = triangles / double((n + 7) / 8);
+  if (plainFrames == 0) {  // too short a run for a whole loop: measure one now
+    auto t1 = clock::now();
+    for (int i = 0; i < CYCLE; ++i) f.plainDraw(f.sameCalls, i);
+    plain += msSince(t1);
+    plainFrames = CYCLE;
+  }
+  if (triangleFrames == 0) {
+    auto t2 = clock::now();
+    for (int i = 0; i < CYCLE; i += 5) f.plainDraw(f.triangles, i);
+    triangles += msSince(t2);
+    triangleFrames = CYCLE / 5;
+  }
+  double oursMs = ours / double(n), plainMs = plain / double(plainFrames);
+  double trianglesMs = triangles / double(triangleFrames);
   const auto& s = f.canvas.renderer().stats();
   state.counters["ms_per_tick"] = oursMs;
   state.counters["plain_same_calls_ms"] = plainMs;

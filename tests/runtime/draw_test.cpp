@@ -366,6 +366,12 @@ TEST(DrawToBitmap, APictureOfOneObjectUsesItsPlaceOnTheScreen) {
   EXPECT_EQ(rgbAt(b, 25, 25), WHITE) << "only the object asked for";
 }
 
+TEST(DrawToBitmap, SoftwareCanvasesFillWithSpans) {
+  OffscreenCanvas canvas(80, 48);
+  EXPECT_EQ(canvas.renderer().fillMethod(), Renderer::FillMethod::Spans);
+  EXPECT_EQ(canvas.pixels().width, 80);
+}
+
 TEST(DrawToBitmap, TheStageCanDrawItselfOnceDrawingIsInstalled) {
   Stage stage;
   EXPECT_FALSE(stage.drawToBitmap);

@@ -5,8 +5,10 @@
 // What is drawn: every visible object depth-first in child order, with its concatenated
 // transform and multiplied alpha; looks (shape, fill, outline, caption), text fields,
 // bitmaps and buttons; glow filters as a soft halo; a small "▶ frame/total" tag on running
-// clips. Masks are not drawn themselves. An object with a mask is clipped to the mask's
-// bounding box on the stage: SDL renderers have no stencil, so a mask clips as a rectangle.
+// clips. Captions of looks are labels and stay upright; text fields follow their transform.
+// Masks are not drawn themselves. An object with a mask is clipped to the mask's bounding
+// box on the stage: SDL renderers have no stencil, so a mask clips as a rectangle.
+// docs/placeholders.md describes the placeholder pictures.
 //
 // The 800 by 480 stage fills the output with separate x and y factors ("exact fit").
 

@@ -315,8 +315,11 @@ void Renderer::Impl::caption(std::string_view text, double size, std::uint32_t c
       }
     }
   }
-  Point c = box.center();
-  placeText(p, {c.x - w / 2, c.y - h / 2, w, h}, {0.5, 0.5}, m);
+  // A caption is a label: it stays upright and unmirrored at the middle of its shape,
+  // however the shape turns, so that it can always be read (and it blits fast).
+  Point c = m.apply(box.center());
+  painter.deviceImage(p.text.texture, float(c.x - p.text.width / 2.0), float(c.y - p.text.height / 2.0),
+                      p.text.width, p.text.height, p.tint);
 }
 
 void Renderer::Impl::textField(const TextField& t, const Matrix& m, double a) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <cstdlib>
 #include <numbers>
 
 namespace rt::draw {
@@ -188,14 +187,19 @@ void ShapePainter::uprightRows(const Rect& d, double rx, double ry, Rows& rows) 
   rows.first = r0;
   rows.from.resize(std::size_t(r1 - r0));
   rows.to.resize(std::size_t(r1 - r0));
-  double top = d.y + ry, bottom = d.bottom() - ry;
+  // In floats from here: a row's ends are whole pixels anyway.
+  const float left = float(d.x) - 0.5f, right = float(d.right()) - 0.5f;
+  const float top = float(d.y + ry), bottom = float(d.bottom() - ry);
+  const float frx = float(rx), invRy = ry > 0 ? float(1.0 / ry) : 0.0f;
+  const int width = viewWidth_;
   for (int y = r0; y < r1; ++y) {
-    double yc = y + 0.5, inset = 0;
-    double t = yc < top ? (top - yc) / ry : yc > bottom ? (yc - bottom) / ry : 0.0;
-    if (t > 0) inset = rx * (1.0 - std::sqrt(std::max(0.0, 1.0 - t * t)));
+    float yc = float(y) + 0.5f;
+    float t = yc < top ? (top - yc) * invRy : yc > bottom ? (yc - bottom) * invRy : 0.0f;
+    float inset = t > 0 ? frx * (1.0f - std::sqrt(std::max(0.0f, 1.0f - t * t))) : 0.0f;
     auto k = std::size_t(y - r0);
-    rows.from[k] = std::clamp(ceilOf(float(d.x + inset - 0.5)), 0, viewWidth_);
-    rows.to[k] = std::clamp(ceilOf(float(d.right() - inset - 0.5)), 0, viewWidth_);
+    int from = ceilOf(left + inset), to = ceilOf(right - inset);
+    rows.from[k] = from < 0 ? 0 : from > width ? width : from;
+    rows.to[k] = to < 0 ? 0 : to > width ? width : to;
   }
 }
 
@@ -245,24 +249,29 @@ void ShapePainter::fillRows(const Rows& rows, SDL_Color color) {
 }
 
 void ShapePainter::bandRows(const Rows& outer, const Rows& inner, SDL_Color color) {
-  // Left parts, then right parts, then whole rows, so that runs of equal spans merge.
-  for (int pass = 0; pass < 3; ++pass) {
-    for (int k = 0; k < outer.size(); ++k) {
-      int y = outer.first + k;
-      int from = outer.from[std::size_t(k)], to = outer.to[std::size_t(k)];
-      if (to <= from) continue;
-      int i = y - inner.first;
-      bool hole = i >= 0 && i < inner.size() && inner.to[std::size_t(i)] > inner.from[std::size_t(i)];
-      float top = float(y), bottom = float(y + 1);
-      if (!hole) {
-        if (pass == 2) batch_.rect(float(from), top, float(to), bottom, color);
-        continue;
-      }
-      int holeFrom = std::max(from, inner.from[std::size_t(i)]), holeTo = std::min(to, inner.to[std::size_t(i)]);
-      if (pass == 0 && holeFrom > from) batch_.rect(float(from), top, float(holeFrom), bottom, color);
-      if (pass == 1 && to > holeTo) batch_.rect(float(holeTo), top, float(to), bottom, color);
+  // Left parts first, then right parts, then whole rows, so that runs of equal spans merge
+  // into tall rectangles.
+  rightParts_.clear();
+  wholeRows_.clear();
+  for (int k = 0; k < outer.size(); ++k) {
+    int y = outer.first + k;
+    int from = outer.from[std::size_t(k)], to = outer.to[std::size_t(k)];
+    if (to <= from) continue;
+    int i = y - inner.first;
+    int holeFrom = 0, holeTo = 0;
+    if (i >= 0 && i < inner.size()) {
+      holeFrom = std::max(from, inner.from[std::size_t(i)]);
+      holeTo = std::min(to, inner.to[std::size_t(i)]);
     }
+    if (holeTo <= holeFrom) {
+      wholeRows_.push_back({from, y, to});
+      continue;
+    }
+    if (holeFrom > from) batch_.rect(float(from), float(y), float(holeFrom), float(y + 1), color);
+    if (to > holeTo) rightParts_.push_back({holeTo, y, to});
   }
+  for (const Span& r : rightParts_) batch_.rect(float(r.from), float(r.y), float(r.to), float(r.y + 1), color);
+  for (const Span& r : wholeRows_) batch_.rect(float(r.from), float(r.y), float(r.to), float(r.y + 1), color);
 }
 
 void ShapePainter::fill(Shape shape, const Rect& box, const Matrix& m, SDL_Color color) {
@@ -351,7 +360,7 @@ void ShapePainter::band(Shape shape, const Rect& box, const Matrix& m, Point out
   bool roundCorners = shape == Shape::Rect && outward;
   if (spans_ && upright(m)) {
     bool fromOwnEdge = !roundCorners && outer.x == 0 && outer.y == 0;
-    if (fromOwnEdge && sameAsTraced(shape, box, m) && !getenv("NOERODE")) {
+    if (fromOwnEdge && sameAsTraced(shape, box, m)) {
       // An outline just after the fill: the fill's rows, worn down by the outline's width.
       int wx = std::max(1, int(std::lround(-inner.x * std::abs(m.a))));
       int wy = std::max(1, int(std::lround(-inner.y * std::abs(m.d))));

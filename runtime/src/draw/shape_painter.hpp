@@ -84,6 +84,10 @@ class ShapePainter {
   std::vector<SDL_FPoint> outer_, inner_;
   mutable std::vector<float> low_, high_;
   Rows outerRows_, innerRows_;
+  struct Span {
+    int from, y, to;
+  };
+  std::vector<Span> rightParts_, wholeRows_;
   // What outerRows_ holds after an upright fill, so that the outline just after it (a band
   // from the shape's own edge inwards) need not trace the same edge again.
   struct Traced {

@@ -23,16 +23,14 @@ void VertexBatch::startRects(SDL_Color c) {
 // a tenth of that. Opaque rectangles of middling width are therefore cut into columns of
 // at most 15 pixels; the wide ones (backgrounds) stay whole, where streaming pays.
 void VertexBatch::splitForFill() {
-  constexpr float COLUMN = 15, WIDE = 160;
-  bool any = std::any_of(rects_.begin(), rects_.end(), [](const SDL_FRect& r) { return r.w > COLUMN && r.w < WIDE; });
-  if (!any) return;
+  if (!needsSplit_) return;
   split_.clear();
   for (const SDL_FRect& r : rects_) {
-    if (r.w <= COLUMN || r.w >= WIDE) {
+    if (r.w <= SPLIT_COLUMN || r.w >= SPLIT_WIDE) {
       split_.push_back(r);
       continue;
     }
-    int columns = int(std::ceil(r.w / COLUMN));
+    int columns = int(std::ceil(r.w / SPLIT_COLUMN));
     float step = std::ceil(r.w / float(columns));
     for (float x = r.x; x < r.x + r.w; x += step) split_.push_back({x, r.y, std::min(step, r.x + r.w - x), r.h});
   }
@@ -77,6 +75,7 @@ void VertexBatch::flush() {
   vertices_.clear();
   indices_.clear();
   rects_.clear();
+  needsSplit_ = false;
   kind_ = Kind::None;
 }
 

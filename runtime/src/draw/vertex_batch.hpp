@@ -67,6 +67,7 @@ class VertexBatch {
       }
     }
     rects_.push_back(SDL_FRect{x0, y0, x1 - x0, y1 - y0});
+    needsSplit_ = needsSplit_ || (x1 - x0 > SPLIT_COLUMN && x1 - x0 < SPLIT_WIDE);
   }
 
   void flush();
@@ -97,6 +98,8 @@ class VertexBatch {
   std::vector<int> indices_;
   std::vector<SDL_FRect> rects_;
   std::vector<SDL_FRect> split_;
+  bool needsSplit_ = false;  // some rectangle of this run is of a width splitForFill cuts
+  static constexpr float SPLIT_COLUMN = 15, SPLIT_WIDE = 160;
   Renderer::SubmitObserver observer_;
 };
 
