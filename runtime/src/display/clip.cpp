@@ -19,6 +19,15 @@ struct DepthGuard {
 };
 
 double lerp(double a, double b, double t) { return a + (b - a) * t; }
+
+void applyPose(DisplayObject& o, const Pose& p) {
+  o.x = p.x;
+  o.y = p.y;
+  o.scaleX = p.scaleX;
+  o.scaleY = p.scaleY;
+  o.rotation = p.rotation;
+  o.alpha = p.alpha;
+}
 }  // namespace
 
 PlacedChild& PlacedChild::at(int frame, Pose p) {
@@ -124,13 +133,7 @@ void Clip::syncChildren() {
       continue;
     }
     obj->name = pc.name;
-    Pose p = pc.poseAt(frame_);
-    obj->x = p.x;
-    obj->y = p.y;
-    obj->scaleX = p.scaleX;
-    obj->scaleY = p.scaleY;
-    obj->rotation = p.rotation;
-    obj->alpha = p.alpha;
+    applyPose(*obj, pc.poseAt(frame_));
     // Keep placed children in their declared order, below anything the game added itself.
     int at = 0;
     auto& kids = rawChildren();
@@ -150,13 +153,7 @@ void Clip::applyPoses() {
     if (!placed_[i]->moves()) continue;
     auto live = live_[i].lock();
     if (!live || live->parent() != this) continue;
-    Pose p = placed_[i]->poseAt(frame_);
-    live->x = p.x;
-    live->y = p.y;
-    live->scaleX = p.scaleX;
-    live->scaleY = p.scaleY;
-    live->rotation = p.rotation;
-    live->alpha = p.alpha;
+    applyPose(*live, placed_[i]->poseAt(frame_));
   }
 }
 
