@@ -56,6 +56,8 @@ class URLHandler {
   static LinkStatus openFBURL();
   // Opens `url` without its first character and its last two, in a new window.
   LinkStatus openPictureAuthorURL(std::string_view url) const;
+  // Any one address, by the rule and with the reporting of every open above; "" is NoAddress.
+  static LinkStatus openLink(std::string_view url, bool newWindow = false);
 
   // Addresses go to this opener instead of the current stage's (non-owning; nullptr goes back
   // to the stage's). For tests and tools that run without a stage.
@@ -94,6 +96,5 @@ class URLHandler {
   static rt::UrlOpener* openerOverride;
 
   static std::optional<std::string_view> catalogueCell(std::string_view gamename, std::string_view store);
-  static LinkStatus openLink(std::string_view url, bool newWindow = false);
   static LinkStatus openRequest(const std::optional<URLRequest>& request);
 };

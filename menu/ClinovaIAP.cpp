@@ -2,7 +2,7 @@
 
 #include "GameURL/URLHandler.hpp"
 #include "menu/Welcome_ClinovaIAP.hpp"
-#include "menu/art/Snapshot.hpp"
+#include "shell/art/Snapshot.hpp"
 #include "menu/curtain/CurtainScreen_ClinovaIAP.hpp"
 #include "menu/moregames/PauseScreen_ClinovaIAP.hpp"
 #include "menu/parents/ParentScreen_ClinovaIAP.hpp"
@@ -20,8 +20,8 @@ bool ClinovaIAP::isParentScreen = false;
 
 namespace {
 using Sounds = SoundController_ClinovaIAP;
-constexpr int ON = 80;
-constexpr int OFF = 0;
+constexpr int ON = SoundControllerBase::VOLUME_ON;
+constexpr int OFF = SoundControllerBase::VOLUME_OFF;
 
 rt::Stage* stageOf(const rt::DisplayObject& o) {
   rt::Stage* s = o.stage();
@@ -30,7 +30,7 @@ rt::Stage* stageOf(const rt::DisplayObject& o) {
 }  // namespace
 
 ClinovaIAP::ClinovaIAP() {
-  URLHandler handler;
+  URLHandler handler;  // making one fills the class-wide catalogue the menu's links read
   URLHandler::setPortal("GP");
   stop();
 }
@@ -140,10 +140,7 @@ void ClinovaIAP::createRateUs() {
   }
   rateus->init();
   playTransition(2);
-  if (soundController) {
-    soundController->stopAllSoundEffects();
-    soundController->stopMusic(Sounds::MUSIC_WELCOME);
-  }
+  silenceForSideScreen();
 }
 
 void ClinovaIAP::removeRateUs() {
@@ -152,8 +149,7 @@ void ClinovaIAP::removeRateUs() {
     removeChild(rateus.get());
     rateus.reset();
   }
-  createWelcome();
-  if (soundController) soundController->playMusic(Sounds::MUSIC_WELCOME);
+  backToTitle();
 }
 
 void ClinovaIAP::createParentScreen() {
@@ -165,10 +161,7 @@ void ClinovaIAP::createParentScreen() {
   }
   parents->init();
   playTransition(3);
-  if (soundController) {
-    soundController->stopAllSoundEffects();
-    soundController->stopMusic(Sounds::MUSIC_WELCOME);
-  }
+  silenceForSideScreen();
 }
 
 void ClinovaIAP::removeParentScreen() {
@@ -178,6 +171,16 @@ void ClinovaIAP::removeParentScreen() {
     removeChild(parents.get());
     parents.reset();
   }
+  backToTitle();
+}
+
+void ClinovaIAP::silenceForSideScreen() {
+  if (!soundController) return;
+  soundController->stopAllSoundEffects();
+  soundController->stopMusic(Sounds::MUSIC_WELCOME);
+}
+
+void ClinovaIAP::backToTitle() {
   createWelcome();
   if (soundController) soundController->playMusic(Sounds::MUSIC_WELCOME);
 }

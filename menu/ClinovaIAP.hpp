@@ -73,6 +73,10 @@ class ClinovaIAP : public LoadedModule {
   // Music and effects volume 80 for each switch that is on, 0 for each that is off.
   void applySwitches();
   void copyShellSwitches();
+  // A side screen is up: every effect and the welcome music stop.
+  void silenceForSideScreen();
+  // A side screen has gone: the title again, its music from the beginning.
+  void backToTitle();
   void setVolumes(int music, int effects);
   // Skips the intro and lays the more-games panel over the title.
   void comingHome();

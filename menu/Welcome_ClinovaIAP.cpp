@@ -3,7 +3,7 @@
 #include <array>
 
 #include "menu/ClinovaIAP.hpp"
-#include "menu/art/Placeholder.hpp"
+#include "shell/art/Placeholder.hpp"
 #include "menu/intro/Flowers_ClinovaIAP.hpp"
 #include "menu/intro/TY_welcome_48.hpp"
 #include "menu/intro/UIappear_86.hpp"
@@ -91,14 +91,14 @@ void Welcome_ClinovaIAP::toggleSettings(const std::string& tapped) {
 
 void Welcome_ClinovaIAP::setMusicSwitch(bool off) {
   if (auto sw = childAs<rt::Clip>("btn_Game.BtnSetting.inbtns.soundBn")) sw->gotoAndStop(off ? 2 : 1);
-  if (auto* s = menuSounds()) s->setMusicVolume(off ? 0 : 80);
+  if (auto* s = menuSounds()) s->setMusicVolume(off ? SoundControllerBase::VOLUME_OFF : SoundControllerBase::VOLUME_ON);
   ClinovaIAP::musicOff = off;
   SWCClass::musicOffMain = off;
 }
 
 void Welcome_ClinovaIAP::setEffectsSwitch(bool off) {
   if (auto sw = childAs<rt::Clip>("btn_Game.BtnSetting.inbtns.soundBnEffects")) sw->gotoAndStop(off ? 2 : 1);
-  if (auto* s = menuSounds()) s->setSoundVolume(off ? 0 : 80);
+  if (auto* s = menuSounds()) s->setSoundVolume(off ? SoundControllerBase::VOLUME_OFF : SoundControllerBase::VOLUME_ON);
   ClinovaIAP::soundOff = off;
   SWCClass::soundOffMain = off;
 }

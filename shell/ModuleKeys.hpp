@@ -41,5 +41,17 @@ constexpr std::optional<ModuleKey> findModuleKey(std::string_view key) {
   return std::nullopt;
 }
 
+inline constexpr std::string_view MODULE_FILE_SUFFIX = ".so";
+
 // The module file of a document class: "<class>.so" in the module folder.
-inline std::string moduleFileOf(std::string_view className) { return std::string(className) + ".so"; }
+inline std::string moduleFileOf(std::string_view className) {
+  return std::string(className) + std::string(MODULE_FILE_SUFFIX);
+}
+
+// The loader's name for a module file, its class: "GamePlay.so" -> "GamePlay"; a name without
+// the suffix stays as it is.
+inline std::string moduleNameOf(std::string_view file) {
+  if (file.size() > MODULE_FILE_SUFFIX.size() && file.ends_with(MODULE_FILE_SUFFIX))
+    file.remove_suffix(MODULE_FILE_SUFFIX.size());
+  return std::string(file);
+}

@@ -97,12 +97,12 @@ void SWCClass::handleActive(rt::Event&) {
   stage_.application().keepAwake = true;
   if (stage_.application().cpuArchitecture == kArm)
     stage_.addEventListener(rt::OrientationEvent::ORIENTATION_CHANGING, this, &SWCClass::onOrientationChanging);
-  soundController->setSoundVolume(80);
+  soundController->setSoundVolume(SoundControllerBase::VOLUME_ON);
   isHandleDeactive = false;
 }
 
 void SWCClass::handleDeactive(rt::Event&) {
-  soundController->setSoundVolume(0);
+  soundController->setSoundVolume(SoundControllerBase::VOLUME_OFF);
   isHandleDeactive = true;
   canBackApp = true;
 }

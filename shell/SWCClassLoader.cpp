@@ -12,15 +12,6 @@
 namespace {
 
 constexpr const char* kPortal = "GP";
-constexpr const char* kModuleSuffix = ".so";
-
-// The loader's name for a module file: "GamePlay.so" -> "GamePlay".
-std::string moduleNameOf(const std::string& file) {
-  const std::string suffix = kModuleSuffix;
-  if (file.size() > suffix.size() && file.compare(file.size() - suffix.size(), suffix.size(), suffix) == 0)
-    return file.substr(0, file.size() - suffix.size());
-  return file;
-}
 
 void collect(rt::DisplayObject& o, std::unordered_set<const void*>& into) {
   into.insert(&o);
@@ -88,7 +79,7 @@ void SWCClass::myload(const std::string& file) {
       case rt::LoadOutcome::Complete:
         // A later request may have changed the class wanted while this file was read: then
         // that class's own file is read next, and the latest request is the one shown.
-        if (!stage_.classes().has(classname) && moduleNameOf(moduleFileOf(classname)) != name) {
+        if (!stage_.classes().has(classname) && classname != name) {
           myload(moduleFileOf(classname));
           return;
         }

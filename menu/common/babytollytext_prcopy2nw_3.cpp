@@ -1,6 +1,6 @@
 #include "menu/common/babytollytext_prcopy2nw_3.hpp"
 
-#include "menu/art/Placeholder.hpp"
+#include "shell/art/Placeholder.hpp"
 #include "menu/common/MakerPages.hpp"
 
 babytollytext_prcopy2nw_3::babytollytext_prcopy2nw_3() {

@@ -1,6 +1,6 @@
 #include "menu/common/closeButtons_01_15.hpp"
 
-#include "menu/art/Placeholder.hpp"
+#include "shell/art/Placeholder.hpp"
 
 closeButtons_01_15::closeButtons_01_15() {
   using namespace art;

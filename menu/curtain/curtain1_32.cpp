@@ -1,7 +1,7 @@
 #include "menu/curtain/curtain1_32.hpp"
 
 #include "menu/ClinovaIAP.hpp"
-#include "menu/art/Placeholder.hpp"
+#include "shell/art/Placeholder.hpp"
 
 curtain1_32::curtain1_32() {
   using namespace art;

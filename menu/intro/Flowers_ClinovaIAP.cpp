@@ -1,6 +1,6 @@
 #include "menu/intro/Flowers_ClinovaIAP.hpp"
 
-#include "menu/art/Placeholder.hpp"
+#include "shell/art/Placeholder.hpp"
 
 Flowers_ClinovaIAP::Flowers_ClinovaIAP() {
   using namespace art;

@@ -1,6 +1,6 @@
 #include "menu/intro/SirenLight_ClinovaIAP.hpp"
 
-#include "menu/art/Placeholder.hpp"
+#include "shell/art/Placeholder.hpp"
 
 SirenLight_ClinovaIAP::SirenLight_ClinovaIAP() {
   using namespace art;

@@ -1,7 +1,7 @@
 #include "menu/intro/TY_hi_74.hpp"
 
 #include "menu/ClinovaIAP.hpp"
-#include "menu/art/Placeholder.hpp"
+#include "shell/art/Placeholder.hpp"
 #include "menu/intro/tlyhi_73.hpp"
 #include "menu/sound/MenuSound.hpp"
 

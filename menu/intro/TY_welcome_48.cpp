@@ -1,7 +1,7 @@
 #include "menu/intro/TY_welcome_48.hpp"
 
 #include "menu/Welcome_ClinovaIAP.hpp"
-#include "menu/art/Placeholder.hpp"
+#include "shell/art/Placeholder.hpp"
 #include "menu/intro/ahlin_49.hpp"
 
 TY_welcome_48::TY_welcome_48() {

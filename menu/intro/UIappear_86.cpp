@@ -1,6 +1,6 @@
 #include "menu/intro/UIappear_86.hpp"
 
-#include "menu/art/Placeholder.hpp"
+#include "shell/art/Placeholder.hpp"
 #include "menu/moregames/mc_moreGames_113.hpp"
 #include "menu/settings/settingsbuton_87.hpp"
 

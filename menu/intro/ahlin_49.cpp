@@ -1,7 +1,7 @@
 #include "menu/intro/ahlin_49.hpp"
 
 #include "menu/Welcome_ClinovaIAP.hpp"
-#include "menu/art/Placeholder.hpp"
+#include "shell/art/Placeholder.hpp"
 
 ahlin_49::ahlin_49() {
   using namespace art;

@@ -1,7 +1,7 @@
 #include "menu/intro/bghhhh_36.hpp"
 
 #include "menu/Welcome_ClinovaIAP.hpp"
-#include "menu/art/Placeholder.hpp"
+#include "shell/art/Placeholder.hpp"
 
 bghhhh_36::bghhhh_36() {
   using namespace art;

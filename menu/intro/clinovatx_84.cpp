@@ -1,7 +1,7 @@
 #include "menu/intro/clinovatx_84.hpp"
 
 #include "menu/Welcome_ClinovaIAP.hpp"
-#include "menu/art/Placeholder.hpp"
+#include "shell/art/Placeholder.hpp"
 #include "menu/sound/MenuSound.hpp"
 
 clinovatx_84::clinovatx_84() {

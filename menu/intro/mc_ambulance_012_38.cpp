@@ -2,7 +2,7 @@
 
 #include "menu/ClinovaIAP.hpp"
 #include "menu/Welcome_ClinovaIAP.hpp"
-#include "menu/art/Placeholder.hpp"
+#include "shell/art/Placeholder.hpp"
 #include "menu/intro/SirenLight_ClinovaIAP.hpp"
 #include "menu/sound/MenuSound.hpp"
 

@@ -1,7 +1,7 @@
 #include "menu/intro/tlytxt_81.hpp"
 
 #include "menu/Welcome_ClinovaIAP.hpp"
-#include "menu/art/Placeholder.hpp"
+#include "shell/art/Placeholder.hpp"
 #include "menu/sound/MenuSound.hpp"
 
 tlytxt_81::tlytxt_81() {

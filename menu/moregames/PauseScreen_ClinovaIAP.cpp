@@ -3,7 +3,7 @@
 #include <string>
 
 #include "menu/ClinovaIAP.hpp"
-#include "menu/art/Placeholder.hpp"
+#include "shell/art/Placeholder.hpp"
 #include "menu/moregames/PromoImages.hpp"
 #include "menu/sound/MenuSound.hpp"
 #include "rt/stage.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "GameURL/URLHandler.hpp"
-#include "menu/art/Placeholder.hpp"
+#include "shell/art/Placeholder.hpp"
 
 PromoImage_ClinovaIAP::PromoImage_ClinovaIAP(std::string_view catalogueKey, std::string_view title,
                                              std::uint32_t colour)

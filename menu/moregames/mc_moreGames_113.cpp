@@ -1,7 +1,7 @@
 #include "menu/moregames/mc_moreGames_113.hpp"
 
 #include "GameURL/URLHandler.hpp"
-#include "menu/art/Placeholder.hpp"
+#include "shell/art/Placeholder.hpp"
 
 mc_moreGames_113::mc_moreGames_113() {
   using namespace art;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "menu/art/Placeholder.hpp"
+#include "shell/art/Placeholder.hpp"
 
 PageDots_ClinovaIAP::PageDots_ClinovaIAP(int pages) {
   using namespace art;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "menu/art/Placeholder.hpp"
+#include "shell/art/Placeholder.hpp"
 #include "menu/parents/ParentPagesText.hpp"
 
 ParentPages_ClinovaIAP::ParentPages_ClinovaIAP() {

@@ -1,6 +1,6 @@
 #include "menu/parents/ParentPanel_ClinovaIAP.hpp"
 
-#include "menu/art/Placeholder.hpp"
+#include "shell/art/Placeholder.hpp"
 #include "menu/parents/PageDots_ClinovaIAP.hpp"
 #include "menu/parents/ParentPagesText.hpp"
 #include "menu/parents/ParentPages_ClinovaIAP.hpp"

@@ -1,7 +1,7 @@
 #include "menu/parents/ParentScreen_ClinovaIAP.hpp"
 
 #include "menu/ClinovaIAP.hpp"
-#include "menu/art/Placeholder.hpp"
+#include "shell/art/Placeholder.hpp"
 #include "menu/common/babytollytext_prcopy2nw_3.hpp"
 #include "menu/common/closeButtons_01_15.hpp"
 #include "menu/parents/ParentPanel_ClinovaIAP.hpp"

@@ -2,7 +2,7 @@
 
 #include "GameURL/URLHandler.hpp"
 #include "menu/ClinovaIAP.hpp"
-#include "menu/art/Placeholder.hpp"
+#include "shell/art/Placeholder.hpp"
 #include "menu/common/closeButtons_01_15.hpp"
 #include "menu/sound/MenuSound.hpp"
 

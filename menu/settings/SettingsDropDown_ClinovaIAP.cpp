@@ -1,6 +1,6 @@
 #include "menu/settings/SettingsDropDown_ClinovaIAP.hpp"
 
-#include "menu/art/Placeholder.hpp"
+#include "shell/art/Placeholder.hpp"
 #include "menu/settings/facebookbuton_102.hpp"
 #include "menu/sound/SoundSymbol1_ClinovaIAP.hpp"
 #include "menu/sound/SoundSymbol_ClinovaIAP.hpp"

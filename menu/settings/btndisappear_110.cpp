@@ -1,6 +1,6 @@
 #include "menu/settings/btndisappear_110.hpp"
 
-#include "menu/art/Placeholder.hpp"
+#include "shell/art/Placeholder.hpp"
 #include "menu/settings/settingsbuton_87.hpp"
 
 btndisappear_110::btndisappear_110() {

@@ -1,6 +1,6 @@
 #include "menu/settings/facebookbuton_102.hpp"
 
-#include "menu/art/Placeholder.hpp"
+#include "shell/art/Placeholder.hpp"
 #include "menu/common/MakerPages.hpp"
 
 facebookbuton_102::facebookbuton_102() {

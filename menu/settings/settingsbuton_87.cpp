@@ -1,6 +1,6 @@
 #include "menu/settings/settingsbuton_87.hpp"
 
-#include "menu/art/Placeholder.hpp"
+#include "shell/art/Placeholder.hpp"
 #include "menu/settings/SettingsDropDown_ClinovaIAP.hpp"
 #include "menu/settings/btndisappear_110.hpp"
 

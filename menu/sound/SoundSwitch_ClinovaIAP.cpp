@@ -1,6 +1,6 @@
 #include "menu/sound/SoundSwitch_ClinovaIAP.hpp"
 
-#include "menu/art/Placeholder.hpp"
+#include "shell/art/Placeholder.hpp"
 
 SoundSwitch_ClinovaIAP::SoundSwitch_ClinovaIAP(std::string offName, std::string onName, const std::string& what)
     : offName_(std::move(offName)), onName_(std::move(onName)) {

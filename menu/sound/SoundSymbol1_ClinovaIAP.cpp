@@ -8,6 +8,6 @@ SoundSymbol1_ClinovaIAP::SoundSymbol1_ClinovaIAP() : SoundSwitch_ClinovaIAP("s3"
 bool SoundSymbol1_ClinovaIAP::isOff() const { return ClinovaIAP::soundOff; }
 
 void SoundSymbol1_ClinovaIAP::turn(bool off) {
-  if (auto* s = menuSounds()) s->setSoundVolume(off ? 0 : 80);
+  if (auto* s = menuSounds()) s->setSoundVolume(off ? SoundControllerBase::VOLUME_OFF : SoundControllerBase::VOLUME_ON);
   ClinovaIAP::soundOff = off;
 }

@@ -8,6 +8,6 @@ SoundSymbol_ClinovaIAP::SoundSymbol_ClinovaIAP() : SoundSwitch_ClinovaIAP("s1", 
 bool SoundSymbol_ClinovaIAP::isOff() const { return ClinovaIAP::musicOff; }
 
 void SoundSymbol_ClinovaIAP::turn(bool off) {
-  if (auto* s = menuSounds()) s->setMusicVolume(off ? 0 : 80);
+  if (auto* s = menuSounds()) s->setMusicVolume(off ? SoundControllerBase::VOLUME_OFF : SoundControllerBase::VOLUME_ON);
   ClinovaIAP::musicOff = off;
 }

@@ -10,7 +10,7 @@ void CustomSound::setCustomVolume(double gain) { customVolumeMax = gain; }
 void CustomSound::setLoop(bool loop) { isLooping = loop; }
 
 void CustomSound::playSound(const SoundTransform& transform) {
-  if (!_transform) _transform = SoundTransform{customVolumeMax, 0};
+  if (!_transform) _transform.emplace();
   _transform->volume = transform.volume * customVolumeMax;
   if (_channel) {
     // A running loop goes on where it is, volume included; a one-shot starts again.

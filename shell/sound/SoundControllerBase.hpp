@@ -39,6 +39,10 @@ struct SoundRow {
 
 class CLINIC_SHELL_API SoundControllerBase {
  public:
+  // The only two volumes the game uses: a switch that is on, and off or paused.
+  static constexpr int VOLUME_ON = 80;
+  static constexpr int VOLUME_OFF = 0;
+
   // Builds every music row, then every effect row. Ids index the tables; an id may be left out.
   SoundControllerBase(std::span<const SoundRow> musicRows, std::span<const SoundRow> soundRows);
   virtual ~SoundControllerBase();

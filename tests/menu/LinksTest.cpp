@@ -28,6 +28,17 @@ TEST_F(MenuTest, FacebookButtonOpensTheSocialPageWithAClick) {
   EXPECT_EQ(plays(kClick), 1);
 }
 
+TEST_F(MenuTest, RefusedSocialPageIsReportedAndTheGameGoesOn) {
+  showSkippedMenu();
+  openSettings();
+  urls().setNextStatus(rt::OpenStatus::Refused);
+  testing::internal::CaptureStderr();
+  driver.tap("BtnFacebook");
+  EXPECT_NE(testing::internal::GetCapturedStderr().find(std::string(kMakerSocialPage)), std::string::npos);
+  EXPECT_EQ(shown(), "ClinovaIAP");
+  EXPECT_TRUE(stage->errors().empty());
+}
+
 TEST_F(MenuTest, RefusedPageLeavesTheGameRunning) {
   showSkippedMenu();
   urls().setNextStatus(rt::OpenStatus::Refused);

@@ -14,6 +14,8 @@ struct Row {
   int id;
   const char* asset;
   double gain;
+  // Names the case by its asset, so that test names stay readable and the same on every build.
+  friend void PrintTo(const Row& r, std::ostream* os) { *os << r.asset; }
 };
 
 class MenuSoundTableTest : public testing::TestWithParam<Row> {};

@@ -108,4 +108,40 @@ TEST_F(DisplayTreeTest, RemovedObjectsLiveUntilTheEndOfTheTick) {
   EXPECT_TRUE(weak.expired());
 }
 
+// Counts the announcements it gets, and may add siblings when it arrives.
+class Announced : public Clip {
+ public:
+  explicit Announced(int siblingsToAdd = 0) {
+    addEventListener(Event::ADDED_TO_STAGE, this, "count", [this, siblingsToAdd](Event&) {
+      ++added;
+      for (int i = 0; i < siblingsToAdd && parent(); ++i) parent()->addChild(make<Clip>("sibling"));
+    });
+    addEventListener(Event::REMOVED_FROM_STAGE, this, "count", [this](Event&) { ++removed; });
+  }
+  int added = 0;
+  int removed = 0;
+};
+
+TEST_F(DisplayTreeTest, EachChildHearsOnceThatItArrivedAndLeft) {
+  // A handler that adds siblings while its parent announces its children, and a clip whose
+  // first frame is built only once it is on the stage.
+  auto group = make<Clip>("group");
+  auto busy = group->addChild(make<Announced>(40));
+  auto quiet = group->addChild(make<Announced>());
+  class Holder : public Clip {
+   public:
+    Holder() { place<Announced>("placed"); }
+  };
+  auto holder = std::make_shared<Holder>();  // not built yet
+  stage->addChild(group);
+  stage->addChild(holder);
+  auto placed = holder->childAs<Announced>("placed");
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(group->numChildren(), 42);
+  for (const auto& o : {busy, quiet, placed}) EXPECT_EQ(o->added, 1);
+  stage->removeChild(group);
+  stage->removeChild(holder);
+  for (const auto& o : {busy, quiet, placed}) EXPECT_EQ(o->removed, 1);
+}
+
 }  // namespace

@@ -324,8 +324,9 @@ TEST_P(DrawTest, BitmapsShowTheirPixels) {
   EXPECT_EQ(rgbAt(b, 305, 305), GREEN);
   EXPECT_EQ(rgbAt(b, 315, 305), WHITE) << "transparent pixels show what is behind";
 
-  // A picture changed in place shows its new pixels.
+  // A picture changed in place shows its new pixels once its version says so.
   std::fill(data->pixels.begin(), data->pixels.end(), 0xFFFF0000);
+  ++data->version;
   b = shot();
   EXPECT_EQ(rgbAt(b, 315, 305), RED);
 }

@@ -41,4 +41,21 @@ TEST_F(StageTest, AMaskInAnotherBranchFollowsTheDrag) {
   EXPECT_NE(stage->targetAt({300, 200}), picture) << "and not where it is masked away";
 }
 
+TEST_F(StageTest, AMaskHasBoundsOfItsOwnButAddsNoneToWhatHoldsIt) {
+  auto tools = stage->addChild(make<Clip>("tools"));
+  auto lens = tools->addChild(make<Clip>("lens"));
+  lens->look = Look::rect({-20, -20, 40, 40}, 0xFF0000);
+  lens->x = 300;
+  lens->y = 200;
+  auto picture = stage->addChild(make<Clip>("bones"));
+  picture->look = Look::rect({0, 0, 800, 480}, 0x0000FF);
+  picture->setMask(lens);
+  auto spot = stage->addChild(make<Clip>("spot"));
+  spot->look = Look::rect({310, 210, 5, 5}, 0x00FF00);
+
+  EXPECT_EQ(lens->getBounds(nullptr), (Rect{280, 180, 40, 40}));
+  EXPECT_TRUE(lens->hitTestObject(*spot)) << "a dragged lens can be tested against what it covers";
+  EXPECT_FALSE(tools->getBounds(nullptr)) << "the lens adds nothing to the group that holds it";
+}
+
 }  // namespace

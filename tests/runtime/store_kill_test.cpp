@@ -80,13 +80,16 @@ TEST(StoreKillTest, AKilledSaveLeavesTheOldStateOrTheNewOne) {
       saveForever(folder.path(), pipeFds[1]);
     }
     ::close(pipeFds[1]);
+    std::int64_t reported = known, counter = 0;
+    // Every other round lets the child get one save through first, so that where starting
+    // the child is slow (the sanitizer build) kills still land in the middle of saves.
+    if (round % 2 == 1 && ::read(pipeFds[0], &counter, sizeof counter) == sizeof counter) reported = counter;
     ::usleep(useconds_t(delayMicroseconds(random)));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself, status " << status;
 
-    std::int64_t reported = known, counter = 0;
     while (::read(pipeFds[0], &counter, sizeof counter) == sizeof counter) reported = counter;
     ::close(pipeFds[0]);
 

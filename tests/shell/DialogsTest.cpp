@@ -12,7 +12,7 @@ using Dialogs = ShellTest;
 
 struct Answer {
   const char* label;
-  bool exits;
+  bool acts;  // the question's action follows: the exit, or the reset
   friend void PrintTo(const Answer& a, std::ostream* os) { *os << a.label; }
 };
 
@@ -30,7 +30,7 @@ TEST_P(ExitQuestion, OnlyYesEndsTheApplication) {
   EXPECT_EQ(q.noLabel, "NO!");
   EXPECT_FALSE(stage->application().exitRequested());  // the answer comes on a later tick
   driver.answer(GetParam().label);
-  EXPECT_EQ(stage->application().exitRequested(), GetParam().exits);
+  EXPECT_EQ(stage->application().exitRequested(), GetParam().acts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ExitQuestion, testing::Values(Answer{"YES!", true}, Answer{"NO!", false}));
@@ -50,7 +50,7 @@ TEST_P(ResetQuestion, OnlyYesResetsTheModuleShown) {
   clearModuleLogs();
   driver.answer(GetParam().label);
   const bool reset = moduleLog("GamePlay") == std::vector<std::string>{"GamePlay.resetGame"};
-  EXPECT_EQ(reset, GetParam().exits);  // "exits" reads as "acts" here: only YES! resets
+  EXPECT_EQ(reset, GetParam().acts);
   EXPECT_FALSE(stage->application().exitRequested());
 }
 

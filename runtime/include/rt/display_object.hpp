@@ -52,7 +52,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   Point globalToLocal(Point p) const { return concatenatedMatrix().inverted().apply(p); }
 
   // Bounds of this object and everything inside it, in the space of `space` (nullptr: the
-  // stage). An object with nothing in it has no bounds.
+  // stage). An object with nothing in it has no bounds; a mask inside it adds none.
   std::optional<Rect> getBounds(const DisplayObject* space) const;
   std::optional<Rect> boundsInParent() const;
   double width() const;

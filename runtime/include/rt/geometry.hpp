@@ -67,6 +67,7 @@ struct Matrix {
     }
     return {l, t, rr - l, bb - t};
   }
+  friend bool operator==(const Matrix&, const Matrix&) = default;
 };
 
 }  // namespace rt

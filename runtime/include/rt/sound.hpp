@@ -1,11 +1,17 @@
 #pragma once
 // Channels of sound. Sounds are found by class name in the sound library.
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace rt {
+
+// What every back end applies: volume 0..1, pan -1..1, and nothing (0) for NaN.
+inline double clampedVolume(double v) { return std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0); }
+inline double clampedPan(double p) { return std::isnan(p) ? 0.0 : std::clamp(p, -1.0, 1.0); }
 
 class SoundChannel {
  public:

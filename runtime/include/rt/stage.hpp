@@ -95,6 +95,8 @@ class Stage : public Container {
   // ---- Objects ----
   // Keeps a removed object alive until the end of the tick (or the next collect()).
   void release(std::shared_ptr<DisplayObject> o);
+  // Frees what was released. Asked for during a tick, it waits for the tick's end: code of
+  // a released object may still be running further up the stack.
   void collect();
   void setDragged(DisplayObject* o, Point offset, std::optional<Rect> bounds);
   DisplayObject* dragged() const { return dragged_.lock().get(); }
@@ -119,10 +121,13 @@ class Stage : public Container {
  private:
   struct Queued {
     enum class Kind { Down, Move, Up, Key, Activate, Deactivate, Turn, Call };
-    Kind kind = Kind::Call;
+    explicit Queued(Kind kind, Point p = {}, int key = 0, Orientation orientation = Orientation::Unknown,
+                    std::function<void()> fn = {})
+        : kind(kind), p(p), key(key), orientation(orientation), fn(std::move(fn)) {}
+    Kind kind;
     Point p;
-    int key = 0;
-    Orientation orientation = Orientation::Unknown;
+    int key;
+    Orientation orientation;
     std::function<void()> fn;
   };
   void dispatchQueued(Queued& q);
@@ -130,7 +135,8 @@ class Stage : public Container {
   void bubble(Event& e, const std::shared_ptr<DisplayObject>& target);
   void keyEvent(int keyCode);
   void swipe(int offsetX, const std::shared_ptr<DisplayObject>& target);
-  void updateOver(Point p);
+  // Over and out for the object now under the pointer.
+  void updateOver(Point p, const std::shared_ptr<DisplayObject>& now);
   void dispatchEnterFrame();
   void advanceClips();
   void runFrameActions();
@@ -145,6 +151,7 @@ class Stage : public Container {
   std::deque<Queued> queue_;
   std::vector<std::shared_ptr<DisplayObject>> releasePool_;
   std::uint64_t frames_ = 0;
+  bool ticking_ = false;
   Point pointer_;
   bool buttonDown_ = false;
   std::weak_ptr<DisplayObject> pressed_;

@@ -138,8 +138,8 @@ void Clip::syncChildren() {
     int at = 0;
     auto& kids = rawChildren();
     for (int j = 0; j < int(kids.size()); ++j) {
-      for (std::size_t k = 0; k < placed_.size(); ++k) {
-        if (k < i && live_[k].lock() == kids[j]) at = j + 1;
+      for (std::size_t k = 0; k < i; ++k) {
+        if (live_[k].lock() == kids[j]) at = j + 1;
       }
     }
     live_[i] = obj;

@@ -6,7 +6,6 @@
 
 namespace rt {
 
-
 Container::~Container() {
   for (auto& c : children_) c->parent_ = nullptr;
 }
@@ -110,16 +109,20 @@ std::shared_ptr<DisplayObject> Container::child(std::string_view path) const {
   }
 }
 
+// The children are taken before any handler runs: handlers may add or remove children
+// (which announce themselves as they come and go) and build a clip's first frame.
 void Container::onAddedToStage() {
+  const auto kids = children_;
   DisplayObject::onAddedToStage();
-  for (auto c : children()) {
+  for (const auto& c : kids) {
     if (c->parent_ == this) c->onAddedToStage();
   }
 }
 
 void Container::onRemovedFromStage() {
+  const auto kids = children_;
   DisplayObject::onRemovedFromStage();
-  for (auto c : children()) {
+  for (const auto& c : kids) {
     if (c->parent_ == this) c->onRemovedFromStage();
   }
 }

@@ -38,14 +38,17 @@ bool DisplayObject::ownShapeContains(Point p) const {
 }
 
 namespace {
-void accumulateBounds(const DisplayObject& o, const Matrix& toSpace, std::optional<Rect>& acc) {
-  if (o.isMask()) return;
+// As with shapes below: a mask inside the object is no part of it, the object asked about
+// has its bounds whatever it is (so a dragged lens can be tested against what it covers).
+void accumulateBounds(const DisplayObject& o, const Matrix& toSpace, std::optional<Rect>& acc, bool top = true) {
+  if (!top && o.isMask()) return;
   if (auto own = o.ownBounds()) {
     Rect r = toSpace.mapRect(*own);
     acc = acc ? acc->united(r) : r;
   }
   if (o.isContainer()) {
-    for (auto& c : static_cast<const Container&>(o).children()) accumulateBounds(*c, toSpace * c->matrix(), acc);
+    for (auto& c : static_cast<const Container&>(o).children())
+      accumulateBounds(*c, toSpace * c->matrix(), acc, false);
   }
 }
 }  // namespace

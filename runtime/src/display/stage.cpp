@@ -73,10 +73,12 @@ Stage::Stage(Services services)
   previous_ = currentStage;
   currentStage = this;
   if (!services_.sound) services_.sound = std::make_unique<SoundRecorder>();
-  // Whatever the caller left empty gets its test back end, writing under a scratch folder of
-  // this stage's own that goes with it.
-  scratch_ = std::make_unique<ScratchFolder>("clinic-stage");
-  fillMissingServices(services_, [this](std::function<void()> fn) { post(std::move(fn)); }, scratch_->path());
+  // Whatever the caller left empty gets its test back end. The ones that write (store,
+  // photos) write under a scratch folder of this stage's own that goes with it; a run that
+  // brings its own makes none.
+  if (!services_.store || !services_.photos) scratch_ = std::make_unique<ScratchFolder>("clinic-stage");
+  fillMissingServices(services_, [this](std::function<void()> fn) { post(std::move(fn)); },
+                      scratch_ ? scratch_->path() : std::filesystem::path{});
 }
 
 Stage::~Stage() {
@@ -94,29 +96,15 @@ Stage* Stage::current() { return currentStage; }
 
 void Stage::setModuleLoader(std::unique_ptr<ModuleLoader> loader) { loader_ = std::move(loader); }
 
-namespace {
-template <class Q>
-Q queued(typename Q::Kind kind, Point p = {}, int key = 0, Orientation o = Orientation::Unknown,
-         std::function<void()> fn = {}) {
-  Q q;
-  q.kind = kind;
-  q.p = p;
-  q.key = key;
-  q.orientation = o;
-  q.fn = std::move(fn);
-  return q;
-}
-}  // namespace
-
-void Stage::pointerDown(double x, double y) { queue_.push_back(queued<Queued>(Queued::Kind::Down, {x, y})); }
-void Stage::pointerMove(double x, double y) { queue_.push_back(queued<Queued>(Queued::Kind::Move, {x, y})); }
-void Stage::pointerUp(double x, double y) { queue_.push_back(queued<Queued>(Queued::Kind::Up, {x, y})); }
-void Stage::keyDown(int keyCode) { queue_.push_back(queued<Queued>(Queued::Kind::Key, {}, keyCode)); }
-void Stage::activate() { queue_.push_back(queued<Queued>(Queued::Kind::Activate)); }
-void Stage::deactivate() { queue_.push_back(queued<Queued>(Queued::Kind::Deactivate)); }
-void Stage::turnTo(Orientation after) { queue_.push_back(queued<Queued>(Queued::Kind::Turn, {}, 0, after)); }
+void Stage::pointerDown(double x, double y) { queue_.emplace_back(Queued::Kind::Down, Point{x, y}); }
+void Stage::pointerMove(double x, double y) { queue_.emplace_back(Queued::Kind::Move, Point{x, y}); }
+void Stage::pointerUp(double x, double y) { queue_.emplace_back(Queued::Kind::Up, Point{x, y}); }
+void Stage::keyDown(int keyCode) { queue_.emplace_back(Queued::Kind::Key, Point{}, keyCode); }
+void Stage::activate() { queue_.emplace_back(Queued::Kind::Activate); }
+void Stage::deactivate() { queue_.emplace_back(Queued::Kind::Deactivate); }
+void Stage::turnTo(Orientation after) { queue_.emplace_back(Queued::Kind::Turn, Point{}, 0, after); }
 void Stage::post(std::function<void()> fn) {
-  queue_.push_back(queued<Queued>(Queued::Kind::Call, {}, 0, Orientation::Unknown, std::move(fn)));
+  queue_.emplace_back(Queued::Kind::Call, Point{}, 0, Orientation::Unknown, std::move(fn));
 }
 
 void Stage::guarded(const char* where, const std::function<void()>& fn) {
@@ -134,6 +122,7 @@ void Stage::release(std::shared_ptr<DisplayObject> o) {
 }
 
 void Stage::collect() {
+  if (ticking_) return;
   // Freeing an object can release others; keep going until nothing is left.
   while (!releasePool_.empty()) {
     auto pool = std::move(releasePool_);
@@ -188,8 +177,7 @@ void Stage::pointerEvent(const char* type, const std::shared_ptr<DisplayObject>&
   bubble(e, target);
 }
 
-void Stage::updateOver(Point p) {
-  auto now = targetAt(p);
+void Stage::updateOver(Point p, const std::shared_ptr<DisplayObject>& now) {
   auto was = over_.lock();
   if (now == was) return;
   over_ = now;
@@ -231,7 +219,7 @@ void Stage::dispatchQueued(Queued& q) {
       followDrag(q.p);
       auto t = targetAt(q.p);
       pressed_ = t;
-      updateOver(q.p);
+      updateOver(q.p, t);
       setButtonState(t, SimpleButton::State::Down);
       swipeStart_ = q.p;
       swipeStartFrame_ = frames_;
@@ -241,8 +229,9 @@ void Stage::dispatchQueued(Queued& q) {
     case Queued::Kind::Move: {
       pointer_ = q.p;
       followDrag(q.p);
-      updateOver(q.p);
-      pointerEvent(MouseEvent::MOUSE_MOVE, targetAt(q.p), q.p);
+      auto t = targetAt(q.p);
+      updateOver(q.p, t);
+      pointerEvent(MouseEvent::MOUSE_MOVE, t, q.p);
       break;
     }
     case Queued::Kind::Up: {
@@ -342,6 +331,7 @@ void Stage::runFrameActions() {
 void Stage::tick() {
   Stage* outer = currentStage;
   currentStage = this;
+  ticking_ = true;
   ++frames_;
   // 1. Events queued since the last tick; what they queue in turn waits for the next tick.
   std::deque<Queued> now;
@@ -356,6 +346,7 @@ void Stage::tick() {
   guarded("timer", [&] { timers_->advance(SECONDS_PER_TICK); });
   services_.sound->advance(SECONDS_PER_TICK);
   // 6. What was removed during the tick is freed.
+  ticking_ = false;
   collect();
   currentStage = outer;
 }

@@ -77,7 +77,7 @@ struct Renderer::Impl {
 
   struct BitmapTexture {
     std::weak_ptr<BitmapData> data;
-    std::uint64_t hash = 0;
+    std::uint64_t version = 0;
     int width = 0, height = 0;
     bool smooth = true;
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture{nullptr, SDL_DestroyTexture};
@@ -132,7 +132,7 @@ struct Renderer::Impl {
   // of its width and height). Upright text on a software renderer is drawn at its own pixel
   // size around that point: a stretched blit there is several times slower than a plain one.
   void placeText(const Prepared& p, const Rect& local, Point anchor, const Matrix& m) {
-    if (painter.spans() && std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9 && m.a > 0 && m.d > 0) {
+    if (painter.spans() && draw::upright(m) && m.a > 0 && m.d > 0) {
       Point at = m.apply({local.x + anchor.x * local.width, local.y + anchor.y * local.height});
       painter.deviceImage(p.text.texture, float(at.x - anchor.x * p.text.width), float(at.y - anchor.y * p.text.height),
                           p.text.width, p.text.height, p.tint);
@@ -360,11 +360,9 @@ void Renderer::Impl::bitmap(const Bitmap& b, const Matrix& m, double a) {
   }
   Rect box{0, 0, double(data->width), double(data->height)};
   if (!onScreen(m.mapRect(box))) return;
-  // A cheap fingerprint of the pixels: a picture changed in place is uploaded again.
-  std::uint64_t hash = 1469598103934665603ULL;
-  for (std::uint32_t p : data->pixels) hash = (hash ^ p) * 1099511628211ULL;
+  // A picture changed in place (its version bumped) is uploaded again.
   auto& entry = bitmaps[data.get()];
-  if (!entry.texture || entry.data.lock() != data || entry.hash != hash || entry.width != data->width ||
+  if (!entry.texture || entry.data.lock() != data || entry.version != data->version || entry.width != data->width ||
       entry.height != data->height) {
     entry.texture.reset(SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                           data->width, data->height));
@@ -372,7 +370,7 @@ void Renderer::Impl::bitmap(const Bitmap& b, const Matrix& m, double a) {
     SDL_UpdateTexture(entry.texture.get(), nullptr, data->pixels.data(), data->width * 4);
     SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
     entry.data = data;
-    entry.hash = hash;
+    entry.version = data->version;
     entry.width = data->width;
     entry.height = data->height;
     entry.smooth = !b.smoothing;  // forces the scale mode below
@@ -457,25 +455,8 @@ void Renderer::Impl::glows(const DisplayObject& o, const Matrix& m, double a, bo
   }
 }
 
-namespace {
-void maskBounds(const DisplayObject& o, const Matrix& toStage, bool isTop, std::optional<Rect>& acc) {
-  if (!isTop && o.isMask()) return;
-  if (auto own = o.ownBounds()) {
-    Rect r = toStage.mapRect(*own);
-    acc = acc ? acc->united(r) : r;
-  }
-  if (o.isContainer()) {
-    for (const auto& child : static_cast<const Container&>(o).children()) {
-      maskBounds(*child, toStage * child->matrix(), false, acc);
-    }
-  }
-}
-}  // namespace
-
 bool Renderer::Impl::pushMask(const DisplayObject& mask) {
-  // The mask's own bounds count even though masks are left out of bounds elsewhere.
-  std::optional<Rect> b;
-  maskBounds(mask, mask.concatenatedMatrix(), true, b);
+  std::optional<Rect> b = mask.getBounds(nullptr);
   if (!b) return false;
   int x0 = int(std::floor(b->x * outX)), y0 = int(std::floor(b->y * outY));
   int x1 = int(std::ceil(b->right() * outX)), y1 = int(std::ceil(b->bottom() * outY));

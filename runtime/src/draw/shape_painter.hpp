@@ -96,8 +96,7 @@ class ShapePainter {
     Matrix m;
   } traced_;
   bool sameAsTraced(Shape shape, const Rect& box, const Matrix& m) const {
-    return traced_.shape == shape && traced_.box == box && traced_.m.a == m.a && traced_.m.d == m.d &&
-           traced_.m.tx == m.tx && traced_.m.ty == m.ty && traced_.m.b == m.b && traced_.m.c == m.c;
+    return traced_.shape == shape && traced_.box == box && traced_.m == m;
   }
   bool spans_ = false;
   int viewWidth_ = 0;

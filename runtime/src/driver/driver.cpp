@@ -1,5 +1,6 @@
 #include "rt/driver.hpp"
 
+#include <cctype>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -285,13 +286,13 @@ void Driver::runLine(std::string_view line, std::ostream& out) {
 
 int Driver::runScript(std::istream& in, std::ostream& out, std::ostream& err) {
   std::string line;
-  int number = 0;
+  int lineNumber = 0;
   while (std::getline(in, line)) {
-    ++number;
+    ++lineNumber;
     try {
       runLine(line, out);
     } catch (const std::exception& e) {
-      err << "script line " << number << ": " << e.what() << "\n";
+      err << "script line " << lineNumber << ": " << e.what() << "\n";
       return 1;
     }
     if (stage_.application().exitRequested()) break;

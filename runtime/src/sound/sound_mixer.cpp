@@ -25,11 +25,11 @@ struct ChunkFree {
 using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkFree>;
 
 int mixerVolume(double v) {
-  return static_cast<int>(std::lround((std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0)) * MIX_MAX_VOLUME));
+  return static_cast<int>(std::lround(clampedVolume(v) * MIX_MAX_VOLUME));
 }
 
 void applyPan(int channel, double pan) {
-  pan = std::isnan(pan) ? 0.0 : std::clamp(pan, -1.0, 1.0);
+  pan = clampedPan(pan);
   // Full level on the side panned to, less on the other; 255/255 takes the effect off.
   const auto left = static_cast<Uint8>(std::lround(255 * (pan > 0 ? 1 - pan : 1.0)));
   const auto right = static_cast<Uint8>(std::lround(255 * (pan < 0 ? 1 + pan : 1.0)));

@@ -3,19 +3,11 @@
 #include "rt/sound_recorder.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "rt/microseconds.hpp"
 
 namespace rt {
-
-namespace {
-
-double clampVolume(double v) { return std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0); }
-double clampPan(double p) { return std::isnan(p) ? 0.0 : std::clamp(p, -1.0, 1.0); }
-
-}  // namespace
 
 struct SoundRecorder::ChannelState {
   std::string sound;
@@ -34,8 +26,8 @@ class RecordedChannel : public SoundChannel {
   void setVolume(double volume, double pan) override {
     auto r = recorder_.lock();
     if (!r) return;
-    state_->volume = clampVolume(volume);
-    state_->pan = clampPan(pan);
+    state_->volume = clampedVolume(volume);
+    state_->pan = clampedPan(pan);
     (*r)->record({SoundLogEntry::Kind::Volume, state_->sound, state_->volume, state_->pan, state_->loops});
   }
   void stop() override {
@@ -65,8 +57,8 @@ void SoundRecorder::record(SoundLogEntry entry) {
 std::shared_ptr<SoundChannel> SoundRecorder::play(const std::string& name, double volume, double pan, int loops) {
   auto state = std::make_shared<ChannelState>();
   state->sound = name;
-  state->volume = clampVolume(volume);
-  state->pan = clampPan(pan);
+  state->volume = clampedVolume(volume);
+  state->pan = clampedPan(pan);
   state->loops = loops;
   // Saturating: a long sound looped many times simply never ends.
   const std::int64_t round = toMicroseconds(library_->duration(name));

@@ -1,4 +1,4 @@
-#include "menu/art/Placeholder.hpp"
+#include "shell/art/Placeholder.hpp"
 
 namespace art {
 

@@ -1,4 +1,4 @@
-#include "menu/art/Snapshot.hpp"
+#include "shell/art/Snapshot.hpp"
 
 namespace art {
 

@@ -1,6 +1,7 @@
 #pragma once
-// The title menu's placeholder pictures: captioned shapes, still drawings made of a few of
-// them, text and buttons. The menu ships no art; these make every screen readable and playable.
+// The game's placeholder pictures, shared by every module: captioned shapes, still drawings
+// made of a few of them, text and buttons. The game ships no art; these make every screen
+// readable and playable.
 
 #include <cstdint>
 #include <memory>
@@ -14,7 +15,7 @@
 
 namespace art {
 
-// The menu's colours.
+// The game's colours.
 namespace colour {
 constexpr std::uint32_t sky = 0xBFE6FF;
 constexpr std::uint32_t grass = 0x8FD16A;
