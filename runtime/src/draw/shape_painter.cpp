@@ -150,9 +150,9 @@ void ShapePainter::scan(const std::vector<SDL_FPoint>& p, Rows& rows) const {
   int n = r1 - r0;
   low_.assign(std::size_t(n), std::numeric_limits<float>::max());
   high_.assign(std::size_t(n), std::numeric_limits<float>::lowest());
-  for (std::size_t i = 0; i < p.size(); ++i) {
-    const SDL_FPoint& a = p[i];
-    const SDL_FPoint& b = p[(i + 1) % p.size()];
+  for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {  // the edge from p[j] to p[i]
+    const SDL_FPoint& a = p[j];
+    const SDL_FPoint& b = p[i];
     if (a.y == b.y) continue;
     float slope = (b.x - a.x) / (b.y - a.y);
     int e0 = std::max(r0, ceilOf(std::min(a.y, b.y) - 0.5f));
@@ -291,7 +291,7 @@ void ShapePainter::fill(Shape shape, const Rect& box, const Matrix& m, SDL_Color
                                            : cornerDetail(cornerRadius(box) * std::sqrt(std::abs(m.a * m.d - m.b * m.c)));
       trace(shape, box, {0, 0}, detail, false, m, outer_);
       scan(outer_, outerRows_);
-      traced_.shape = Shape::None;
+      traced_ = {shape, box, m};
     }
     fillRows(outerRows_, color);
     return;
@@ -384,15 +384,22 @@ void ShapePainter::band(Shape shape, const Rect& box, const Matrix& m, Point out
     double base = shape == Shape::RoundRect ? cornerRadius(box) : 0.0;
     detail = cornerDetail((base + std::max(outer.x, outer.y)) * scale);
   }
-  trace(shape, box, outer, detail, roundCorners, m, outer_);
-  trace(shape, box, inner, detail, roundCorners, m, inner_);
   if (spans_) {
+    // An outline just after the fill traces the same outer edge with the same detail: the
+    // fill's rows are still in outerRows_.
+    bool fromOwnEdge = !roundCorners && outer.x == 0 && outer.y == 0;
+    if (!(fromOwnEdge && sameAsTraced(shape, box, m))) {
+      trace(shape, box, outer, detail, roundCorners, m, outer_);
+      scan(outer_, outerRows_);
+    }
     traced_.shape = Shape::None;
-    scan(outer_, outerRows_);
+    trace(shape, box, inner, detail, roundCorners, m, inner_);
     scan(inner_, innerRows_);
     bandRows(outerRows_, innerRows_, color);
     return;
   }
+  trace(shape, box, outer, detail, roundCorners, m, outer_);
+  trace(shape, box, inner, detail, roundCorners, m, inner_);
   batch_.useColor(color);
   int n = int(outer_.size());
   int first = batch_.vertex(outer_[0].x, outer_[0].y, color);

@@ -88,8 +88,8 @@ class ShapePainter {
     int from, y, to;
   };
   std::vector<Span> rightParts_, wholeRows_;
-  // What outerRows_ holds after an upright fill, so that the outline just after it (a band
-  // from the shape's own edge inwards) need not trace the same edge again.
+  // What outerRows_ holds after a fill, so that the outline just after it (a band from the
+  // shape's own edge inwards) need not trace the same edge again.
   struct Traced {
     Shape shape = Shape::None;
     Rect box;

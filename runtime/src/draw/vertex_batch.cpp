@@ -30,9 +30,15 @@ void VertexBatch::splitForFill() {
       split_.push_back(r);
       continue;
     }
-    int columns = int(std::ceil(r.w / SPLIT_COLUMN));
-    float step = std::ceil(r.w / float(columns));
-    for (float x = r.x; x < r.x + r.w; x += step) split_.push_back({x, r.y, std::min(step, r.x + r.w - x), r.h});
+    // ceil of a positive quotient by truncation: std::ceil is a long sequence without SSE4.1.
+    auto ceilOfPositive = [](float v) {
+      int i = int(v);
+      return i + (float(i) < v ? 1 : 0);
+    };
+    int columns = ceilOfPositive(r.w / SPLIT_COLUMN);
+    float step = float(ceilOfPositive(r.w / float(columns)));
+    float end = r.x + r.w;
+    for (float x = r.x; x < end; x += step) split_.push_back({x, r.y, std::min(step, end - x), r.h});
   }
   rects_.swap(split_);
 }
