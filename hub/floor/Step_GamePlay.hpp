@@ -25,6 +25,7 @@
 #include "rt/event.hpp"
 #include "rt/geometry.hpp"
 
+class GamePlay;
 class Patients;
 
 class Step_GamePlay : public rt::Clip, public FloorTollyOwner {
@@ -160,6 +161,12 @@ class Step_GamePlay : public rt::Clip, public FloorTollyOwner {
   // ---- Set-up helpers ----
   void setCalenderDate();
   void playStarAnim(double x, double y);
+  // Shows every improvement earned on the hub as addObject does.
+  void showImprovements(GamePlay& gamePlay);
+  // The snowfall the weather shows later.
+  std::shared_ptr<rt::DisplayObject> makeSnowfall();
+  // Re-dresses a figure of the floor from the hub's current items.
+  static void dressFigure(rt::Clip& figure);
 
   // ---- Reached by the floor's clips ----
   void afterHappy(Patients& pet);
@@ -186,6 +193,8 @@ class Step_GamePlay : public rt::Clip, public FloorTollyOwner {
   void onPetCardButton(const std::string& name);
   void onQuestionAnswer(const std::string& name);
   void onNotepadButton(const std::string& name);
+  // "Yes" on the card's question: the pet goes home unhealed.
+  void sendPetHome();
   void openRating();
   void closeRating();
 
@@ -199,6 +208,8 @@ class Step_GamePlay : public rt::Clip, public FloorTollyOwner {
   void resetDragObject();
   void giveDraggedProp(const std::string& copyName);
   void tapTolly();
+  // A tap on a prop Tolly wished for answers the wish.
+  void answerWish(const std::string& prop);
   void takeImage();
   void saveImage();
   void resetPera();

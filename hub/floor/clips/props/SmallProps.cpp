@@ -5,13 +5,13 @@
 using Sounds = SoundController_GamePlay;
 
 namespace {
-rt::Factory look(rt::Look l, const char* caption, double size = 12) { return art::shape(art::captioned(std::move(l), caption, size)); }
+rt::Factory pictureOf(rt::Look l, const char* caption, double size = 12) { return art::shape(art::captioned(std::move(l), caption, size)); }
 }  // namespace
 
 photoframe_738::photoframe_738() {
   using namespace art;
   frames(LAST);
-  place("look", look(rt::Look::rect(box(60, 48), 0xFFF59D), "photo"))
+  place("look", pictureOf(rt::Look::rect(box(60, 48), 0xFFF59D), "photo"))
       .at(1, {})
       .at(3, {0, 0, 1, 1, -10})
       .at(6, {0, 0, 1, 1, 10})
@@ -27,7 +27,7 @@ Door_GamePlay::Door_GamePlay() {
   using namespace art;
   frames(3);
   label(3, "doorclose");
-  place("look", look(rt::Look::rect({-34, -150, 68, 150}, 0xA1887F), "door", 14), 1, 1);
+  place("look", pictureOf(rt::Look::rect({-34, -150, 68, 150}, 0xA1887F), "door", 14), 1, 1);
   place<dooropen_728>("doorRun", 2, 2);
   place<doorclose_729>("doorRun", 3, 3);
   for (int f = 1; f <= 3; ++f) action(f, [this] { stop(); });
@@ -36,7 +36,7 @@ Door_GamePlay::Door_GamePlay() {
 dooropen_728::dooropen_728() {
   using namespace art;
   frames(4);
-  place("look", look(rt::Look::rect({0, -150, 68, 150}, 0xA1887F), "open", 14)).at(1, {-34, 0}).at(4, {-34, 0, 0.15, 1});
+  place("look", pictureOf(rt::Look::rect({0, -150, 68, 150}, 0xA1887F), "open", 14)).at(1, {-34, 0}).at(4, {-34, 0, 0.15, 1});
   action(4, [this] {
     stop();
     auto* door = parentClip();
@@ -50,7 +50,7 @@ dooropen_728::dooropen_728() {
 doorclose_729::doorclose_729() {
   using namespace art;
   frames(4);
-  place("look", look(rt::Look::rect({0, -150, 68, 150}, 0xA1887F), "door", 14)).at(1, {-34, 0, 0.15, 1}).at(4, {-34, 0});
+  place("look", pictureOf(rt::Look::rect({0, -150, 68, 150}, 0xA1887F), "door", 14)).at(1, {-34, 0, 0.15, 1}).at(4, {-34, 0});
   action(4, [this] {
     stop();
     if (auto* door = parentClip(); door && floor(3)) door->gotoAndStop(1);
@@ -88,16 +88,16 @@ Dustbin_GamePlay::Dustbin_GamePlay() {
   frames(4);
   label(3, "updated");
   label(4, "blank");
-  place("look", look(rt::Look::round(box(34, 44), 0x90A4AE), "bin", 11), 1, 1);
+  place("look", pictureOf(rt::Look::round(box(34, 44), 0x90A4AE), "bin", 11), 1, 1);
   place<dustbinAppear_682>("appear", 2, 2);
-  place("look", look(rt::Look::round(box(38, 48), 0x26A69A), "new bin", 11), 3, 3);
+  place("look", pictureOf(rt::Look::round(box(38, 48), 0x26A69A), "new bin", 11), 3, 3);
   for (int f = 1; f <= 4; ++f) action(f, [this] { stop(); });
 }
 
 dustbinAppear_682::dustbinAppear_682() {
   using namespace art;
   frames(10);
-  place("look", look(rt::Look::round(box(38, 48), 0x26A69A), "new bin", 11)).at(1, {0, 0, 0.1, 0.1}).at(10, {});
+  place("look", pictureOf(rt::Look::round(box(38, 48), 0x26A69A), "new bin", 11)).at(1, {0, 0, 0.1, 0.1}).at(10, {});
   action(10, [this] {
     stop();
     if (auto* bin = parentClip(); bin && bin->hasLabel("updated")) bin->gotoAndStop("updated");
@@ -107,7 +107,7 @@ dustbinAppear_682::dustbinAppear_682() {
 mc_stetscope_115::mc_stetscope_115() {
   using namespace art;
   frames(2);
-  place("look", look(rt::Look::ellipse(box(40, 22), 0x78909C), "stethoscope", 9));
+  place("look", pictureOf(rt::Look::ellipse(box(40, 22), 0x78909C), "stethoscope", 9));
   action(1, [this] { stop(); });
   restAt(2);
 }

@@ -1,0 +1,3 @@
+#include "hub/floor/Step_GamePlay.hpp"
+
+void Step_GamePlay::dressFigure(rt::Clip&) {}
