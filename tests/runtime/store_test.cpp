@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
-#include "scratch_folder.hpp"
+#include "store_fixture.hpp"
 
 namespace {
 
@@ -17,38 +15,15 @@ using rt::DateTime;
 using rt::OptionalText;
 using rt::Store;
 using rt::Value;
-using testing_support::ScratchFolder;
-
-std::string readFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
-
-void writeFile(const std::filesystem::path& file, const std::string& text) {
-  std::ofstream(file, std::ios::binary) << text;
-}
+using testing_support::lineCount;
+using testing_support::readFile;
+using testing_support::StoreTest;
+using testing_support::writeFile;
 
 // Kinds the store has no place for do not sneak in as Booleans.
 static_assert(!std::is_constructible_v<Value, double>);
 static_assert(!std::is_constructible_v<Value, const int*>);
 static_assert(std::is_constructible_v<Value, char*>);
-
-int lineCount(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
-
-class StoreTest : public ::testing::Test {
- protected:
-  // A fresh store on the same folder: what the next run of the game sees.
-  std::shared_ptr<rt::StoreObject> reopen(const std::string& name = "420") {
-    stores_.push_back(std::make_unique<Store>(folder_.path()));
-    return stores_.back()->getLocal(name);
-  }
-  std::filesystem::path file(const std::string& name = "420") const { return folder_ / (name + ".json"); }
-
-  ScratchFolder folder_;
-  std::vector<std::unique_ptr<Store>> stores_;
-};
 
 DateTime sampleDate() {
   DateTime d;
@@ -255,8 +230,14 @@ TEST_F(StoreTest, NothingIsWrittenUntilFlush) {
 
 struct Damage {
   const char* what;
-  const char* contents;
+  std::string contents;
 };
+
+// A value nested `depth` levels deep inside an otherwise good save.
+std::string nestedSave(int depth) {
+  return R"({"format": 1, "values": {"deep": {"type": "future", "value": )" + std::string(std::size_t(depth), '[') +
+         std::string(std::size_t(depth), ']') + "}}}";
+}
 
 class DamagedStoreTest : public StoreTest, public ::testing::WithParamInterface<Damage> {};
 
@@ -286,7 +267,10 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedStoreTest,
                                            Damage{"not json", "level=3"}, Damage{"a list", "[1, 2]"},
                                            Damage{"a text", "\"420\""}, Damage{"no values", R"({"format": 1})"},
                                            Damage{"values not an object", R"({"values": [1]})"},
-                                           Damage{"bad utf-8", "{\"values\": {\"\xff\xfe\": 1}}"}),
+                                           Damage{"bad utf-8", "{\"values\": {\"\xff\xfe\": 1}}"},
+                                           Damage{"nested very deep", nestedSave(50000)},
+                                           // a good save padded far beyond any real one
+                                           Damage{"too large", std::string(5 << 20, ' ') + R"({"values": {}})"}),
                          [](const auto& info) {
                            std::string name = info.param.what;
                            std::replace(name.begin(), name.end(), ' ', '_');
