@@ -198,6 +198,22 @@ TEST_F(StoreTest, UnreadableValuesAndUnknownMembersAreKeptThroughASave) {
   EXPECT_EQ(reopen()->getInt("badInt"), 3);
 }
 
+// Files written by hand or by other tools: any spacing, escapes, repeated keys (the last counts).
+TEST_F(StoreTest, AnyWellFormedSpellingReads) {
+  writeFile(file(), "\t{ \"values\" :{\r\n \"t\\u00f6\" : { \"value\" : \"a b\\t\\\"c\\\" \\u00e9\\\\\" ,\"type\":\"text\"},"
+                    "\"n\":{\"type\":\"numbers\",\"value\":[ -0.5e+3 , 0 ,2E-1]},"
+                    "\"i\":{\"type\":\"int\",\"value\":1}, \"i\":{\"type\":\"int\",\"value\":-0} } ,\"format\":1}\n ");
+  std::string said;
+  auto object = reopenQuietly(said);
+  EXPECT_EQ(said, "");
+  const auto text = object->getText("t\xc3\xb6");
+  ASSERT_TRUE(text && *text);
+  EXPECT_EQ(**text, "a b\t\"c\" \xc3\xa9\\");
+  EXPECT_EQ(object->getNumbers("n"), (std::vector<double>{-500, 0, 0.2}));
+  EXPECT_EQ(object->getInt("i"), 0);
+  EXPECT_EQ(object->keys().size(), 3u);
+}
+
 TEST_F(StoreTest, RemoveClearAndKeys) {
   auto object = reopen();
   object->set("a", 1);
@@ -269,6 +285,11 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedStoreTest,
                                            Damage{"values not an object", R"({"values": [1]})"},
                                            Damage{"bad utf-8", "{\"values\": {\"\xff\xfe\": 1}}"},
                                            Damage{"nested very deep", nestedSave(50000)},
+                                           Damage{"trailing comma", R"({"values": {"a": 1,}})"},
+                                           Damage{"leading zero", R"({"values": {"a": 01}})"},
+                                           Damage{"bad escape", R"({"values": {"a": "\q"}})"},
+                                           Damage{"line break in a text", "{\"values\": {\"a\": \"x\ny\"}}"},
+                                           Damage{"more after the object", R"({"values": {}} {})"},
                                            // a good save padded far beyond any real one
                                            Damage{"too large", std::string(5 << 20, ' ') + R"({"values": {}})"}),
                          [](const auto& info) {
