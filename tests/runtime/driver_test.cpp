@@ -31,7 +31,8 @@ class Screen : public Clip {
             d->look = Look::rect({0, 0, 50, 80}, 0x884400);
             d->stop();
             return std::shared_ptr<DisplayObject>(d);
-          })).pos(400, 100);
+          }))
+        .pos(400, 100);
     auto t = std::make_shared<TextField>("status", Rect{0, 0, 200, 20}, "idle");
     addChild(t);
     addEventListener(MouseEvent::MOUSE_DOWN, this, &Screen::onDown);
@@ -71,7 +72,10 @@ TEST_F(DriverTest, ScriptTapsWaitsAndExpects) {
 }
 
 TEST_F(DriverTest, FailuresStopTheRunWithOneLine) {
-  struct Case { const char* script; const char* says; };
+  struct Case {
+    const char* script;
+    const char* says;
+  };
   for (Case c : {Case{"tap nothingHere\n", "no object 'nothingHere'"},
                  {"dance\n", "unknown command 'dance'"},
                  {"expect door label open\n", "expected 'door' label to be 'open', it is 'shut'"},
@@ -139,9 +143,12 @@ TEST_F(DriverTest, AScriptThatCannotBeReadWholeFails) {
   };
   FailingBuffer failing("tap btnGo\nwait 1\nwai");
   const Case cases[] = {
-      {"a folder", [&] { return std::make_unique<std::ifstream>(folder.path()); }, "script line 1: cannot be read"},
-      {"a read error", [&] { return std::make_unique<std::istream>(&failing); }, "script line 3: cannot be read"},
-      {"an endless line", [] { return std::make_unique<std::istringstream>("wait 1 # " + std::string(1 << 20, 'x')); },
+      {"a folder", [&] { return std::make_unique<std::ifstream>(folder.path()); },
+       "script line 1: cannot be read"},
+      {"a read error", [&] { return std::make_unique<std::istream>(&failing); },
+       "script line 3: cannot be read"},
+      {"an endless line",
+       [] { return std::make_unique<std::istringstream>("wait 1 # " + std::string(1 << 20, 'x')); },
        "script line 1: longer than"},
   };
   for (const auto& c : cases) {

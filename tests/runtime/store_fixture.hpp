@@ -27,7 +27,9 @@ inline void writeFile(const std::filesystem::path& file, const std::string& text
   std::ofstream(file, std::ios::binary) << text;
 }
 
-inline int lineCount(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
+inline int lineCount(const std::string& text) {
+  return int(std::count(text.begin(), text.end(), '\n'));
+}
 
 class StoreTest : public ::testing::Test {
  protected:
@@ -37,13 +39,16 @@ class StoreTest : public ::testing::Test {
     return stores_.back()->getLocal(name);
   }
   // As reopen, returning what the store said on stderr.
-  std::shared_ptr<rt::StoreObject> reopenQuietly(std::string& said, const std::string& name = "420") {
+  std::shared_ptr<rt::StoreObject> reopenQuietly(std::string& said,
+                                                 const std::string& name = "420") {
     ::testing::internal::CaptureStderr();
     auto object = reopen(name);
     said = ::testing::internal::GetCapturedStderr();
     return object;
   }
-  std::filesystem::path file(const std::string& name = "420") const { return folder_ / (name + ".json"); }
+  std::filesystem::path file(const std::string& name = "420") const {
+    return folder_ / (name + ".json");
+  }
 
   ScratchFolder folder_;
   std::vector<std::unique_ptr<rt::Store>> stores_;

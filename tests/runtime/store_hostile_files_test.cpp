@@ -2,13 +2,11 @@
 // without end, holding numbers no reader can hold, with the names beside them taken. Whatever
 // is found, the game starts, and no save that might still hold progress is written over.
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
 #include <functional>
-
 #include <nlohmann/json.hpp>
 
 #include "store_fixture.hpp"
@@ -21,7 +19,9 @@ using testing_support::readFile;
 using testing_support::StoreTest;
 using testing_support::writeFile;
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
 TEST_F(StoreTest, ASaveThatCannotBeReadIsKeptAndNeverWrittenOver) {
   if (!fs::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc here";
@@ -44,7 +44,8 @@ TEST_F(StoreTest, ASaveThatCannotBeReadIsKeptAndNeverWrittenOver) {
 
   ASSERT_TRUE(fs::is_symlink(file()));
   EXPECT_EQ(fs::read_symlink(file()), "/proc/self/mem");
-  EXPECT_EQ(folder_.list(), (std::vector<std::string>{"420.json"})) << "nothing set aside, nothing left over";
+  EXPECT_EQ(folder_.list(), (std::vector<std::string>{"420.json"}))
+      << "nothing set aside, nothing left over";
 }
 
 struct NotASave {
@@ -56,11 +57,14 @@ struct NotASave {
 // the link), and the game saves afresh.
 TEST_F(StoreTest, WhatIsNoSaveFileIsSetAsideWithoutReadingIt) {
   const NotASave cases[] = {
-      {"a link to an endless device", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }},
-      {"a link to an endless random device", [](const fs::path& f) { fs::create_symlink("/dev/urandom", f); }},
+      {"a link to an endless device",
+       [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }},
+      {"a link to an endless random device",
+       [](const fs::path& f) { fs::create_symlink("/dev/urandom", f); }},
       {"a pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
       {"a folder", [](const fs::path& f) { fs::create_directories(f / "inside"); }},
-      {"a huge file", [](const fs::path& f) {
+      {"a huge file",
+       [](const fs::path& f) {
          writeFile(f, R"({"values": {}})");
          fs::resize_file(f, std::uintmax_t(8) << 30);  // sparse: takes no room on the disk
        }},
@@ -92,14 +96,17 @@ struct TakenNames {
 
 TEST_F(StoreTest, ADamagedSaveIsSetAsideWhateverNamesAreTaken) {
   const TakenNames cases[] = {
-      {"a dangling link on the first name", [](const fs::path& folder) {
-         fs::create_symlink("nowhere", folder / "420.json.corrupt");
-       }},
-      {"a thousand earlier copies", [](const fs::path& folder) {
+      {"a dangling link on the first name",
+       [](const fs::path& folder) { fs::create_symlink("nowhere", folder / "420.json.corrupt"); }},
+      {"a thousand earlier copies",
+       [](const fs::path& folder) {
          writeFile(folder / "420.json.corrupt", "copy 0");
-         for (int n = 1; n < 1000; ++n) writeFile(folder / ("420.json.corrupt." + std::to_string(n)), "copy " + std::to_string(n));
+         for (int n = 1; n < 1000; ++n)
+           writeFile(folder / ("420.json.corrupt." + std::to_string(n)),
+                     "copy " + std::to_string(n));
        }},
-      {"a gap among earlier copies", [](const fs::path& folder) {
+      {"a gap among earlier copies",
+       [](const fs::path& folder) {
          writeFile(folder / "420.json.corrupt", "copy 0");
          writeFile(folder / "420.json.corrupt.7", "copy 7");
        }},
@@ -120,7 +127,8 @@ TEST_F(StoreTest, ADamagedSaveIsSetAsideWhateverNamesAreTaken) {
     // Exactly one new name, holding the damaged save; every earlier copy as it was.
     auto after = folder_.list();
     std::vector<std::string> added;
-    std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(added));
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(),
+                        std::back_inserter(added));
     ASSERT_EQ(added.size(), 1u);
     EXPECT_TRUE(contains(said, added[0])) << said;
     EXPECT_EQ(readFile(folder_ / added[0]), "the damaged save");
@@ -128,7 +136,8 @@ TEST_F(StoreTest, ADamagedSaveIsSetAsideWhateverNamesAreTaken) {
       if (fs::is_symlink(folder_ / name))
         EXPECT_EQ(fs::read_symlink(folder_ / name), "nowhere");
       else
-        EXPECT_EQ(readFile(folder_ / name), "copy " + (name == "420.json.corrupt" ? "0" : name.substr(name.rfind('.') + 1)));
+        EXPECT_EQ(readFile(folder_ / name),
+                  "copy " + (name == "420.json.corrupt" ? "0" : name.substr(name.rfind('.') + 1)));
     }
 
     object->set("level", 3);
@@ -144,7 +153,8 @@ TEST_F(StoreTest, ADamagedSaveThatCannotBeSetAsideIsNeverWrittenOver) {
   const std::string fileName = rt::Store::fileNameFor(name);
   ASSERT_EQ(fileName.size(), 243u);
   writeFile(folder_ / (fileName + ".corrupt"), "copy");
-  for (int n = 1; n < 1000; ++n) writeFile(folder_ / (fileName + ".corrupt." + std::to_string(n)), "copy");
+  for (int n = 1; n < 1000; ++n)
+    writeFile(folder_ / (fileName + ".corrupt." + std::to_string(n)), "copy");
   writeFile(folder_ / fileName, "the damaged save");
 
   std::string said;
@@ -208,7 +218,8 @@ TEST_F(StoreTest, ASaveStaysAsLargeAsItsContents) {
   const std::string text = readFile(file());
   EXPECT_TRUE(contains(text, deep));
   std::size_t contents = deep.size();
-  for (int n = 0; n < 20; ++n) contents += nlohmann::json({{"type", "int"}, {"value", n}}).dump().size() + 8;
+  for (int n = 0; n < 20; ++n)
+    contents += nlohmann::json({{"type", "int"}, {"value", n}}).dump().size() + 8;
   EXPECT_LT(text.size(), 2 * contents) << text;
 }
 

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "store_fixture.hpp"
@@ -200,9 +199,12 @@ TEST_F(StoreTest, UnreadableValuesAndUnknownMembersAreKeptThroughASave) {
 
 // Files written by hand or by other tools: any spacing, escapes, repeated keys (the last counts).
 TEST_F(StoreTest, AnyWellFormedSpellingReads) {
-  writeFile(file(), "\t{ \"values\" :{\r\n \"t\\u00f6\" : { \"value\" : \"a b\\t\\\"c\\\" \\u00e9\\\\\" ,\"type\":\"text\"},"
-                    "\"n\":{\"type\":\"numbers\",\"value\":[ -0.5e+3 , 0 ,2E-1]},"
-                    "\"i\":{\"type\":\"int\",\"value\":1}, \"i\":{\"type\":\"int\",\"value\":-0} } ,\"format\":1}\n ");
+  writeFile(file(),
+            "\t{ \"values\" :{\r\n \"t\\u00f6\" : { \"value\" : \"a b\\t\\\"c\\\" \\u00e9\\\\\" "
+            ",\"type\":\"text\"},"
+            "\"n\":{\"type\":\"numbers\",\"value\":[ -0.5e+3 , 0 ,2E-1]},"
+            "\"i\":{\"type\":\"int\",\"value\":1}, \"i\":{\"type\":\"int\",\"value\":-0} } "
+            ",\"format\":1}\n ");
   std::string said;
   auto object = reopenQuietly(said);
   EXPECT_EQ(said, "");
@@ -251,8 +253,8 @@ struct Damage {
 
 // A value nested `depth` levels deep inside an otherwise good save.
 std::string nestedSave(int depth) {
-  return R"({"format": 1, "values": {"deep": {"type": "future", "value": )" + std::string(std::size_t(depth), '[') +
-         std::string(std::size_t(depth), ']') + "}}}";
+  return R"({"format": 1, "values": {"deep": {"type": "future", "value": )" +
+         std::string(std::size_t(depth), '[') + std::string(std::size_t(depth), ']') + "}}}";
 }
 
 class DamagedStoreTest : public StoreTest, public ::testing::WithParamInterface<Damage> {};
@@ -278,26 +280,27 @@ TEST_P(DamagedStoreTest, IsKeptAsideAndTheObjectStartsEmpty) {
   EXPECT_EQ(reopen()->getInt("level"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedStoreTest,
-                         ::testing::Values(Damage{"empty", ""}, Damage{"cut short", R"({"values": {"a": )"},
-                                           Damage{"not json", "level=3"}, Damage{"a list", "[1, 2]"},
-                                           Damage{"a text", "\"420\""}, Damage{"no values", R"({"format": 1})"},
-                                           Damage{"values not an object", R"({"values": [1]})"},
-                                           Damage{"bad utf-8", "{\"values\": {\"\xff\xfe\": 1}}"},
-                                           Damage{"nested very deep", nestedSave(50000)},
-                                           Damage{"trailing comma", R"({"values": {"a": 1,}})"},
-                                           Damage{"leading zero", R"({"values": {"a": 01}})"},
-                                           Damage{"bad escape", R"({"values": {"a": "\q"}})"},
-                                           Damage{"line break in a text", "{\"values\": {\"a\": \"x\ny\"}}"},
-                                           Damage{"more after the object", R"({"values": {}} {})"},
-                                           // a good save padded far beyond any real one
-                                           Damage{"too large", std::string(5 << 20, ' ') + R"({"values": {}})"}),
-                         [](const auto& info) {
-                           std::string name = info.param.what;
-                           std::replace(name.begin(), name.end(), ' ', '_');
-                           std::replace(name.begin(), name.end(), '-', '_');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedStoreTest,
+    ::testing::Values(Damage{"empty", ""}, Damage{"cut short", R"({"values": {"a": )"},
+                      Damage{"not json", "level=3"}, Damage{"a list", "[1, 2]"},
+                      Damage{"a text", "\"420\""}, Damage{"no values", R"({"format": 1})"},
+                      Damage{"values not an object", R"({"values": [1]})"},
+                      Damage{"bad utf-8", "{\"values\": {\"\xff\xfe\": 1}}"},
+                      Damage{"nested very deep", nestedSave(50000)},
+                      Damage{"trailing comma", R"({"values": {"a": 1,}})"},
+                      Damage{"leading zero", R"({"values": {"a": 01}})"},
+                      Damage{"bad escape", R"({"values": {"a": "\q"}})"},
+                      Damage{"line break in a text", "{\"values\": {\"a\": \"x\ny\"}}"},
+                      Damage{"more after the object", R"({"values": {}} {})"},
+                      // a good save padded far beyond any real one
+                      Damage{"too large", std::string(5 << 20, ' ') + R"({"values": {}})"}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      std::replace(name.begin(), name.end(), '-', '_');
+      return name;
+    });
 
 TEST_F(StoreTest, AnOlderDamagedCopyIsNotOverwritten) {
   writeFile(file(), "first damage");
@@ -335,9 +338,10 @@ TEST_F(StoreTest, AFailedSaveIsReportedNotThrown) {
 TEST_F(StoreTest, ANameNeverReachesOutsideTheFolder) {
   const auto storeFolder = folder_ / "store";
   Store store(storeFolder);
-  const std::vector<std::string> names = {"../escape", "..",          ".",        "a/b",         "/etc/passwd",
-                                          "back\\slash", ".hidden",   "x.json",   "a%2Fb",       "a b",
-                                          "\xc3\xb6",  std::string("nul\0l", 5), "420", "~user"};
+  const std::vector<std::string> names = {
+      "../escape", "..",     ".",     "a/b", "/etc/passwd", "back\\slash",
+      ".hidden",   "x.json", "a%2Fb", "a b", "\xc3\xb6",    std::string("nul\0l", 5),
+      "420",       "~user"};
   for (const auto& name : names) {
     auto object = store.getLocal(name);
     object->set("name", name);

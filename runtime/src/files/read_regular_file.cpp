@@ -18,10 +18,10 @@ ReadOutcome failed(std::string& error) {
 
 }  // namespace
 
-ReadOutcome readRegularFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& out,
-                            std::string& error) {
+ReadOutcome readRegularFile(const std::filesystem::path& file, std::size_t maxBytes,
+                            std::string& out, std::string& error) {
   // Looked at before opening: opening a device or a pipe may already do something.
-  struct stat info{};
+  struct stat info {};
   if (::stat(file.c_str(), &info) != 0) {
     if (errno == ENOENT || errno == ENOTDIR) return ReadOutcome::Missing;
     return failed(error);

@@ -10,14 +10,14 @@
 namespace rt::files {
 
 enum class ReadOutcome {
-  Read,       // `out` holds the whole file
-  Missing,    // there is no such file
-  NotAFile,   // something other than a regular file has the name
-  TooLarge,   // larger than the bound
-  Failed,     // the system could not open or read it; `error` says why
+  Read,      // `out` holds the whole file
+  Missing,   // there is no such file
+  NotAFile,  // something other than a regular file has the name
+  TooLarge,  // larger than the bound
+  Failed,    // the system could not open or read it; `error` says why
 };
 
-ReadOutcome readRegularFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& out,
-                            std::string& error);
+ReadOutcome readRegularFile(const std::filesystem::path& file, std::size_t maxBytes,
+                            std::string& out, std::string& error);
 
 }  // namespace rt::files

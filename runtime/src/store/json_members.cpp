@@ -16,7 +16,8 @@ class Scanner {
   Scanner(std::string_view text, int maxDepth) : text_(text), maxDepth_(maxDepth) {}
 
   bool value(std::string& out, int depth) {
-    if (depth > maxDepth_) return fail("nested deeper than " + std::to_string(maxDepth_) + " levels");
+    if (depth > maxDepth_)
+      return fail("nested deeper than " + std::to_string(maxDepth_) + " levels");
     skipSpace();
     switch (peek()) {
       case '{': return container(out, depth, '}', true);
@@ -73,7 +74,8 @@ class Scanner {
     return at_ == text_.size();
   }
   void skipSpace() {
-    while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\n' || text_[at_] == '\r'))
+    while (at_ < text_.size() &&
+           (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\n' || text_[at_] == '\r'))
       ++at_;
   }
   bool fail(std::string why) {
@@ -180,7 +182,8 @@ class Scanner {
 
 }  // namespace
 
-std::optional<std::vector<JsonMember>> splitJsonObject(std::string_view text, int maxDepth, std::string& damage) {
+std::optional<std::vector<JsonMember>> splitJsonObject(std::string_view text, int maxDepth,
+                                                       std::string& damage) {
   Scanner scanner(text, maxDepth);
   auto found = scanner.members();
   if (!found) damage = scanner.damage().empty() ? NOT_JSON : scanner.damage();

@@ -19,6 +19,7 @@ struct JsonMember {
 
 // Nullopt, with the reason in `damage`, when `text` is not exactly one JSON object, or nests
 // deeper than `maxDepth` levels (the object itself is the first).
-std::optional<std::vector<JsonMember>> splitJsonObject(std::string_view text, int maxDepth, std::string& damage);
+std::optional<std::vector<JsonMember>> splitJsonObject(std::string_view text, int maxDepth,
+                                                       std::string& damage);
 
 }  // namespace rt::store

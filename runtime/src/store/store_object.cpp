@@ -2,13 +2,12 @@
 #include <charconv>
 #include <iostream>
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "../files/durable_write.hpp"
 #include "../files/read_regular_file.hpp"
-#include "rt/store.hpp"
 #include "json_members.hpp"
+#include "rt/store.hpp"
 #include "value_json.hpp"
 
 namespace rt {
@@ -23,7 +22,9 @@ constexpr int MAX_DEPTH = 64;
 // The number of the copy "<file>.corrupt" (0) or "<file>.corrupt.N" (N), or -1.
 long long asideNumber(const std::string& name, const std::string& base) {
   if (name == base) return 0;
-  if (name.size() <= base.size() + 1 || name.compare(0, base.size(), base) != 0 || name[base.size()] != '.') return -1;
+  if (name.size() <= base.size() + 1 || name.compare(0, base.size(), base) != 0 ||
+      name[base.size()] != '.')
+    return -1;
   long long n = -1;
   const char* first = name.data() + base.size() + 1;
   const char* last = name.data() + name.size();
@@ -46,7 +47,8 @@ std::filesystem::path setAside(const std::filesystem::path& file, std::string& e
     std::filesystem::path aside = file;
     aside += next == 0 ? ".corrupt" : ".corrupt." + std::to_string(next);
     if (files::renameNoReplace(file, aside, error)) return aside;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) return {};  // not a taken name
+    if (!std::filesystem::exists(std::filesystem::symlink_status(aside, ec)))
+      return {};  // not a taken name
   }
   return {};
 }
@@ -61,7 +63,9 @@ void removeStaleTemporaries(const std::filesystem::path& file) {
   }
 }
 
-std::string quoted(const std::string& text) { return json(text).dump(-1, ' ', false, json::error_handler_t::replace); }
+std::string quoted(const std::string& text) {
+  return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+}
 
 }  // namespace
 
@@ -75,17 +79,15 @@ void StoreObject::load() {
   removeStaleTemporaries(file_);
   std::string text, error, damage;
   switch (files::readRegularFile(file_, MAX_FILE_BYTES, text, error)) {
-    case files::ReadOutcome::Missing:
-      return;
+    case files::ReadOutcome::Missing: return;
     case files::ReadOutcome::Failed:
       // It may read again another day: it stays where it is, and nothing replaces it.
       keepsFile_ = "it could not be read (" + error + ")";
-      std::cerr << "store: cannot read " << file_.string() << " (" << error << "); it is kept as it is, object \""
-                << name_ << "\" starts empty and will not be saved over it\n";
+      std::cerr << "store: cannot read " << file_.string() << " (" << error
+                << "); it is kept as it is, object \"" << name_
+                << "\" starts empty and will not be saved over it\n";
       return;
-    case files::ReadOutcome::NotAFile:
-      damage = "not a regular file";
-      break;
+    case files::ReadOutcome::NotAFile: damage = "not a regular file"; break;
     case files::ReadOutcome::TooLarge:
       damage = "larger than " + std::to_string(MAX_FILE_BYTES >> 20) + " MB";
       break;
@@ -96,12 +98,13 @@ void StoreObject::load() {
   const auto aside = setAside(file_, error);
   if (aside.empty()) {
     keepsFile_ = "it is damaged and could not be moved aside (" + error + ")";
-    std::cerr << "store: " << file_.string() << " is damaged (" << damage << ") and could not be moved aside ("
-              << error << "); object \"" << name_ << "\" starts empty and will not be saved over it\n";
+    std::cerr << "store: " << file_.string() << " is damaged (" << damage
+              << ") and could not be moved aside (" << error << "); object \"" << name_
+              << "\" starts empty and will not be saved over it\n";
     return;
   }
-  std::cerr << "store: " << file_.string() << " is damaged (" << damage << "); kept as " << aside.string()
-            << "; object \"" << name_ << "\" starts empty\n";
+  std::cerr << "store: " << file_.string() << " is damaged (" << damage << "); kept as "
+            << aside.string() << "; object \"" << name_ << "\" starts empty\n";
 }
 
 bool StoreObject::read(std::string_view text, std::string& damage) {
@@ -154,26 +157,34 @@ std::optional<T> getAs(const std::optional<Value>& value) {
 }
 }  // namespace
 
-std::optional<std::int64_t> StoreObject::getInt(const std::string& key) const { return getAs<std::int64_t>(get(key)); }
+std::optional<std::int64_t> StoreObject::getInt(const std::string& key) const {
+  return getAs<std::int64_t>(get(key));
+}
 
 std::optional<std::int32_t> StoreObject::getInt32(const std::string& key) const {
   const auto n = getInt(key);
-  if (!n || *n < std::numeric_limits<std::int32_t>::min() || *n > std::numeric_limits<std::int32_t>::max())
+  if (!n || *n < std::numeric_limits<std::int32_t>::min() ||
+      *n > std::numeric_limits<std::int32_t>::max())
     return std::nullopt;
   return std::int32_t(*n);
 }
 
-std::optional<bool> StoreObject::getBool(const std::string& key) const { return getAs<bool>(get(key)); }
+std::optional<bool> StoreObject::getBool(const std::string& key) const {
+  return getAs<bool>(get(key));
+}
 
 std::optional<OptionalText> StoreObject::getText(const std::string& key) const {
   const auto value = get(key);
   if (!value) return std::nullopt;
   if (value->kind() == Value::Kind::NoText) return std::optional<OptionalText>(std::in_place);
-  if (const auto* text = std::get_if<std::string>(&value->data())) return std::optional<OptionalText>(*text);
+  if (const auto* text = std::get_if<std::string>(&value->data()))
+    return std::optional<OptionalText>(*text);
   return std::nullopt;
 }
 
-std::optional<DateTime> StoreObject::getDate(const std::string& key) const { return getAs<DateTime>(get(key)); }
+std::optional<DateTime> StoreObject::getDate(const std::string& key) const {
+  return getAs<DateTime>(get(key));
+}
 
 std::optional<std::vector<double>> StoreObject::getNumbers(const std::string& key) const {
   return getAs<std::vector<double>>(get(key));
@@ -184,7 +195,8 @@ std::optional<std::vector<std::string>> StoreObject::getTexts(const std::string&
 }
 
 bool StoreObject::set(const std::string& key, Value value) {
-  if (const auto* date = std::get_if<DateTime>(&value.data()); date && !isStorableDate(*date)) return false;
+  if (const auto* date = std::get_if<DateTime>(&value.data()); date && !isStorableDate(*date))
+    return false;
   entries_[key] = Entry{std::move(value), {}};  // written as the game gave it from now on
   return true;
 }
@@ -212,15 +224,16 @@ bool StoreObject::flush() {
     } else {
       // One line a value: the file grows with what it holds, however deep a value nests.
       std::string text = "{\n  \"format\": " + std::to_string(FORMAT) + ",\n";
-      for (const auto& [key, member] : otherMembers_) text += "  " + quoted(key) + ": " + member + ",\n";
+      for (const auto& [key, member] : otherMembers_)
+        text += "  " + quoted(key) + ": " + member + ",\n";
       text += "  \"values\": {";
       const char* separator = "\n";
       for (const auto& [key, entry] : entries_) {
         text += separator;
         text += "    " + quoted(key) + ": ";
-        text += entry.asWritten.empty()
-                    ? store::encodeValue(*entry.value).dump(-1, ' ', false, json::error_handler_t::replace)
-                    : entry.asWritten;
+        text += entry.asWritten.empty() ? store::encodeValue(*entry.value)
+                                              .dump(-1, ' ', false, json::error_handler_t::replace)
+                                        : entry.asWritten;
         separator = ",\n";
       }
       text += entries_.empty() ? "}\n}\n" : "\n  }\n}\n";
