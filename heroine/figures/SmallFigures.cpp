@@ -12,7 +12,7 @@ DragTolly::DragTolly() {
 
 Mc_TYstanding1p::Mc_TYstanding1p() {
   mouseChildren = false;
-  poseFrame<TY_standing>(1, "normal");
+  poseFrame<TY_wowdrees_437>(1, "normal");
   setInitState();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The one-frame figures, still and hit as a whole, dressed once when made: `DragTolly` (the
-// floor's `dragtolly`) and `Mc_TYstanding1p`. And the upgrade screen's figure.
+// floor's `dragtolly`, standing) and `Mc_TYstanding1p` (playing with her eyes and mouth).
+// And the upgrade screen's figure.
 
 #include "heroine/Tolly_Dressup.hpp"
 
