@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "rt/clip.hpp"
 #include "rt/dialogs.hpp"
 #include "rt/text_field.hpp"
+#include "scratch_folder.hpp"
 #include "support/stage_fixture.hpp"
 
 using namespace rt;
@@ -28,7 +31,8 @@ class Screen : public Clip {
             d->look = Look::rect({0, 0, 50, 80}, 0x884400);
             d->stop();
             return std::shared_ptr<DisplayObject>(d);
-          })).pos(400, 100);
+          }))
+        .pos(400, 100);
     auto t = std::make_shared<TextField>("status", Rect{0, 0, 200, 20}, "idle");
     addChild(t);
     addEventListener(MouseEvent::MOUSE_DOWN, this, &Screen::onDown);
@@ -68,7 +72,10 @@ TEST_F(DriverTest, ScriptTapsWaitsAndExpects) {
 }
 
 TEST_F(DriverTest, FailuresStopTheRunWithOneLine) {
-  struct Case { const char* script; const char* says; };
+  struct Case {
+    const char* script;
+    const char* says;
+  };
   for (Case c : {Case{"tap nothingHere\n", "no object 'nothingHere'"},
                  {"dance\n", "unknown command 'dance'"},
                  {"expect door label open\n", "expected 'door' label to be 'open', it is 'shut'"},
@@ -106,6 +113,55 @@ TEST_F(DriverTest, TapAimsAtTheObjectsOwnPicture) {
   panel->x = 200;
   driver.tap("btnGo");
   EXPECT_EQ(pressed, "btnGo");
+}
+
+}  // namespace
+
+namespace {
+
+// Gives its text, then fails as a disk does when a sector cannot be read.
+class FailingBuffer : public std::streambuf {
+ public:
+  explicit FailingBuffer(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::ios_base::failure("read error"); }
+
+ private:
+  std::string text_;
+};
+
+// A script that cannot be read to its end never passes for one that ran.
+TEST_F(DriverTest, AScriptThatCannotBeReadWholeFails) {
+  testing_support::ScratchFolder folder;
+  struct Case {
+    const char* what;
+    std::function<std::unique_ptr<std::istream>()> open;
+    const char* says;
+  };
+  FailingBuffer failing("tap btnGo\nwait 1\nwai");
+  const Case cases[] = {
+      {"a folder", [&] { return std::make_unique<std::ifstream>(folder.path()); },
+       "script line 1: cannot be read"},
+      {"a read error", [&] { return std::make_unique<std::istream>(&failing); },
+       "script line 3: cannot be read"},
+      {"an endless line",
+       [] { return std::make_unique<std::istringstream>("wait 1 # " + std::string(1 << 20, 'x')); },
+       "script line 1: longer than"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto in = c.open();
+    ASSERT_TRUE(*in);
+    err.str("");
+    EXPECT_EQ(driver.runScript(*in, out, err), 1);
+    const std::string said = err.str();
+    EXPECT_NE(said.find(c.says), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  }
+  EXPECT_EQ(screen->childAs<TextField>("status")->text, "going") << "the lines read whole did run";
 }
 
 }  // namespace
