@@ -9,10 +9,11 @@
 #include "hub/floor/clips/dialogs/FloorDialogs.hpp"
 #include "hub/floor/pets/Patients.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
+#include "shell/kit/ModuleSounds.hpp"
 #include "rt/stage.hpp"
 #include "rt/text_field.hpp"
 
-using Sounds = SoundController_GamePlay;
+using Sounds = ModuleSounds<GamePlay>;
 
 namespace {
 constexpr std::array<const char*, 12> kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -20,7 +21,7 @@ constexpr std::array<const char*, 12> kMonths{"Jan", "Feb", "Mar", "Apr", "May",
 constexpr int kLevelsDrawnFrom = 2;
 
 void click() {
-  if (auto& sounds = GamePlay::statics.soundController) sounds->playSound(Sounds::SOUND_CLICK);
+  Sounds::play(Sounds::SOUND_CLICK);
 }
 bool atEnd(const std::shared_ptr<rt::Clip>& c) { return c && c->currentLabel() == "end"; }
 

@@ -8,42 +8,42 @@
 #include "hub/floor/Step_GamePlay.hpp"
 #include "hub/floor/pets/Patients.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
+#include "shell/kit/ModuleSounds.hpp"
 #include "shell/SWCClass.hpp"
+#include "shell/kit/TapTable.hpp"
 
-using Sounds = SoundController_GamePlay;
+using Sounds = ModuleSounds<GamePlay>;
 
 namespace {
 // Presses that leave an open settings menu open.
 constexpr std::array<std::string_view, 8> kKeepsSettingsOpen{"BtnMoreGames", "s1", "s2", "s3", "s4",
                                                              "BtnCamera", "BtnHome", "BtnReset"};
 
-void click() {
-  if (auto& sounds = GamePlay::statics.soundController) sounds->playSound(Sounds::SOUND_CLICK);
-}
+void click() { Sounds::play(Sounds::SOUND_CLICK); }
 SWCClass* shellOf(const Step_GamePlay& f) { return f.ownerAs<SWCClass>(2); }
 
-using Press = void (*)(Step_GamePlay&, const std::string&);
-void nothing(Step_GamePlay&, const std::string&) {}
-void petCardButton(Step_GamePlay& f, const std::string& name) { f.onPetCardButton(name); }
-void questionAnswer(Step_GamePlay& f, const std::string& name) { f.onQuestionAnswer(name); }
-void notepadButton(Step_GamePlay& f, const std::string& name) { f.onNotepadButton(name); }
+void nothing(Step_GamePlay&) {}
+void petCardButton(Step_GamePlay& f) { f.onPetCardButton(f.str); }
+void questionAnswer(Step_GamePlay& f) { f.onQuestionAnswer(f.str); }
+void notepadButton(Step_GamePlay& f) { f.onNotepadButton(f.str); }
+void petTapped(Step_GamePlay& f) { f.openPetCard(f.childAs<Patients>(f.str)); }
 
-// The press table: each handler tests its own condition.
-const std::pair<std::string_view, Press> kPressByName[]{
+// The press table: each row tests its own condition.
+const TapTable<Step_GamePlay> kPresses{
     {"btn_Setting",
-     [](Step_GamePlay& f, const std::string&) {
+     [](Step_GamePlay& f) {
        click();
        if (auto menu = f.clip("btn_Setting"); menu && menu->currentFrame() == Step_GamePlay::SETTINGS_CLOSED)
          menu->gotoAndStop(Step_GamePlay::SETTINGS_OPEN);
      }},
     {"settingBtn",
-     [](Step_GamePlay& f, const std::string&) {
+     [](Step_GamePlay& f) {
        click();
        if (auto menu = f.clip("btn_Setting"); menu && menu->currentFrame() == Step_GamePlay::SETTINGS_OPEN)
          menu->gotoAndStop(Step_GamePlay::SETTINGS_CLOSING);
      }},
     {"BtnHome",
-     [](Step_GamePlay& f, const std::string&) {
+     [](Step_GamePlay& f) {
        f.GameState_Step = Step_GamePlay::MENU;
        click();
        auto& hub = GamePlay::statics;
@@ -56,7 +56,7 @@ const std::pair<std::string_view, Press> kPressByName[]{
        if (auto* shell = shellOf(f)) shell->loadRequiredGame("ClinovaIAP");  // last: the hub goes
      }},
     {"BtnReset",
-     [](Step_GamePlay& f, const std::string&) {
+     [](Step_GamePlay& f) {
        click();
        if (auto* shell = shellOf(f)) shell->showModalResetQuestionDialog();
      }},
@@ -67,7 +67,7 @@ const std::pair<std::string_view, Press> kPressByName[]{
     {"s4", nothing},
     {"BtnMoreGames", nothing},
     {"BtnCamera",
-     [](Step_GamePlay& f, const std::string&) {
+     [](Step_GamePlay& f) {
        if (!f.canClick || f.isFight) return;
        click();
        f.playEffects("camera");
@@ -76,7 +76,7 @@ const std::pair<std::string_view, Press> kPressByName[]{
        f.takeImage();
      }},
     {"btnSnapClose",
-     [](Step_GamePlay& f, const std::string&) {
+     [](Step_GamePlay& f) {
        auto panel = f.clip("snapPanel");
        if (!panel || panel->currentFrame() != 2) return;
        GamePlay::statics.isPopUp = false;
@@ -88,29 +88,29 @@ const std::pair<std::string_view, Press> kPressByName[]{
        f.GameState_Step = Step_GamePlay::MENU;
      }},
     {"BtnSave",
-     [](Step_GamePlay& f, const std::string&) {
+     [](Step_GamePlay& f) {
        click();
        f.GameState_Step = Step_GamePlay::CAMERA_IMG_POPUP;
        f.saveImage();
      }},
     {"btnImgSave",
-     [](Step_GamePlay& f, const std::string&) {
+     [](Step_GamePlay& f) {
        f.GameState_Step = Step_GamePlay::CAMERA_POPUP;
        click();
        f.gotoStop("imgSave", "blank");
      }},
     {"BtnShare",
-     [](Step_GamePlay& f, const std::string&) {
+     [](Step_GamePlay& f) {
        click();
        if (auto* shell = shellOf(f)) shell->sendGenericMessageWithImage();
      }},
     {"BtnEmail",
-     [](Step_GamePlay& f, const std::string&) {
+     [](Step_GamePlay& f) {
        click();
        if (auto* shell = shellOf(f)) shell->sendImageEmail();
      }},
     {"hud",
-     [](Step_GamePlay& f, const std::string&) {
+     [](Step_GamePlay& f) {
        auto& hub = GamePlay::statics;
        if (hub.isPopUp) return;
        if (auto badge = f.clip("hud.hudNotification")) {
@@ -120,15 +120,15 @@ const std::pair<std::string_view, Press> kPressByName[]{
        hub.isUpgradeScreen = true;
        if (auto* gamePlay = f.ownerAs<GamePlay>(1)) gamePlay->createCurtainScreen();
      }},
-    {"tollyhit", [](Step_GamePlay& f, const std::string&) { f.tapTolly(); }},
-    {"patientrabbit", [](Step_GamePlay& f, const std::string& n) { f.openPetCard(f.childAs<Patients>(n)); }},
-    {"patientycat", [](Step_GamePlay& f, const std::string& n) { f.openPetCard(f.childAs<Patients>(n)); }},
-    {"patientturtle", [](Step_GamePlay& f, const std::string& n) { f.openPetCard(f.childAs<Patients>(n)); }},
-    {"patientparrot", [](Step_GamePlay& f, const std::string& n) { f.openPetCard(f.childAs<Patients>(n)); }},
-    {"patientwcat", [](Step_GamePlay& f, const std::string& n) { f.openPetCard(f.childAs<Patients>(n)); }},
-    {"patientbird", [](Step_GamePlay& f, const std::string& n) { f.openPetCard(f.childAs<Patients>(n)); }},
-    {"patientfish", [](Step_GamePlay& f, const std::string& n) { f.openPetCard(f.childAs<Patients>(n)); }},
-    {"patientdog", [](Step_GamePlay& f, const std::string& n) { f.openPetCard(f.childAs<Patients>(n)); }},
+    {"tollyhit", [](Step_GamePlay& f) { f.tapTolly(); }},
+    {"patientrabbit", petTapped},
+    {"patientycat", petTapped},
+    {"patientturtle", petTapped},
+    {"patientparrot", petTapped},
+    {"patientwcat", petTapped},
+    {"patientbird", petTapped},
+    {"patientfish", petTapped},
+    {"patientdog", petTapped},
     {"btn_InfoClose", petCardButton},
     {"btn_Treatment", petCardButton},
     {"btn_Clock", petCardButton},
@@ -138,8 +138,8 @@ const std::pair<std::string_view, Press> kPressByName[]{
     {"writingpad", notepadButton},
     {"btn_NextDay", notepadButton},
     {"btn_NextClose", notepadButton},
-    {"nameHud", [](Step_GamePlay& f, const std::string&) { f.openRating(); }},
-    {"btn_RateClose", [](Step_GamePlay& f, const std::string&) { f.closeRating(); }},
+    {"nameHud", [](Step_GamePlay& f) { f.openRating(); }},
+    {"btn_RateClose", [](Step_GamePlay& f) { f.closeRating(); }},
 };
 }  // namespace
 
@@ -153,11 +153,7 @@ void Step_GamePlay::onDown(rt::MouseEvent& event) {
   }
   // 2. The press table.
   if (!dragObject) {
-    for (const auto& [name, press] : kPressByName)
-      if (str == name) {
-        press(*this, str);
-        break;
-      }
+    kPresses.run(*this, str);
   }
   // 3. A prop with a drag copy starts its drag.
   if (!dragObject && !isClickable) attachDragObject(str);

@@ -13,7 +13,7 @@
 #include "hub/floor/pets/Patients.hpp"
 
 void registerFloorSymbols(rt::ClassRegistry& registry) {
-  registry.add<Step_GamePlay>("Step_GamePlay");
+  CLINIC_SYMBOLS(registry, Step_GamePlay);
   registerPetSymbols(registry);
   registerDialogSymbols(registry);
   registerHudSymbols(registry);

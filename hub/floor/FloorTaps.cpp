@@ -8,10 +8,12 @@
 #include "hub/floor/clips/props/FloorProps.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
 #include "rt/text_field.hpp"
+#include "shell/kit/ModuleSounds.hpp"
+#include "shell/kit/TapTable.hpp"
+
+using Sounds = ModuleSounds<GamePlay>;
 
 namespace {
-using Tap = void (*)(Step_GamePlay&);
-
 // The wish bubble has opened and shows `wish`.
 bool wishShown(const Step_GamePlay& f, std::string_view wish) {
   auto bubble = f.clip("tollyhint");
@@ -30,7 +32,7 @@ void showFigure(Step_GamePlay& f, const char* hide, const char* show, int positi
   f.tollyTo(pose);
 }
 
-const std::pair<std::string_view, Tap> kTapByName[]{
+const TapTable<Step_GamePlay> kTaps{
     {"phone",
      [](Step_GamePlay& f) {
        auto phone = f.clip("phone");
@@ -124,7 +126,7 @@ const std::pair<std::string_view, Tap> kTapByName[]{
     {"fightCloud",
      [](Step_GamePlay& f) {
        if (!wishShown(f, "h_fight")) return;
-       if (auto& sounds = GamePlay::statics.soundController) sounds->stopSound(SoundController_GamePlay::SOUND_FIGHT);
+       Sounds::stop(Sounds::SOUND_FIGHT);
        f.resetTollyHint();
        f.isFight = false;
        f.busy = false;
@@ -136,9 +138,7 @@ const std::pair<std::string_view, Tap> kTapByName[]{
 }  // namespace
 
 void Step_GamePlay::clickActivity(const std::string& tapped) {
-  for (const auto& [name, tap] : kTapByName)
-    if (tapped == name) {
-      answerWish(tapped);
-      return tap(*this);
-    }
+  if (!kTaps.has(tapped)) return;
+  answerWish(tapped);
+  kTaps.run(*this, tapped);
 }

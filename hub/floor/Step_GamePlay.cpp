@@ -1,5 +1,7 @@
 #include "hub/floor/Step_GamePlay.hpp"
 
+#include "heroine/figures/Mc_TYstandinggameplay.hpp"
+#include "heroine/figures/SmallFigures.hpp"
 #include "hub/GamePlay.hpp"
 #include "hub/floor/SeatTable.hpp"
 #include "hub/floor/clips/dialogs/FloorDialogs.hpp"
@@ -54,8 +56,8 @@ Step_GamePlay::Step_GamePlay() {
   place("airAnim", blankable(piece({0, 0, 160, 100}, 0xB3E5FC, "windy"))).pos(40, 70);
 
   // ---- Tolly and her desk ----
-  placeClass("tolly1", "Mc_TYstandinggameplay").pos(170, 270);
-  placeClass("tolly2", "Mc_TYstandinggameplay").pos(370, 330);
+  place<Mc_TYstandinggameplay>("tolly1").pos(170, 270);
+  place<Mc_TYstandinggameplay>("tolly2").pos(370, 330);
   place("tollytable", upgradable({-150, -40, 300, 100}, 0xBCAAA4, 0x80CBC4, "Tolly's desk")).pos(170, 350);
   place<coffemachineanime_734>("coffeemachine").pos(45, 305);
   place("coffeebox", blankable(piece(box(30, 30), 0x6D4C41, "beans", 10))).pos(88, 292);
@@ -81,7 +83,7 @@ Step_GamePlay::Step_GamePlay() {
   place("chair2", upgradable({-200, -10, 400, 40}, 0x9575CD, 0x4DB6AC, "bench")).pos(555, 385);
   place("droptolly1", rt::Look::ellipse(box(90, 150), 0xF8BBD0)).pos(370, 330);
   place("droptolly2", rt::Look::ellipse(box(90, 150), 0xF8BBD0)).pos(170, 270);
-  placeClass("dragtolly", "DragTolly").pos(PARKED_X, 0);
+  place<DragTolly>("dragtolly").pos(PARKED_X, 0);
 
   // ---- Hints and rewards ----
   for (int seat = 1; seat <= SEATS; ++seat)

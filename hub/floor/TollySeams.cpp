@@ -5,8 +5,9 @@
 #include "hub/GamePlay.hpp"
 #include "hub/floor/Step_GamePlay.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
+#include "shell/kit/ModuleSounds.hpp"
 
-using Sounds = SoundController_GamePlay;
+using Sounds = ModuleSounds<GamePlay>;
 
 void Step_GamePlay::tapTolly() {
   if (dragObject || busy || isFight || isSeatHint || !currentVezu) return;
@@ -58,7 +59,7 @@ void Step_GamePlay::afterWelcome() {
 
 void Step_GamePlay::afterPlaneLaugh() {
   if (!currentVezu || currentVezu->currentLabel() != "planelaugh") return;
-  if (auto& sounds = GamePlay::statics.soundController) sounds->stopSound(Sounds::SOUND_LAUGH);
+  Sounds::stop(Sounds::SOUND_LAUGH);
   afterExp();
 }
 

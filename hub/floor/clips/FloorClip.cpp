@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "hub/GamePlay.hpp"
-#include "hub/sound/SoundController_GamePlay.hpp"
 
 void FloorClip::cue(int levels, std::string_view word) const {
   if (auto* f = floor(levels)) f->playEffects(std::string(word));
@@ -30,12 +28,4 @@ rt::PlacedChild& FloorClip::placePanel(std::string name, rt::Look look, int firs
   panel.at(first, {0, 0, 0.3, 0.3, 0, 0.4}).at(open, {});
   if (last > open) panel.at(last, {0, 0, 0.3, 0.3, 0, 0.4});
   return panel;
-}
-
-void playHubSound(int id) {
-  if (auto& sounds = GamePlay::statics.soundController) sounds->playSound(id);
-}
-
-void stopHubSound(int id) {
-  if (auto& sounds = GamePlay::statics.soundController) sounds->stopSound(id);
 }

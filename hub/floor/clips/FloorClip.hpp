@@ -1,12 +1,15 @@
 #pragma once
 // What the floor's timeline clips share: reaching the floor up the parent chain (a clip
-// reports only to an owner of the right class) and stopping the hub's effects by id.
+// reports only to an owner of the right class), their resting and open frames, and the hub's
+// effects by id.
 
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "hub/GamePlay.hpp"
 #include "hub/floor/Step_GamePlay.hpp"
+#include "shell/kit/ModuleSounds.hpp"
 #include "rt/clip.hpp"
 
 class FloorClip : public rt::Clip {
@@ -29,7 +32,6 @@ class FloorClip : public rt::Clip {
   rt::PlacedChild& placePanel(std::string name, rt::Look look, int first, int open, int last);
 };
 
-// The hub's effects, played and stopped by id (SoundController_GamePlay::SOUND_...); nothing
-// happens while the hub has no sound controller.
-void playHubSound(int id);
-void stopHubSound(int id);
+// The hub's effects, played and stopped by id (Sounds::SOUND_...); nothing happens while the
+// hub has no sound controller.
+using Sounds = ModuleSounds<GamePlay>;

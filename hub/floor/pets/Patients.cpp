@@ -87,13 +87,6 @@ Turtle::Turtle()
     : Patients("turtle", {run<cat2afraid1_839>(), run<Mc_rabbitstnd_afraid2_545>(), run<Mc_rabbitstnd_narmalD_307>(), run<cat2bye_829>(), run<Mc_catchairbrown1go_804>()}, 0x9CCC65) {}
 
 void registerPetSymbols(rt::ClassRegistry& registry) {
-  registry.add<Bird>("Bird");
-  registry.add<Dog>("Dog");
-  registry.add<Fish>("Fish");
-  registry.add<Parrot>("Parrot");
-  registry.add<Rabbit>("Rabbit");
-  registry.add<Turtle>("Turtle");
-  registry.add<WhiteCat>("WhiteCat");
-  registry.add<YellowCat>("YellowCat");
+  CLINIC_SYMBOLS(registry, Bird, Dog, Fish, Parrot, Rabbit, Turtle, WhiteCat, YellowCat);
   registerPetRunSymbols(registry);
 }

@@ -1,9 +1,10 @@
 #include "hub/GamePlay.hpp"
 #include "hub/floor/clips/dialogs/FloorDialogs.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
+#include "shell/kit/ModuleSounds.hpp"
 #include "shell/art/Placeholder.hpp"
 
-using Sounds = SoundController_GamePlay;
+using Sounds = ModuleSounds<GamePlay>;
 
 Mc_pet_information_932::Mc_pet_information_932() {
   using namespace art;
@@ -21,7 +22,7 @@ Mc_pet_information_932::Mc_pet_information_932() {
 
   action(1, [this] {
     stop();
-    stopHubSound(Sounds::SOUND_DIAG4);
+    Sounds::stop(Sounds::SOUND_DIAG4);
     if (auto* f = floor(1)) f->petName = "null";
   });
   action(END, [this] {

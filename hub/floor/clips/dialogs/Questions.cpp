@@ -1,8 +1,10 @@
 #include "hub/floor/clips/dialogs/FloorDialogs.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
+#include "hub/GamePlay.hpp"
+#include "shell/kit/ModuleSounds.hpp"
 #include "shell/art/Placeholder.hpp"
 
-using Sounds = SoundController_GamePlay;
+using Sounds = ModuleSounds<GamePlay>;
 
 QuestionPopup::QuestionPopup(const char* question, int ownVoiceId, const char* voice, int alsoStopsId) {
   using namespace art;
@@ -16,12 +18,12 @@ QuestionPopup::QuestionPopup(const char* question, int ownVoiceId, const char* v
       .pos(80, 50);
   action(1, [this, ownVoiceId] {
     stop();
-    stopHubSound(ownVoiceId);
+    Sounds::stop(ownVoiceId);
   });
   action(END, [this, voice, alsoStopsId] {
     stop();
     if (!floor(1)) return;
-    if (alsoStopsId >= 0) stopHubSound(alsoStopsId);
+    if (alsoStopsId >= 0) Sounds::stop(alsoStopsId);
     cue(1, voice);
   });
   action(LAST, [this] {

@@ -31,11 +31,5 @@ RatingHeart::RatingHeart() {
 }
 
 void registerDialogSymbols(rt::ClassRegistry& r) {
-  r.add<Mc_pet_information_932>("Mc_pet_information_932");
-  r.add<btnInjection_963>("btnInjection_963");
-  r.add<btnCLock_959>("btnCLock_959");
-  r.add<Mc_Clinova_974>("Mc_Clinova_974");
-  r.add<Mc_pet_wanttoexit_922>("Mc_pet_wanttoexit_922");
-  r.add<Mc_pet_nextday_906>("Mc_pet_nextday_906");
-  r.add<Mc_hospitalrating_914>("Mc_hospitalrating_914");
+  CLINIC_SYMBOLS(r, Mc_pet_information_932, btnInjection_963, btnCLock_959, Mc_Clinova_974, Mc_pet_wanttoexit_922, Mc_pet_nextday_906, Mc_hospitalrating_914);
 }

@@ -43,6 +43,5 @@ void hearts_1_843::showHearts(int clockheartCollected) {
 }
 
 void registerHeartSymbols(rt::ClassRegistry& r) {
-  r.add<HeartReward_GamePlay>("HeartReward_GamePlay");
-  r.add<hearts_1_843>("hearts_1_843");
+  CLINIC_SYMBOLS(r, HeartReward_GamePlay, hearts_1_843);
 }

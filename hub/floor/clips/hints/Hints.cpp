@@ -138,7 +138,5 @@ void Mc_hintbubbletly1_862::mirror(const char* picture, const char* floorProp) {
 }
 
 void registerHintSymbols(rt::ClassRegistry& r) {
-  r.add<Mc_hint_1_755>("Mc_hint_1_755");
-  r.add<hintbubbletakito_861>("hintbubbletakito_861");
-  r.add<Mc_hintbubbletly1_862>("Mc_hintbubbletly1_862");
+  CLINIC_SYMBOLS(r, Mc_hint_1_755, hintbubbletakito_861, Mc_hintbubbletly1_862);
 }

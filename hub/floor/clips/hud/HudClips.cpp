@@ -1,9 +1,11 @@
 #include "hub/floor/clips/hud/HudClips.hpp"
 
 #include "hub/sound/SoundController_GamePlay.hpp"
+#include "hub/GamePlay.hpp"
+#include "shell/kit/ModuleSounds.hpp"
 #include "shell/art/Placeholder.hpp"
 
-using Sounds = SoundController_GamePlay;
+using Sounds = ModuleSounds<GamePlay>;
 
 namespace {
 rt::Factory badge() {
@@ -44,7 +46,7 @@ indicatoifgfffdf_871::indicatoifgfffdf_871() {
   });
   action(BLANK, [this] {
     stop();
-    stopHubSound(Sounds::SOUND_SELECT);
+    Sounds::stop(Sounds::SOUND_SELECT);
   });
 }
 
@@ -64,7 +66,7 @@ UIpad_00_869::UIpad_00_869() {
   label(2, "notification");
   place("pad", shape(captioned(rt::Look::rect(box(56, 44), colour::cream), "notepad", 12)));
   place("BtnNotification", badge(), 2, 2).pos(26, -20);
-  restAt(1, [] { stopHubSound(Sounds::SOUND_SELECT); });
+  restAt(1, [] { Sounds::stop(Sounds::SOUND_SELECT); });
   restAt(2);
 }
 
@@ -76,9 +78,5 @@ mc_hud06_984::mc_hud06_984() {
 }
 
 void registerHudSymbols(rt::ClassRegistry& r) {
-  r.add<mc_hud06copy_878>("mc_hud06copy_878");
-  r.add<indicatoifgfffdf_871>("indicatoifgfffdf_871");
-  r.add<mc_hud02copy_903>("mc_hud02copy_903");
-  r.add<UIpad_00_869>("UIpad_00_869");
-  r.add<mc_hud06_984>("mc_hud06_984");
+  CLINIC_SYMBOLS(r, mc_hud06copy_878, indicatoifgfffdf_871, mc_hud02copy_903, UIpad_00_869, mc_hud06_984);
 }

@@ -46,6 +46,5 @@ mc_moregames_898::mc_moregames_898() {
 void mc_moregames_898::onClick(rt::MouseEvent&) { URLHandler::openAPKMoreGames(); }
 
 void registerMoreGamesSymbols(rt::ClassRegistry& r) {
-  r.add<mc_moreGames_481>("mc_moreGames_481");
-  r.add<mc_moregames_898>("mc_moregames_898");
+  CLINIC_SYMBOLS(r, mc_moreGames_481, mc_moregames_898);
 }

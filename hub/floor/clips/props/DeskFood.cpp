@@ -1,8 +1,10 @@
 #include "hub/floor/clips/props/FloorProps.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
+#include "hub/GamePlay.hpp"
+#include "shell/kit/ModuleSounds.hpp"
 #include "shell/art/Placeholder.hpp"
 
-using Sounds = SoundController_GamePlay;
+using Sounds = ModuleSounds<GamePlay>;
 
 namespace {
 rt::Factory propLook(rt::Look look, const char* caption, double size = 11) {
@@ -16,7 +18,7 @@ Mc_letterpad_770::Mc_letterpad_770() {
   label(2, "blank");
   place("look", propLook(rt::Look::rect(box(44, 34), colour::white), "letters"), 1, 1);
   // Whenever the pad comes back, Tolly's writing has stopped.
-  restAt(1, [] { stopHubSound(Sounds::SOUND_WRITE); });
+  restAt(1, [] { Sounds::stop(Sounds::SOUND_WRITE); });
   restAt(2);
 }
 
@@ -51,10 +53,10 @@ coffemachineanime_734::coffemachineanime_734() {
   place("stream", shape(rt::Look::rect({-3, -30, 6, 20}, 0x5D4037)), POURS, CUP_READY - 1);
   place("hitcoffee", propLook(rt::Look::round(box(26, 20), colour::white), "cup", 10), 1, CUP_READY).pos(0, -8);
   restAt(1);
-  action(SHAKE_ENDS, [] { stopHubSound(Sounds::SOUND_SHAKE3); });
+  action(SHAKE_ENDS, [] { Sounds::stop(Sounds::SOUND_SHAKE3); });
   action(POURS, [this] { cue(1, "pour"); });
   // The cup is ready: it can be taken now, and only now.
-  openAt(CUP_READY, [] { stopHubSound(Sounds::SOUND_POUR); });
+  openAt(CUP_READY, [] { Sounds::stop(Sounds::SOUND_POUR); });
   restAt(END);
   restAt(BLANK);
 }

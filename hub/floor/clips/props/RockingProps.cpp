@@ -1,8 +1,10 @@
 #include "hub/floor/clips/props/FloorProps.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
+#include "hub/GamePlay.hpp"
+#include "shell/kit/ModuleSounds.hpp"
 #include "shell/art/Placeholder.hpp"
 
-using Sounds = SoundController_GamePlay;
+using Sounds = ModuleSounds<GamePlay>;
 
 namespace {
 template <class Run>
@@ -24,9 +26,9 @@ RockingProp::RockingProp(const char* plain, const char* upgraded, rt::Factory pl
   place("run", std::move(plainRun), 2, 2);
   place("look", propLook(upgraded, 0xFFB74D), 3, 3);
   place("run", std::move(upgradedRun), 4, 4);
-  restAt(1, [] { stopHubSound(Sounds::SOUND_SHAKE1); });
+  restAt(1, [] { Sounds::stop(Sounds::SOUND_SHAKE1); });
   openAt(2);
-  restAt(3, [] { stopHubSound(Sounds::SOUND_SHAKE1); });
+  restAt(3, [] { Sounds::stop(Sounds::SOUND_SHAKE1); });
   openAt(4);
   restAt(5);
 }

@@ -1,8 +1,10 @@
 #include "hub/floor/clips/props/FloorProps.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
+#include "hub/GamePlay.hpp"
+#include "shell/kit/ModuleSounds.hpp"
 #include "shell/art/Placeholder.hpp"
 
-using Sounds = SoundController_GamePlay;
+using Sounds = ModuleSounds<GamePlay>;
 
 namespace {
 rt::Factory pictureOf(rt::Look l, const char* caption, double size = 12) { return art::shape(art::captioned(std::move(l), caption, size)); }
@@ -18,7 +20,7 @@ photoframe_738::photoframe_738() {
       .at(LAST, {});
   restAt(1);
   action(LAST, [this] {
-    stopHubSound(Sounds::SOUND_SHAKE3);
+    Sounds::stop(Sounds::SOUND_SHAKE3);
     gotoAndStop(1);
   });
 }
@@ -78,7 +80,7 @@ break_875::break_875() {
   }
   action(14, [this] {
     stop();
-    stopHubSound(Sounds::SOUND_CHEER);
+    Sounds::stop(Sounds::SOUND_CHEER);
     if (auto* confetti = parentClip(); confetti && confetti->hasLabel("blank")) confetti->gotoAndStop("blank");
   });
 }
@@ -113,25 +115,5 @@ mc_stetscope_115::mc_stetscope_115() {
 }
 
 void registerPropSymbols(rt::ClassRegistry& r) {
-  r.add<Mc_telephone_776>("Mc_telephone_776");
-  r.add<telphoneAll_777>("telphoneAll_777");
-  r.add<sond_774>("sond_774");
-  r.add<Mc_letterpad_770>("Mc_letterpad_770");
-  r.add<burgger_763>("burgger_763");
-  r.add<coffemachineanime_734>("coffemachineanime_734");
-  r.add<calnderpagerfalldoen_781>("calnderpagerfalldoen_781");
-  r.add<Mc_airoplane_788>("Mc_airoplane_788");
-  r.add<flying_790>("flying_790");
-  r.add<Mc_toy_784>("Mc_toy_784");
-  r.add<Mc_object_743>("Mc_object_743");
-  r.add<scooter_786>("scooter_786");
-  r.add<normalhorserocker_787>("normalhorserocker_787");
-  r.add<salinebottle_747>("salinebottle_747");
-  r.add<oxizen_750>("oxizen_750");
-  r.add<photoframe_738>("photoframe_738");
-  r.add<dooropen_728>("dooropen_728");
-  r.add<doorclose_729>("doorclose_729");
-  r.add<break_875>("break_875");
-  r.add<dustbinAppear_682>("dustbinAppear_682");
-  r.add<mc_stetscope_115>("mc_stetscope_115");
+  CLINIC_SYMBOLS(r, Mc_telephone_776, telphoneAll_777, sond_774, Mc_letterpad_770, burgger_763, coffemachineanime_734, calnderpagerfalldoen_781, Mc_airoplane_788, flying_790, Mc_toy_784, Mc_object_743, scooter_786, normalhorserocker_787, salinebottle_747, oxizen_750, photoframe_738, dooropen_728, doorclose_729, break_875, dustbinAppear_682, mc_stetscope_115);
 }

@@ -1,8 +1,10 @@
 #include "hub/floor/clips/props/FloorProps.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
+#include "hub/GamePlay.hpp"
+#include "shell/kit/ModuleSounds.hpp"
 #include "shell/art/Placeholder.hpp"
 
-using Sounds = SoundController_GamePlay;
+using Sounds = ModuleSounds<GamePlay>;
 
 namespace {
 rt::Factory phoneLook(const char* caption, std::uint32_t fill) {
@@ -23,7 +25,7 @@ Mc_telephone_776::Mc_telephone_776() {
   place<telphoneAll_777>("ringing", SHAKE, SHAKE);
   place("look", phoneLook("(picked up)", 0xE0E0E0), PICK, PICK1);
   place("look", phoneLook("new phone", 0xCE93D8), UPDATED, UPDATED);
-  restAt(1, [] { stopHubSound(Sounds::SOUND_RING); });
+  restAt(1, [] { Sounds::stop(Sounds::SOUND_RING); });
   for (int f = SHAKE; f <= UPDATED; ++f) restAt(f);
 }
 
@@ -31,7 +33,7 @@ telphoneAll_777::telphoneAll_777() {
   frames(30);
   place("look", phoneLook("ring ring!", 0xEF9A9A)).at(1, {}).at(5, {0, 0, 1, 1, -12}).at(10, {0, 0, 1, 1, 12}).at(15, {});
   action(11, [this] { cue(2, "ring"); });
-  action(30, [] { stopHubSound(Sounds::SOUND_RING); });
+  action(30, [] { Sounds::stop(Sounds::SOUND_RING); });
 }
 
 Mobile_GamePlay::Mobile_GamePlay() {
@@ -48,8 +50,8 @@ Mobile_GamePlay::Mobile_GamePlay() {
 sond_774::sond_774() {
   frames(38);
   place("look", phoneLook("buzz buzz!", 0x90CAF9)).at(1, {}).at(19, {4, 0}).at(38, {});
-  action(22, [] { stopHubSound(Sounds::SOUND_MOBILE); });
+  action(22, [] { Sounds::stop(Sounds::SOUND_MOBILE); });
   action(38, [this] {
-    if (floor(2)) playHubSound(Sounds::SOUND_MOBILE);  // away from the floor it rings silently
+    if (floor(2)) Sounds::play(Sounds::SOUND_MOBILE);  // away from the floor it rings silently
   });
 }

@@ -1,8 +1,10 @@
 #include "hub/floor/clips/props/FloorProps.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
+#include "hub/GamePlay.hpp"
+#include "shell/kit/ModuleSounds.hpp"
 #include "shell/art/Placeholder.hpp"
 
-using Sounds = SoundController_GamePlay;
+using Sounds = ModuleSounds<GamePlay>;
 
 namespace {
 rt::Factory planeLook(const char* caption) {
@@ -20,7 +22,7 @@ Mc_airoplane_788::Mc_airoplane_788() {
   place("look", planeLook("toy plane"), UPDATED, UPDATED).pos(0, 0);
   // At rest the plane stands behind everything but the floor's bottom child.
   restAt(1, [this] {
-    stopHubSound(Sounds::SOUND_PLANE);
+    Sounds::stop(Sounds::SOUND_PLANE);
     if (auto* f = floor(1)) f->setChildIndex(this, 1);
   });
   openAt(FLIGHT);

@@ -97,10 +97,5 @@ HintHand_GamePlay::HintHand_GamePlay() {
 }
 
 void registerScenerySymbols(rt::ClassRegistry& r) {
-  r.add<Background_GamePlay>("Background_GamePlay");
-  r.add<SnapPanel_GamePlay>("SnapPanel_GamePlay");
-  r.add<ImageSaved_GamePlay>("ImageSaved_GamePlay");
-  r.add<StarBurst_GamePlay>("StarBurst_GamePlay");
-  r.add<FightCloud_GamePlay>("FightCloud_GamePlay");
-  r.add<HintHand_GamePlay>("HintHand_GamePlay");
+  CLINIC_SYMBOLS(r, Background_GamePlay, SnapPanel_GamePlay, ImageSaved_GamePlay, StarBurst_GamePlay, FightCloud_GamePlay, HintHand_GamePlay);
 }

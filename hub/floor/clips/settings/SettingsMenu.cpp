@@ -91,8 +91,5 @@ GearRing::GearRing() {
 }
 
 void registerSettingsSymbols(rt::ClassRegistry& r) {
-  r.add<settingsbuton_881>("settingsbuton_881");
-  r.add<btndisappear_901>("btndisappear_901");
-  r.add<stettiinn_900>("stettiinn_900");
-  r.add<stettiinncopy_902>("stettiinncopy_902");
+  CLINIC_SYMBOLS(r, settingsbuton_881, btndisappear_901, stettiinn_900, stettiinncopy_902);
 }

@@ -1,9 +1,11 @@
 #include "hub/floor/clips/weather/Weather.hpp"
 
 #include "hub/sound/SoundController_GamePlay.hpp"
+#include "hub/GamePlay.hpp"
+#include "shell/kit/ModuleSounds.hpp"
 #include "shell/art/Placeholder.hpp"
 
-using Sounds = SoundController_GamePlay;
+using Sounds = ModuleSounds<GamePlay>;
 
 rainslow_721::rainslow_721() {
   using namespace art;
@@ -16,7 +18,7 @@ rainslow_721::rainslow_721() {
         .at(3, {8.0 + 26 * i, 40.0 + 13 * (i % 3)});
   action(1, [this] {
     stop();
-    stopHubSound(Sounds::SOUND_RAIN);
+    Sounds::stop(Sounds::SOUND_RAIN);
   });
   action(3, [this] { gotoAndPlay(2); });
 }
@@ -29,7 +31,7 @@ sprklightoutside_723::sprklightoutside_723() {
   place("flash", shape(rt::Look::rect({0, 0, 160, 100}, colour::white)), 2, 6).at(2, {0, 0, 1, 1, 0, 0.8}).at(6, {0, 0, 1, 1, 0, 0});
   action(1, [this] {
     stop();
-    stopHubSound(Sounds::SOUND_THUNDER);
+    Sounds::stop(Sounds::SOUND_THUNDER);
   });
   action(THUNDERS, [this] {
     cue(2, "thunder");
@@ -59,8 +61,5 @@ mc_sceneoutsidewindow_684::mc_sceneoutsidewindow_684() : StreetPass(82, "car2", 
 mc_sceneoutsidewindowcopy_695::mc_sceneoutsidewindowcopy_695() : StreetPass(69, "car1", "bus", false) {}
 
 void registerWeatherSymbols(rt::ClassRegistry& r) {
-  r.add<rainslow_721>("rainslow_721");
-  r.add<sprklightoutside_723>("sprklightoutside_723");
-  r.add<mc_sceneoutsidewindow_684>("mc_sceneoutsidewindow_684");
-  r.add<mc_sceneoutsidewindowcopy_695>("mc_sceneoutsidewindowcopy_695");
+  CLINIC_SYMBOLS(r, rainslow_721, sprklightoutside_723, mc_sceneoutsidewindow_684, mc_sceneoutsidewindowcopy_695);
 }
