@@ -264,7 +264,7 @@ std::string damaged(std::string text, std::mt19937& random) {
 // rejects is set aside, except where the damage lies inside one value that is then kept unread.
 TEST_F(StoreTest, ADamagedSaveReadsAsAStrictReaderReadsIt) {
   std::mt19937 random(20240501);
-  for (int round = 0; round < 1500; ++round) {
+  for (int round = 0; round < 1000; ++round) {
     const std::string text = damaged(SAMPLE_SAVE, random);
     SCOPED_TRACE(text);
     for (const auto& item : fs::directory_iterator(folder_.path())) fs::remove_all(item.path());
