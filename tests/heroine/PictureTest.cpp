@@ -69,6 +69,14 @@ class PictureTest : public HeroineTest {
     std::filesystem::create_directories(dir);
     return dir;
   }
+  // A figure in the middle of a screen of the given kind.
+  template <class Figure>
+  std::shared_ptr<Figure> centred(const std::shared_ptr<rt::Clip>& screen) {
+    auto figure = show<Figure>(screen);
+    figure->x = 400;
+    figure->y = 250;
+    return figure;
+  }
   rt::BitmapData picture(const rt::DisplayObject& screen, const std::string& name) {
     rt::BitmapData image = rt::drawToBitmap(screen);
     std::string error;
@@ -81,9 +89,7 @@ class PictureTest : public HeroineTest {
 
 TEST_F(PictureTest, EachKindOfItemChangesItsOwnPartOnly) {
   auto screen = makeScreen(Owner::Dressup);
-  auto tolly = show<Vezu>(screen);
-  tolly->x = 400;
-  tolly->y = 250;
+  auto tolly = centred<Vezu>(screen);
   wear("null", "null", "null", "null");
   tolly->addNewDress();
   ticks(1);
@@ -105,11 +111,8 @@ TEST_F(PictureTest, EachKindOfItemChangesItsOwnPartOnly) {
 
 TEST_F(PictureTest, EveryPoseOfTheFloorFigureCanBeSeen) {
   auto screen = makeScreen(Owner::Floor);
-  auto tolly = show<Mc_TYstandinggameplay>(screen);
-  tolly->x = 400;
-  tolly->y = 250;
+  auto tolly = centred<Mc_TYstandinggameplay>(screen);
   wear("docDress6", "cap2", "mask1", "null");
-  std::vector<std::string> seen;
   for (const auto& [frame, label] : tolly->labels()) {
     tolly->gotoAndStop(label);
     tolly->addNewDress();
