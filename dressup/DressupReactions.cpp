@@ -4,6 +4,7 @@
 #include <array>
 
 #include "dressup/DressupCues.hpp"
+#include "dressup/DressupItems.hpp"
 #include "dressup/Dressup_GamePlay.hpp"
 #include "heroine/Tolly_Dressup.hpp"
 #include "hub/GamePlay.hpp"

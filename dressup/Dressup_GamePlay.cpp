@@ -11,6 +11,7 @@
 #include "heroine/Tolly_Dressup.hpp"
 #include "heroine/figures/Vezu.hpp"
 #include "hub/GamePlay.hpp"
+#include "hub/sound/SoundController_GamePlay.hpp"
 #include "hub/transitions/curtain1_547.hpp"
 #include "rt/stage.hpp"
 #include "shell/SWCClass.hpp"
