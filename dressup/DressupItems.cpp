@@ -32,16 +32,20 @@ struct ReleaseRow {
   DropHandler handler;
 };
 constexpr ReleaseRow RELEASES[] = {
-    {"Ddress", DropHandler::Dress},  {"Dfdress", DropHandler::Dress}, {"Dcap", DropHandler::Cap},
-    {"Dmask", DropHandler::Mask},    {"Dmask1", DropHandler::MouthMask}, {"Dtool1", DropHandler::ID},
-    {"Dtool2", DropHandler::ID},     {"Dtool3", DropHandler::ID},      {"Dtool4", DropHandler::Tool},
-    {"Dtool5", DropHandler::ID},     {"Dtool6", DropHandler::Tool},    {"Dtool7", DropHandler::Tool},
-    {"Dtool8", DropHandler::Tool},   {"Dtool9", DropHandler::Tool},    {"Dtool10", DropHandler::Tool},
+    {"Ddress", DropHandler::Dress},     {"Dfdress", DropHandler::Dress},
+    {"Dcap", DropHandler::Cap},         {"Dmask", DropHandler::Mask},
+    {"Dmask1", DropHandler::MouthMask}, {"Dtool1", DropHandler::ID},
+    {"Dtool2", DropHandler::ID},        {"Dtool3", DropHandler::ID},
+    {"Dtool4", DropHandler::Tool},      {"Dtool5", DropHandler::ID},
+    {"Dtool6", DropHandler::Tool},      {"Dtool7", DropHandler::Tool},
+    {"Dtool8", DropHandler::Tool},      {"Dtool9", DropHandler::Tool},
+    {"Dtool10", DropHandler::Tool},
 };
 
 // What each tool is, for its caption.
-constexpr std::string_view TOOL_NAMES[] = {"Badge",     "Gloves",    "Stethoscope", "Watch",     "Pen",
-                                           "Injection", "Doll check", "Hammer",     "Thermometer", "Scissors"};
+constexpr std::string_view TOOL_NAMES[] = {"Badge",       "Gloves",    "Stethoscope", "Watch",
+                                           "Pen",         "Injection", "Doll check",  "Hammer",
+                                           "Thermometer", "Scissors"};
 // Tools have no pieces on Tolly; each has a colour of its own.
 constexpr std::uint32_t TOOL_COLOURS[] = {0x90CAF9, 0xB2EBF2, 0x78909C, 0xFFCC80, 0xCE93D8,
                                           0x80DEEA, 0xF8BBD0, 0xBCAAA4, 0xEF9A9A, 0xC5E1A5};
@@ -77,7 +81,9 @@ std::optional<Item> itemNamed(std::string_view name) {
     if (digits.empty() || digits.front() == '0') continue;
     int n = 0;
     auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-    if (error != std::errc{} || end != digits.data() + digits.size() || n < row.first || n > row.last) continue;
+    if (error != std::errc{} || end != digits.data() + digits.size() || n < row.first ||
+        n > row.last)
+      continue;
     return Item{row.family == Family::PoseTool ? toolFamily(n) : row.family, n};
   }
   return std::nullopt;
@@ -111,7 +117,8 @@ std::optional<DropHandler> dropHandlerOf(std::string_view dragImage) {
 std::uint32_t colourOf(std::string_view item) {
   auto it = itemNamed(item);
   if (!it) return art::colour::lilac;
-  if (it->family == Family::HandTool || it->family == Family::BodyTool || it->family == Family::PoseTool)
+  if (it->family == Family::HandTool || it->family == Family::BodyTool ||
+      it->family == Family::PoseTool)
     return TOOL_COLOURS[it->number - 1];
   return nameHash(item) & 0xFFFFFF;
 }
@@ -131,7 +138,8 @@ std::string captionOf(std::string_view item) {
 }
 
 rt::Look iconLook(std::string_view item, bool selected) {
-  rt::Look look = art::captioned(rt::Look::round(ICON_BOX, colourOf(item)), captionOf(item) + (selected ? " \u2713" : ""), 13);
+  rt::Look look = art::captioned(rt::Look::round(ICON_BOX, colourOf(item)),
+                                 captionOf(item) + (selected ? " \u2713" : ""), 13);
   look.captionColor = art::colour::ink;
   if (selected) {
     look.line = art::colour::gold;

@@ -19,8 +19,8 @@ enum class Family { DocDress, FancyDress, Cap, EyeMask, MouthMask, HandTool, Bod
 enum class DropHandler { Dress, Cap, Mask, MouthMask, ID, Tool };
 
 struct Category {
-  std::string_view icon;       // the category icon on the bar, also the panels' frame label
-  std::string_view itemStem;   // items are the stem followed by 1 to 10
+  std::string_view icon;      // the category icon on the bar, also the panels' frame label
+  std::string_view itemStem;  // items are the stem followed by 1 to 10
 };
 
 // The bar's icons, in their order on the bar.
@@ -47,7 +47,8 @@ struct Item {
 // The item a name stands for exactly ("cap3"), or none ("cap3Chk", "cap11", "null").
 std::optional<Item> itemNamed(std::string_view name);
 
-// The drag image that carries an item: "Ddress", "Dfdress", "Dcap", "Dmask", "Dmask1", "Dtool1".."Dtool10".
+// The drag image that carries an item: "Ddress", "Dfdress", "Dcap", "Dmask", "Dmask1",
+// "Dtool1".."Dtool10".
 std::string dragImageOf(std::string_view item);
 // Every drag image of the screen.
 std::vector<std::string> dragImageNames();

@@ -15,7 +15,8 @@ namespace {
 constexpr std::array<const char*, 2> STEP1_CUES{"giggle", "haha"};
 constexpr std::array<const char*, 2> STEP2_CUES{"helpdressup", "whatshouldiwear"};
 constexpr std::array<const char*, 3> ASKING_CUES{"douthink", "notthat", "wow"};
-constexpr std::array<const char*, 6> PRAISE_CUES{"awesome", "hdiag1", "superb", "greatchoice", "fabulous", "fantastic"};
+constexpr std::array<const char*, 6> PRAISE_CUES{"awesome",     "hdiag1",   "superb",
+                                                 "greatchoice", "fabulous", "fantastic"};
 }  // namespace
 
 int Dressup_GamePlay::draw(int n) {
@@ -76,15 +77,17 @@ void Dressup_GamePlay::playStarAnim() {
   }
 }
 
-void Dressup_GamePlay::playRandomHappySound() { playEffects(PRAISE_CUES[draw(int(PRAISE_CUES.size()))]); }
+void Dressup_GamePlay::playRandomHappySound() {
+  playEffects(PRAISE_CUES[draw(int(PRAISE_CUES.size()))]);
+}
 
 // ---- Pose reports ----
 
 void Dressup_GamePlay::afterExp() {
   if (auto* sounds = GamePlay::statics.soundController.get()) {
     using S = SoundController_GamePlay;
-    for (int id : {S::SOUND_WATCH, S::SOUND_LAUGH, S::SOUND_CLAP, S::SOUND_HAMMER, S::SOUND_INJECTION,
-                   S::SOUND_THERMOMETER, S::SOUND_SCISSOR})
+    for (int id : {S::SOUND_WATCH, S::SOUND_LAUGH, S::SOUND_CLAP, S::SOUND_HAMMER,
+                   S::SOUND_INJECTION, S::SOUND_THERMOMETER, S::SOUND_SCISSOR})
       sounds->stopSound(id);
   }
   pose("normal");

@@ -1,7 +1,7 @@
 // Dragging items onto Tolly, the rules between items, and taking them off.
 
-#include "dressup/Dressup_GamePlay.hpp"
 #include "dressup/DressupItems.hpp"
+#include "dressup/Dressup_GamePlay.hpp"
 #include "dressup/hints/DressupHints.hpp"
 #include "heroine/Tolly_Dressup.hpp"
 #include "hub/GamePlay.hpp"
@@ -251,8 +251,8 @@ void Dressup_GamePlay::resetTollyMask() {
 
 void Dressup_GamePlay::resetTollyTool() {
   auto& s = GamePlay::statics;
-  const bool matches = str == "tollytool1" || str == "tollytool3" || str == "tollytool5" || has(str, "pam") ||
-                       has(str, "hittool") || str == "tollyhit";
+  const bool matches = str == "tollytool1" || str == "tollytool3" || str == "tollytool5" ||
+                       has(str, "pam") || has(str, "hittool") || str == "tollyhit";
   if (!matches || !isSet(s.prevTool)) return;
   auto figure = tolly();
   if (!figure) return;

@@ -25,15 +25,17 @@ constexpr double TOLLY_Y = 270;
 
 // The names on Tolly's figure that a press reports: the anchors of worn pieces, the tool
 // clips and her hit area.
-constexpr std::array<std::string_view, 10> FIGURE_NAMES{"dress",      "tolly_cap",  "gogle",      "mouthmask", "tollytool1",
-                                                        "tollytool3", "tollytool5", "pam1",       "pam2",      "tollyhit"};
+constexpr std::array<std::string_view, 10> FIGURE_NAMES{
+    "dress",      "tolly_cap",  "gogle", "mouthmask", "tollytool1",
+    "tollytool3", "tollytool5", "pam1",  "pam2",      "tollyhit"};
 
 template <class T>
 rt::Factory made() {
   return [] { return std::shared_ptr<rt::DisplayObject>(rt::make<T>()); };
 }
 
-// A clip that rests at frame 1 and has a "blank" frame: the snapshot's parts until the camera fills them.
+// A clip that rests at frame 1 and has a "blank" frame: the snapshot's parts until the camera fills
+// them.
 rt::Factory restingClip(const std::string& caption) {
   return [caption] {
     auto c = rt::make<rt::Clip>();
@@ -42,7 +44,8 @@ rt::Factory restingClip(const std::string& caption) {
     c->label(2, "blank");
     c->action(1, [raw = c.get(), caption] {
       raw->stop();
-      raw->look = art::captioned(rt::Look::round(art::box(220, 44), art::colour::cream), caption, 16);
+      raw->look =
+          art::captioned(rt::Look::round(art::box(220, 44), art::colour::cream), caption, 16);
     });
     c->action(2, [raw = c.get()] {
       raw->stop();
@@ -58,29 +61,41 @@ Dressup_GamePlay::Dressup_GamePlay() {
   using namespace art;
   stop();
   look = rt::Look::rect({0, 0, rt::Stage::WIDTH, rt::Stage::HEIGHT}, 0xFCE4EC);
-  place("wall", captioned(rt::Look::rect({0, 0, 800, 34}, colour::lilac), "Dress up Tolly!", 18)).pos(0, 0);
+  place("wall", captioned(rt::Look::rect({0, 0, 800, 34}, colour::lilac), "Dress up Tolly!", 18))
+      .pos(0, 0);
   place("tollyhit", rt::Look::forName("tollyhit", box(150, 330))).pos(TOLLY_X, TOLLY_Y);
   place<Vezu>("tolly").pos(TOLLY_X, TOLLY_Y);
   place<Mc_star_Dressup>("starMc").pos(TOLLY_X, TOLLY_Y);
   place<Mc_panelappearLicon_636>("iconPanel").pos(75, 250);
   place<Mc_panelappearL_623>("panel1").pos(80, 0);
   place<Mc_panelappearR_554>("panel2").pos(720, 0);
-  place("btnBack", button(captioned(rt::Look::round(box(90, 34), colour::blue), "Back", 16, colour::white))).pos(205, 60);
-  place("btnRandom", button(captioned(rt::Look::round(box(100, 34), colour::play), "Random", 16, colour::white)))
+  place("btnBack",
+        button(captioned(rt::Look::round(box(90, 34), colour::blue), "Back", 16, colour::white)))
+      .pos(205, 60);
+  place("btnRandom",
+        button(captioned(rt::Look::round(box(100, 34), colour::play), "Random", 16, colour::white)))
       .pos(545, 60);
-  place("btnSnap", button(captioned(rt::Look::round(box(90, 34), colour::gold), "Photo", 16))).pos(600, 440);
+  place("btnSnap", button(captioned(rt::Look::round(box(90, 34), colour::gold), "Photo", 16)))
+      .pos(600, 440);
   place<Mc_tutorial_Dressup>("tutorial").pos(TOLLY_X, 100);
   place<Mc_hand_Dressup>("hand").pos(TOLLY_X - 110, TOLLY_Y);
   for (const auto& name : dressup::dragImageNames()) {
     std::vector<std::string> items;
-    if (name == "Ddress") items = dressup::numberedItems("docDress", 1, 10);
-    else if (name == "Dfdress") items = dressup::numberedItems("fancyDress", 1, 10);
-    else if (name == "Dcap") items = dressup::numberedItems("cap", 1, 10);
-    else if (name == "Dmask") items = dressup::numberedItems("mask", 1, 6);
-    else if (name == "Dmask1") items = dressup::numberedItems("mask", 7, 10);
-    else items = {name.substr(1)};
-    place(name, [items] { return std::shared_ptr<rt::DisplayObject>(rt::make<DragImage_GamePlay>(items)); })
-        .pos(-1000, 240);
+    if (name == "Ddress")
+      items = dressup::numberedItems("docDress", 1, 10);
+    else if (name == "Dfdress")
+      items = dressup::numberedItems("fancyDress", 1, 10);
+    else if (name == "Dcap")
+      items = dressup::numberedItems("cap", 1, 10);
+    else if (name == "Dmask")
+      items = dressup::numberedItems("mask", 1, 6);
+    else if (name == "Dmask1")
+      items = dressup::numberedItems("mask", 7, 10);
+    else
+      items = {name.substr(1)};
+    place(name, [items] {
+      return std::shared_ptr<rt::DisplayObject>(rt::make<DragImage_GamePlay>(items));
+    }).pos(-1000, 240);
   }
   place("snapPanel", restingClip("Photo")).pos(-1000, 240);
   place("imgSave", restingClip("Saved!")).pos(TOLLY_X, 200);
@@ -93,8 +108,12 @@ Dressup_GamePlay::~Dressup_GamePlay() = default;
 
 // ---- Parts ----
 
-std::shared_ptr<Tolly_Dressup> Dressup_GamePlay::tolly() const { return childAs<Tolly_Dressup>("tolly"); }
-std::shared_ptr<rt::Clip> Dressup_GamePlay::clip(std::string_view path) const { return childAs<rt::Clip>(path); }
+std::shared_ptr<Tolly_Dressup> Dressup_GamePlay::tolly() const {
+  return childAs<Tolly_Dressup>("tolly");
+}
+std::shared_ptr<rt::Clip> Dressup_GamePlay::clip(std::string_view path) const {
+  return childAs<rt::Clip>(path);
+}
 
 std::shared_ptr<rt::Clip> Dressup_GamePlay::iconOf(const std::string& item) const {
   for (const char* content : {"panel1.inpanel", "panel2.inpanel"}) {
@@ -104,7 +123,9 @@ std::shared_ptr<rt::Clip> Dressup_GamePlay::iconOf(const std::string& item) cons
   return nullptr;
 }
 
-std::shared_ptr<rt::Clip> Dressup_GamePlay::markOf(const std::string& item) const { return iconOf(item + "Chk"); }
+std::shared_ptr<rt::Clip> Dressup_GamePlay::markOf(const std::string& item) const {
+  return iconOf(item + "Chk");
+}
 
 GamePlay* Dressup_GamePlay::hub() const { return ownerAs<GamePlay>(1); }
 
@@ -130,7 +151,8 @@ void Dressup_GamePlay::init() {
 void Dressup_GamePlay::setInitState() {
   auto& statics = GamePlay::statics;
   if (auto* stage = rt::Stage::current()) {
-    stage->application().addEventListener(rt::KeyboardEvent::KEY_DOWN, this, &Dressup_GamePlay::onBackPressed_Dressup);
+    stage->application().addEventListener(rt::KeyboardEvent::KEY_DOWN, this,
+                                          &Dressup_GamePlay::onBackPressed_Dressup);
     // On the stage, so that a release anywhere ends a drag, also over what lies above the screen.
     stage->addEventListener(rt::MouseEvent::MOUSE_UP, this, &Dressup_GamePlay::onUp);
   }
@@ -201,9 +223,11 @@ void Dressup_GamePlay::onEnter(rt::Event&) {
 
 std::string Dressup_GamePlay::pressedName(const std::shared_ptr<rt::DisplayObject>& target) const {
   auto figure = tolly();
-  if (!target || !figure || !figure->contains(target.get())) return target ? target->name : std::string();
+  if (!target || !figure || !figure->contains(target.get()))
+    return target ? target->name : std::string();
   for (const rt::DisplayObject* o = target.get(); o && o != figure.get(); o = o->parent()) {
-    if (std::find(FIGURE_NAMES.begin(), FIGURE_NAMES.end(), o->name) != FIGURE_NAMES.end()) return o->name;
+    if (std::find(FIGURE_NAMES.begin(), FIGURE_NAMES.end(), o->name) != FIGURE_NAMES.end())
+      return o->name;
   }
   return "tollyhit";  // anywhere else on her: a tap on Tolly
 }
@@ -233,7 +257,8 @@ void Dressup_GamePlay::onDown(rt::MouseEvent& event) {
     click();
     setRandomDress();
   }
-  // The snapshot's buttons (btnSnap, btnSnapClose, BtnSave, btnImgSave, BtnShare, BtnEmail) belong to the camera.
+  // The snapshot's buttons (btnSnap, btnSnapClose, BtnSave, btnImgSave, BtnShare, BtnEmail) belong
+  // to the camera.
 
   clickActivity(str);
   attachDragObject();
@@ -310,7 +335,8 @@ void Dressup_GamePlay::unmarkIcon(const std::string& item) {
 
 void Dressup_GamePlay::resetCheckMark() {
   const auto& s = GamePlay::statics;
-  for (const std::string* item : {&s.prevDress, &s.prevCap, &s.prevMask, &s.prevTool}) unmarkIcon(*item);
+  for (const std::string* item : {&s.prevDress, &s.prevCap, &s.prevMask, &s.prevTool})
+    unmarkIcon(*item);
 }
 
 // ---- Back key ----

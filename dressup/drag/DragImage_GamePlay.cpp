@@ -10,6 +10,7 @@ std::vector<dressup::PictureFrame> framesOf(const std::vector<std::string>& item
 }
 }  // namespace
 
-DragImage_GamePlay::DragImage_GamePlay(const std::vector<std::string>& items) : ItemPictures(framesOf(items)) {
+DragImage_GamePlay::DragImage_GamePlay(const std::vector<std::string>& items)
+    : ItemPictures(framesOf(items)) {
   mouseChildren = false;
 }

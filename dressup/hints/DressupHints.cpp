@@ -28,7 +28,8 @@ Mc_hand_Dressup::Mc_hand_Dressup() {
   stop();
   untouchable(*this);
   frames(POINTING);
-  place("pointer", captioned(rt::Look::ellipse(box(64, 64), colour::skin), "\u261B", 34), POINTING, POINTING);
+  place("pointer", captioned(rt::Look::ellipse(box(64, 64), colour::skin), "\u261B", 34), POINTING,
+        POINTING);
   for (int f = 1; f <= POINTING; ++f) action(f, [this] { stop(); });
 }
 
@@ -37,7 +38,8 @@ Mc_star_Dressup::Mc_star_Dressup() {
   stop();
   untouchable(*this);
   frames(12);
-  place("burst", captioned(rt::Look::ellipse(box(60, 60), colour::gold), "\u2605", 40, colour::white), 2, 12)
+  place("burst",
+        captioned(rt::Look::ellipse(box(60, 60), colour::gold), "\u2605", 40, colour::white), 2, 12)
       .at(2, {0, 0, 0.3, 0.3, 0, 1})
       .at(8, {0, 0, 2.2, 2.2, 0, 0.9})
       .at(12, {0, 0, 2.8, 2.8, 0, 0});

@@ -33,8 +33,11 @@ void ItemIcon::arrived(int frame) {
 
 }  // namespace dressup
 
-hangledresss_564::hangledresss_564() : ItemIcon(dressup::numberedItems("docDress", 1, 10), "hitD") {}
-hangledresss2_587::hangledresss2_587() : ItemIcon(dressup::numberedItems("fancyDress", 1, 10), "hitD") {}
+hangledresss_564::hangledresss_564()
+    : ItemIcon(dressup::numberedItems("docDress", 1, 10), "hitD") {}
+hangledresss2_587::hangledresss2_587()
+    : ItemIcon(dressup::numberedItems("fancyDress", 1, 10), "hitD") {}
 Mc_hat_610::Mc_hat_610() : ItemIcon(dressup::numberedItems("cap", 1, 10), "hit") {}
-mc_swimgoglecopy_608::mc_swimgoglecopy_608() : ItemIcon(dressup::numberedItems("mask", 1, 6), "hit") {}
+mc_swimgoglecopy_608::mc_swimgoglecopy_608()
+    : ItemIcon(dressup::numberedItems("mask", 1, 6), "hit") {}
 tly_maskcopy_609::tly_maskcopy_609() : ItemIcon(dressup::numberedItems("mask", 7, 10), "hit") {}

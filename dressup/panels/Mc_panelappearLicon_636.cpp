@@ -1,7 +1,7 @@
 #include "dressup/panels/Mc_panelappearLicon_636.hpp"
 
-#include "dressup/Dressup_GamePlay.hpp"
 #include "dressup/DressupItems.hpp"
+#include "dressup/Dressup_GamePlay.hpp"
 #include "shell/art/Placeholder.hpp"
 
 namespace {
@@ -29,7 +29,8 @@ Mc_panelappearLicon_636::Mc_panelappearLicon_636() {
       .at(GOBACK, {-70, 0});
   for (int i = 0; i < int(dressup::CATEGORIES.size()); ++i) {
     const double y = -160 + 80 * i;
-    auto look = captioned(rt::Look::round(box(108, 66), ICON_ART[i].colour), ICON_ART[i].caption, 15);
+    auto look =
+        captioned(rt::Look::round(box(108, 66), ICON_ART[i].colour), ICON_ART[i].caption, 15);
     place(std::string(dressup::CATEGORIES[i].icon), button(look), IN, GOBACK)
         .at(IN, {-70, y})
         .at(END, {0, y})

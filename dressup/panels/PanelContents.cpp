@@ -15,9 +15,10 @@ rt::Factory made() {
 }
 
 rt::Factory toolIconOf(int number) {
-  static const rt::Factory icons[] = {made<ToolIcon<1>>(), made<handdd_631>(),  made<ToolIcon<3>>(), made<ToolIcon<4>>(),
-                                      made<ToolIcon<5>>(), made<ToolIcon<6>>(), made<ToolIcon<7>>(), made<doll_620>(),
-                                      made<ToolIcon<9>>(), made<siser_622>()};
+  static const rt::Factory icons[] = {made<ToolIcon<1>>(), made<handdd_631>(),  made<ToolIcon<3>>(),
+                                      made<ToolIcon<4>>(), made<ToolIcon<5>>(), made<ToolIcon<6>>(),
+                                      made<ToolIcon<7>>(), made<doll_620>(),    made<ToolIcon<9>>(),
+                                      made<siser_622>()};
   return icons[number - 1];
 }
 
@@ -48,14 +49,17 @@ PanelContent::PanelContent(int firstItem, const std::string& closeButton) {
   for (int c = 0; c < categoryFrames; ++c) {
     const int frame = 2 + c;
     label(frame, std::string(CATEGORIES[c].icon));
-    const auto items = numberedItems(CATEGORIES[c].itemStem, firstItem, firstItem + ITEMS_PER_PANEL - 1);
+    const auto items =
+        numberedItems(CATEGORIES[c].itemStem, firstItem, firstItem + ITEMS_PER_PANEL - 1);
     for (int k = 0; k < int(items.size()); ++k) {
       const double y = ICON_TOP + ICON_STEP * k;
       place(items[k], iconOf(items[k]), frame, frame).pos(0, y);
       place(items[k] + "Chk", made<mark_579>(), frame, frame).pos(40, y - 22);
     }
   }
-  place(closeButton, button(captioned(rt::Look::round(box(96, 34), colour::red), "Close", 15, colour::white)), 2, 0)
+  place(closeButton,
+        button(captioned(rt::Look::round(box(96, 34), colour::red), "Close", 15, colour::white)), 2,
+        0)
       .pos(0, 440);
   for (int f = 1; f <= 1 + categoryFrames; ++f) action(f, [this] { stop(); });
 }

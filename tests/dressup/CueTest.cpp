@@ -15,10 +15,10 @@ namespace {
 using Kind = rt::SoundLogEntry::Kind;
 
 const std::vector<std::string> kPlayWords{
-    "click",   "watch",  "laugh",     "clap",        "wow",      "superb",          "awesome",
-    "hdiag1",  "greatchoice", "fabulous", "fantastic", "comeon", "hurryup",        "thanks",
-    "star",    "helpdressup", "whatshouldiwear", "douthink", "notthat", "giggle", "haha",
-    "lala",    "camera", "hammer",    "injection",   "thermometer", "scissor"};
+    "click",  "watch",       "laugh",           "clap",      "wow",         "superb",  "awesome",
+    "hdiag1", "greatchoice", "fabulous",        "fantastic", "comeon",      "hurryup", "thanks",
+    "star",   "helpdressup", "whatshouldiwear", "douthink",  "notthat",     "giggle",  "haha",
+    "lala",   "camera",      "hammer",          "injection", "thermometer", "scissor"};
 const std::vector<std::string> kPlayedButNeverStopped{"click", "watch", "laugh", "clap"};
 
 // The asset the hub's table gives SOUND_<WORD>, found by the id's name.
@@ -49,7 +49,8 @@ TEST_F(DressupCueTest, EachStopWordStopsItsSoundAndFourWordsStopNothing) {
     screen->playEffects(word);
     recorder().clear();
     screen->stopEffects(word);
-    const bool neverStopped = std::count(kPlayedButNeverStopped.begin(), kPlayedButNeverStopped.end(), word) > 0;
+    const bool neverStopped =
+        std::count(kPlayedButNeverStopped.begin(), kPlayedButNeverStopped.end(), word) > 0;
     EXPECT_EQ(recorder().count(Kind::Stop, assetOfWord(word)), neverStopped ? 0 : 1) << word;
     if (!neverStopped) ++stopWords;
   }

@@ -10,8 +10,8 @@
 namespace dressup_testing {
 
 std::ostream& operator<<(std::ostream& out, const Outfit& o) {
-  return out << "{" << o.dress << "/" << o.prevDress << ", " << o.cap << "/" << o.prevCap << ", " << o.mask << "/"
-             << o.prevMask << ", " << o.tool << "/" << o.prevTool << "}";
+  return out << "{" << o.dress << "/" << o.prevDress << ", " << o.cap << "/" << o.prevCap << ", "
+             << o.mask << "/" << o.prevMask << ", " << o.tool << "/" << o.prevTool << "}";
 }
 
 Outfit wearing(std::string dress, std::string cap, std::string mask, std::string tool) {
@@ -76,15 +76,17 @@ rt::Point DressupTest::centerOf(const rt::DisplayObject& o) const {
   return b->center();
 }
 
-void DressupTest::waitFor(const std::function<bool()>& done, const std::string& what, int maxTicks) {
+void DressupTest::waitFor(const std::function<bool()>& done, const std::string& what,
+                          int maxTicks) {
   for (int i = 0; i < maxTicks && !done(); ++i) driver.wait(1);
   ASSERT_TRUE(done()) << what;
 }
 
 void DressupTest::openCategory(const std::string& icon) {
   driver.tap(icon);
-  waitFor([this] { return clip("panel1")->currentFrame() == 2 && clip("panel2")->currentFrame() == 2; },
-          "the panels show " + icon, 20);
+  waitFor(
+      [this] { return clip("panel1")->currentFrame() == 2 && clip("panel2")->currentFrame() == 2; },
+      "the panels show " + icon, 20);
 }
 
 void DressupTest::closePanels() {
@@ -102,7 +104,9 @@ void DressupTest::dragTo(const std::string& item, rt::Point to) {
   driver.release(to);
 }
 
-void DressupTest::dragOntoTolly(const std::string& item) { dragTo(item, centerOf(*screen->tolly())); }
+void DressupTest::dragOntoTolly(const std::string& item) {
+  dragTo(item, centerOf(*screen->tolly()));
+}
 
 void DressupTest::dragOffTolly(const std::string& item) {
   auto figure = screen->tolly()->getBounds(nullptr);
@@ -115,14 +119,18 @@ void DressupTest::pressOn(const rt::DisplayObject& o) {
   driver.release(p);
 }
 
-std::shared_ptr<rt::Clip> DressupTest::clip(const std::string& path) const { return screen->clip(path); }
+std::shared_ptr<rt::Clip> DressupTest::clip(const std::string& path) const {
+  return screen->clip(path);
+}
 
 std::string DressupTest::labelOf(const std::string& path) const {
   auto c = clip(path);
   return c ? c->currentLabel() : "(none)";
 }
 
-rt::SoundRecorder& DressupTest::recorder() { return dynamic_cast<rt::SoundRecorder&>(*stage->services().sound); }
+rt::SoundRecorder& DressupTest::recorder() {
+  return dynamic_cast<rt::SoundRecorder&>(*stage->services().sound);
+}
 
 std::vector<std::string> DressupTest::played() const {
   return dynamic_cast<rt::SoundRecorder&>(*stage->services().sound).playedNames();

@@ -43,7 +43,8 @@ TEST_F(DressupPanelsTest, EitherCloseButtonClosesBothAndTheBarReturnsOnlyAfterBo
     EXPECT_EQ(clip("panel2.inpanel")->currentFrame(), 1);
     bool barBackEarly = false;
     for (int i = 0; i < 10 && labelOf("panel1") != "blank"; ++i) {
-      if (clip("iconPanel")->isPlaying() && labelOf("panel2") == "blank" && labelOf("panel1") != "blank")
+      if (clip("iconPanel")->isPlaying() && labelOf("panel2") == "blank" &&
+          labelOf("panel1") != "blank")
         barBackEarly = true;
       driver.wait(1);
     }
@@ -91,8 +92,9 @@ TEST_F(DressupPanelsTest, EntryPoseFollowsTheToolHeld) {
     const char* pose;
     bool asks;
   };
-  const Case cases[] = {{"null", "talk", true},   {"tool1", "talk", true},   {"tool4", "talk", true},
-                        {"tool6", "tool6", false}, {"tool7", "tool7", false}, {"tool8", "tool8", false},
+  const Case cases[] = {{"null", "talk", true},    {"tool1", "talk", true},
+                        {"tool4", "talk", true},   {"tool6", "tool6", false},
+                        {"tool7", "tool7", false}, {"tool8", "tool8", false},
                         {"tool9", "tool9", false}, {"tool10", "talk", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tool);
@@ -100,7 +102,8 @@ TEST_F(DressupPanelsTest, EntryPoseFollowsTheToolHeld) {
     recorder().clear();
     showScreen();
     EXPECT_EQ(screen->tolly()->currentLabel(), c.pose);
-    EXPECT_EQ(recorder().playsOf(assetOf(SoundController_GamePlay::SOUND_HELPDRESSUP)).size(), c.asks ? 1u : 0u);
+    EXPECT_EQ(recorder().playsOf(assetOf(SoundController_GamePlay::SOUND_HELPDRESSUP)).size(),
+              c.asks ? 1u : 0u);
   }
 }
 

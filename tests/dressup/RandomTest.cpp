@@ -28,11 +28,14 @@ struct Expected {
 
 Expected expectedFor(std::uint64_t seed) {
   rt::Random r(seed);
-  auto pick = [&r](const std::vector<std::string>& list) { return list[int(r.next() * double(list.size()))]; };
+  auto pick = [&r](const std::vector<std::string>& list) {
+    return list[int(r.next() * double(list.size()))];
+  };
   auto dresses = dressup::numberedItems("docDress", 1, 10);
   for (auto& f : dressup::numberedItems("fancyDress", 1, 10)) dresses.push_back(f);
   const std::string dress = pick(dresses);
-  const std::string cap = dress.starts_with("docDress") ? pick(dressup::numberedItems("cap", 1, 10)) : "null";
+  const std::string cap =
+      dress.starts_with("docDress") ? pick(dressup::numberedItems("cap", 1, 10)) : "null";
   const std::string mask = cap != "cap3" ? pick(dressup::numberedItems("mask", 1, 10)) : "null";
   const std::string tool = pick(dressup::numberedItems("tool", 1, 10));
   Expected e{wearing(dress, cap, mask, tool), tool, ""};
@@ -64,7 +67,8 @@ TEST_F(DressupRandomTest, KeepsItsRulesWhateverItDraws) {
     screen->setRandomDress();
     const auto o = currentOutfit();
     SCOPED_TRACE(::testing::Message() << "seed " << seed << " " << o);
-    ASSERT_EQ(o, wearing(o.dress, o.cap, o.mask, o.tool)) << "each previous item names the one worn";
+    ASSERT_EQ(o, wearing(o.dress, o.cap, o.mask, o.tool))
+        << "each previous item names the one worn";
     if (o.dress.starts_with("fancyDress")) {
       sawFancy = true;
       ASSERT_EQ(o.cap, "null") << "a fancy dress is worn without a cap";
@@ -75,7 +79,8 @@ TEST_F(DressupRandomTest, KeepsItsRulesWhateverItDraws) {
     }
     if (o.tool == "tool4" || o.tool == "tool10") {
       sawTool4or10 = true;
-      ASSERT_EQ(screen->tolly()->currentLabel(), "talk1") << "Random shows no pose for tools 4 and 10";
+      ASSERT_EQ(screen->tolly()->currentLabel(), "talk1")
+          << "Random shows no pose for tools 4 and 10";
     }
   }
   EXPECT_TRUE(sawFancy && sawCap3 && sawTool4or10) << "the seeds cover the rules";

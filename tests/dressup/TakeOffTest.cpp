@@ -35,12 +35,12 @@ TEST_F(DressupTakeOffTest, EachNameTakesOffItsOwnCategory) {
     Outfit after;
   };
   const Case cases[] = {
-      {"dress", noDress},      {"hitDdocDress3", noDress}, {"hitDfancyDress1", noDress},
-      {"tolly_cap", noCap},    {"hitcap2", noCap},         {"gogle", noMask},
-      {"mouthmask", noMask},   {"hitmask8", noMask},       {"tollytool1", noTool},
-      {"tollytool3", noTool},  {"tollytool5", noTool},     {"pam1", noTool},
-      {"pam2", noTool},        {"hittool2", noTool},       {"tollyhit", noTool},
-      {"docDress3", kAll},     {"cap2Chk", kAll},          {"tolly_hairs", kAll},
+      {"dress", noDress},       {"hitDdocDress3", noDress}, {"hitDfancyDress1", noDress},
+      {"tolly_cap", noCap},     {"hitcap2", noCap},         {"gogle", noMask},
+      {"mouthmask", noMask},    {"hitmask8", noMask},       {"tollytool1", noTool},
+      {"tollytool3", noTool},   {"tollytool5", noTool},     {"pam1", noTool},
+      {"pam2", noTool},         {"hittool2", noTool},       {"tollyhit", noTool},
+      {"docDress3", kAll},      {"cap2Chk", kAll},          {"tolly_hairs", kAll},
       {"btnPanelClose1", kAll},
   };
   for (const auto& c : cases) {

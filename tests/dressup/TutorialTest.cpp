@@ -10,8 +10,12 @@ namespace {
 
 class DressupTutorialTest : public DressupTest {
  protected:
-  bool buttonsShown() const { return screen->child("btnRandom")->visible && screen->child("btnSnap")->visible; }
-  bool buttonsHidden() const { return !screen->child("btnRandom")->visible && !screen->child("btnSnap")->visible; }
+  bool buttonsShown() const {
+    return screen->child("btnRandom")->visible && screen->child("btnSnap")->visible;
+  }
+  bool buttonsHidden() const {
+    return !screen->child("btnRandom")->visible && !screen->child("btnSnap")->visible;
+  }
 };
 
 TEST_F(DressupTutorialTest, TheFirstVisitLeadsFromTheBarToTheFirstDress) {

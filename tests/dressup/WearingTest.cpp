@@ -23,8 +23,9 @@ class DressupWearingTest : public DressupTest {
 };
 
 // One item of each kind, released over Tolly and elsewhere.
-const std::vector<std::string> kOneOfEachKind{"docDress2", "fancyDress7", "cap4",  "mask3", "mask8",
-                                              "tool1",     "tool2",       "tool4", "tool6", "tool10"};
+const std::vector<std::string> kOneOfEachKind{"docDress2", "fancyDress7", "cap4",  "mask3",
+                                              "mask8",     "tool1",       "tool2", "tool4",
+                                              "tool6",     "tool10"};
 
 TEST_F(DressupWearingTest, AnItemReleasedOverTollyIsWornAndMarked) {
   for (const auto& item : kOneOfEachKind) {
@@ -55,7 +56,8 @@ TEST_F(DressupWearingTest, AnItemReleasedOffTollyGoesBackAndNothingChanges) {
     dragOffTolly(item);
     EXPECT_EQ(currentOutfit(), before);
     auto icon = screen->iconOf(item);
-    EXPECT_EQ(icon->currentFrame(), item.starts_with("tool") ? 1 : icon->frameOf(item)) << "back to its plain look";
+    EXPECT_EQ(icon->currentFrame(), item.starts_with("tool") ? 1 : icon->frameOf(item))
+        << "back to its plain look";
     EXPECT_TRUE(icon->mouseEnabled);
     EXPECT_FALSE(icon->mouseChildren);
     EXPECT_EQ(screen->markOf(item)->currentLabel(), "blank");
@@ -73,10 +75,10 @@ TEST_F(DressupWearingTest, TheRulesBetweenItems) {
     Outfit after;
   };
   const Case cases[] = {
-      {"a doctor's dress changes nothing else", wearing("fancyDress2", "null", "mask1", "tool1"), "docDress3",
-       wearing("docDress3", "null", "mask1", "tool1")},
-      {"a fancy dress takes the cap off", wearing("docDress1", "cap2", "mask8", "null"), "fancyDress4",
-       wearing("fancyDress4", "null", "mask8", "null")},
+      {"a doctor's dress changes nothing else", wearing("fancyDress2", "null", "mask1", "tool1"),
+       "docDress3", wearing("docDress3", "null", "mask1", "tool1")},
+      {"a fancy dress takes the cap off", wearing("docDress1", "cap2", "mask8", "null"),
+       "fancyDress4", wearing("fancyDress4", "null", "mask8", "null")},
       {"a cap takes a fancy dress off", wearing("fancyDress5", "null", "mask2", "null"), "cap6",
        wearing("null", "cap6", "mask2", "null")},
       {"a cap leaves a doctor's dress on", wearing("docDress4", "cap1", "null", "tool4"), "cap5",
@@ -124,9 +126,10 @@ TEST_F(DressupWearingTest, ABodyOrHandToolLeavesTollyStandingAndAPoseToolShowsIt
     const char* tool;
     const char* pose;
   };
-  const Case cases[] = {{"tool1", "normal"}, {"tool2", "normal"}, {"tool3", "normal"},  {"tool5", "normal"},
-                        {"tool4", "tool4"},  {"tool6", "tool6"},  {"tool7", "tool7"},   {"tool8", "tool8"},
-                        {"tool9", "tool9"},  {"tool10", "tool10"}};
+  const Case cases[] = {{"tool1", "normal"}, {"tool2", "normal"}, {"tool3", "normal"},
+                        {"tool5", "normal"}, {"tool4", "tool4"},  {"tool6", "tool6"},
+                        {"tool7", "tool7"},  {"tool8", "tool8"},  {"tool9", "tool9"},
+                        {"tool10", "tool10"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tool);
     putOn(Outfit{});
@@ -146,7 +149,8 @@ TEST_F(DressupWearingTest, AWornItemsIconStartsNoDrag) {
   driver.press(p);
   EXPECT_FALSE(screen->dragObject);
   driver.release(p);
-  EXPECT_EQ(currentOutfit(), wearing("null", "null", "null", "null")) << "pressing the worn cap's icon took it off";
+  EXPECT_EQ(currentOutfit(), wearing("null", "null", "null", "null"))
+      << "pressing the worn cap's icon took it off";
 }
 
 TEST_F(DressupWearingTest, PressingACheckMarkStartsNoDrag) {
