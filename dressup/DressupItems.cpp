@@ -1,7 +1,7 @@
 #include "dressup/DressupItems.hpp"
 
-#include <charconv>
-
+#include "heroine/wardrobe/WardrobePiece.hpp"
+#include "heroine/wardrobe/WardrobeTable.hpp"
 #include "shell/art/Placeholder.hpp"
 
 namespace dressup {
@@ -42,18 +42,35 @@ constexpr ReleaseRow RELEASES[] = {
     {"Dtool10", DropHandler::Tool},
 };
 
-// What each tool is, for its caption.
-constexpr std::string_view TOOL_NAMES[] = {"Badge",       "Gloves",    "Stethoscope", "Watch",
-                                           "Pen",         "Injection", "Doll check",  "Hammer",
-                                           "Thermometer", "Scissors"};
-// Tools have no pieces on Tolly; each has a colour of its own.
-constexpr std::uint32_t TOOL_COLOURS[] = {0x90CAF9, 0xB2EBF2, 0x78909C, 0xFFCC80, 0xCE93D8,
-                                          0x80DEEA, 0xF8BBD0, 0xBCAAA4, 0xEF9A9A, 0xC5E1A5};
+// What each tool is, for its caption, and its colour as the figure shows it: the chest, pocket
+// and belt tools and the gloves in their own colours, the tools held in a pose as the figure's
+// golden prop.
+struct ToolArt {
+  std::string_view caption;
+  std::uint32_t colour;
+};
+constexpr std::uint32_t HELD_PROP = art::colour::gold;
+constexpr ToolArt TOOLS[] = {
+    {"Stethoscope", 0x37474F}, {"Gloves", 0x1E88E5},  {"Pen", 0x6A1B9A},
+    {"Tool 4", HELD_PROP},     {"Belt", 0x5D4037},    {"Injection", HELD_PROP},
+    {"Doll", HELD_PROP},       {"Hammer", HELD_PROP}, {"Thermometer", HELD_PROP},
+    {"Scissors", HELD_PROP},
+};
 
-std::uint32_t nameHash(std::string_view s) {
-  std::uint32_t h = 2166136261u;
-  for (unsigned char c : s) h = (h ^ c) * 16777619u;
-  return h;
+bool isDark(std::uint32_t rgb) {
+  const double r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+  return 0.299 * r + 0.587 * g + 0.114 * b < 140;
+}
+
+// The wardrobe symbol that shows the item on Tolly: a dress's body piece, the cap, the mask.
+std::string symbolOf(const Item& it, std::string_view item) {
+  switch (it.family) {
+    case Family::DocDress:
+    case Family::FancyDress:
+      return std::string(wardrobe::DRESSES[*wardrobe::dressIndex(item)].body);
+    case Family::Cap: return "Cap" + std::to_string(it.number);
+    default: return "Mask" + std::to_string(it.number);
+  }
 }
 
 }  // namespace
@@ -76,15 +93,9 @@ std::vector<std::string> itemsOf(const Category& category) {
 
 std::optional<Item> itemNamed(std::string_view name) {
   for (const auto& row : FAMILIES) {
-    if (!name.starts_with(row.stem)) continue;
-    auto digits = name.substr(row.stem.size());
-    if (digits.empty() || digits.front() == '0') continue;
-    int n = 0;
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-    if (error != std::errc{} || end != digits.data() + digits.size() || n < row.first ||
-        n > row.last)
-      continue;
-    return Item{row.family == Family::PoseTool ? toolFamily(n) : row.family, n};
+    auto n = wardrobe::itemNumber(name, row.stem, ITEMS_PER_CATEGORY);
+    if (!n || *n < row.first || *n > row.last) continue;
+    return Item{row.family == Family::PoseTool ? toolFamily(*n) : row.family, *n};
   }
   return std::nullopt;
 }
@@ -119,8 +130,8 @@ std::uint32_t colourOf(std::string_view item) {
   if (!it) return art::colour::lilac;
   if (it->family == Family::HandTool || it->family == Family::BodyTool ||
       it->family == Family::PoseTool)
-    return TOOL_COLOURS[it->number - 1];
-  return nameHash(item) & 0xFFFFFF;
+    return TOOLS[it->number - 1].colour;
+  return wardrobe::symbolColour(symbolOf(*it, item));
 }
 
 std::string captionOf(std::string_view item) {
@@ -133,14 +144,14 @@ std::string captionOf(std::string_view item) {
     case Family::Cap: return "Cap " + n;
     case Family::EyeMask: return "Goggles " + n;
     case Family::MouthMask: return "Mouth mask " + n;
-    default: return std::string(TOOL_NAMES[it->number - 1]);
+    default: return std::string(TOOLS[it->number - 1].caption);
   }
 }
 
 rt::Look iconLook(std::string_view item, bool selected) {
   rt::Look look = art::captioned(rt::Look::round(ICON_BOX, colourOf(item)),
                                  captionOf(item) + (selected ? " \u2713" : ""), 13);
-  look.captionColor = art::colour::ink;
+  look.captionColor = isDark(look.fill) ? art::colour::white : art::colour::ink;
   if (selected) {
     look.line = art::colour::gold;
     look.fillAlpha = 0.55;

@@ -52,7 +52,7 @@ DressupTest::DressupTest() {
 }
 
 DressupTest::~DressupTest() {
-  if (stage) EXPECT_TRUE(stage->errors().empty()) << stage->errors().front();
+  if (stage && !stage->errors().empty()) ADD_FAILURE() << stage->errors().front();
   GamePlay::statics = GamePlay::Statics{};
 }
 

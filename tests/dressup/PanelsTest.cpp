@@ -59,8 +59,7 @@ TEST_F(DressupPanelsTest, ACategoryPressedWhileTheBarComesInOpensNothing) {
   screen = rt::make<Dressup_GamePlay>();
   screen->init();
   hub->addChildAt(screen, 0);
-  driver.wait(1);
-  ASSERT_NE(labelOf("iconPanel"), "end");
+  ASSERT_EQ(clip("iconPanel")->currentFrame(), 2) << "the bar is coming in until the next tick";
   screen->clickActivity("doccapIcon");
   EXPECT_EQ(screen->selectedTool, "doccapIcon");
   driver.wait(5);

@@ -55,7 +55,9 @@ TEST_F(DressupRandomTest, DrawsDressCapMaskToolThenTheExpressionInThatOrder) {
     const Expected e = expectedFor(seed);
     EXPECT_EQ(currentOutfit(), e.outfit);
     EXPECT_EQ(screen->tolly()->currentLabel(), e.pose);
-    if (!e.line.empty()) EXPECT_EQ(screen->prevSound, e.line);
+    if (!e.line.empty()) {
+      EXPECT_EQ(screen->prevSound, e.line);
+    }
   }
 }
 
