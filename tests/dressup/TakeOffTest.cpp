@@ -52,6 +52,39 @@ TEST_F(DressupTakeOffTest, EachNameTakesOffItsOwnCategory) {
   }
 }
 
+TEST_F(DressupTakeOffTest, APressOnAWornPieceOfTollyTakesItOff) {
+  struct Case {
+    const char* what;
+    Outfit before;
+    const char* pressed;  // a wardrobe piece, or a part of the pose clip
+    Outfit after;
+  };
+  const Case cases[] = {
+      {"the dress", kAll, "docDress3",
+       Outfit{"null", "cap2", "mask8", "tool2", "defaultDress", "cap2", "mask8", "tool2"}},
+      {"the cap", kAll, "cap2", wearing("docDress3", "null", "mask8", "tool2")},
+      {"a mouth mask", kAll, "mask8", wearing("docDress3", "cap2", "null", "tool2")},
+      {"an eye mask", wearing("null", "null", "mask3", "null"), "mask3",
+       wearing("null", "null", "null", "null")},
+      {"the gloves", kAll, "pam2", wearing("docDress3", "cap2", "mask8", "null")},
+      {"a body tool", wearing("null", "null", "null", "tool1"), "body.tollytool1",
+       wearing("null", "null", "null", "null")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    putOn(c.before);
+    showScreen();
+    auto figure = screen->tolly();
+    figure->gotoAndStop("normal");
+    figure->addNewDress();
+    std::shared_ptr<rt::DisplayObject> part = figure->piece(c.pressed);
+    if (!part) part = figure->intolly()->child(c.pressed);
+    ASSERT_TRUE(part && part->onStage());
+    pressOn(*part);
+    EXPECT_EQ(currentOutfit(), c.after);
+  }
+}
+
 TEST_F(DressupTakeOffTest, ATakeOffReturnsTollyToNormalAndRestartsTheIdleCount) {
   putOn(wearing("null", "null", "null", "tool6"));
   showScreen();
