@@ -66,7 +66,7 @@ void DressupTest::showScreen(bool firstVisit) {
   screen = rt::make<Dressup_GamePlay>();
   screen->init();
   hub->addChildAt(screen, 0);
-  driver.wait(3);  // the bar comes in and rests
+  driver.wait(kOpening);
 }
 
 rt::Point DressupTest::centerOf(const rt::DisplayObject& o) const {

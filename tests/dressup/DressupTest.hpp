@@ -30,6 +30,9 @@ Outfit currentOutfit();
 std::string assetOf(int soundId);
 void putOn(const Outfit& o);
 
+// Ticks for a shown screen's curtain to open (the bar is in long before).
+inline constexpr int kOpening = 10;
+
 class DressupTest : public testing_support::StageTest {
  protected:
   DressupTest();

@@ -65,7 +65,7 @@ TEST_F(DressupTutorialTest, IsShownOnceEvenWhenNoDressWasPutOn) {
   screen = rt::make<Dressup_GamePlay>();
   screen->init();
   hub->addChildAt(screen, 0);
-  driver.wait(3);
+  driver.wait(kOpening);
   EXPECT_EQ(clip("tutorial")->currentLabel(), "blank");
   EXPECT_TRUE(buttonsShown());
 }
