@@ -89,11 +89,27 @@ namespace {
 bool dropCounts(const rt::DisplayObject* image, const rt::DisplayObject* figure) {
   return image && figure && image->hitTestObject(*figure);
 }
+bool has(const std::string& s, std::string_view part) { return s.find(part) != std::string::npos; }
 }  // namespace
 
-void Dressup_GamePlay::dropDress() {
+std::shared_ptr<Tolly_Dressup> Dressup_GamePlay::dropTarget() const {
   auto figure = tolly();
-  if (!dropCounts(dragObject.get(), figure.get())) return;
+  return dropCounts(dragObject.get(), figure.get()) ? figure : nullptr;
+}
+
+void Dressup_GamePlay::finishDrop(Tolly_Dressup& figure, std::string& prevItem,
+                                  const std::string& item) {
+  figure.addNewDress();
+  prevItem = item;
+  setCheckMark();
+  playStarAnim();
+  removeDragObject();
+  save();
+}
+
+void Dressup_GamePlay::dropDress() {
+  auto figure = dropTarget();
+  if (!figure) return;
   auto& s = GamePlay::statics;
   const std::string item = dragObject->currentLabel();
   if (auto h = clip("hand")) h->gotoAndStop(1);
@@ -105,22 +121,17 @@ void Dressup_GamePlay::dropDress() {
   }
   setRandomExp();
   s.currentDress = item;
-  if (dragObject->name == "Dfdress") {
+  if (dragObject->name == "Dfdress") {  // a fancy dress is worn without a cap
     figure->removePreviousCap();
     s.currentCap = "null";
     s.prevCap = "null";
   }
-  figure->addNewDress();
-  s.prevDress = item;
-  setCheckMark();
-  playStarAnim();
-  removeDragObject();
-  save();
+  finishDrop(*figure, s.prevDress, item);
 }
 
 void Dressup_GamePlay::dropCap() {
-  auto figure = tolly();
-  if (!dropCounts(dragObject.get(), figure.get())) return;
+  auto figure = dropTarget();
+  if (!figure) return;
   auto& s = GamePlay::statics;
   const std::string item = dragObject->currentLabel();
   if (isSet(s.prevCap)) {
@@ -129,22 +140,17 @@ void Dressup_GamePlay::dropCap() {
   }
   setRandomExp();
   s.currentCap = item;
-  if (s.currentDress.starts_with("fancyDress")) {
+  if (s.currentDress.starts_with("fancyDress")) {  // Tolly goes back to her default dress
     figure->removePreviousDress();
     s.currentDress = "null";
     s.prevDress = "null";
   }
-  figure->addNewDress();
-  s.prevCap = item;
-  setCheckMark();
-  playStarAnim();
-  removeDragObject();
-  save();
+  finishDrop(*figure, s.prevCap, item);
 }
 
 void Dressup_GamePlay::dropMask() {
-  auto figure = tolly();
-  if (!dropCounts(dragObject.get(), figure.get())) return;
+  auto figure = dropTarget();
+  if (!figure) return;
   auto& s = GamePlay::statics;
   const std::string item = dragObject->currentLabel();
   if (isSet(s.prevMask)) {
@@ -153,17 +159,12 @@ void Dressup_GamePlay::dropMask() {
   }
   setRandomExp();
   s.currentMask = item;
-  figure->addNewDress();
-  s.prevMask = item;
-  setCheckMark();
-  playStarAnim();
-  removeDragObject();
-  save();
+  finishDrop(*figure, s.prevMask, item);
 }
 
 void Dressup_GamePlay::dropID() {
-  auto figure = tolly();
-  if (!dropCounts(dragObject.get(), figure.get())) return;
+  auto figure = dropTarget();
+  if (!figure) return;
   auto& s = GamePlay::statics;
   const std::string item = dragObject->name.substr(1);
   if (isSet(s.prevTool)) {
@@ -173,95 +174,61 @@ void Dressup_GamePlay::dropID() {
   figure->gotoAndStop("normal");
   responseTime = 0;
   s.currentTool = item;
-  figure->addNewDress();
-  s.prevTool = item;
-  setCheckMark();
-  playStarAnim();
-  removeDragObject();
-  save();
+  finishDrop(*figure, s.prevTool, item);
 }
 
 void Dressup_GamePlay::dropTool() {
-  auto figure = tolly();
-  if (!dropCounts(dragObject.get(), figure.get())) return;
+  auto figure = dropTarget();
+  if (!figure) return;
   auto& s = GamePlay::statics;
   const std::string item = dragObject->name.substr(1);
   if (isSet(s.prevTool)) resetCheckMark();
   figure->gotoAndStop(item);
   s.currentTool = item;
-  figure->addNewDress();
-  s.prevTool = item;
-  setCheckMark();
-  playStarAnim();
-  removeDragObject();
-  save();
+  finishDrop(*figure, s.prevTool, item);
 }
 
 // ---- Taking items off ----
 
-namespace {
-bool has(const std::string& s, std::string_view part) { return s.find(part) != std::string::npos; }
-}  // namespace
+void Dressup_GamePlay::takeOff(std::string& currentItem, std::string& prevItem,
+                               void (Tolly_Dressup::*remove)()) {
+  auto figure = tolly();
+  if (!figure || !isSet(prevItem)) return;
+  const bool wasWorn = currentItem != "null";
+  ((*figure).*remove)();
+  unmarkIcon(prevItem);
+  currentItem = "null";
+  prevItem = dress ? "defaultDress" : "null";
+  figure->gotoAndStop("normal");
+  responseTime = 0;
+  if (dress)
+    figure->setDefault();
+  else
+    figure->addNewDress();
+  if (wasWorn) save();
+}
 
 void Dressup_GamePlay::resetTollyDress() {
   auto& s = GamePlay::statics;
-  if (!(str == "dress" || has(str, "hitD")) || !isSet(s.prevDress)) return;
-  auto figure = tolly();
-  if (!figure) return;
-  const bool wasWorn = s.currentDress != "null";
-  figure->removePreviousDress();
-  unmarkIcon(s.prevDress);
-  s.currentDress = "null";
-  s.prevDress = "defaultDress";
-  figure->gotoAndStop("normal");
-  responseTime = 0;
-  figure->setDefault();
-  if (wasWorn) save();
+  if (str == "dress" || has(str, "hitD"))
+    takeOff(s.currentDress, s.prevDress, &Tolly_Dressup::removePreviousDress, true);
 }
 
 void Dressup_GamePlay::resetTollyCap() {
   auto& s = GamePlay::statics;
-  if (!(str == "tolly_cap" || has(str, "hitcap")) || !isSet(s.prevCap)) return;
-  auto figure = tolly();
-  if (!figure) return;
-  const bool wasWorn = s.currentCap != "null";
-  figure->removePreviousCap();
-  unmarkIcon(s.prevCap);
-  s.currentCap = "null";
-  s.prevCap = "null";
-  pose("normal");
-  responseTime = 0;
-  if (wasWorn) save();
+  if (str == "tolly_cap" || has(str, "hitcap"))
+    takeOff(s.currentCap, s.prevCap, &Tolly_Dressup::removePreviousCap, false);
 }
 
 void Dressup_GamePlay::resetTollyMask() {
   auto& s = GamePlay::statics;
-  if (!(str == "gogle" || str == "mouthmask" || has(str, "hitmask")) || !isSet(s.prevMask)) return;
-  auto figure = tolly();
-  if (!figure) return;
-  const bool wasWorn = s.currentMask != "null";
-  figure->removePreviousMask();
-  unmarkIcon(s.prevMask);
-  s.currentMask = "null";
-  s.prevMask = "null";
-  pose("normal");
-  responseTime = 0;
-  if (wasWorn) save();
+  if (str == "gogle" || str == "mouthmask" || has(str, "hitmask"))
+    takeOff(s.currentMask, s.prevMask, &Tolly_Dressup::removePreviousMask, false);
 }
 
 void Dressup_GamePlay::resetTollyTool() {
   auto& s = GamePlay::statics;
-  const bool matches = str == "tollytool1" || str == "tollytool3" || str == "tollytool5" ||
-                       has(str, "pam") || has(str, "hittool") || str == "tollyhit";
-  if (!matches || !isSet(s.prevTool)) return;
-  auto figure = tolly();
-  if (!figure) return;
-  const bool wasWorn = s.currentTool != "null";
-  figure->removePreviousTool();
-  unmarkIcon(s.prevTool);
-  s.currentTool = "null";
-  s.prevTool = "null";
-  pose("normal");
-  responseTime = 0;
-  if (wasWorn) save();
+  if (str == "tollytool1" || str == "tollytool3" || str == "tollytool5" || has(str, "pam") ||
+      has(str, "hittool") || str == "tollyhit")
+    takeOff(s.currentTool, s.prevTool, &Tolly_Dressup::removePreviousTool, false);
 }

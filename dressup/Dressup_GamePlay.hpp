@@ -117,5 +117,14 @@ class Dressup_GamePlay : public rt::Clip, public DressupTollyOwner {
   // The figure loses a worn item's mark and icon look, if its category is on show.
   void unmarkIcon(const std::string& item);
   void showButtonsAfterTutorial();
+  // Tolly, when the drag image being released lies over her; none when the drop does not count.
+  std::shared_ptr<Tolly_Dressup> dropTarget() const;
+  // The end of every drop that counts: re-dressed, marked, the star, the drag put away, saved.
+  void finishDrop(Tolly_Dressup& figure, std::string& prevItem, const std::string& item);
+  // Takes a category's item off: the figure's piece, its icon's look and mark, the statics
+  // ("defaultDress" stands for no dress in prevDress), and Tolly back to "normal" (in her
+  // default dress when the dress came off).
+  void takeOff(std::string& currentItem, std::string& prevItem, void (Tolly_Dressup::*remove)(),
+               bool dress);
   bool thanked_ = false;
 };
