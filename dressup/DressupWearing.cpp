@@ -191,7 +191,7 @@ void Dressup_GamePlay::dropTool() {
 // ---- Taking items off ----
 
 void Dressup_GamePlay::takeOff(std::string& currentItem, std::string& prevItem,
-                               void (Tolly_Dressup::*remove)()) {
+                               void (Tolly_Dressup::*remove)(), bool dress) {
   auto figure = tolly();
   if (!figure || !isSet(prevItem)) return;
   const bool wasWorn = currentItem != "null";
