@@ -12,7 +12,6 @@
 #include "heroine/figures/Vezu.hpp"
 #include "hub/GamePlay.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
-#include "hub/transitions/curtain1_547.hpp"
 #include "rt/stage.hpp"
 #include "shell/SWCClass.hpp"
 #include "shell/art/Placeholder.hpp"
@@ -100,7 +99,7 @@ Dressup_GamePlay::Dressup_GamePlay() {
   place("snapPanel", restingClip("Photo")).pos(-1000, 240);
   place("imgSave", restingClip("Saved!")).pos(TOLLY_X, 200);
   place("gameName", restingClip("Tolly's Animal Clinic")).pos(TOLLY_X, 30);
-  place<curtain1_547>("curtain");
+  placeClass("curtain", "curtain1_547");  // the hub's curtain clip, each screen its own
   place<Mc_bighand_Dressup>("bighand").pos(-1000, -1000);
 }
 
