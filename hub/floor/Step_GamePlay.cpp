@@ -87,7 +87,7 @@ Step_GamePlay::Step_GamePlay() {
 
   // ---- Hints and rewards ----
   for (int seat = 1; seat <= SEATS; ++seat)
-    place<Mc_hint_1_755>("hint" + std::to_string(seat)).pos(SEAT_TABLE[seat - 1].x, SEAT_TABLE[seat - 1].y - 85);
+    place<Mc_hint_1_755>("hint" + std::to_string(seat)).pos(SEAT_TABLE[seat - 1].x, SEAT_TABLE[seat - 1].y - 60);
   place<FightCloud_GamePlay>("fightCloud").pos(PARKED_X, 180);
   place<HeartReward_GamePlay>("heartAnim");
   place("confetti", made<Confetti_GamePlay>()).pos(560, 220);
