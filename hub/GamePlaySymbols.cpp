@@ -1,0 +1,3 @@
+#include "hub/GamePlaySymbols.hpp"
+
+void registerGamePlaySymbols(rt::ClassRegistry&) {}
