@@ -1,6 +1,15 @@
 #include "treatments/ycat/YCT1/Settings_YCT1.hpp"
 
+#include "treatments/ycat/YCT1/panels/ItemClips_YCT1.hpp"
 #include "treatments/ycat/YCT1/sound/SoundController_YCT1.hpp"
+#include "treatments/ycat/YCT1/tools/Tools_YCT1.hpp"
+
+namespace {
+template <class T, class... A>
+rt::Factory made(A... args) {
+  return [=] { return std::shared_ptr<rt::DisplayObject>(rt::make<T>(args...)); };
+}
+}  // namespace
 
 TreatmentSettings yct1Settings() {
   using S = SoundController_YCT1;
@@ -24,13 +33,19 @@ TreatmentSettings yct1Settings() {
   s.backButton = "btnBack";
   s.checklistClose = "btnChkClose";
 
+  namespace c = tools_yct1;
   s.trays = {
       {"panel1",
-       {{"xraymachine", "xraymachineChk"}, {"syrup", "syrupChk"}, {"chimta", "chimtaChk"}, {"food", "milkChk"}},
+       {{"xraymachine", "xraymachineChk", made<ToolIcon_YCT1>(std::string("x-ray"), c::xray)},
+        {"syrup", "syrupChk", made<SyrupIcon_YCT1>(false)},
+        {"chimta", "chimtaChk", made<ChimtaIcon_YCT1>()},
+        {"food", "milkChk", made<FoodIcon_YCT1>()}},
        {"chimtaChk", "milkChk"}},
       {"panel2",
-       {{"tissue", "tissueChk"}, {"ultramachine", "ultramachineChk"}, {"massagehand", "massagehandChk"},
-        {"toy", "ratChk"}},
+       {{"tissue", "tissueChk", made<TissueIcon_YCT1>()},
+        {"ultramachine", "ultramachineChk", made<ToolIcon_YCT1>(std::string("ultrasound"), c::ultra)},
+        {"massagehand", "massagehandChk", made<ToolIcon_YCT1>(std::string("massage hand"), c::massage)},
+        {"toy", "ratChk", made<ToyIcon_YCT1>()}},
        {"tissueChk", "ultramachineChk"}},
   };
 

@@ -46,6 +46,8 @@ void Step_YCT1::placeArt() {
   place("room", shape(Look::rect({0, 0, 800, 480}, 0xE8F5E9)));
   place("table", shape(Look::round({250, 360, 300, 40}, 0xBCAAA4)));
   placeFrameworkBelow();
+  // The syrup's bottle stands beside its icon in the left tray.
+  place("syrupbottle", made<SyrupIcon_YCT1>(true)).pos(128, 199);
 
   place<Mc_Yellocat_6>("cat").pos(catX, catY);
   // The x-ray picture lies over the cat; it shows only inside the window that masks it.

@@ -105,8 +105,6 @@ class Step_YCT1 : public TreatmentStep {
   // The food mark opens once both the clean mouth and the drunk syrup are there.
   void unlockFoodWhenReady();
   void closeItemPanel(const std::string& panel);
-  // The held twin stops following the pointer and stays where it is; nothing is held.
-  void letGoInPlace();
   // The hint hand's views: the x-ray picture in the machine's window while it is held.
   void xrayView(bool held);
   bool heldBottleIsAwaited() const;

@@ -45,12 +45,6 @@ void Step_YCT1::show(const std::string& path, bool visible) {
   if (auto o = child(path)) o->visible = visible;
 }
 
-void Step_YCT1::letGoInPlace() {
-  if (dragObject) dragObject->stopDrag();
-  dragObject = nullptr;
-  targetObject = nullptr;
-}
-
 void Step_YCT1::startShaking(const std::string& icon) {
   if (auto i = iconOf(icon)) i->gotoAndPlay("shake");
   playEffects("shake");
@@ -100,7 +94,7 @@ void Step_YCT1::startScanning() {
   // Found: the machine stays where it is, still showing the bone in its window, while it scans.
   busy = true;
   handTo(1);
-  letGoInPlace();
+  letGo();
   playEffects("bonefound");
   seen->filters = {gf};
   bone->visible = true;

@@ -37,7 +37,7 @@ void Step_YCT1::afterMiniGame() {
   }
   if (isSyrupDone) {
     GameState_T = "menu";
-    if (auto bottle = clip("panel1.syrupbottle")) bottle->gotoAndStop(2);
+    if (auto bottle = clip("syrupbottle")) bottle->gotoAndStop(2);
     if (auto icon = iconOf("syrup")) icon->gotoAndStop(2);
   }
   isClickable = false;
