@@ -17,7 +17,7 @@ inline constexpr std::string_view promoGame1 = "promoGame1";      // more-games 
 inline constexpr std::string_view promoGame2 = "promoGame2";      // more-games panel, image 2
 inline constexpr std::string_view promoGame3 = "promoGame3";      // more-games panel, image 3
 inline constexpr std::string_view promoGame4 = "promoGame4";      // more-games panel, image 4
-inline constexpr std::string_view promoGame5 = "promoGame5";      // title screen's more-games button
+inline constexpr std::string_view promoGame5 = "promoGame5";  // title screen's more-games button
 
 // Store keys, in the order every entry lists its cells.
 inline constexpr std::string_view WPA = "WPA";    // the maker's first web portal
@@ -52,7 +52,8 @@ struct FixedPages {
   std::string_view WPAFBLogo;    // first portal's social page
   std::string_view WPCFBLogo;    // second portal's social page
   std::string_view siteURL;      // the maker's corporate site
-  std::string_view WPCAddress;   // second portal's address, for its "<address>/<category>-games" pages
+  std::string_view
+      WPCAddress;  // second portal's address, for its "<address>/<category>-games" pages
   std::string_view WPCDefaultCategory;  // this game's category there while none is set
 };
 extern const FixedPages fixedPages;

@@ -30,8 +30,10 @@ std::string printable(std::string_view text) {
 }
 
 LinkStatus report(std::string_view url, LinkStatus status, std::string_view detail = {}) {
-  if (url.empty()) std::cerr << "URLHandler: opened nothing: " << toString(status);
-  else std::cerr << "URLHandler: did not open \"" << printable(url) << "\": " << toString(status);
+  if (url.empty())
+    std::cerr << "URLHandler: opened nothing: " << toString(status);
+  else
+    std::cerr << "URLHandler: did not open \"" << printable(url) << "\": " << toString(status);
   if (!detail.empty()) std::cerr << " (" << printable(detail) << ")";
   std::cerr << '\n';
   return status;
@@ -169,7 +171,8 @@ void URLHandler::reset() {
   categoryArray.clear();
 }
 
-std::optional<std::string_view> URLHandler::catalogueCell(std::string_view gamename, std::string_view store) {
+std::optional<std::string_view> URLHandler::catalogueCell(std::string_view gamename,
+                                                          std::string_view store) {
   if (!gameURLS) return std::nullopt;
   const auto entry = gameURLS->gamesurls.find(gamename);
   if (entry == gameURLS->gamesurls.end()) return std::nullopt;

@@ -31,8 +31,8 @@ class URLHandler {
 
   // The second portal's categories; "vezu-tolly" is the first portal's more-games page instead.
   static constexpr std::array<std::string_view, 10> categoryKeys{
-      "doctor", "pet", "vezu-care", "grooming", "learning",
-      "preschool", "kids", "party", "adventure", "vezu-tolly"};
+      "doctor",    "pet",  "vezu-care", "grooming",  "learning",
+      "preschool", "kids", "party",     "adventure", "vezu-tolly"};
 
   URLHandler();
 
@@ -95,6 +95,7 @@ class URLHandler {
 
   static rt::UrlOpener* openerOverride;
 
-  static std::optional<std::string_view> catalogueCell(std::string_view gamename, std::string_view store);
+  static std::optional<std::string_view> catalogueCell(std::string_view gamename,
+                                                       std::string_view store);
   static LinkStatus openRequest(const std::optional<URLRequest>& request);
 };

@@ -20,7 +20,7 @@ using namespace rt;
 namespace {
 
 constexpr int GROUPS = 30;
-constexpr int PARTS = 9;  // per group: 1 + 30 + 270 clips on the stage
+constexpr int PARTS = 9;   // per group: 1 + 30 + 270 clips on the stage
 constexpr int CYCLE = 50;  // frames of the whole scene's loop
 
 // A small figure: nine parts that sway, turn and fade through a 25-frame loop.
@@ -70,8 +70,9 @@ class Scene : public Clip {
     look = Look::rect({0, 0, 800, 480}, 0xE8F0D8);
     for (int g = 0; g < GROUPS; ++g) {
       double x = 70 + (g % 6) * 132.0, y = 70 + (g / 6) * 88.0;
-      place("group" + std::to_string(g),
-            Factory([g, fadeEvery] { return std::shared_ptr<DisplayObject>(make<Group>(g, fadeEvery)); }))
+      place("group" + std::to_string(g), Factory([g, fadeEvery] {
+              return std::shared_ptr<DisplayObject>(make<Group>(g, fadeEvery));
+            }))
           .at(1, Pose{x, y})
           .at(25, Pose{x + 10, y + 6})
           .at(50, Pose{x, y});
@@ -113,8 +114,12 @@ struct Fixture {
   void record(Loop& loop) {
     std::vector<Call>* frame = nullptr;
     canvas.renderer().setSubmitObserver([&frame](const Renderer::DrawCall& c) {
-      frame->push_back({c.texture, c.blend, {c.vertices.begin(), c.vertices.end()},
-                        {c.indices.begin(), c.indices.end()}, {c.rects.begin(), c.rects.end()}, c.rectColor});
+      frame->push_back({c.texture,
+                        c.blend,
+                        {c.vertices.begin(), c.vertices.end()},
+                        {c.indices.begin(), c.indices.end()},
+                        {c.rects.begin(), c.rects.end()},
+                        c.rectColor});
     });
     for (int i = 0; i < CYCLE; ++i) {
       loop.emplace_back();
@@ -154,14 +159,15 @@ struct Fixture {
     }
     SDL_RenderFlush(r);
   }
-
 };
 
 // Ours and the plain replay take turns a whole loop at a time, so that both meet the same
 // machine load, and each runs with its own data warm in the caches as it would alone.
 void tickAndDraw(benchmark::State& state, Fixture& f) {
   using clock = std::chrono::steady_clock;
-  auto msSince = [](clock::time_point t) { return std::chrono::duration<double, std::milli>(clock::now() - t).count(); };
+  auto msSince = [](clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(clock::now() - t).count();
+  };
   double ours = 0, plain = 0, triangles = 0;
   std::int64_t n = 0, plainFrames = 0, triangleFrames = 0;
   for (auto _ : state) {
@@ -242,14 +248,18 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   Fixture fixture(5);  // a typical screen: most things opaque
   Fixture fading(1);   // the worst case: every part fades, so every pixel of it blends
-  benchmark::RegisterBenchmark("StageTickAndDraw", [&](benchmark::State& s) { tickAndDraw(s, fixture); })
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("StageTickAndDrawAllFading", [&](benchmark::State& s) { tickAndDraw(s, fading); })
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("PlainSdlSameCalls", [&](benchmark::State& s) { plainSdl(s, fixture, fixture.sameCalls); })
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("PlainSdlTriangles", [&](benchmark::State& s) { plainSdl(s, fixture, fixture.triangles); })
-      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("StageTickAndDraw", [&](benchmark::State& s) {
+    tickAndDraw(s, fixture);
+  })->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("StageTickAndDrawAllFading", [&](benchmark::State& s) {
+    tickAndDraw(s, fading);
+  })->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("PlainSdlSameCalls", [&](benchmark::State& s) {
+    plainSdl(s, fixture, fixture.sameCalls);
+  })->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("PlainSdlTriangles", [&](benchmark::State& s) {
+    plainSdl(s, fixture, fixture.triangles);
+  })->Unit(benchmark::kMillisecond);
   // Where SDL's time goes: the shapes' rectangles alone, the text blits alone.
   auto only = [&](Fixture::Only part) {
     return [&fixture, part](benchmark::State& s) {
@@ -258,14 +268,19 @@ int main(int argc, char** argv) {
       fixture.only = Fixture::Only::Everything;
     };
   };
-  benchmark::RegisterBenchmark("PlainSdlShapesOnly", only(Fixture::Only::Shapes))->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("PlainSdlTextOnly", only(Fixture::Only::Text))->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("StageTickOnly", [&](benchmark::State& s) { tickOnly(s, fixture); })
-      ->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("StageDrawOnly", [&](benchmark::State& s) { drawOnly(s, fixture); })
+  benchmark::RegisterBenchmark("PlainSdlShapesOnly", only(Fixture::Only::Shapes))
       ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("StageDrawAfterTick", [&](benchmark::State& s) { drawAfterTick(s, fixture); })
+  benchmark::RegisterBenchmark("PlainSdlTextOnly", only(Fixture::Only::Text))
       ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("StageTickOnly", [&](benchmark::State& s) {
+    tickOnly(s, fixture);
+  })->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("StageDrawOnly", [&](benchmark::State& s) {
+    drawOnly(s, fixture);
+  })->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("StageDrawAfterTick", [&](benchmark::State& s) {
+    drawAfterTick(s, fixture);
+  })->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -2,7 +2,6 @@
 
 #include "GameURL/URLHandler.hpp"
 #include "menu/Welcome_ClinovaIAP.hpp"
-#include "shell/art/Snapshot.hpp"
 #include "menu/curtain/CurtainScreen_ClinovaIAP.hpp"
 #include "menu/moregames/PauseScreen_ClinovaIAP.hpp"
 #include "menu/parents/ParentScreen_ClinovaIAP.hpp"
@@ -10,6 +9,7 @@
 #include "menu/sound/SoundController_ClinovaIAP.hpp"
 #include "rt/stage.hpp"
 #include "shell/SWCClass.hpp"
+#include "shell/art/Snapshot.hpp"
 
 std::shared_ptr<SoundController_ClinovaIAP> ClinovaIAP::soundController;
 bool ClinovaIAP::musicOff = false;
@@ -125,7 +125,8 @@ void ClinovaIAP::resetAll() {
 void ClinovaIAP::dropActivationListeners() {
   if (rt::Stage* stage = stageOf(*this)) {
     stage->application().removeEventListener(rt::Event::ACTIVATE, this, &ClinovaIAP::handleActive);
-    stage->application().removeEventListener(rt::Event::DEACTIVATE, this, &ClinovaIAP::handleDeactive);
+    stage->application().removeEventListener(rt::Event::DEACTIVATE, this,
+                                             &ClinovaIAP::handleDeactive);
   }
 }
 
@@ -222,7 +223,8 @@ void ClinovaIAP::pauseGame() {
 
 void ClinovaIAP::showPausedPicture() {
   if (!pausedBmp) {
-    pausedBmp = std::make_shared<rt::Bitmap>(std::make_shared<rt::BitmapData>(800, 480, art::kOpaqueWhite));
+    pausedBmp =
+        std::make_shared<rt::Bitmap>(std::make_shared<rt::BitmapData>(800, 480, art::kOpaqueWhite));
     pausedBmp->name = "pausedBmp";
   }
   rt::Stage* stage = stageOf(*this);

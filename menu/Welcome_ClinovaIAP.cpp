@@ -3,7 +3,6 @@
 #include <array>
 
 #include "menu/ClinovaIAP.hpp"
-#include "shell/art/Placeholder.hpp"
 #include "menu/intro/Flowers_ClinovaIAP.hpp"
 #include "menu/intro/TY_welcome_48.hpp"
 #include "menu/intro/UIappear_86.hpp"
@@ -16,6 +15,7 @@
 #include "menu/sound/MenuSound.hpp"
 #include "rt/simple_button.hpp"
 #include "shell/SWCClass.hpp"
+#include "shell/art/Placeholder.hpp"
 
 namespace {
 // Taps that leave an open settings panel open.
@@ -35,17 +35,22 @@ Welcome_ClinovaIAP::Welcome_ClinovaIAP() {
   place<tlyhi_73>("welTolly2").pos(330, 280);
   place<TY_welcome_48>("welTolly1").pos(655, 292);
   place<UIappear_86>("btn_Game");
-  place("btn_Skip", button(captioned(rt::Look::round(box(110, 44), colour::gold), "Skip >>", 20))).pos(730, 446);
+  place("btn_Skip", button(captioned(rt::Look::round(box(110, 44), colour::gold), "Skip >>", 20)))
+      .pos(730, 446);
 }
 
-void Welcome_ClinovaIAP::init() { addEventListener(rt::MouseEvent::CLICK, this, &Welcome_ClinovaIAP::onClick); }
+void Welcome_ClinovaIAP::init() {
+  addEventListener(rt::MouseEvent::CLICK, this, &Welcome_ClinovaIAP::onClick);
+}
 
 void Welcome_ClinovaIAP::remove() {
   removeEventListener(rt::MouseEvent::CLICK, this, &Welcome_ClinovaIAP::onClick);
   stopAll();
 }
 
-std::shared_ptr<rt::Clip> Welcome_ClinovaIAP::clip(std::string_view name) const { return childAs<rt::Clip>(name); }
+std::shared_ptr<rt::Clip> Welcome_ClinovaIAP::clip(std::string_view name) const {
+  return childAs<rt::Clip>(name);
+}
 
 std::shared_ptr<settingsbuton_87> Welcome_ClinovaIAP::settingsPanel() const {
   return childAs<settingsbuton_87>("btn_Game.BtnSetting");
@@ -60,7 +65,8 @@ bool Welcome_ClinovaIAP::buttonsOut() const {
 
 void Welcome_ClinovaIAP::skipIntro() {
   if (auto skip = child("btn_Skip")) skip->visible = false;
-  for (const char* name : {"welcomeBg", "gameName1", "gameName2", "btn_Game", "welTolly1", "welTolly2", "flowers"}) {
+  for (const char* name :
+       {"welcomeBg", "gameName1", "gameName2", "btn_Game", "welTolly1", "welTolly2", "flowers"}) {
     if (auto c = clip(name)) c->gotoAndStop("end");
   }
   if (auto ambulance = clip("ambulance")) ambulance->gotoAndPlay(2);
@@ -90,15 +96,19 @@ void Welcome_ClinovaIAP::toggleSettings(const std::string& tapped) {
 }
 
 void Welcome_ClinovaIAP::setMusicSwitch(bool off) {
-  if (auto sw = childAs<rt::Clip>("btn_Game.BtnSetting.inbtns.soundBn")) sw->gotoAndStop(off ? 2 : 1);
-  if (auto* s = menuSounds()) s->setMusicVolume(off ? SoundControllerBase::VOLUME_OFF : SoundControllerBase::VOLUME_ON);
+  if (auto sw = childAs<rt::Clip>("btn_Game.BtnSetting.inbtns.soundBn"))
+    sw->gotoAndStop(off ? 2 : 1);
+  if (auto* s = menuSounds())
+    s->setMusicVolume(off ? SoundControllerBase::VOLUME_OFF : SoundControllerBase::VOLUME_ON);
   ClinovaIAP::musicOff = off;
   SWCClass::musicOffMain = off;
 }
 
 void Welcome_ClinovaIAP::setEffectsSwitch(bool off) {
-  if (auto sw = childAs<rt::Clip>("btn_Game.BtnSetting.inbtns.soundBnEffects")) sw->gotoAndStop(off ? 2 : 1);
-  if (auto* s = menuSounds()) s->setSoundVolume(off ? SoundControllerBase::VOLUME_OFF : SoundControllerBase::VOLUME_ON);
+  if (auto sw = childAs<rt::Clip>("btn_Game.BtnSetting.inbtns.soundBnEffects"))
+    sw->gotoAndStop(off ? 2 : 1);
+  if (auto* s = menuSounds())
+    s->setSoundVolume(off ? SoundControllerBase::VOLUME_OFF : SoundControllerBase::VOLUME_ON);
   ClinovaIAP::soundOff = off;
   SWCClass::soundOffMain = off;
 }

@@ -36,7 +36,8 @@ std::filesystem::path SWCClass::defaultModuleFolder() { return CLINIC_MODULE_DIR
 
 SWCClass::SWCClass() : SWCClass(defaultModuleFolder()) {}
 
-SWCClass::SWCClass(std::filesystem::path moduleFolder) : stage_(runStage()), moduleFolder_(std::move(moduleFolder)) {
+SWCClass::SWCClass(std::filesystem::path moduleFolder)
+    : stage_(runStage()), moduleFolder_(std::move(moduleFolder)) {
   name = "SWCClass";
   resetRunState();
   registerShellClasses(stage_.classes());
@@ -65,7 +66,8 @@ SWCClass::SWCClass(std::filesystem::path moduleFolder) : stage_(runStage()), mod
   }
   // 4. The orientation guard, on devices that turn.
   if (stage_.application().cpuArchitecture == kArm)
-    stage_.addEventListener(rt::OrientationEvent::ORIENTATION_CHANGING, this, &SWCClass::onOrientationChanging);
+    stage_.addEventListener(rt::OrientationEvent::ORIENTATION_CHANGING, this,
+                            &SWCClass::onOrientationChanging);
   // 5. Activation and deactivation.
   stage_.application().addEventListener(rt::Event::ACTIVATE, this, &SWCClass::handleActive);
   stage_.application().addEventListener(rt::Event::DEACTIVATE, this, &SWCClass::handleDeactive);
@@ -78,7 +80,8 @@ SWCClass::SWCClass(std::filesystem::path moduleFolder) : stage_(runStage()), mod
   // 9.
   initCoreMobileFeatures();
   // 10. Last: the back key, so that the shell's handler runs before any a module adds.
-  stage_.application().addEventListener(rt::KeyboardEvent::KEY_DOWN, this, &SWCClass::onBackPressed);
+  stage_.application().addEventListener(rt::KeyboardEvent::KEY_DOWN, this,
+                                        &SWCClass::onBackPressed);
 }
 
 SWCClass::~SWCClass() = default;
@@ -96,7 +99,8 @@ void SWCClass::initCoreMobileFeatures() {
 void SWCClass::handleActive(rt::Event&) {
   stage_.application().keepAwake = true;
   if (stage_.application().cpuArchitecture == kArm)
-    stage_.addEventListener(rt::OrientationEvent::ORIENTATION_CHANGING, this, &SWCClass::onOrientationChanging);
+    stage_.addEventListener(rt::OrientationEvent::ORIENTATION_CHANGING, this,
+                            &SWCClass::onOrientationChanging);
   soundController->setSoundVolume(SoundControllerBase::VOLUME_ON);
   isHandleDeactive = false;
 }
@@ -112,7 +116,8 @@ void SWCClass::onOrientationChanging(rt::OrientationEvent& event) {
   const bool landscape = rt::Stage::WIDTH > rt::Stage::HEIGHT;
   const Orientation now = stage_.orientation();
   const bool turnedAQuarter = now == Orientation::RotatedLeft || now == Orientation::RotatedRight;
-  const bool toPortrait = event.afterOrientation == Orientation::Default || event.afterOrientation == Orientation::UpsideDown;
+  const bool toPortrait = event.afterOrientation == Orientation::Default ||
+                          event.afterOrientation == Orientation::UpsideDown;
   if (landscape && turnedAQuarter && toPortrait) event.preventDefault();
 }
 

@@ -35,14 +35,14 @@ class CLINIC_SHELL_API SWCClass : public rt::Clip {
   static std::filesystem::path defaultModuleFolder();
 
   // ---- Shared run state: one run, in memory only, never stored ----
-  static bool musicOffMain;         // false
-  static bool soundOffMain;         // false
-  static bool isHome;               // false
-  static bool canBackApp;           // true
-  static bool isClockMode;          // false
-  static bool isLiftReturn;         // false
-  static int clockheartCollected;   // 0
-  static bool birdhappy;            // false, each happy flag
+  static bool musicOffMain;        // false
+  static bool soundOffMain;        // false
+  static bool isHome;              // false
+  static bool canBackApp;          // true
+  static bool isClockMode;         // false
+  static bool isLiftReturn;        // false
+  static int clockheartCollected;  // 0
+  static bool birdhappy;           // false, each happy flag
   static bool doghappy;
   static bool fishhappy;
   static bool parrothappy;
@@ -50,8 +50,8 @@ class CLINIC_SHELL_API SWCClass : public rt::Clip {
   static bool turtlehappy;
   static bool wcathappy;
   static bool ycathappy;
-  static bool isHandleDeactive;     // false
-  static std::string GameState;     // "menu"
+  static bool isHandleDeactive;  // false
+  static std::string GameState;  // "menu"
   // Every member above back at its start value. A new shell starts a new run, so the
   // constructor calls it.
   static void resetRunState();
@@ -64,8 +64,8 @@ class CLINIC_SHELL_API SWCClass : public rt::Clip {
   bool isLoaded = false;                       // a load started, its module not removed since
   std::string classname;                       // the class to create next
   std::unique_ptr<rt::ModuleLoader> myloader;
-  std::shared_ptr<rt::Clip> curtain;           // the loading cover: frame 2 up, frame 1 down
-  std::shared_ptr<rt::TextField> gtext;        // diagnostic texts only
+  std::shared_ptr<rt::Clip> curtain;     // the loading cover: frame 2 up, frame 1 down
+  std::shared_ptr<rt::TextField> gtext;  // diagnostic texts only
 
   // Switches to the module of the key: cover up, the module shown removed, the next one
   // loaded. A module already read in this run is created and started inside this call.

@@ -1,7 +1,6 @@
 // The two questions of the game, exit and reset, and leaving the application.
-#include "shell/SWCClass.hpp"
-
 #include "rt/stage.hpp"
+#include "shell/SWCClass.hpp"
 
 namespace {
 constexpr const char* kYes = "YES!";
@@ -19,17 +18,18 @@ void SWCClass::closeGame(bool exit) {
 void SWCClass::showModalExitQuestionDialog() {
   auto* dialogs = stage_.services().dialogs.get();
   if (!dialogsStarted_ || !dialogs || !dialogs->isSupported()) return;
-  dialogs->ask("Do you realy want to exit?", "Yes or no?", kYes, kNo, [this, life = lifeToken()](const std::string& chosen) {
-    if (life.expired()) return;
-    if (chosen == kYes) closeGame(true);
-  });
+  dialogs->ask("Do you realy want to exit?", "Yes or no?", kYes, kNo,
+               [this, life = lifeToken()](const std::string& chosen) {
+                 if (life.expired()) return;
+                 if (chosen == kYes) closeGame(true);
+               });
 }
 
 void SWCClass::showModalResetQuestionDialog() {
   auto* dialogs = stage_.services().dialogs.get();
   if (!dialogsStarted_ || !dialogs || !dialogs->isSupported()) return;
-  dialogs->ask("Reset Game", "Are you sure you want to reset your game? All progress will be lost.", kYes, kNo,
-               [this, life = lifeToken()](const std::string& chosen) {
+  dialogs->ask("Reset Game", "Are you sure you want to reset your game? All progress will be lost.",
+               kYes, kNo, [this, life = lifeToken()](const std::string& chosen) {
                  if (life.expired()) return;
                  if (chosen == kYes) resetGame();
                });

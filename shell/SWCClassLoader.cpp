@@ -28,7 +28,8 @@ void dropListenersOf(const std::unordered_set<const void*>& owners, rt::EventDis
 void dropListenersInTree(const std::unordered_set<const void*>& owners, rt::DisplayObject& o) {
   dropListenersOf(owners, o);
   if (!o.isContainer()) return;
-  for (const auto& child : static_cast<rt::Container&>(o).children()) dropListenersInTree(owners, *child);
+  for (const auto& child : static_cast<rt::Container&>(o).children())
+    dropListenersInTree(owners, *child);
 }
 
 std::string errorText(std::exception_ptr error) {
@@ -44,8 +45,9 @@ std::string errorText(std::exception_ptr error) {
 }  // namespace
 
 void SWCClass::initLoader() {
-  myloader = std::make_unique<rt::ModuleLoader>(moduleFolder_, stage_.classes(),
-                                                [stage = &stage_](std::function<void()> fn) { stage->post(std::move(fn)); });
+  myloader = std::make_unique<rt::ModuleLoader>(
+      moduleFolder_, stage_.classes(),
+      [stage = &stage_](std::function<void()> fn) { stage->post(std::move(fn)); });
 }
 
 void SWCClass::loadRequiredGame(const std::string& key) {
@@ -73,26 +75,23 @@ void SWCClass::myload(const std::string& file) {
     return;
   }
   const std::string name = moduleNameOf(file);
-  myloader->load(name, [this, life = lifeToken(), name](rt::LoadOutcome outcome, const std::string& detail) {
-    if (life.expired()) return;
-    switch (outcome) {
-      case rt::LoadOutcome::Complete:
-        // A later request may have changed the class wanted while this file was read: then
-        // that class's own file is read next, and the latest request is the one shown.
-        if (!stage_.classes().has(classname) && classname != name) {
-          myload(moduleFileOf(classname));
-          return;
+  myloader->load(
+      name, [this, life = lifeToken(), name](rt::LoadOutcome outcome, const std::string& detail) {
+        if (life.expired()) return;
+        switch (outcome) {
+          case rt::LoadOutcome::Complete:
+            // A later request may have changed the class wanted while this file was read: then
+            // that class's own file is read next, and the latest request is the one shown.
+            if (!stage_.classes().has(classname) && classname != name) {
+              myload(moduleFileOf(classname));
+              return;
+            }
+            completeHandler();
+            break;
+          case rt::LoadOutcome::ReadFailed: ioErrorHandler(detail); break;
+          case rt::LoadOutcome::Refused: securityErrorHandler(detail); break;
         }
-        completeHandler();
-        break;
-      case rt::LoadOutcome::ReadFailed:
-        ioErrorHandler(detail);
-        break;
-      case rt::LoadOutcome::Refused:
-        securityErrorHandler(detail);
-        break;
-    }
-  });
+      });
 }
 
 void SWCClass::completeHandler() {
@@ -137,7 +136,8 @@ void SWCClass::ioErrorHandler(const std::string& detail) {
   if (gtext) gtext->text = "load failed";
   reportLoadFailure(detail);
   // The game's top-level error report: kept with the stage's errors; the game goes on.
-  stage_.guarded("module loader", [] { throw std::runtime_error("Cannot load the specified file."); });
+  stage_.guarded("module loader",
+                 [] { throw std::runtime_error("Cannot load the specified file."); });
 }
 
 void SWCClass::securityErrorHandler(const std::string& detail) {

@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     std::cout << usageText();
     return 0;
   }
-  const auto moduleFolder = line.moduleDir ? *line.moduleDir : moduleFolderBesideExecutable(argc > 0 ? argv[0] : nullptr);
+  const auto moduleFolder =
+      line.moduleDir ? *line.moduleDir : moduleFolderBesideExecutable(argc > 0 ? argv[0] : nullptr);
   try {
     return line.headless ? runHeadless(line, moduleFolder) : runInWindow(line, moduleFolder);
   } catch (const std::exception& e) {

@@ -1,13 +1,13 @@
 #include "menu/common/babytollytext_prcopy2nw_3.hpp"
 
-#include "shell/art/Placeholder.hpp"
 #include "menu/common/MakerPages.hpp"
+#include "shell/art/Placeholder.hpp"
 
 babytollytext_prcopy2nw_3::babytollytext_prcopy2nw_3() {
   using namespace art;
   mouseChildren = false;
-  place("mark",
-        shape(captioned(rt::Look::round(box(200, 48), colour::panelEdge), "Tolly Clinic Studio", 17, colour::white)));
+  place("mark", shape(captioned(rt::Look::round(box(200, 48), colour::panelEdge),
+                                "Tolly Clinic Studio", 17, colour::white)));
   action(1, [this] {
     buttonMode = true;
     addEventListener(rt::MouseEvent::CLICK, this, &babytollytext_prcopy2nw_3::onClick);

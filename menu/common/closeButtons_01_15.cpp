@@ -7,7 +7,8 @@ closeButtons_01_15::closeButtons_01_15() {
   mouseChildren = false;
   buttonMode = true;
   frames(REST);
-  place("cross", shape(captioned(rt::Look::ellipse(box(60, 60), colour::red), "X", 30, colour::white)))
+  place("cross",
+        shape(captioned(rt::Look::ellipse(box(60, 60), colour::red), "X", 30, colour::white)))
       .at(1, {0, 0, 0.2, 0.2, -90})
       .at(REST, {});
   action(REST, [this] { stop(); });

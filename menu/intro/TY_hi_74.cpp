@@ -1,9 +1,9 @@
 #include "menu/intro/TY_hi_74.hpp"
 
 #include "menu/ClinovaIAP.hpp"
-#include "shell/art/Placeholder.hpp"
 #include "menu/intro/tlyhi_73.hpp"
 #include "menu/sound/MenuSound.hpp"
+#include "shell/art/Placeholder.hpp"
 
 TY_hi_74::TY_hi_74() {
   using namespace art;
@@ -12,13 +12,16 @@ TY_hi_74::TY_hi_74() {
   // The waving hand swings every ten frames.
   auto& hand = place("hand", Look::ellipse(box(30, 30), colour::skin));
   for (int f = 1; f <= DONE; f += 10) hand.at(f, {-58, -20, 1, 1, (f / 10) % 2 ? 25.0 : -25.0});
-  place("bubble", shape(captioned(Look::round(box(250, 70), colour::white), "Hi! Welcome to the clinic, doctor!", 16)),
+  place("bubble",
+        shape(captioned(Look::round(box(250, 70), colour::white),
+                        "Hi! Welcome to the clinic, doctor!", 16)),
         6)
       .at(6, {200, -60, 0.2, 0.2, 0, 0})
       .at(14, {200, -60});
   action(DONE, [this] {
     stop();
-    if (!ClinovaIAP::isRateScreen && !ClinovaIAP::isParentScreen) playMenuMusic(MenuSounds::MUSIC_WELCOME);
+    if (!ClinovaIAP::isRateScreen && !ClinovaIAP::isParentScreen)
+      playMenuMusic(MenuSounds::MUSIC_WELCOME);
     if (auto* tolly = ownerAs<tlyhi_73>(1)) tolly->gotoAndPlay("goback");
   });
 }

@@ -1,8 +1,8 @@
 #include "menu/intro/TY_welcome_48.hpp"
 
 #include "menu/Welcome_ClinovaIAP.hpp"
-#include "shell/art/Placeholder.hpp"
 #include "menu/intro/ahlin_49.hpp"
+#include "shell/art/Placeholder.hpp"
 
 TY_welcome_48::TY_welcome_48() {
   using namespace art;

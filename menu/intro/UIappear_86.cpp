@@ -1,8 +1,8 @@
 #include "menu/intro/UIappear_86.hpp"
 
-#include "shell/art/Placeholder.hpp"
 #include "menu/moregames/mc_moreGames_113.hpp"
 #include "menu/settings/settingsbuton_87.hpp"
+#include "shell/art/Placeholder.hpp"
 
 UIappear_86::UIappear_86() {
   using namespace art;
@@ -11,7 +11,8 @@ UIappear_86::UIappear_86() {
   frames(END);
   label(STOP, "stop");
   label(END, "end");
-  place("BtnPlay", button(captioned(Look::round(box(210, 90), colour::play), "PLAY", 44, colour::white)), 2)
+  place("BtnPlay",
+        button(captioned(Look::round(box(210, 90), colour::play), "PLAY", 44, colour::white)), 2)
       .at(2, {400, 560})
       .at(8, {400, 290, 1.1, 1.1})
       .at(STOP, {400, 300});

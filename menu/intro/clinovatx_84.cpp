@@ -1,15 +1,18 @@
 #include "menu/intro/clinovatx_84.hpp"
 
 #include "menu/Welcome_ClinovaIAP.hpp"
-#include "shell/art/Placeholder.hpp"
 #include "menu/sound/MenuSound.hpp"
+#include "shell/art/Placeholder.hpp"
 
 clinovatx_84::clinovatx_84() {
   using namespace art;
   stop();
   frames(END);
   label(END, "end");
-  place("title", shape(captioned(rt::Look::round(box(420, 70), colour::white), "Animal Clinic", 46, colour::blue)), 2)
+  place("title",
+        shape(captioned(rt::Look::round(box(420, 70), colour::white), "Animal Clinic", 46,
+                        colour::blue)),
+        2)
       .at(2, {-700, 0, 1, 1, 0, 0})
       .at(20, {30, 0})
       .at(26, {0, 0});

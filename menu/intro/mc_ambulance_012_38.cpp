@@ -2,9 +2,9 @@
 
 #include "menu/ClinovaIAP.hpp"
 #include "menu/Welcome_ClinovaIAP.hpp"
-#include "shell/art/Placeholder.hpp"
 #include "menu/intro/SirenLight_ClinovaIAP.hpp"
 #include "menu/sound/MenuSound.hpp"
+#include "shell/art/Placeholder.hpp"
 
 namespace {
 void startSiren() {
@@ -18,18 +18,22 @@ mc_ambulance_012_38::mc_ambulance_012_38() {
   stop();
   frames(100);
   label(RUN, "run");
-  place("van",
-        [] {
-          auto van = std::make_shared<rt::Clip>();  // built when first shown, so the parts keep their poses
-          van->place("body", Look::round({-95, -40, 150, 70}, colour::white)).pos(0, 0);
-          van->place("cab", Look::round({55, -25, 45, 55}, 0xE3F2FD)).pos(0, 0);
-          van->place("stripe", captioned(Look::rect({-95, -5, 150, 14}, colour::red), "AMBULANCE", 11, colour::white));
-          van->place("cross", captioned(Look::rect({-40, -34, 26, 26}, colour::white), "+", 26, colour::red));
-          van->place("wheelBack", Look::ellipse({-75, 18, 30, 30}, colour::ink));
-          van->place("wheelFront", Look::ellipse({50, 18, 30, 30}, colour::ink));
-          van->place<SirenLight_ClinovaIAP>("light").pos(-20, -46);
-          return std::shared_ptr<rt::DisplayObject>(van);
-        })
+  place(
+      "van",
+      [] {
+        auto van =
+            std::make_shared<rt::Clip>();  // built when first shown, so the parts keep their poses
+        van->place("body", Look::round({-95, -40, 150, 70}, colour::white)).pos(0, 0);
+        van->place("cab", Look::round({55, -25, 45, 55}, 0xE3F2FD)).pos(0, 0);
+        van->place("stripe", captioned(Look::rect({-95, -5, 150, 14}, colour::red), "AMBULANCE", 11,
+                                       colour::white));
+        van->place("cross",
+                   captioned(Look::rect({-40, -34, 26, 26}, colour::white), "+", 26, colour::red));
+        van->place("wheelBack", Look::ellipse({-75, 18, 30, 30}, colour::ink));
+        van->place("wheelFront", Look::ellipse({50, 18, 30, 30}, colour::ink));
+        van->place<SirenLight_ClinovaIAP>("light").pos(-20, -46);
+        return std::shared_ptr<rt::DisplayObject>(van);
+      })
       .at(1, {-200, 398})
       .at(RUN, {-150, 398})
       .at(PARK, {175, 398})
@@ -65,7 +69,8 @@ mc_ambulance_012_38::mc_ambulance_012_38() {
   });
   action(100, [this] {
     if (auto* s = screen()) {
-      if (auto title = s->clip("gameName1"); title && title->currentFrame() == 1) title->gotoAndPlay(2);
+      if (auto title = s->clip("gameName1"); title && title->currentFrame() == 1)
+        title->gotoAndPlay(2);
     }
     gotoAndPlay(RUN);
   });

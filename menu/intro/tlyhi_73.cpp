@@ -2,9 +2,9 @@
 
 #include "menu/ClinovaIAP.hpp"
 #include "menu/Welcome_ClinovaIAP.hpp"
-#include "shell/art/Placeholder.hpp"
 #include "menu/intro/TY_hi_74.hpp"
 #include "menu/sound/MenuSound.hpp"
+#include "shell/art/Placeholder.hpp"
 
 tlyhi_73::tlyhi_73() {
   using namespace art;
@@ -23,7 +23,8 @@ tlyhi_73::tlyhi_73() {
   action(7, [] { playMenuSound(MenuSounds::SOUND_APPEAR1); });
   action(GREET, [this] {
     stop();
-    if (!ClinovaIAP::isRateScreen && !ClinovaIAP::isParentScreen) playMenuSound(MenuSounds::SOUND_WELCOMEDOCTOR);
+    if (!ClinovaIAP::isRateScreen && !ClinovaIAP::isParentScreen)
+      playMenuSound(MenuSounds::SOUND_WELCOMEDOCTOR);
   });
   action(HANDOVER, [this] {
     auto* screen = ownerAs<Welcome_ClinovaIAP>(1);

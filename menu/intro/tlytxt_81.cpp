@@ -1,15 +1,17 @@
 #include "menu/intro/tlytxt_81.hpp"
 
 #include "menu/Welcome_ClinovaIAP.hpp"
-#include "shell/art/Placeholder.hpp"
 #include "menu/sound/MenuSound.hpp"
+#include "shell/art/Placeholder.hpp"
 
 tlytxt_81::tlytxt_81() {
   using namespace art;
   stop();
   frames(END);
   label(END, "end");
-  place("title", shape(captioned(rt::Look::round(box(250, 62), colour::gold), "Tolly's", 40, colour::roof)), 2)
+  place("title",
+        shape(captioned(rt::Look::round(box(250, 62), colour::gold), "Tolly's", 40, colour::roof)),
+        2)
       .at(2, {0, 0, 0.1, 0.1, -20, 0})
       .at(18, {0, 0, 1.2, 1.2, 4})
       .at(22, {0, 0, 1, 1, 0});

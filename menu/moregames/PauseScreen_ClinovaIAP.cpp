@@ -3,10 +3,10 @@
 #include <string>
 
 #include "menu/ClinovaIAP.hpp"
-#include "shell/art/Placeholder.hpp"
 #include "menu/moregames/PromoImages.hpp"
 #include "menu/sound/MenuSound.hpp"
 #include "rt/stage.hpp"
+#include "shell/art/Placeholder.hpp"
 
 PauseScreen_ClinovaIAP::PauseScreen_ClinovaIAP() {
   using namespace art;
@@ -18,12 +18,15 @@ PauseScreen_ClinovaIAP::PauseScreen_ClinovaIAP() {
   dim.fillAlpha = 0.45;
   place("dim", dim);
   place("panelBack", Look::round(box(520, 380), colour::panel)).pos(400, 245);
-  place("heading", text("More games from Tolly", {-250, -20, 500, 40}, {.size = 26, .bold = true})).pos(400, 90);
+  place("heading", text("More games from Tolly", {-250, -20, 500, 40}, {.size = 26, .bold = true}))
+      .pos(400, 90);
   place<gameiamge1_23>("gameImage", 2, 2).pos(400, 265);
   place<gameiamge2_28>("gameImage", 3, 3).pos(400, 265);
   place<gameiamge3_29>("gameImage", 4, 4).pos(400, 265);
   place<gameiamge4_30>("gameImage", 5, 5).pos(400, 265);
-  place("btnMGClose", button(captioned(Look::ellipse(box(56, 56), colour::red), "X", 28, colour::white))).pos(640, 72);
+  place("btnMGClose",
+        button(captioned(Look::ellipse(box(56, 56), colour::red), "X", 28, colour::white)))
+      .pos(640, 72);
 }
 
 void PauseScreen_ClinovaIAP::init() {

@@ -14,7 +14,8 @@ class PromoImage_ClinovaIAP : public rt::Clip {
   std::string_view catalogueKey() const { return key_; }
 
  protected:
-  PromoImage_ClinovaIAP(std::string_view catalogueKey, std::string_view title, std::uint32_t colour);
+  PromoImage_ClinovaIAP(std::string_view catalogueKey, std::string_view title,
+                        std::uint32_t colour);
 
  private:
   std::string_view key_;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "shell/art/Placeholder.hpp"
 #include "menu/parents/ParentPagesText.hpp"
+#include "shell/art/Placeholder.hpp"
 
 ParentPages_ClinovaIAP::ParentPages_ClinovaIAP() {
   using namespace art;
@@ -14,11 +14,13 @@ ParentPages_ClinovaIAP::ParentPages_ClinovaIAP() {
     const ParentPage& page = kParentPages[std::size_t(i)];
     const int frame = i + 1;
     place("heading",
-          text(std::string(page.heading), {-260, 0, 520, 36}, {.size = 26, .colour = colour::panelEdge, .bold = true}),
+          text(std::string(page.heading), {-260, 0, 520, 36},
+               {.size = 26, .colour = colour::panelEdge, .bold = true}),
           frame, frame)
         .pos(0, -125);
     place("body",
-          text(std::string(page.body), {-260, 0, 520, 210}, {.size = 19, .align = rt::TextAlign::Left, .wrap = true}),
+          text(std::string(page.body), {-260, 0, 520, 210},
+               {.size = 19, .align = rt::TextAlign::Left, .wrap = true}),
           frame, frame)
         .pos(0, -80);
   }

@@ -1,19 +1,22 @@
 #include "menu/parents/ParentScreen_ClinovaIAP.hpp"
 
 #include "menu/ClinovaIAP.hpp"
-#include "shell/art/Placeholder.hpp"
 #include "menu/common/babytollytext_prcopy2nw_3.hpp"
 #include "menu/common/closeButtons_01_15.hpp"
 #include "menu/parents/ParentPanel_ClinovaIAP.hpp"
 #include "menu/sound/MenuSound.hpp"
 #include "rt/stage.hpp"
+#include "shell/art/Placeholder.hpp"
 
 ParentScreen_ClinovaIAP::ParentScreen_ClinovaIAP() {
   using namespace art;
   look = rt::Look::rect({0, 0, 800, 480}, colour::cream);  // covers the title beneath
-  place("title", text("For parents", box(400, 44), {.size = 32, .colour = colour::roof, .bold = true})).pos(400, 42);
+  place("title",
+        text("For parents", box(400, 44), {.size = 32, .colour = colour::roof, .bold = true}))
+      .pos(400, 42);
   place<ParentPanel_ClinovaIAP>("panel").pos(400, 238);
-  place("hint", text("Swipe left or right to turn the pages (the arrow keys work too).", box(560, 24), {.size = 15}))
+  place("hint", text("Swipe left or right to turn the pages (the arrow keys work too).",
+                     box(560, 24), {.size = 15}))
       .pos(400, 450);
   place<babytollytext_prcopy2nw_3>("logo").pos(115, 42);
   place<closeButtons_01_15>("BtnClose").pos(750, 42);

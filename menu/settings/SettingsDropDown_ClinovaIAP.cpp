@@ -1,9 +1,9 @@
 #include "menu/settings/SettingsDropDown_ClinovaIAP.hpp"
 
-#include "shell/art/Placeholder.hpp"
 #include "menu/settings/facebookbuton_102.hpp"
 #include "menu/sound/SoundSymbol1_ClinovaIAP.hpp"
 #include "menu/sound/SoundSymbol_ClinovaIAP.hpp"
+#include "shell/art/Placeholder.hpp"
 
 SettingsDropDown_ClinovaIAP::SettingsDropDown_ClinovaIAP() {
   using namespace art;

@@ -1,7 +1,7 @@
 #include "menu/settings/btndisappear_110.hpp"
 
-#include "shell/art/Placeholder.hpp"
 #include "menu/settings/settingsbuton_87.hpp"
+#include "shell/art/Placeholder.hpp"
 
 btndisappear_110::btndisappear_110() {
   using namespace art;

@@ -1,14 +1,15 @@
 #include "menu/settings/facebookbuton_102.hpp"
 
-#include "shell/art/Placeholder.hpp"
 #include "menu/common/MakerPages.hpp"
+#include "shell/art/Placeholder.hpp"
 
 facebookbuton_102::facebookbuton_102() {
   using namespace art;
   mouseChildren = false;
   buttonMode = true;
   frames(2);
-  place("face", shape(captioned(rt::Look::round(box(210, 42), colour::blue), "Facebook", 18, colour::white)))
+  place("face", shape(captioned(rt::Look::round(box(210, 42), colour::blue), "Facebook", 18,
+                                colour::white)))
       .at(1, {0, 0, 0.8, 0.8})
       .at(2, {});
   action(2, [this] { stop(); });

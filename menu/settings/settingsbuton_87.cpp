@@ -1,8 +1,8 @@
 #include "menu/settings/settingsbuton_87.hpp"
 
-#include "shell/art/Placeholder.hpp"
 #include "menu/settings/SettingsDropDown_ClinovaIAP.hpp"
 #include "menu/settings/btndisappear_110.hpp"
+#include "shell/art/Placeholder.hpp"
 
 settingsbuton_87::settingsbuton_87() {
   using namespace art;

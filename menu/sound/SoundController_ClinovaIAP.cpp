@@ -10,11 +10,16 @@ constexpr SoundRow kMusics[] = {
 };
 
 constexpr SoundRow kSounds[] = {
-    {S::SOUND_CLICK, "ClickSound_ClinovaIAP", 1},  {S::SOUND_AMBULANCE, "Ambulance_ClinovaIAP", 0.3},
-    {S::SOUND_HI, "HiSound_ClinovaIAP", 0.5},      {S::SOUND_LAUGH, "LaughSound_ClinovaIAP", 1},
-    {S::SOUND_APPEAR1, "Appear1_ClinovaIAP", 2},   {S::SOUND_APPEAR2, "Appear2_ClinovaIAP", 2},
-    {S::SOUND_APPEAR3, "Appear3_ClinovaIAP", 2},   {S::SOUND_APPEAR4, "Appear4_ClinovaIAP", 2},
-    {S::SOUND_BGAPPEAR, "BgAppear_ClinovaIAP", 3}, {S::SOUND_WELCOMEDOCTOR, "WelcomeDoctor_ClinovaIAP", 1},
+    {S::SOUND_CLICK, "ClickSound_ClinovaIAP", 1},
+    {S::SOUND_AMBULANCE, "Ambulance_ClinovaIAP", 0.3},
+    {S::SOUND_HI, "HiSound_ClinovaIAP", 0.5},
+    {S::SOUND_LAUGH, "LaughSound_ClinovaIAP", 1},
+    {S::SOUND_APPEAR1, "Appear1_ClinovaIAP", 2},
+    {S::SOUND_APPEAR2, "Appear2_ClinovaIAP", 2},
+    {S::SOUND_APPEAR3, "Appear3_ClinovaIAP", 2},
+    {S::SOUND_APPEAR4, "Appear4_ClinovaIAP", 2},
+    {S::SOUND_BGAPPEAR, "BgAppear_ClinovaIAP", 3},
+    {S::SOUND_WELCOMEDOCTOR, "WelcomeDoctor_ClinovaIAP", 1},
 };
 }  // namespace
 
@@ -24,7 +29,8 @@ void SoundController_ClinovaIAP::setSoundVolume(int v) {
   v = std::max(v, 0);
   _soundTransform.volume = v / 100.0;
   for (int id = 0; id < int(sounds.size()); ++id) {
-    if (CustomSound* s = soundAt(id)) s->setVolume(id == SOUND_AMBULANCE ? v * sirenLevel_ / 100.0 : v);
+    if (CustomSound* s = soundAt(id))
+      s->setVolume(id == SOUND_AMBULANCE ? v * sirenLevel_ / 100.0 : v);
   }
 }
 
@@ -36,5 +42,6 @@ void SoundController_ClinovaIAP::startSiren() {
 void SoundController_ClinovaIAP::setSirenLevel(int level) {
   sirenLevel_ = std::clamp(level, 0, 100);
   // The effects volume (0..1) times the level (0..100) is the 0..100 scale setVolume takes.
-  if (CustomSound* siren = soundAt(SOUND_AMBULANCE)) siren->setVolume(_soundTransform.volume * sirenLevel_);
+  if (CustomSound* siren = soundAt(SOUND_AMBULANCE))
+    siren->setVolume(_soundTransform.volume * sirenLevel_);
 }

@@ -2,13 +2,17 @@
 
 #include "shell/art/Placeholder.hpp"
 
-SoundSwitch_ClinovaIAP::SoundSwitch_ClinovaIAP(std::string offName, std::string onName, const std::string& what)
+SoundSwitch_ClinovaIAP::SoundSwitch_ClinovaIAP(std::string offName, std::string onName,
+                                               const std::string& what)
     : offName_(std::move(offName)), onName_(std::move(onName)) {
   using namespace art;
   using rt::Look;
   frames(OFF);
-  place(offName_, button(captioned(Look::round(box(210, 42), 0xA5D6A7), what + ": on", 18)), ON, ON);
-  place(onName_, button(captioned(Look::round(box(210, 42), 0xCFD8DC), what + ": off", 18, 0x616161)), OFF, OFF);
+  place(offName_, button(captioned(Look::round(box(210, 42), 0xA5D6A7), what + ": on", 18)), ON,
+        ON);
+  place(onName_,
+        button(captioned(Look::round(box(210, 42), 0xCFD8DC), what + ": off", 18, 0x616161)), OFF,
+        OFF);
   addEventListener(rt::MouseEvent::CLICK, this, &SoundSwitch_ClinovaIAP::onClick);
 }
 

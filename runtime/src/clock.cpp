@@ -11,7 +11,9 @@ namespace rt {
 
 namespace {
 
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 // Days since 1970-01-01. Months outside 1..12 carry into the year and days outside the
 // month carry into the next ones, so that any field values name some day.
@@ -20,9 +22,9 @@ std::int64_t daysFromCivil(std::int64_t y, std::int64_t m, std::int64_t d) {
   m = m - 12 * floorDiv(m - 1, 12);
   y -= m <= 2;
   const std::int64_t era = floorDiv(y, 400);
-  const std::int64_t yoe = y - era * 400;                                 // [0, 399]
-  const std::int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5;      // [0, 365] without the day
-  const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;        // [0, 146096]
+  const std::int64_t yoe = y - era * 400;                            // [0, 399]
+  const std::int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5;  // [0, 365] without the day
+  const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;    // [0, 146096]
   return era * 146097 + doe - 719468 + (d - 1);
 }
 
@@ -57,7 +59,8 @@ DateTime Clock::systemNow() {
   const std::time_t t = std::chrono::system_clock::to_time_t(now);
   std::tm local{};
   if (!localtime_r(&t, &local)) return DateTime{};
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
   DateTime d;
   d.year = local.tm_year + 1900;
   d.month = local.tm_mon + 1;

@@ -17,7 +17,8 @@ namespace {
 bool isModuleName(const std::string& name) {
   if (name.empty() || name.size() > 128) return false;
   for (const unsigned char c : name)
-    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
+      return false;
   return true;
 }
 
@@ -49,7 +50,8 @@ ModuleLoader::ModuleLoader(std::filesystem::path folder, ClassRegistry& registry
 // objects it made may still be alive. The system unmaps them at exit.
 ModuleLoader::~ModuleLoader() { *alive_ = false; }
 
-std::string ModuleLoader::refusalReason(const std::filesystem::path& folder, const std::filesystem::path& file) {
+std::string ModuleLoader::refusalReason(const std::filesystem::path& folder,
+                                        const std::filesystem::path& file) {
   struct stat st {};
   if (::stat(file.c_str(), &st) != 0) return {};  // a missing file is a failed read, not a refusal
   if (!S_ISREG(st.st_mode)) return file.string() + " is not a regular file";
@@ -68,13 +70,15 @@ std::string ModuleLoader::refusalReason(const std::filesystem::path& folder, con
 
 namespace {
 
-Outcome readModule(const std::filesystem::path& folder, const std::string& name, ClassRegistry& registry,
-                   std::map<std::string, void*>& handles) {
+Outcome readModule(const std::filesystem::path& folder, const std::string& name,
+                   ClassRegistry& registry, std::map<std::string, void*>& handles) {
   if (!isModuleName(name)) return {LoadOutcome::Refused, "\"" + name + "\" is not a module name"};
   const std::filesystem::path file = folder / (name + ".so");
   struct stat st {};
-  if (::stat(file.c_str(), &st) != 0) return {LoadOutcome::ReadFailed, file.string() + ": " + std::strerror(errno)};
-  if (std::string why = ModuleLoader::refusalReason(folder, file); !why.empty()) return {LoadOutcome::Refused, why};
+  if (::stat(file.c_str(), &st) != 0)
+    return {LoadOutcome::ReadFailed, file.string() + ": " + std::strerror(errno)};
+  if (std::string why = ModuleLoader::refusalReason(folder, file); !why.empty())
+    return {LoadOutcome::Refused, why};
   std::error_code ec;
   const auto canonicalFile = std::filesystem::canonical(file, ec);
   if (ec) return {LoadOutcome::ReadFailed, file.string() + ": " + ec.message()};
@@ -89,12 +93,16 @@ Outcome readModule(const std::filesystem::path& folder, const std::string& name,
   }
   // From here on the library stays loaded, even when it turns out not to be a module: its
   // static constructors have run and may have left pointers into it.
-  auto registerClasses = reinterpret_cast<RegisterFunction>(::dlsym(handle, "clinic_module_register"));
-  if (!registerClasses) return {LoadOutcome::ReadFailed, file.string() + " is not a module (no clinic_module_register)"};
+  auto registerClasses =
+      reinterpret_cast<RegisterFunction>(::dlsym(handle, "clinic_module_register"));
+  if (!registerClasses)
+    return {LoadOutcome::ReadFailed,
+            file.string() + " is not a module (no clinic_module_register)"};
   try {
     registerClasses(registry);
   } catch (const std::exception& e) {
-    return {LoadOutcome::ReadFailed, file.string() + ": registering its classes failed: " + e.what()};
+    return {LoadOutcome::ReadFailed,
+            file.string() + ": registering its classes failed: " + e.what()};
   } catch (...) {
     return {LoadOutcome::ReadFailed, file.string() + ": registering its classes failed"};
   }
@@ -114,7 +122,8 @@ void ModuleLoader::load(const std::string& name, Done done) {
   auto read = [this, alive = std::weak_ptr<bool>(alive_), name, done = std::move(done)] {
     const auto token = alive.lock();
     if (!token || !*token) return;  // the loader is gone; nobody is waiting any more
-    Outcome result = isLoaded(name) ? Outcome{LoadOutcome::Complete, {}} : readModule(folder_, name, registry_, handles_);
+    Outcome result = isLoaded(name) ? Outcome{LoadOutcome::Complete, {}}
+                                    : readModule(folder_, name, registry_, handles_);
     if (done) done(result.outcome, result.detail);
   };
   if (post_)

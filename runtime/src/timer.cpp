@@ -9,7 +9,8 @@
 
 namespace rt {
 
-Timer::Timer(int delayMs, int repeatCount, std::function<void()> fn, std::weak_ptr<const void> life, bool hasOwner)
+Timer::Timer(int delayMs, int repeatCount, std::function<void()> fn, std::weak_ptr<const void> life,
+             bool hasOwner)
     : delayMs_(std::max(1, delayMs)),
       repeatCount_(std::max(0, repeatCount)),
       fn_(std::move(fn)),
@@ -43,12 +44,14 @@ void Timer::advance(std::int64_t dtUs) {
 }
 
 std::shared_ptr<Timer> Timers::every(int ms, int repeatCount, std::function<void()> fn) {
-  auto t = std::make_shared<Timer>(ms, repeatCount, std::move(fn), std::weak_ptr<const void>{}, false);
+  auto t =
+      std::make_shared<Timer>(ms, repeatCount, std::move(fn), std::weak_ptr<const void>{}, false);
   timers_.push_back(t);
   return t;
 }
 
-std::shared_ptr<Timer> Timers::every(int ms, int repeatCount, const Listener* owner, std::function<void()> fn) {
+std::shared_ptr<Timer> Timers::every(int ms, int repeatCount, const Listener* owner,
+                                     std::function<void()> fn) {
   auto t = std::make_shared<Timer>(ms, repeatCount, std::move(fn),
                                    owner ? owner->lifeToken() : std::weak_ptr<const void>{}, true);
   timers_.push_back(t);
@@ -79,7 +82,8 @@ void Timers::clear() {
 
 int Timers::runningCount() const {
   return static_cast<int>(
-      std::count_if(timers_.begin(), timers_.end(), [](const std::shared_ptr<Timer>& t) { return t->running(); }));
+      std::count_if(timers_.begin(), timers_.end(),
+                    [](const std::shared_ptr<Timer>& t) { return t->running(); }));
 }
 
 }  // namespace rt

@@ -20,8 +20,8 @@ double& tweenedValue(DisplayObject& o, TweenProperty p) {
   return o.x;
 }
 
-Tween::Tween(std::weak_ptr<DisplayObject> target, TweenProperty property, double from, double to, double seconds,
-             std::function<void()> onEnd)
+Tween::Tween(std::weak_ptr<DisplayObject> target, TweenProperty property, double from, double to,
+             double seconds, std::function<void()> onEnd)
     : target_(std::move(target)),
       property_(property),
       from_(from),
@@ -57,14 +57,15 @@ bool Tween::step(std::int64_t dtUs) {
   return done;
 }
 
-std::shared_ptr<Tween> Tweens::to(std::shared_ptr<DisplayObject> target, TweenProperty p, double to, double seconds,
-                                  std::function<void()> onEnd) {
+std::shared_ptr<Tween> Tweens::to(std::shared_ptr<DisplayObject> target, TweenProperty p, double to,
+                                  double seconds, std::function<void()> onEnd) {
   const double from = target ? tweenedValue(*target, p) : 0.0;
   return fromTo(std::move(target), p, from, to, seconds, std::move(onEnd));
 }
 
-std::shared_ptr<Tween> Tweens::fromTo(std::shared_ptr<DisplayObject> target, TweenProperty p, double from, double to,
-                                      double seconds, std::function<void()> onEnd) {
+std::shared_ptr<Tween> Tweens::fromTo(std::shared_ptr<DisplayObject> target, TweenProperty p,
+                                      double from, double to, double seconds,
+                                      std::function<void()> onEnd) {
   for (auto& t : tweens_)
     if (t->targets(target, p)) t->stop();
   auto tween = std::make_shared<Tween>(target, p, from, to, seconds, std::move(onEnd));
@@ -98,8 +99,9 @@ void Tweens::clear() {
 }
 
 int Tweens::active() const {
-  return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(),
-                                        [](const std::shared_ptr<Tween>& t) { return t->running(); }));
+  return static_cast<int>(
+      std::count_if(tweens_.begin(), tweens_.end(),
+                    [](const std::shared_ptr<Tween>& t) { return t->running(); }));
 }
 
 }  // namespace rt

@@ -11,7 +11,8 @@ N parseNumber(const std::string& option, const std::string& text, N min) {
   const auto* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
   if (ec != std::errc() || ptr != end || value < min)
-    throw std::invalid_argument(option + " wants a whole number of at least " + std::to_string(min) + ", not \"" + text + "\"");
+    throw std::invalid_argument(option + " wants a whole number of at least " +
+                                std::to_string(min) + ", not \"" + text + "\"");
   return value;
 }
 
@@ -22,7 +23,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size() || args[i + 1].empty()) throw std::invalid_argument(arg + " wants a value");
+      if (i + 1 >= args.size() || args[i + 1].empty())
+        throw std::invalid_argument(arg + " wants a value");
       return args[++i];
     };
     if (arg == "--headless") {
@@ -50,13 +52,16 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 
 std::string usageText() {
   return "usage: clinic [--module-dir DIR] [--data-dir DIR] [--seed N]\n"
-         "       clinic --headless [--seed N] [--data-dir DIR] [--script FILE] [--frames N] [--module-dir DIR]\n"
+         "       clinic --headless [--seed N] [--data-dir DIR] [--script FILE] [--frames N] "
+         "[--module-dir DIR]\n"
          "\n"
          "  --headless     run without a window: offscreen drawing, silent recorded sound,\n"
          "                 dialogs answered by the script's 'answer' lines\n"
-         "  --script FILE  headless commands, one a line (tap, wait, until, expect, print, shot ...)\n"
+         "  --script FILE  headless commands, one a line (tap, wait, until, expect, print, shot "
+         "...)\n"
          "  --frames N     ticks to run (after the script, if any); 250 when neither is given\n"
          "  --seed N       the seed of the game's random numbers\n"
          "  --data-dir DIR the save folder (headless runs otherwise use a fresh scratch folder)\n"
-         "  --module-dir DIR  where the module libraries are (default: modules/ beside the executable)\n";
+         "  --module-dir DIR  where the module libraries are (default: modules/ beside the "
+         "executable)\n";
 }

@@ -14,7 +14,8 @@ std::uint64_t clockSeed() {
   return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-std::shared_ptr<SWCClass> startGame(rt::Stage& stage, const std::filesystem::path& moduleFolder, std::uint64_t seed) {
+std::shared_ptr<SWCClass> startGame(rt::Stage& stage, const std::filesystem::path& moduleFolder,
+                                    std::uint64_t seed) {
   stage.services().random.reseed(seed);
   auto shell = rt::make<SWCClass>(moduleFolder);
   stage.addChild(shell);

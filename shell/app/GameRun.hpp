@@ -1,9 +1,9 @@
 #pragma once
 // What the window run and the headless run share: the module folder, the shell on the stage.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <cstdint>
 
 #include "rt/stage.hpp"
 #include "shell/SWCClass.hpp"
@@ -15,4 +15,5 @@ std::filesystem::path moduleFolderBesideExecutable(const char* argv0);
 std::uint64_t clockSeed();
 
 // Seeds the random source, makes the shell and puts it on the stage.
-std::shared_ptr<SWCClass> startGame(rt::Stage& stage, const std::filesystem::path& moduleFolder, std::uint64_t seed);
+std::shared_ptr<SWCClass> startGame(rt::Stage& stage, const std::filesystem::path& moduleFolder,
+                                    std::uint64_t seed);

@@ -36,12 +36,13 @@ int runHeadless(const CommandLine& line, const std::filesystem::path& moduleFold
   auto shell = startGame(*stage, moduleFolder, line.seed.value_or(1));
   rt::Driver driver(*stage);
   // Dotted paths start at the module shown; before the first one, at the shell.
-  driver.setModuleRoot([weak = std::weak_ptr<SWCClass>(shell)]() -> std::shared_ptr<rt::DisplayObject> {
-    auto s = weak.lock();
-    if (!s) return nullptr;
-    if (s->loadedObject) return s->loadedObject;
-    return s;
-  });
+  driver.setModuleRoot(
+      [weak = std::weak_ptr<SWCClass>(shell)]() -> std::shared_ptr<rt::DisplayObject> {
+        auto s = weak.lock();
+        if (!s) return nullptr;
+        if (s->loadedObject) return s->loadedObject;
+        return s;
+      });
 
   int code = 0;
   if (line.script) code = driver.runScript(script, std::cout, std::cerr);
@@ -49,8 +50,8 @@ int runHeadless(const CommandLine& line, const std::filesystem::path& moduleFold
     const int frames = line.frames.value_or(line.script ? 0 : kDefaultFrames);
     for (int i = 0; i < frames && !stage->application().exitRequested(); ++i) driver.wait(1);
     if (!line.script)
-      std::cout << "after " << stage->frameCount() << " ticks: GameState " << SWCClass::GameState << ", gtext \""
-                << (shell->gtext ? shell->gtext->text : "") << "\"\n";
+      std::cout << "after " << stage->frameCount() << " ticks: GameState " << SWCClass::GameState
+                << ", gtext \"" << (shell->gtext ? shell->gtext->text : "") << "\"\n";
   }
   if (code == 0 && stage->application().exitRequested()) code = stage->application().exitCode();
   return code;

@@ -20,14 +20,17 @@ bool set(const char* variable) {
 
 // Without a window system (and no video driver asked for by name) there is nothing to try;
 // saying so here keeps SDL's own probing messages off the terminal.
-bool noWindowSystem() { return !set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER"); }
+bool noWindowSystem() {
+  return !set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER");
+}
 
 }  // namespace
 
 int runInWindow(const CommandLine& line, const std::filesystem::path& moduleFolder) {
   std::string reason = "neither DISPLAY nor WAYLAND_DISPLAY is set";
   if (noWindowSystem() || !rt::Window::displayAvailable(&reason)) {
-    std::cerr << "clinic: no display to open a window on (" << reason << "); use --headless to play without one\n";
+    std::cerr << "clinic: no display to open a window on (" << reason
+              << "); use --headless to play without one\n";
     return 2;
   }
   try {

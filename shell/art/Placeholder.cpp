@@ -15,7 +15,9 @@ Picture::Picture(const std::vector<Part>& parts) {
 }
 
 rt::Factory picture(std::vector<Part> parts) {
-  return [parts = std::move(parts)] { return std::shared_ptr<rt::DisplayObject>(rt::make<Picture>(parts)); };
+  return [parts = std::move(parts)] {
+    return std::shared_ptr<rt::DisplayObject>(rt::make<Picture>(parts));
+  };
 }
 
 rt::Factory shape(rt::Look look) { return picture({{std::move(look)}}); }
@@ -32,12 +34,15 @@ std::shared_ptr<rt::TextField> makeText(std::string text, rt::Rect box, TextStyl
 }
 
 rt::Factory text(std::string text, rt::Rect box, TextStyle style) {
-  return
-      [text = std::move(text), box, style] { return std::shared_ptr<rt::DisplayObject>(makeText(text, box, style)); };
+  return [text = std::move(text), box, style] {
+    return std::shared_ptr<rt::DisplayObject>(makeText(text, box, style));
+  };
 }
 
 rt::Factory button(rt::Look look) {
-  return [look] { return std::shared_ptr<rt::DisplayObject>(std::make_shared<rt::SimpleButton>("", look)); };
+  return [look] {
+    return std::shared_ptr<rt::DisplayObject>(std::make_shared<rt::SimpleButton>("", look));
+  };
 }
 
 std::vector<Part> tollyFigure() {
@@ -52,7 +57,8 @@ std::vector<Part> tollyFigure() {
       {Look::ellipse(box(9, 11), colour::ink), -13, -52, "eyeLeft"},
       {Look::ellipse(box(9, 11), colour::ink), 13, -52, "eyeRight"},
       {Look::ellipse(box(28, 10), colour::roof), 0, -30, "smile"},
-      {captioned(Look::round(box(70, 24), colour::red), "Tolly", 16, colour::white), 0, 62, "badge"},
+      {captioned(Look::round(box(70, 24), colour::red), "Tolly", 16, colour::white), 0, 62,
+       "badge"},
   };
 }
 

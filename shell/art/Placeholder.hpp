@@ -39,7 +39,8 @@ constexpr std::uint32_t shade = 0x000000;
 }  // namespace colour
 
 // A look with a caption of the given size and colour.
-rt::Look captioned(rt::Look look, std::string caption, double size = 18, std::uint32_t colour = colour::ink);
+rt::Look captioned(rt::Look look, std::string caption, double size = 18,
+                   std::uint32_t colour = colour::ink);
 // A box of w by h centred on the registration point.
 inline rt::Rect box(double w, double h) { return rt::Look::centered(w, h); }
 

@@ -13,7 +13,8 @@
 void registerShellClasses(rt::ClassRegistry& registry) {
   registry.add<Mc_Logo_Intro_Animation_91>("Mc_Logo_Intro_Animation_91");
   registry.add<SVP_Stovepals_preloader_animationpre_72>("SVP_Stovepals_preloader_animationpre_72");
-  registry.add<Snaz_preloader_BarDisplay_sg_gfxprecopy_75>("Snaz_preloader_BarDisplay_sg_gfxprecopy_75");
+  registry.add<Snaz_preloader_BarDisplay_sg_gfxprecopy_75>(
+      "Snaz_preloader_BarDisplay_sg_gfxprecopy_75");
   registry.add<Symbol105_8>("Symbol105_8");
   registry.add<babytollytext_pr_5>("babytollytext_pr_5");
   registry.add<buttonspre_82>("buttonspre_82");

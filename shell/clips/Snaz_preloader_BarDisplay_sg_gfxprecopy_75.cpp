@@ -54,7 +54,8 @@ void Snaz_preloader_BarDisplay_sg_gfxprecopy_75::armStart() {
   if (!start) return;
   armed_ = true;
   setButtonLooks(*start, shell_looks::START, "Start");
-  start->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &Snaz_preloader_BarDisplay_sg_gfxprecopy_75::playGame);
+  start->addEventListener(rt::MouseEvent::MOUSE_DOWN, this,
+                          &Snaz_preloader_BarDisplay_sg_gfxprecopy_75::playGame);
 }
 
 void Snaz_preloader_BarDisplay_sg_gfxprecopy_75::playGame(rt::MouseEvent&) {

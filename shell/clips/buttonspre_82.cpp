@@ -3,6 +3,7 @@
 #include "shell/clips/ShellLooks.hpp"
 
 buttonspre_82::buttonspre_82() {
-  look = rt::Look::round(rt::Look::centered(320, 36), shell_looks::WHITE, "Tap Start when the bar is full");
+  look = rt::Look::round(rt::Look::centered(320, 36), shell_looks::WHITE,
+                         "Tap Start when the bar is full");
   action(1, [this] { buttonMode = true; });
 }

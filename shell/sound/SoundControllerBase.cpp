@@ -18,8 +18,10 @@ void put(Assets& assets, int id, std::unique_ptr<CustomSound> asset) {
 
 }  // namespace
 
-SoundControllerBase::SoundControllerBase(std::span<const SoundRow> musicRows, std::span<const SoundRow> soundRows)
-    : musicTable_(musicRows.begin(), musicRows.end()), soundTable_(soundRows.begin(), soundRows.end()) {
+SoundControllerBase::SoundControllerBase(std::span<const SoundRow> musicRows,
+                                         std::span<const SoundRow> soundRows)
+    : musicTable_(musicRows.begin(), musicRows.end()),
+      soundTable_(soundRows.begin(), soundRows.end()) {
   for (const auto& row : musicTable_) createMusicObject(row.id);
   for (const auto& row : soundTable_) createSoundObject(row.id);
 }
@@ -27,7 +29,8 @@ SoundControllerBase::SoundControllerBase(std::span<const SoundRow> musicRows, st
 SoundControllerBase::~SoundControllerBase() = default;
 
 const SoundRow* SoundControllerBase::rowOf(const std::vector<SoundRow>& table, int id) {
-  auto it = std::find_if(table.begin(), table.end(), [id](const SoundRow& r) { return r.id == id; });
+  auto it =
+      std::find_if(table.begin(), table.end(), [id](const SoundRow& r) { return r.id == id; });
   return it == table.end() ? nullptr : &*it;
 }
 

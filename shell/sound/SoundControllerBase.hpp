@@ -15,9 +15,10 @@
 //   };
 //
 //   // in its .cpp
-//   constexpr SoundRow kMusics[] = {{SoundController_GamePlay::MUSIC_INGAME1, "InGameMusic_GamePlay", 0.3, true}};
-//   constexpr SoundRow kSounds[] = {{SoundController_GamePlay::SOUND_CLICK, "ClickSound_GamePlay"},
-//                                   {SoundController_GamePlay::SOUND_DOOR, "DoorSound_GamePlay", 0.5, true}};
+//   using S = SoundController_GamePlay;
+//   constexpr SoundRow kMusics[] = {{S::MUSIC_INGAME1, "InGameMusic_GamePlay", 0.3, true}};
+//   constexpr SoundRow kSounds[] = {{S::SOUND_CLICK, "ClickSound_GamePlay"},
+//                                   {S::SOUND_DOOR, "DoorSound_GamePlay", 0.5, true}};
 //   SoundController_GamePlay::SoundController_GamePlay() : SoundControllerBase(kMusics, kSounds) {}
 
 #include <memory>

@@ -36,7 +36,8 @@ TEST(AllowedLink, OnlyPlainWebAddressesOfAllowedHosts) {
       {"https://play.google.com/\tx", false},
       {"https://pl\xc3\xa1y.google.com/", false},  // look-alike letters
   };
-  for (const Case& c : cases) EXPECT_EQ(GameURL::isAllowedLink(c.url), c.allowed) << '"' << c.url << '"';
+  for (const Case& c : cases)
+    EXPECT_EQ(GameURL::isAllowedLink(c.url), c.allowed) << '"' << c.url << '"';
 }
 
 TEST(AllowedLink, NulInsideIsRefused) {

@@ -19,9 +19,12 @@ CellCounts countCells(const GameURL::Table& table, std::string_view store) {
   CellCounts n;
   for (const auto& [key, entry] : table) {
     const auto cell = entry.find(store);
-    if (cell == entry.end()) ++n.missing;
-    else if (cell->second.empty()) ++n.empty;
-    else ++n.link;
+    if (cell == entry.end())
+      ++n.missing;
+    else if (cell->second.empty())
+      ++n.empty;
+    else
+      ++n.link;
   }
   return n;
 }
@@ -35,8 +38,9 @@ TEST(GameURLCatalogue, HoldsEveryEntryAndCellOfItsLayout) {
     std::string_view store;
     int link, empty, missing;
   };
-  for (const Expected& e : {Expected{"WPA", 165, 2, 8}, Expected{"WPC", 122, 45, 8}, Expected{"GP", 143, 32, 0},
-                            Expected{"APPS", 107, 68, 0}, Expected{"AZS", 99, 76, 0}}) {
+  for (const Expected& e :
+       {Expected{"WPA", 165, 2, 8}, Expected{"WPC", 122, 45, 8}, Expected{"GP", 143, 32, 0},
+        Expected{"APPS", 107, 68, 0}, Expected{"AZS", 99, 76, 0}}) {
     SCOPED_TRACE(e.store);
     const CellCounts n = countCells(catalogue.gamesurls, e.store);
     EXPECT_EQ(n.link, e.link);
@@ -57,7 +61,9 @@ TEST(GameURLCatalogue, EntryShapes) {
     }
     EXPECT_TRUE(anyLink) << "an entry without a single page";
     if (entry.size() == 5) ++fiveCells;
-    if (entry.size() == 3 && entry.contains("GP") && entry.contains("APPS") && entry.contains("AZS")) ++storesOnly;
+    if (entry.size() == 3 && entry.contains("GP") && entry.contains("APPS") &&
+        entry.contains("AZS"))
+      ++storesOnly;
     if (allLinks) ++linkEverywhere;
   }
   EXPECT_EQ(fiveCells, 167);
@@ -114,8 +120,9 @@ TEST(GameURLCatalogue, EveryLinkIsAnAllowedPageOfItsStore) {
 
 TEST(GameURLCatalogue, FixedPagesAreAllowed) {
   const auto& p = GameURL::fixedPages;
-  for (std::string_view page : {p.WPAMore, p.GPMore, p.APPSMore, p.AZSMore, p.WPAAddGames, p.WPCAddGames, p.WPALogo,
-                                p.WPCLogo, p.WPAFBLogo, p.WPCFBLogo, p.siteURL, p.WPCAddress}) {
+  for (std::string_view page :
+       {p.WPAMore, p.GPMore, p.APPSMore, p.AZSMore, p.WPAAddGames, p.WPCAddGames, p.WPALogo,
+        p.WPCLogo, p.WPAFBLogo, p.WPCFBLogo, p.siteURL, p.WPCAddress}) {
     EXPECT_TRUE(GameURL::isAllowedLink(page)) << page;
   }
 }

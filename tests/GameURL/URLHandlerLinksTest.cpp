@@ -59,8 +59,9 @@ TEST_F(URLHandlerTest, GetGameLinkOpensTheEntryPageOrTheMoreGamesPage) {
 TEST_F(URLHandlerTest, OwnStorePageIsThisGamesGooglePlayPage) {
   start("GP");
   URLHandler::getGameLink(GameURL::ownStorePage);
-  EXPECT_EQ(opener.urls(), std::vector<std::string>{
-                               "https://play.google.com/store/apps/details?id=com.tollyclinic.animalclinic"});
+  EXPECT_EQ(opener.urls(),
+            std::vector<std::string>{
+                "https://play.google.com/store/apps/details?id=com.tollyclinic.animalclinic"});
   EXPECT_FALSE(opener.calls.at(0).newWindow);
 }
 
@@ -79,9 +80,10 @@ TEST_F(URLHandlerTest, GooglePlayAfterFirstPortalKeepsThePortalsOtherLinks) {
   URLHandler::openAddMoreGames();
   URLHandler::openFBURL();
   URLHandler::openSiteURL();
-  EXPECT_EQ(opener.urls(), (std::vector<std::string>{std::string(pages.GPMore), std::string(pages.WPCLogo),
-                                                     std::string(pages.WPAAddGames), std::string(pages.WPAFBLogo),
-                                                     std::string(pages.siteURL)}));
+  EXPECT_EQ(opener.urls(),
+            (std::vector<std::string>{std::string(pages.GPMore), std::string(pages.WPCLogo),
+                                      std::string(pages.WPAAddGames), std::string(pages.WPAFBLogo),
+                                      std::string(pages.siteURL)}));
 }
 
 TEST_F(URLHandlerTest, UnknownStoreKeyChangesNoLink) {
@@ -94,7 +96,8 @@ TEST_F(URLHandlerTest, UnknownStoreKeyChangesNoLink) {
   // Every lookup now finds no cell and opens the more-games page of the last store key set.
   EXPECT_EQ(URLHandler::getGameLink(GameURL::promoGame1), LinkStatus::Opened);
   EXPECT_EQ(URLHandler::openAPKMoreGames(), LinkStatus::Opened);
-  EXPECT_EQ(opener.urls(), (std::vector<std::string>{std::string(pages.AZSMore), std::string(pages.AZSMore)}));
+  EXPECT_EQ(opener.urls(),
+            (std::vector<std::string>{std::string(pages.AZSMore), std::string(pages.AZSMore)}));
 }
 
 TEST_F(URLHandlerTest, StoreKeysSetNoAddGamesOrSocialPageOfTheirOwn) {
@@ -115,9 +118,12 @@ TEST_F(URLHandlerTest, OpenPlayMoreGamesByStoreAndCategory) {
   for (std::string_view store : GameURL::storeKeys) {
     for (std::string_view category : URLHandler::categoryKeys) {
       std::string expected;
-      if (store == "WPA") expected = category == "vezu-tolly" ? pages.WPAMore : pages.WPALogo;
-      else if (store == "WPC") expected = category == "vezu-tolly" ? std::string(pages.WPCLogo) : categoryPage(category);
-      else expected = pages.WPCLogo;
+      if (store == "WPA")
+        expected = category == "vezu-tolly" ? pages.WPAMore : pages.WPALogo;
+      else if (store == "WPC")
+        expected = category == "vezu-tolly" ? std::string(pages.WPCLogo) : categoryPage(category);
+      else
+        expected = pages.WPCLogo;
       SCOPED_TRACE(std::string(store) + " " + std::string(category));
       URLHandler::reset();
       opener.calls.clear();
@@ -139,8 +145,9 @@ TEST_F(URLHandlerTest, OpenApplePlayBtn) {
   URLHandler::openApplePlayBtn(GameURL::ownStorePage);  // empty cell
   URLHandler::openApplePlayBtn(GameURL::promoGame1);
   URLHandler::openApplePlayBtn("noSuchGame");
-  EXPECT_EQ(opener.urls(), (std::vector<std::string>{std::string(pages.APPSMore), cell("promoGame1", "APPS"),
-                                                     std::string(pages.APPSMore)}));
+  EXPECT_EQ(opener.urls(),
+            (std::vector<std::string>{std::string(pages.APPSMore), cell("promoGame1", "APPS"),
+                                      std::string(pages.APPSMore)}));
 }
 
 TEST_F(URLHandlerTest, OpenGooglePlayBtnFallsBackToTheDevelopersPage) {
@@ -150,6 +157,6 @@ TEST_F(URLHandlerTest, OpenGooglePlayBtnFallsBackToTheDevelopersPage) {
   opener.answers = {rt::OpenStatus::Refused};
   EXPECT_EQ(URLHandler::openGooglePlayBtn(GameURL::promoGame3), LinkStatus::Opened);
   EXPECT_EQ(opener.urls(),
-            (std::vector<std::string>{cell("promoGame2", "GP"), std::string(pages.GPMore), cell("promoGame3", "GP"),
-                                      std::string(pages.GPMore)}));
+            (std::vector<std::string>{cell("promoGame2", "GP"), std::string(pages.GPMore),
+                                      cell("promoGame3", "GP"), std::string(pages.GPMore)}));
 }

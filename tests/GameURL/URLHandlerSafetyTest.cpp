@@ -17,7 +17,8 @@ TEST_F(URLHandlerTest, RebuildKeepsTheStoreKeyAndThePreparedPage) {
   URLHandler handler;  // the hub or the title menu visited again
   EXPECT_EQ(URLHandler::PORTAL, "GP");
   URLHandler::openAPKMoreGames();
-  EXPECT_EQ(opener.urls(), (std::vector<std::string>{std::string(pages.GPMore), std::string(pages.GPMore)}));
+  EXPECT_EQ(opener.urls(),
+            (std::vector<std::string>{std::string(pages.GPMore), std::string(pages.GPMore)}));
 }
 
 TEST_F(URLHandlerTest, RebuiltLinkWaitsForTheNextSetPortal) {
@@ -29,7 +30,8 @@ TEST_F(URLHandlerTest, RebuiltLinkWaitsForTheNextSetPortal) {
   URLHandler::openAPKMoreGames();
   URLHandler::setPortal("WPC");
   URLHandler::openAPKMoreGames();
-  EXPECT_EQ(opener.urls(), (std::vector<std::string>{categoryPage(pages.WPCDefaultCategory), categoryPage("pet")}));
+  EXPECT_EQ(opener.urls(), (std::vector<std::string>{categoryPage(pages.WPCDefaultCategory),
+                                                     categoryPage("pet")}));
 }
 
 TEST_F(URLHandlerTest, PlatformRefusalIsReportedAndTheGameGoesOn) {
@@ -45,7 +47,8 @@ TEST_F(URLHandlerTest, PlatformRefusalIsReportedAndTheGameGoesOn) {
     opener.answers = {c.answer, c.answer, c.answer};
     testing::internal::CaptureStderr();
     EXPECT_EQ(URLHandler::getGameLink(GameURL::promoGame1), c.reported);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find(cell("promoGame1", "GP")), std::string::npos)
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(cell("promoGame1", "GP")),
+              std::string::npos)
         << "the refusal names the address on stderr";
     EXPECT_EQ(URLHandler::openAPKMoreGames(), c.reported);
     EXPECT_EQ(URLHandler::openApplePlayBtn(GameURL::promoGame1), c.reported);
@@ -83,7 +86,8 @@ TEST_F(URLHandlerTest, AddressOutsideTheAllowedListNeverReachesTheOpener) {
       {"[javascript:alert(1)]\n", LinkStatus::NotAllowed},
       {"[file:///etc/passwd]\n", LinkStatus::NotAllowed},
       {"[https://www.facebook.com/a b]\n", LinkStatus::NotAllowed},
-      {"https://www.facebook.com/x", LinkStatus::NotAllowed},  // trimmed to "ttps://www.facebook.com"
+      {"https://www.facebook.com/x",
+       LinkStatus::NotAllowed},  // trimmed to "ttps://www.facebook.com"
       {"ab", LinkStatus::NoAddress},
       {"", LinkStatus::NoAddress},
   };

@@ -36,7 +36,8 @@ TEST_F(ComingHomeTest, HomeButtonShowsThePanelOverAPictureOfTheTitle) {
   EXPECT_TRUE(ClinovaIAP::Paused);
   EXPECT_FALSE(SWCClass::isHome) << "the panel takes the coming-home flag";
   ASSERT_TRUE(m->pausedBmp);
-  EXPECT_EQ(m->pauseScreen->getChildIndex(m->pausedBmp.get()), 0) << "beneath the panel's own content";
+  EXPECT_EQ(m->pauseScreen->getChildIndex(m->pausedBmp.get()), 0)
+      << "beneath the panel's own content";
   ASSERT_TRUE(m->pausedBmp->data);
   EXPECT_EQ(m->pausedBmp->data->width, 800);
   EXPECT_EQ(m->pausedBmp->data->height, 480);
@@ -121,7 +122,8 @@ TEST_F(ComingHomeTest, ImageClickOpensItsGameAndLeavesThePanelUp) {
   driver.tap("gameImage");
   ASSERT_EQ(urls().opened().size(), 1u);
   const GameURL::GameURL catalogue;
-  EXPECT_EQ(urls().opened()[0], catalogue.gamesurls.at(std::string(image->catalogueKey())).at("GP"));
+  EXPECT_EQ(urls().opened()[0],
+            catalogue.gamesurls.at(std::string(image->catalogueKey())).at("GP"));
   EXPECT_TRUE(m->pauseScreenShown());
 }
 

@@ -11,9 +11,10 @@
 namespace menu_testing {
 namespace {
 
-const std::vector<std::string> kWatched{"welcomeBg", "flowers",   "flowers1",           "ambulance",
-                                        "gameName1", "gameName2", "welTolly2",          "welTolly2.greeting",
-                                        "welTolly1", "btn_Game",  "btn_Game.BtnSetting"};
+const std::vector<std::string> kWatched{
+    "welcomeBg", "flowers",   "flowers1",           "ambulance",
+    "gameName1", "gameName2", "welTolly2",          "welTolly2.greeting",
+    "welTolly1", "btn_Game",  "btn_Game.BtnSetting"};
 
 class IntroTest : public MenuTest {
  protected:
@@ -99,7 +100,8 @@ TEST_F(IntroTest, EachClipStartsTheNextAtItsFrame) {
   ASSERT_GT(goback, rest);
   EXPECT_EQ(at(goback - 1, "welTolly2"), 13);
   EXPECT_EQ(at(goback - 1, "welTolly2.greeting"), 109);
-  EXPECT_EQ(at(goback, "welTolly2.greeting"), 0) << "the greeting lives on Tolly's resting frame only";
+  EXPECT_EQ(at(goback, "welTolly2.greeting"), 0)
+      << "the greeting lives on Tolly's resting frame only";
 
   // At her frame 44 her final figure and the buttons come in.
   const int handover = when("welTolly1", 2);
@@ -140,7 +142,8 @@ TEST_F(IntroTest, SoundsPlayAtTheirFrames) {
   ASSERT_EQ(voice.size(), 1u);
   EXPECT_EQ(at(voice[0], "welTolly2"), 13);
   const int voiceStop = when("welTolly2", 45);
-  EXPECT_NE(std::find(stoppedAt[std::size_t(voiceStop)].begin(), stoppedAt[std::size_t(voiceStop)].end(), kVoice),
+  EXPECT_NE(std::find(stoppedAt[std::size_t(voiceStop)].begin(),
+                      stoppedAt[std::size_t(voiceStop)].end(), kVoice),
             stoppedAt[std::size_t(voiceStop)].end());
 
   const auto music = ticksPlaying(kMusic);
@@ -191,7 +194,8 @@ TEST_P(SkipTest, ShowsTheFinalStateAtOnce) {
   driver.tap("btn_Skip");
 
   EXPECT_FALSE(welcome()->child("btn_Skip")->visible);
-  for (const char* name : {"welcomeBg", "gameName1", "gameName2", "btn_Game", "welTolly1", "welTolly2", "flowers"}) {
+  for (const char* name :
+       {"welcomeBg", "gameName1", "gameName2", "btn_Game", "welTolly1", "welTolly2", "flowers"}) {
     SCOPED_TRACE(name);
     auto c = clip(name);
     EXPECT_EQ(c->currentLabel(), "end");
@@ -208,7 +212,8 @@ TEST_P(SkipTest, ShowsTheFinalStateAtOnce) {
   EXPECT_FALSE(clip("ambulance")->isPlaying());
 }
 
-INSTANTIATE_TEST_SUITE_P(AtAnyMoment, SkipTest, testing::Values(0, 4, 12, 60, 110, 140, 175, 230, 300, 314));
+INSTANTIATE_TEST_SUITE_P(AtAnyMoment, SkipTest,
+                         testing::Values(0, 4, 12, 60, 110, 140, 175, 230, 300, 314));
 
 }  // namespace
 }  // namespace menu_testing

@@ -34,7 +34,8 @@ TEST_F(MenuTest, RefusedSocialPageIsReportedAndTheGameGoesOn) {
   urls().setNextStatus(rt::OpenStatus::Refused);
   testing::internal::CaptureStderr();
   driver.tap("BtnFacebook");
-  EXPECT_NE(testing::internal::GetCapturedStderr().find(std::string(kMakerSocialPage)), std::string::npos);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find(std::string(kMakerSocialPage)),
+            std::string::npos);
   EXPECT_EQ(shown(), "ClinovaIAP");
   EXPECT_TRUE(stage->errors().empty());
 }

@@ -27,7 +27,8 @@ MenuTest::MenuTest() {
   scratch = std::filesystem::temp_directory_path() /
             ("menu-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
   rt::fillMissingServices(
-      stage->services(), [s = stage.get()](std::function<void()> fn) { s->post(std::move(fn)); }, scratch);
+      stage->services(), [s = stage.get()](std::function<void()> fn) { s->post(std::move(fn)); },
+      scratch);
   // A new run: the menu's class-wide values as at start-up.
   ClinovaIAP::soundController.reset();
   ClinovaIAP::musicOff = ClinovaIAP::soundOff = ClinovaIAP::Paused = false;
@@ -114,11 +115,18 @@ void MenuTest::swipe(int offsetX) {
   driver.wait(1);
 }
 
-rt::SoundRecorder& MenuTest::recorder() { return dynamic_cast<rt::SoundRecorder&>(*stage->services().sound); }
-rt::RecordingUrlOpener& MenuTest::urls() { return dynamic_cast<rt::RecordingUrlOpener&>(*stage->services().urls); }
-rt::ScriptedDialogs& MenuTest::dialogs() { return dynamic_cast<rt::ScriptedDialogs&>(*stage->services().dialogs); }
+rt::SoundRecorder& MenuTest::recorder() {
+  return dynamic_cast<rt::SoundRecorder&>(*stage->services().sound);
+}
+rt::RecordingUrlOpener& MenuTest::urls() {
+  return dynamic_cast<rt::RecordingUrlOpener&>(*stage->services().urls);
+}
+rt::ScriptedDialogs& MenuTest::dialogs() {
+  return dynamic_cast<rt::ScriptedDialogs&>(*stage->services().dialogs);
+}
 
-std::vector<rt::SoundLogEntry> MenuTest::entries(const std::string& sound, rt::SoundLogEntry::Kind kind) const {
+std::vector<rt::SoundLogEntry> MenuTest::entries(const std::string& sound,
+                                                 rt::SoundLogEntry::Kind kind) const {
   std::vector<rt::SoundLogEntry> out;
   auto& log = dynamic_cast<rt::SoundRecorder&>(*stage->services().sound).log;
   for (const auto& e : log)
@@ -130,7 +138,8 @@ double MenuTest::lastVolume(const std::string& sound) const {
   double v = -1;
   auto& log = dynamic_cast<rt::SoundRecorder&>(*stage->services().sound).log;
   for (const auto& e : log)
-    if (e.sound == sound && (e.kind == rt::SoundLogEntry::Kind::Play || e.kind == rt::SoundLogEntry::Kind::Volume))
+    if (e.sound == sound &&
+        (e.kind == rt::SoundLogEntry::Kind::Play || e.kind == rt::SoundLogEntry::Kind::Volume))
       v = e.volume;
   return v;
 }

@@ -58,7 +58,8 @@ class MenuTest : public testing_support::StageTest {
   rt::ScriptedDialogs& dialogs();
 
   // The recorder's entries for one sound, of one kind, in order.
-  std::vector<rt::SoundLogEntry> entries(const std::string& sound, rt::SoundLogEntry::Kind kind) const;
+  std::vector<rt::SoundLogEntry> entries(const std::string& sound,
+                                         rt::SoundLogEntry::Kind kind) const;
   // The volume the sound's last play or volume change left it at (-1 when it never played).
   double lastVolume(const std::string& sound) const;
   int plays(const std::string& sound) const;

@@ -55,11 +55,12 @@ TEST_P(SwipeTest, TurnsOnePageAndStopsAtTheEdges) {
   EXPECT_EQ(dots(), parents()->page()) << "the dots show the page's number";
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, SwipeTest,
-                         testing::Values(SwipeCase{"FirstRight", 1, 1, 0}, SwipeCase{"FirstLeft", 1, -1, 1},
-                                         SwipeCase{"MiddleRight", 2, 1, -1}, SwipeCase{"MiddleLeft", 2, -1, 1},
-                                         SwipeCase{"LastRight", 0, 1, -1}, SwipeCase{"LastLeft", 0, -1, 0}),
-                         [](const testing::TestParamInfo<SwipeCase>& i) { return std::string(i.param.where); });
+INSTANTIATE_TEST_SUITE_P(
+    Pages, SwipeTest,
+    testing::Values(SwipeCase{"FirstRight", 1, 1, 0}, SwipeCase{"FirstLeft", 1, -1, 1},
+                    SwipeCase{"MiddleRight", 2, 1, -1}, SwipeCase{"MiddleLeft", 2, -1, 1},
+                    SwipeCase{"LastRight", 0, 1, -1}, SwipeCase{"LastLeft", 0, -1, 0}),
+    [](const testing::TestParamInfo<SwipeCase>& i) { return std::string(i.param.where); });
 
 TEST_F(ParentsTest, AQuickDragTurnsThePage) {
   openParents();

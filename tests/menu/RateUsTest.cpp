@@ -9,7 +9,9 @@
 namespace menu_testing {
 namespace {
 
-const std::string ownStoreEntry() { return GameURL::GameURL().gamesurls.at("ownStorePage").at("GP"); }
+const std::string ownStoreEntry() {
+  return GameURL::GameURL().gamesurls.at("ownStorePage").at("GP");
+}
 
 class RateUsTest : public MenuTest {
  protected:

@@ -46,18 +46,25 @@ TEST_P(CloseRuleTest, OpenPanelClosesOnEveryTapButItsOwnButtons) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TappedNames, CloseRuleTest,
-    testing::Values(
-        PanelCase{"BtnParent", tapName("BtnParent"), true}, PanelCase{"BtnContact", tapName("BtnContact"), true},
-        PanelCase{"BtnGooglePlus", tapName("BtnGooglePlus"), true},
-        PanelCase{"BtnFacebook", tapName("BtnFacebook"), true}, PanelCase{"s1", tapName("s1"), true},
-        PanelCase{"s2", tapAfter("s1", "s2"), true}, PanelCase{"s3", tapName("s3"), true},
-        PanelCase{"s4", tapAfter("s3", "s4"), true}, PanelCase{"BtnSetting", tapPoint(55, 46), false},
-        PanelCase{"settingBtn", tapName("settingBtn"), false}, PanelCase{"BtnRate", tapName("BtnRate"), false},
-        PanelCase{"btnMoreGames", tapName("btnMoreGames"), false}, PanelCase{"panelBack", tapPoint(18, 300), false},
-        PanelCase{"sky", tapPoint(560, 220), false}, PanelCase{"gameName2", tapName("gameName2"), false}),
-    [](const testing::TestParamInfo<PanelCase>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(TappedNames, CloseRuleTest,
+                         testing::Values(PanelCase{"BtnParent", tapName("BtnParent"), true},
+                                         PanelCase{"BtnContact", tapName("BtnContact"), true},
+                                         PanelCase{"BtnGooglePlus", tapName("BtnGooglePlus"), true},
+                                         PanelCase{"BtnFacebook", tapName("BtnFacebook"), true},
+                                         PanelCase{"s1", tapName("s1"), true},
+                                         PanelCase{"s2", tapAfter("s1", "s2"), true},
+                                         PanelCase{"s3", tapName("s3"), true},
+                                         PanelCase{"s4", tapAfter("s3", "s4"), true},
+                                         PanelCase{"BtnSetting", tapPoint(55, 46), false},
+                                         PanelCase{"settingBtn", tapName("settingBtn"), false},
+                                         PanelCase{"BtnRate", tapName("BtnRate"), false},
+                                         PanelCase{"btnMoreGames", tapName("btnMoreGames"), false},
+                                         PanelCase{"panelBack", tapPoint(18, 300), false},
+                                         PanelCase{"sky", tapPoint(560, 220), false},
+                                         PanelCase{"gameName2", tapName("gameName2"), false}),
+                         [](const testing::TestParamInfo<PanelCase>& info) {
+                           return std::string(info.param.what);
+                         });
 
 TEST_F(MenuTest, SettingsButtonOpensAndClosesThePanel) {
   showSkippedMenu();
@@ -89,7 +96,8 @@ TEST_F(MenuTest, CloseRuleWaitsUntilTheButtonsAreOut) {
   tapSettingsButton();
   ASSERT_FALSE(welcome()->buttonsOut());
   driver.tapAt({560, 220});
-  EXPECT_EQ(welcome()->settingsPanel()->currentFrame(), settingsbuton_87::OPEN) << "the buttons are still coming in";
+  EXPECT_EQ(welcome()->settingsPanel()->currentFrame(), settingsbuton_87::OPEN)
+      << "the buttons are still coming in";
   driver.until("welcome.btn_Game", "label", "stop", 20);
   driver.tapAt({560, 220});
   EXPECT_EQ(welcome()->settingsPanel()->currentFrame(), settingsbuton_87::CLOSING);

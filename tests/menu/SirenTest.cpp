@@ -14,7 +14,8 @@ using Kind = rt::SoundLogEntry::Kind;
 std::vector<double> sirenVolumes(const rt::SoundRecorder& r) {
   std::vector<double> v;
   for (const auto& e : r.log)
-    if (e.sound == kSiren && (e.kind == Kind::Play || e.kind == Kind::Volume)) v.push_back(e.volume);
+    if (e.sound == kSiren && (e.kind == Kind::Play || e.kind == Kind::Volume))
+      v.push_back(e.volume);
   return v;
 }
 
@@ -42,7 +43,8 @@ TEST_F(MenuTest, SirenSwitchedOffMidwayStaysSilent) {
 TEST_F(MenuTest, SirenEnvelopeScalesTheEffectsVolume) {
   showMenu();
   driver.until("welcome.ambulance", "frame", "8", 60);
-  EXPECT_DOUBLE_EQ(lastVolume(kSiren), 0.8 * 0.3) << "a start plays at the effects volume times the gain";
+  EXPECT_DOUBLE_EQ(lastVolume(kSiren), 0.8 * 0.3)
+      << "a start plays at the effects volume times the gain";
   driver.until("welcome.ambulance", "frame", "44", 60);
   EXPECT_DOUBLE_EQ(lastVolume(kSiren), 0.8 * 0.3 * 0.4);
   driver.until("welcome.ambulance", "frame", "50", 60);
@@ -66,7 +68,8 @@ TEST_F(MenuTest, SirenIsSilentWhileTheGameIsInTheBackground) {
   const int startsBefore = plays(kSiren);
   driver.activate();
   EXPECT_TRUE(ClinovaIAP::Paused) << "activation leaves the pause set";
-  EXPECT_DOUBLE_EQ(lastVolume(kSiren), 0) << "the pause lowered the siren; activation does not raise it";
+  EXPECT_DOUBLE_EQ(lastVolume(kSiren), 0)
+      << "the pause lowered the siren; activation does not raise it";
   driver.wait(200);
   EXPECT_EQ(plays(kSiren), startsBefore) << "no start while paused";
   EXPECT_DOUBLE_EQ(lastVolume(kSiren), 0) << "nor any rise";

@@ -29,14 +29,18 @@ TEST_P(MenuSoundTableTest, EffectRowHasItsAssetAndGainAndPlaysOnce) {
   EXPECT_FALSE(asset->isLooping);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Effects, MenuSoundTableTest,
-    testing::Values(Row{S::SOUND_CLICK, "ClickSound_ClinovaIAP", 1},
-                    Row{S::SOUND_AMBULANCE, "Ambulance_ClinovaIAP", 0.3}, Row{S::SOUND_HI, "HiSound_ClinovaIAP", 0.5},
-                    Row{S::SOUND_LAUGH, "LaughSound_ClinovaIAP", 1}, Row{S::SOUND_APPEAR1, "Appear1_ClinovaIAP", 2},
-                    Row{S::SOUND_APPEAR2, "Appear2_ClinovaIAP", 2}, Row{S::SOUND_APPEAR3, "Appear3_ClinovaIAP", 2},
-                    Row{S::SOUND_APPEAR4, "Appear4_ClinovaIAP", 2}, Row{S::SOUND_BGAPPEAR, "BgAppear_ClinovaIAP", 3},
-                    Row{S::SOUND_WELCOMEDOCTOR, "WelcomeDoctor_ClinovaIAP", 1}));
+INSTANTIATE_TEST_SUITE_P(Effects, MenuSoundTableTest,
+                         testing::Values(Row{S::SOUND_CLICK, "ClickSound_ClinovaIAP", 1},
+                                         Row{S::SOUND_AMBULANCE, "Ambulance_ClinovaIAP", 0.3},
+                                         Row{S::SOUND_HI, "HiSound_ClinovaIAP", 0.5},
+                                         Row{S::SOUND_LAUGH, "LaughSound_ClinovaIAP", 1},
+                                         Row{S::SOUND_APPEAR1, "Appear1_ClinovaIAP", 2},
+                                         Row{S::SOUND_APPEAR2, "Appear2_ClinovaIAP", 2},
+                                         Row{S::SOUND_APPEAR3, "Appear3_ClinovaIAP", 2},
+                                         Row{S::SOUND_APPEAR4, "Appear4_ClinovaIAP", 2},
+                                         Row{S::SOUND_BGAPPEAR, "BgAppear_ClinovaIAP", 3},
+                                         Row{S::SOUND_WELCOMEDOCTOR, "WelcomeDoctor_ClinovaIAP",
+                                             1}));
 
 TEST(MenuSoundTable, OneLoopingMusicAndTenEffects) {
   S sounds;
@@ -51,11 +55,14 @@ TEST(MenuSoundTable, OneLoopingMusicAndTenEffects) {
 
 class SirenLevelTest : public testing_support::StageTest {
  protected:
-  rt::SoundRecorder& recorder() { return dynamic_cast<rt::SoundRecorder&>(*stage->services().sound); }
+  rt::SoundRecorder& recorder() {
+    return dynamic_cast<rt::SoundRecorder&>(*stage->services().sound);
+  }
   double lastSirenVolume() {
     double v = -1;
     for (const auto& e : recorder().log)
-      if (e.sound == "Ambulance_ClinovaIAP" && e.kind != rt::SoundLogEntry::Kind::Stop) v = e.volume;
+      if (e.sound == "Ambulance_ClinovaIAP" && e.kind != rt::SoundLogEntry::Kind::Stop)
+        v = e.volume;
     return v;
   }
   S sounds;
@@ -97,7 +104,8 @@ TEST_F(SirenLevelTest, LevelIsClampedAndOtherEffectsIgnoreIt) {
   sounds.setSoundVolume(50);
   double click = -1;
   for (const auto& e : recorder().log)
-    if (e.sound == "ClickSound_ClinovaIAP" && e.kind == rt::SoundLogEntry::Kind::Volume) click = e.volume;
+    if (e.sound == "ClickSound_ClinovaIAP" && e.kind == rt::SoundLogEntry::Kind::Volume)
+      click = e.volume;
   EXPECT_DOUBLE_EQ(click, 0.5);
 }
 

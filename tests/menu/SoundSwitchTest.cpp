@@ -43,7 +43,9 @@ INSTANTIATE_TEST_SUITE_P(Taps, SwitchTest,
                                          SwitchCase{"s2", "soundBn", 1, false, false},
                                          SwitchCase{"s3", "soundBnEffects", 2, false, true},
                                          SwitchCase{"s4", "soundBnEffects", 1, false, false}),
-                         [](const testing::TestParamInfo<SwitchCase>& i) { return std::string(i.param.tap); });
+                         [](const testing::TestParamInfo<SwitchCase>& i) {
+                           return std::string(i.param.tap);
+                         });
 
 TEST_F(MenuTest, MusicOffSilencesTheRunningMusicAndOnBringsItBackWhereItWas) {
   showSkippedMenu();

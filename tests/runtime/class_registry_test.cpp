@@ -1,6 +1,7 @@
+#include "rt/class_registry.hpp"
+
 #include <gtest/gtest.h>
 
-#include "rt/class_registry.hpp"
 #include "rt/clip.hpp"
 #include "support/stage_fixture.hpp"
 

@@ -22,13 +22,13 @@ struct Step {
 
 TEST(DateTime, PlusDaysCrossesMonthsYearsAndLeapDays) {
   const Step steps[] = {
-      {date(2023, 1, 31), 1, date(2023, 2, 1)},    {date(2023, 4, 30), 1, date(2023, 5, 1)},
-      {date(2023, 12, 31), 1, date(2024, 1, 1)},   {date(2023, 2, 28), 1, date(2023, 3, 1)},
-      {date(2024, 2, 28), 1, date(2024, 2, 29)},   {date(2024, 2, 29), 1, date(2024, 3, 1)},
-      {date(2000, 2, 28), 1, date(2000, 2, 29)},   {date(2100, 2, 28), 1, date(2100, 3, 1)},
-      {date(2024, 3, 1), -1, date(2024, 2, 29)},   {date(2024, 1, 1), -1, date(2023, 12, 31)},
-      {date(2024, 1, 1), 366, date(2025, 1, 1)},   {date(2023, 1, 1), 365, date(2024, 1, 1)},
-      {date(2023, 6, 15), 0, date(2023, 6, 15)},   {date(2024, 2, 29), 365, date(2025, 2, 28)},
+      {date(2023, 1, 31), 1, date(2023, 2, 1)},     {date(2023, 4, 30), 1, date(2023, 5, 1)},
+      {date(2023, 12, 31), 1, date(2024, 1, 1)},    {date(2023, 2, 28), 1, date(2023, 3, 1)},
+      {date(2024, 2, 28), 1, date(2024, 2, 29)},    {date(2024, 2, 29), 1, date(2024, 3, 1)},
+      {date(2000, 2, 28), 1, date(2000, 2, 29)},    {date(2100, 2, 28), 1, date(2100, 3, 1)},
+      {date(2024, 3, 1), -1, date(2024, 2, 29)},    {date(2024, 1, 1), -1, date(2023, 12, 31)},
+      {date(2024, 1, 1), 366, date(2025, 1, 1)},    {date(2023, 1, 1), 365, date(2024, 1, 1)},
+      {date(2023, 6, 15), 0, date(2023, 6, 15)},    {date(2024, 2, 29), 365, date(2025, 2, 28)},
       {date(2024, 2, 29), 1461, date(2028, 2, 29)}, {date(1999, 12, 25), 7, date(2000, 1, 1)},
   };
   for (const auto& s : steps) {
@@ -50,7 +50,8 @@ TEST(DateTime, PlusDaysKeepsTheTimeOfDay) {
 
 TEST(DateTime, PlusDaysThereAndBackIsTheSameDay) {
   const auto start = date(2023, 3, 10);
-  for (int days : {1, 30, 59, 365, 1000, -1000}) EXPECT_EQ(start.plusDays(days).plusDays(-days), start) << days;
+  for (int days : {1, 30, 59, 365, 1000, -1000})
+    EXPECT_EQ(start.plusDays(days).plusDays(-days), start) << days;
 }
 
 TEST(DateTime, WeekdayCountsFromSunday) {
@@ -59,9 +60,10 @@ TEST(DateTime, WeekdayCountsFromSunday) {
     int weekday;
   };
   const Case cases[] = {
-      {date(1970, 1, 1), 4},  {date(2000, 1, 1), 6},   {date(1999, 12, 31), 5}, {date(2023, 12, 31), 0},
-      {date(2024, 1, 1), 1},  {date(2024, 2, 29), 4},  {date(2024, 3, 1), 5},   {date(2038, 1, 19), 2},
-      {date(1900, 3, 1), 4},  {date(2100, 3, 1), 1},   {date(2023, 7, 4), 2},   {date(2024, 12, 25), 3},
+      {date(1970, 1, 1), 4},   {date(2000, 1, 1), 6},  {date(1999, 12, 31), 5},
+      {date(2023, 12, 31), 0}, {date(2024, 1, 1), 1},  {date(2024, 2, 29), 4},
+      {date(2024, 3, 1), 5},   {date(2038, 1, 19), 2}, {date(1900, 3, 1), 4},
+      {date(2100, 3, 1), 1},   {date(2023, 7, 4), 2},  {date(2024, 12, 25), 3},
   };
   for (const auto& c : cases)
     EXPECT_EQ(c.day.weekday(), c.weekday) << c.day.year << "-" << c.day.month << "-" << c.day.day;

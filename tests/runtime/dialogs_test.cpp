@@ -60,8 +60,8 @@ TEST(ScriptedDialogsTest, QuestionsAreAnsweredInTheOrderAsked) {
   ScriptedDialogs dialogs;  // no queue: answers are delivered at once
   Answers exitAnswers, resetAnswers;
   askExit(dialogs, exitAnswers);
-  dialogs.ask("Reset Game", "Are you sure you want to reset your game? All progress will be lost.", "YES!", "NO!",
-              resetAnswers.record());
+  dialogs.ask("Reset Game", "Are you sure you want to reset your game? All progress will be lost.",
+              "YES!", "NO!", resetAnswers.record());
   EXPECT_TRUE(dialogs.answer("NO!"));
   EXPECT_EQ(exitAnswers.chosen, (std::vector<std::string>{"NO!"}));
   EXPECT_EQ(dialogs.openQuestion().title, "Reset Game");
@@ -94,8 +94,9 @@ struct Display {
 
 TEST(SdlDialogsTest, BoxesNeedAWindowSystem) {
   const Display cases[] = {
-      {"dummy", true, false}, {"DUMMY", true, false}, {"offscreen", true, false}, {"x11", true, true},
-      {"wayland", true, true}, {"x11", false, false}, {nullptr, true, true},      {nullptr, false, false},
+      {"dummy", true, false}, {"DUMMY", true, false},  {"offscreen", true, false},
+      {"x11", true, true},    {"wayland", true, true}, {"x11", false, false},
+      {nullptr, true, true},  {nullptr, false, false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(rt::SdlDialogs::supportedOn(c.driver, c.windowSystem), c.supported)

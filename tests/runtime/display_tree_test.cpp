@@ -84,7 +84,7 @@ TEST_F(DisplayTreeTest, HitTests) {
   auto empty = stage->addChild(make<Clip>("empty"));
   EXPECT_TRUE(a->hitTestPoint(50, 50));
   EXPECT_FALSE(a->hitTestPoint(150, 50));
-  EXPECT_TRUE(round->hitTestPoint(205, 5));        // inside the box
+  EXPECT_TRUE(round->hitTestPoint(205, 5));         // inside the box
   EXPECT_FALSE(round->hitTestPoint(205, 5, true));  // outside the ellipse
   EXPECT_TRUE(round->hitTestPoint(250, 50, true));
   EXPECT_FALSE(empty->hitTestPoint(0, 0));

@@ -20,7 +20,8 @@ using namespace rt;
 
 namespace {
 
-constexpr std::uint32_t WHITE = 0xFFFFFF, RED = 0xFF0000, BLUE = 0x0000FF, GREEN = 0x00FF00, YELLOW = 0xFFFF00;
+constexpr std::uint32_t WHITE = 0xFFFFFF, RED = 0xFF0000, BLUE = 0x0000FF, GREEN = 0x00FF00,
+                        YELLOW = 0xFFFF00;
 
 std::uint32_t rgbAt(const BitmapData& b, int x, int y) { return b.at(x, y) & 0xFFFFFF; }
 
@@ -41,7 +42,8 @@ std::string hex(std::uint32_t c) {
 }
 
 // A solid rectangle whose outline has its fill colour, so every pixel of it is that colour.
-std::shared_ptr<Clip> solid(const std::string& name, Rect box, std::uint32_t color, double x = 0, double y = 0) {
+std::shared_ptr<Clip> solid(const std::string& name, Rect box, std::uint32_t color, double x = 0,
+                            double y = 0) {
   auto c = make<Clip>(name);
   c->look = Look::rect(box, color);
   c->look.line = color;
@@ -79,7 +81,8 @@ class DrawTest : public ::testing::TestWithParam<Renderer::FillMethod> {
 };
 
 INSTANTIATE_TEST_SUITE_P(FillMethods, DrawTest,
-                         ::testing::Values(Renderer::FillMethod::Spans, Renderer::FillMethod::Triangles),
+                         ::testing::Values(Renderer::FillMethod::Spans,
+                                           Renderer::FillMethod::Triangles),
                          [](const auto& info) {
                            return info.param == Renderer::FillMethod::Spans ? "Spans" : "Triangles";
                          });
@@ -122,7 +125,12 @@ TEST_P(DrawTest, TransformsMovePixelsWhereExpected) {
       {"quarter turn clockwise", 1, 1, 90, {195, 235}, {235, 205}},
       {"half turn", 1, 1, 180, {170, 195}, {235, 205}},
       {"mirrored", -1, 1, 0, {170, 205}, {210, 205}},
-      {"eighth turn", 1, 1, 45, {200 + 20 * 0.7071 - 5 * 0.7071, 200 + 20 * 0.7071 + 5 * 0.7071}, {230, 205}},
+      {"eighth turn",
+       1,
+       1,
+       45,
+       {200 + 20 * 0.7071 - 5 * 0.7071, 200 + 20 * 0.7071 + 5 * 0.7071},
+       {230, 205}},
   };
   for (const auto& c : cases) {
     root->removeChildren();
@@ -186,7 +194,8 @@ TEST_P(DrawTest, HiddenObjectsMasksAndHitAreasAreNotDrawn) {
   masked->setMask(mask);
 
   BitmapData b = shot();
-  for (Point p : std::vector<Point>{{25, 25}, {25, 85}, {125, 25}, {225, 25}, {325, 25}, {500, 100}}) {
+  for (Point p :
+       std::vector<Point>{{25, 25}, {25, 85}, {125, 25}, {225, 25}, {325, 25}, {500, 100}}) {
     EXPECT_EQ(rgbAt(b, int(p.x), int(p.y)), WHITE) << p.x << "," << p.y;
   }
   EXPECT_EQ(rgbAt(b, 425, 25), BLUE) << "the masked object itself shows";
@@ -309,13 +318,15 @@ TEST_P(DrawTest, AGroupWithoutALookGlowsAroundItsChildren) {
   glow.blurX = glow.blurY = 15;
   group->filters.push_back(glow);
   BitmapData b = shot();
-  EXPECT_GT(channel(rgbAt(b, 98, 120), 0), channel(rgbAt(b, 98, 120), 16)) << hex(rgbAt(b, 98, 120));
+  EXPECT_GT(channel(rgbAt(b, 98, 120), 0), channel(rgbAt(b, 98, 120), 16))
+      << hex(rgbAt(b, 98, 120));
 }
 
 TEST_P(DrawTest, BitmapsShowTheirPixels) {
   auto data = std::make_shared<BitmapData>(20, 10, 0xFF00FF00);
   for (int x = 10; x < 20; ++x) {
-    for (int y = 0; y < 10; ++y) data->pixels[std::size_t(y) * 20 + x] = 0x000000FF;  // fully transparent
+    for (int y = 0; y < 10; ++y)
+      data->pixels[std::size_t(y) * 20 + x] = 0x000000FF;  // fully transparent
   }
   auto pic = root->addChild(std::make_shared<Bitmap>(data));
   pic->x = 300;
@@ -398,7 +409,8 @@ TEST_P(DrawTest, TextDrawsInsideItsField) {
   int inked = countWhere(b, {100, 100, 200, 40}, notWhite);
   EXPECT_GT(inked, 50);
   EXPECT_EQ(countWhere(b, {0, 0, 100, 100}, notWhite), 0);
-  EXPECT_GT(countWhere(b, {100, 100, 200, 40}, [](std::uint32_t c) { return channel(c, 0) > 200 && channel(c, 16) < 60; }),
+  EXPECT_GT(countWhere(b, {100, 100, 200, 40},
+                       [](std::uint32_t c) { return channel(c, 0) > 200 && channel(c, 16) < 60; }),
             10)
       << "in its colour";
 }
@@ -536,7 +548,8 @@ TEST(TextCacheBounds, ManyTextsStayWithinTheLimit) {
   EXPECT_LE(canvas.renderer().stats().cachedTexts, 16u);
   int rendered = canvas.renderer().stats().textRenders;
   canvas.draw(*root);
-  EXPECT_EQ(canvas.renderer().stats().textRenders, rendered) << "a text shown again comes from the cache";
+  EXPECT_EQ(canvas.renderer().stats().textRenders, rendered)
+      << "a text shown again comes from the cache";
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ class Screen : public Clip {
             d->look = Look::rect({0, 0, 50, 80}, 0x884400);
             d->stop();
             return std::shared_ptr<DisplayObject>(d);
-          })).pos(400, 100);
+          }))
+        .pos(400, 100);
     auto t = std::make_shared<TextField>("status", Rect{0, 0, 200, 20}, "idle");
     addChild(t);
     addEventListener(MouseEvent::MOUSE_DOWN, this, &Screen::onDown);
@@ -68,7 +69,10 @@ TEST_F(DriverTest, ScriptTapsWaitsAndExpects) {
 }
 
 TEST_F(DriverTest, FailuresStopTheRunWithOneLine) {
-  struct Case { const char* script; const char* says; };
+  struct Case {
+    const char* script;
+    const char* says;
+  };
   for (Case c : {Case{"tap nothingHere\n", "no object 'nothingHere'"},
                  {"dance\n", "unknown command 'dance'"},
                  {"expect door label open\n", "expected 'door' label to be 'open', it is 'shut'"},

@@ -32,10 +32,18 @@ TEST_F(InputTest, TargetIsTheDeepestVisibleObjectThatTakesThePointer) {
   auto cover = screen->addChild(make<Recorder>("cover", Rect{0, 0, 50, 50}));
   auto inside = btn->addChild(make<Recorder>("icon", Rect{60, 0, 20, 20}));
 
-  struct Case { const char* what; std::function<void()> setup; Point p; const char* expected; };
+  struct Case {
+    const char* what;
+    std::function<void()> setup;
+    Point p;
+    const char* expected;
+  };
   std::vector<Case> cases = {
       {"top object wins", [] {}, {10, 10}, "cover"},
-      {"mouseEnabled off lets it through", [&] { cover->mouseEnabled = false; }, {10, 10}, "btnPlay"},
+      {"mouseEnabled off lets it through",
+       [&] { cover->mouseEnabled = false; },
+       {10, 10},
+       "btnPlay"},
       {"invisible is never a target", [&] { btn->visible = false; }, {10, 10}, "screen"},
       {"deepest child", [&] { btn->visible = true; }, {65, 5}, "icon"},
       {"mouseChildren off: the container", [&] { btn->mouseChildren = false; }, {65, 5}, "btnPlay"},
@@ -55,8 +63,9 @@ TEST_F(InputTest, EventsBubbleToTheStageAndClickNeedsPressAndReleaseOnOneObject)
   for (auto* r : {screen.get(), btn.get()})
     for (auto* t : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK}) r->listen(t);
   driver.tapAt({10, 10});
-  EXPECT_EQ(screen->seen, (std::vector<std::string>{"mouseDown:btnPlay@screen", "mouseUp:btnPlay@screen",
-                                                     "click:btnPlay@screen"}));
+  EXPECT_EQ(screen->seen,
+            (std::vector<std::string>{"mouseDown:btnPlay@screen", "mouseUp:btnPlay@screen",
+                                      "click:btnPlay@screen"}));
   btn->seen.clear();
   driver.press({10, 10});
   driver.release({300, 300});
@@ -106,15 +115,18 @@ TEST_F(InputTest, RemovingTheScreenFromItsOwnHandlerIsSafe) {
 
 TEST_F(InputTest, OverOutAndMovesWithoutAButton) {
   auto a = stage->addChild(make<Recorder>("a"));
-  for (auto* t : {MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT, MouseEvent::MOUSE_MOVE}) a->listen(t);
+  for (auto* t : {MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT, MouseEvent::MOUSE_MOVE})
+    a->listen(t);
   driver.move({5, 5});
   driver.move({6, 6});
   driver.move({500, 5});
-  EXPECT_EQ(a->seen, (std::vector<std::string>{"mouseOver:a@a", "mouseMove:a@a", "mouseMove:a@a", "mouseOut:a@a"}));
+  EXPECT_EQ(a->seen, (std::vector<std::string>{"mouseOver:a@a", "mouseMove:a@a", "mouseMove:a@a",
+                                               "mouseOut:a@a"}));
 }
 
 TEST_F(InputTest, SimpleButtonStatesFollowThePointer) {
-  auto b = stage->addChild(std::make_shared<SimpleButton>("btn", Look::round({0, 0, 80, 30}, 0x00AA00)));
+  auto b =
+      stage->addChild(std::make_shared<SimpleButton>("btn", Look::round({0, 0, 80, 30}, 0x00AA00)));
   driver.move({10, 10});
   EXPECT_EQ(b->state, SimpleButton::State::Over);
   stage->pointerDown(10, 10);
@@ -128,11 +140,12 @@ TEST_F(InputTest, SimpleButtonStatesFollowThePointer) {
 
 TEST_F(InputTest, BackKeyLeavesUnlessPrevented) {
   std::vector<bool> backs;
-  stage->application().addEventListener(KeyboardEvent::KEY_DOWN, stage.get(), "keys", [&](Event& e) {
-    auto& k = static_cast<KeyboardEvent&>(e);
-    backs.push_back(k.isBack());
-    if (k.keyCode == Key::ESCAPE) k.preventDefault();
-  });
+  stage->application().addEventListener(KeyboardEvent::KEY_DOWN, stage.get(), "keys",
+                                        [&](Event& e) {
+                                          auto& k = static_cast<KeyboardEvent&>(e);
+                                          backs.push_back(k.isBack());
+                                          if (k.keyCode == Key::ESCAPE) k.preventDefault();
+                                        });
   stage->keyDown(Key::ESCAPE);
   stage->keyDown('A');
   driver.wait();
@@ -144,8 +157,9 @@ TEST_F(InputTest, BackKeyLeavesUnlessPrevented) {
 
 TEST_F(InputTest, SwipesFromQuickDragsAndArrowKeys) {
   std::vector<int> offsets;
-  stage->addEventListener(SwipeEvent::SWIPE, stage.get(), "swipes",
-                          [&](Event& e) { offsets.push_back(static_cast<SwipeEvent&>(e).offsetX); });
+  stage->addEventListener(SwipeEvent::SWIPE, stage.get(), "swipes", [&](Event& e) {
+    offsets.push_back(static_cast<SwipeEvent&>(e).offsetX);
+  });
   driver.press({400, 200});
   driver.move({300, 210});
   driver.release({250, 210});  // quick, to the left

@@ -56,7 +56,8 @@ TEST(LookForName, NamesGiveShapesCaptionsAndVisibility) {
     EXPECT_EQ(l.caption, c.caption) << c.name;
     EXPECT_EQ(l.showsLabel, c.showsLabel) << c.name;
     if (c.drawn && !l.caption.empty()) {
-      EXPECT_GT(std::abs(luminance(l.fill) - luminance(l.captionColor)), 100) << c.name << ": caption must read";
+      EXPECT_GT(std::abs(luminance(l.fill) - luminance(l.captionColor)), 100)
+          << c.name << ": caption must read";
     }
   }
 }

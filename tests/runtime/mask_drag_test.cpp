@@ -37,7 +37,8 @@ TEST_F(StageTest, AMaskInAnotherBranchFollowsTheDrag) {
   BitmapData moved = drawToBitmap(*stage);
   EXPECT_EQ(rgbAt(moved, 500, 300), 0x0000FFu);
   EXPECT_NE(rgbAt(moved, 300, 200), 0x0000FFu);
-  EXPECT_EQ(stage->targetAt({500, 300}), picture) << "the pointer reaches the picture under the lens";
+  EXPECT_EQ(stage->targetAt({500, 300}), picture)
+      << "the pointer reaches the picture under the lens";
   EXPECT_NE(stage->targetAt({300, 200}), picture) << "and not where it is masked away";
 }
 

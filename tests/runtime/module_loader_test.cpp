@@ -1,9 +1,8 @@
 #include "rt/module_loader.hpp"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <fstream>
 #include <optional>
@@ -30,12 +29,9 @@ struct Result {
 
 const char* outcomeName(LoadOutcome o) {
   switch (o) {
-    case LoadOutcome::Complete:
-      return "Complete";
-    case LoadOutcome::ReadFailed:
-      return "ReadFailed";
-    case LoadOutcome::Refused:
-      return "Refused";
+    case LoadOutcome::Complete: return "Complete";
+    case LoadOutcome::ReadFailed: return "ReadFailed";
+    case LoadOutcome::Refused: return "Refused";
   }
   return "?";
 }
@@ -44,13 +40,15 @@ class ModuleLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const char* name : {"fixture_module", "fixture_not_a_module"})
-      ASSERT_TRUE(fs::exists(fixtureLibrary(name))) << fixtureLibrary(name) << " is missing: build the fixtures";
+      ASSERT_TRUE(fs::exists(fixtureLibrary(name)))
+          << fixtureLibrary(name) << " is missing: build the fixtures";
     fs::create_directories(modules_);
     loader_ = std::make_unique<ModuleLoader>(modules_, registry_, queue_.poster());
   }
 
   // Copies a fixture library into a folder under a module's name, with the given permissions.
-  fs::path install(const std::string& fixture, const fs::path& file, fs::perms perms = fs::perms(0755)) {
+  fs::path install(const std::string& fixture, const fs::path& file,
+                   fs::perms perms = fs::perms(0755)) {
     fs::copy_file(fixtureLibrary(fixture), file, fs::copy_options::overwrite_existing);
     fs::permissions(file, perms);
     return file;
@@ -60,7 +58,9 @@ class ModuleLoaderTest : public ::testing::Test {
   std::optional<Result>& start(const std::string& name) {
     results_.emplace_back();
     auto* slot = &results_.back();
-    loader_->load(name, [slot](LoadOutcome o, const std::string& detail) { *slot = Result{o, detail}; });
+    loader_->load(name, [slot](LoadOutcome o, const std::string& detail) {
+      *slot = Result{o, detail};
+    });
     return *slot;
   }
 
@@ -143,7 +143,8 @@ TEST_P(BadModuleTest, GivesItsOutcomeOnTheNextTick) {
 
 const BadModule badModules[] = {
     {"missing", [](ModuleLoaderTest&, const fs::path&) {}, LoadOutcome::ReadFailed, "No such file"},
-    {"dangling_link", [](ModuleLoaderTest&, const fs::path& f) { fs::create_symlink("Gone.so", f); },
+    {"dangling_link",
+     [](ModuleLoaderTest&, const fs::path& f) { fs::create_symlink("Gone.so", f); },
      LoadOutcome::ReadFailed, "No such file"},
     {"not_a_library",
      [](ModuleLoaderTest&, const fs::path& f) {
@@ -152,7 +153,9 @@ const BadModule badModules[] = {
      },
      LoadOutcome::ReadFailed, "Bad.so"},
     {"no_registration",
-     [](ModuleLoaderTest& t, const fs::path& f) { static_cast<BadModuleTest&>(t).install("fixture_not_a_module", f); },
+     [](ModuleLoaderTest& t, const fs::path& f) {
+       static_cast<BadModuleTest&>(t).install("fixture_not_a_module", f);
+     },
      LoadOutcome::ReadFailed, "clinic_module_register"},
     {"world_writable",
      [](ModuleLoaderTest& t, const fs::path& f) {
@@ -180,9 +183,10 @@ const BadModule badModules[] = {
        fs::create_symlink("../elsewhere/Other.so", f);
      },
      LoadOutcome::Refused, "outside the module folder"},
-    {"a_directory", [](ModuleLoaderTest&, const fs::path& f) { fs::create_directory(f); }, LoadOutcome::Refused,
-     "not a regular file"},
-    {"a_fifo", [](ModuleLoaderTest&, const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+    {"a_directory", [](ModuleLoaderTest&, const fs::path& f) { fs::create_directory(f); },
+     LoadOutcome::Refused, "not a regular file"},
+    {"a_fifo",
+     [](ModuleLoaderTest&, const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
      LoadOutcome::Refused, "not a regular file"},
 };
 
@@ -202,8 +206,9 @@ TEST_F(ModuleLoaderTest, ANameThatIsNotAnIdentifierIsRefused) {
   install("fixture_module", modules_ / "Fixture.so");
   fs::create_directories(modules_ / "sub");
   install("fixture_module", modules_ / "sub" / "Inner.so");
-  const std::vector<std::string> names = {"",         "../modules/Fixture", "sub/Inner", "Fixture.so",
-                                          "Fix ture", "Fixture\n",          std::string("Fixture\0", 8), "-Fixture"};
+  const std::vector<std::string> names = {
+      "",          "../modules/Fixture",        "sub/Inner", "Fixture.so", "Fix ture",
+      "Fixture\n", std::string("Fixture\0", 8), "-Fixture"};
   for (const auto& name : names) {
     const Result r = loadOverATick(name);
     EXPECT_EQ(r.outcome, LoadOutcome::Refused) << '"' << name << "\" " << r.detail;

@@ -1,10 +1,9 @@
 #include "rt/photo_roll.hpp"
 
-#include <unistd.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <memory>
@@ -33,7 +32,8 @@ BitmapData loadPng(const std::filesystem::path& file) {
   Surface argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   BitmapData out(argb->w, argb->h);
   for (int y = 0; y < argb->h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
     std::copy(row, row + argb->w, out.pixels.begin() + std::ptrdiff_t(y) * argb->w);
   }
   return out;
@@ -179,18 +179,21 @@ TEST(PicturesFolderTest, FollowsTheUsersFolderSettings) {
   const PicturesCase cases[] = {
       {"home relative", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "", "/home/u", "/home/u/Bilder"},
       {"absolute", "XDG_PICTURES_DIR=\"/data/pics\"\n", "", "/home/u", "/data/pics"},
-      {"among others", "# a comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n  XDG_PICTURES_DIR = \"$HOME/My Pics\"\r\n",
+      {"among others",
+       "# a comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n  XDG_PICTURES_DIR = \"$HOME/My Pics\"\r\n",
        "", "/home/u", "/home/u/My Pics"},
       {"escaped quote", "XDG_PICTURES_DIR=\"$HOME/a\\\"b\"\n", "", "/home/u", "/home/u/a\"b"},
-      {"the last line counts", "XDG_PICTURES_DIR=\"$HOME/one\"\nXDG_PICTURES_DIR=\"$HOME/two\"\n", "", "/home/u",
-       "/home/u/two"},
+      {"the last line counts", "XDG_PICTURES_DIR=\"$HOME/one\"\nXDG_PICTURES_DIR=\"$HOME/two\"\n",
+       "", "/home/u", "/home/u/two"},
       {"switched off", "XDG_PICTURES_DIR=\"$HOME/\"\n", "", "/home/u", "/home/u/Pictures"},
-      {"relative is not valid", "XDG_PICTURES_DIR=\"Pictures\"\n", "", "/home/u", "/home/u/Pictures"},
+      {"relative is not valid", "XDG_PICTURES_DIR=\"Pictures\"\n", "", "/home/u",
+       "/home/u/Pictures"},
       {"another variable", "XDG_PICTURES_DIR=\"$HOMEDIR/x\"\n", "", "/home/u", "/home/u/Pictures"},
       {"commented out", "#XDG_PICTURES_DIR=\"/x\"\n", "", "/home/u", "/home/u/Pictures"},
       {"no closing quote", "XDG_PICTURES_DIR=\"/x\n", "", "/home/u", "/home/u/Pictures"},
       {"environment", "", "/env/pics", "/home/u", "/env/pics"},
-      {"file before environment", "XDG_PICTURES_DIR=\"/file/pics\"", "/env/pics", "/home/u", "/file/pics"},
+      {"file before environment", "XDG_PICTURES_DIR=\"/file/pics\"", "/env/pics", "/home/u",
+       "/file/pics"},
       {"relative environment", "", "pics", "/home/u", "/home/u/Pictures"},
       {"nothing", "", "", "/home/u", "/home/u/Pictures"},
       {"no home", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "", "", ""},
@@ -199,7 +202,8 @@ TEST(PicturesFolderTest, FollowsTheUsersFolderSettings) {
   for (const auto& c : cases) {
     const auto found = rt::picturesFolderFrom(c.userDirs, c.env, c.home);
     const std::filesystem::path expected =
-        *c.expected ? std::filesystem::path(c.expected) / rt::PICTURES_SUBFOLDER : std::filesystem::path();
+        *c.expected ? std::filesystem::path(c.expected) / rt::PICTURES_SUBFOLDER
+                    : std::filesystem::path();
     EXPECT_EQ(found, expected) << c.what;
   }
 }

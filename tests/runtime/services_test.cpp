@@ -30,7 +30,8 @@ TEST(FillMissingServicesTest, GivesEveryEmptyServiceItsTestBackEnd) {
 
   // The scripted dialogs answer through the queue they were given.
   std::string chosen;
-  services.dialogs->ask("Reset Game", "Sure?", "YES!", "NO!", [&](const std::string& label) { chosen = label; });
+  services.dialogs->ask("Reset Game", "Sure?", "YES!", "NO!",
+                        [&](const std::string& label) { chosen = label; });
   ASSERT_TRUE(as<rt::ScriptedDialogs>(services.dialogs)->answer("YES!"));
   EXPECT_EQ(chosen, "");
   queue.drain();

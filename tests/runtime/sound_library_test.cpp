@@ -1,28 +1,58 @@
+#include "rt/sound_library.hpp"
+
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "rt/sound_library.hpp"
 #include "sound_test_folder.hpp"
 
 namespace {
 
 // Names of the kind the game's sound tables use.
 const std::vector<std::string> EFFECTS = {
-    "ClickSound", "QuillonSound", "ClickSound_GamePlay", "ClickSound_ClinovaIAP", "BgAppear_ClinovaIAP",
-    "WelcomeDoctor_ClinovaIAP", "Welcome_ClinovaIAP", "Injection_BT1", "Injection_DT1", "Injection_PT1",
-    "Injection_PT2", "Injection_RT1", "Injection_RT2", "Injection_TT1", "Injection_WCT1", "Injection_WCT2",
-    "Injection_YCT2", "BrushSound_RT2", "Brush_TT1", "BubbleSound_BT1", "Buzzer_BT2", "CatShiver_YCT2",
-    "DrinkSoup_YCT2", "EatSound_YCT1", "FanSound_WCT1", "GermsSound_BT1", "GermsSound_YCT2", "Laser1_BT2",
-    "LaserSound_BT1", "MixerSound_RT2", "MoniterSound_PT1", "A", "B", "AB", "BA",
+    "ClickSound",
+    "QuillonSound",
+    "ClickSound_GamePlay",
+    "ClickSound_ClinovaIAP",
+    "BgAppear_ClinovaIAP",
+    "WelcomeDoctor_ClinovaIAP",
+    "Welcome_ClinovaIAP",
+    "Injection_BT1",
+    "Injection_DT1",
+    "Injection_PT1",
+    "Injection_PT2",
+    "Injection_RT1",
+    "Injection_RT2",
+    "Injection_TT1",
+    "Injection_WCT1",
+    "Injection_WCT2",
+    "Injection_YCT2",
+    "BrushSound_RT2",
+    "Brush_TT1",
+    "BubbleSound_BT1",
+    "Buzzer_BT2",
+    "CatShiver_YCT2",
+    "DrinkSoup_YCT2",
+    "EatSound_YCT1",
+    "FanSound_WCT1",
+    "GermsSound_BT1",
+    "GermsSound_YCT2",
+    "Laser1_BT2",
+    "LaserSound_BT1",
+    "MixerSound_RT2",
+    "MoniterSound_PT1",
+    "A",
+    "B",
+    "AB",
+    "BA",
 };
 const std::vector<std::string> MUSIC = {
     "IngameSound_GamePlay", "IngameSound1_BT1", "IngameSound1_YCT2", "WelcomeSound_ClinovaIAP",
-    "TitleMusic", "BGMenu", "bg_loop", "Theme2",
+    "TitleMusic",           "BGMenu",           "bg_loop",           "Theme2",
 };
 
 class SoundLibraryTest : public ::testing::Test {
@@ -47,7 +77,8 @@ TEST_F(SoundLibraryTest, SameNameSameSoundAcrossLibraries) {
 TEST_F(SoundLibraryTest, EveryNameSoundsDifferent) {
   std::set<std::vector<std::int16_t>> sounds;
   for (const auto* names : {&EFFECTS, &MUSIC})
-    for (const auto& n : *names) EXPECT_TRUE(sounds.insert(library.generated(n).samples).second) << n;
+    for (const auto& n : *names)
+      EXPECT_TRUE(sounds.insert(library.generated(n).samples).second) << n;
 }
 
 TEST_F(SoundLibraryTest, EffectsAreShortAndMusicIsALongerPhrase) {
@@ -72,15 +103,18 @@ TEST_F(SoundLibraryTest, GeneratedSoundsAreMonoPcmThatStartAndEndInSilence) {
       EXPECT_LE(std::abs(pcm.samples.front()), 300) << n;
       EXPECT_LE(std::abs(pcm.samples.back()), 300) << n;
       // ...and the sound is really there, well below full scale.
-      const auto loudest = std::max_element(pcm.samples.begin(), pcm.samples.end(),
-                                            [](auto a, auto b) { return std::abs(a) < std::abs(b); });
+      const auto loudest =
+          std::max_element(pcm.samples.begin(), pcm.samples.end(),
+                           [](auto a, auto b) { return std::abs(a) < std::abs(b); });
       EXPECT_GT(std::abs(*loudest), 3000) << n;
       EXPECT_LT(std::abs(*loudest), 30000) << n;
     }
   }
 }
 
-TEST_F(SoundLibraryTest, WithoutARecordingTheSoundIsMade) { EXPECT_FALSE(library.file("ClickSound")); }
+TEST_F(SoundLibraryTest, WithoutARecordingTheSoundIsMade) {
+  EXPECT_FALSE(library.file("ClickSound"));
+}
 
 TEST_F(SoundLibraryTest, AWavRecordingWins) {
   rt::Pcm pcm;

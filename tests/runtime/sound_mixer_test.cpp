@@ -2,6 +2,10 @@
 // device opens and plays into nothing. Where no device opens at all, the factory must say
 // so in one line and give nothing, and the rest is skipped.
 
+#include "rt/sound_mixer.hpp"
+
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -9,9 +13,6 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "rt/sound_mixer.hpp"
 #include "rt/sound_recorder.hpp"
 #include "sound_test_folder.hpp"
 
@@ -66,7 +67,8 @@ TEST_F(MixerSoundTest, AStaleChannelLeavesTheNextSoundAlone) {
 
 TEST_F(MixerSoundTest, StopAllStopsEverything) {
   std::vector<std::shared_ptr<rt::SoundChannel>> channels;
-  for (const char* n : {"A", "B", "IngameSound_GamePlay"}) channels.push_back(mixer->play(n, 0.5, 0, rt::LOOP_FOREVER));
+  for (const char* n : {"A", "B", "IngameSound_GamePlay"})
+    channels.push_back(mixer->play(n, 0.5, 0, rt::LOOP_FOREVER));
   for (auto& c : channels) EXPECT_TRUE(c->isPlaying());
   mixer->stopAll();
   for (auto& c : channels) EXPECT_FALSE(c->isPlaying());
@@ -75,9 +77,11 @@ TEST_F(MixerSoundTest, StopAllStopsEverything) {
 TEST_F(MixerSoundTest, GrowsChannelsWhenAllAreBusy) {
   std::vector<std::shared_ptr<rt::SoundChannel>> channels;
   const int wanted = rt::MixerSound::FIRST_CHANNELS + 10;
-  for (int i = 0; i < wanted; ++i) channels.push_back(mixer->play("Loop" + std::to_string(i % 4), 0, 0, 1000));
+  for (int i = 0; i < wanted; ++i)
+    channels.push_back(mixer->play("Loop" + std::to_string(i % 4), 0, 0, 1000));
   EXPECT_GE(mixer->channelCount(), wanted);
-  EXPECT_TRUE(std::all_of(channels.begin(), channels.end(), [](auto& c) { return c->isPlaying(); }));
+  EXPECT_TRUE(
+      std::all_of(channels.begin(), channels.end(), [](auto& c) { return c->isPlaying(); }));
   mixer->stopAll();
 }
 

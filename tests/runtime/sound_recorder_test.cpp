@@ -1,10 +1,11 @@
+#include "rt/sound_recorder.hpp"
+
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <limits>
 #include <memory>
 
-#include <gtest/gtest.h>
-
-#include "rt/sound_recorder.hpp"
 #include "rt/stage.hpp"
 #include "sound_test_folder.hpp"
 
@@ -68,7 +69,8 @@ TEST_F(SoundRecorderTest, VolumesAndPansAreClamped) {
   };
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const Case cases[] = {
-      {12, 0, 1, 0}, {1.6, 0, 1, 0}, {-0.5, 0, 0, 0}, {nan, nan, 0, 0}, {0.5, 3, 0.5, 1}, {0.5, -7, 0.5, -1},
+      {12, 0, 1, 0},    {1.6, 0, 1, 0},   {-0.5, 0, 0, 0},
+      {nan, nan, 0, 0}, {0.5, 3, 0.5, 1}, {0.5, -7, 0.5, -1},
   };
   for (const auto& c : cases) {
     recorder.clear();

@@ -16,7 +16,8 @@ class SoundTestFolder {
   SoundTestFolder() { std::filesystem::create_directories(root() / "sounds"); }
 
   const std::filesystem::path& root() const { return folder_.path(); }
-  std::filesystem::path write(const std::string& fileName, const std::vector<std::uint8_t>& bytes) const {
+  std::filesystem::path write(const std::string& fileName,
+                              const std::vector<std::uint8_t>& bytes) const {
     const auto path = root() / "sounds" / fileName;
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));

@@ -1,11 +1,11 @@
 // Tweens, timers and sounds run on the stage's ticks: 25 a second, counted exactly.
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "rt/sound_recorder.hpp"
 #include "rt/timer.hpp"

@@ -2,11 +2,10 @@
 // the moment, the next load must parse and hold exactly one state the child committed.
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <random>
@@ -32,21 +31,25 @@ void writeState(rt::StoreObject& object, std::int64_t counter) {
   object.set("label", "state-" + std::to_string(counter));
   object.set("odd", counter % 2 == 1);
   object.set("numbers", std::vector<double>(std::size_t(counter % 50 + 1), double(counter)));
-  object.set("texts", std::vector<std::string>(std::size_t(counter % 30 + 1), std::string(40, char('a' + counter % 26))));
+  object.set("texts", std::vector<std::string>(std::size_t(counter % 30 + 1),
+                                               std::string(40, char('a' + counter % 26))));
 }
 
 ::testing::AssertionResult isWholeState(const rt::StoreObject& object, std::int64_t counter) {
   const auto fail = [&](const char* key) {
-    return ::testing::AssertionFailure() << "counter " << counter << " but " << key << " does not match";
+    return ::testing::AssertionFailure()
+           << "counter " << counter << " but " << key << " does not match";
   };
   if (object.getInt("twice") != counter * 2) return fail("twice");
   const auto label = object.getText("label");
   if (!label || *label != "state-" + std::to_string(counter)) return fail("label");
   if (object.getBool("odd") != (counter % 2 == 1)) return fail("odd");
-  if (object.getNumbers("numbers") != std::vector<double>(std::size_t(counter % 50 + 1), double(counter)))
+  if (object.getNumbers("numbers") !=
+      std::vector<double>(std::size_t(counter % 50 + 1), double(counter)))
     return fail("numbers");
   if (object.getTexts("texts") !=
-      std::vector<std::string>(std::size_t(counter % 30 + 1), std::string(40, char('a' + counter % 26))))
+      std::vector<std::string>(std::size_t(counter % 30 + 1),
+                               std::string(40, char('a' + counter % 26))))
     return fail("texts");
   if (object.keys().size() != 6) return fail("keys");
   return ::testing::AssertionSuccess();
@@ -83,7 +86,8 @@ TEST(StoreKillTest, AKilledSaveLeavesTheOldStateOrTheNewOne) {
     std::int64_t reported = known, counter = 0;
     // Every other round lets the child get one save through first, so that where starting
     // the child is slow (the sanitizer build) kills still land in the middle of saves.
-    if (round % 2 == 1 && ::read(pipeFds[0], &counter, sizeof counter) == sizeof counter) reported = counter;
+    if (round % 2 == 1 && ::read(pipeFds[0], &counter, sizeof counter) == sizeof counter)
+      reported = counter;
     ::usleep(useconds_t(delayMicroseconds(random)));
     ::kill(child, SIGKILL);
     int status = 0;
@@ -103,8 +107,10 @@ TEST(StoreKillTest, AKilledSaveLeavesTheOldStateOrTheNewOne) {
     const std::int64_t found = object->getInt("counter").value_or(-1);
     ASSERT_TRUE(found == reported || found == reported + 1)
         << "round " << round << ": found " << found << ", last reported " << reported;
-    if (found >= 0) ASSERT_TRUE(isWholeState(*object, found)) << "round " << round;
-    else ASSERT_TRUE(object->keys().empty());
+    if (found >= 0)
+      ASSERT_TRUE(isWholeState(*object, found)) << "round " << round;
+    else
+      ASSERT_TRUE(object->keys().empty());
     known = found;
   }
   // Temporary files of killed saves are cleared at load; only the object's file is left.

@@ -5,9 +5,8 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "scratch_folder.hpp"
 
@@ -44,7 +43,9 @@ class StoreTest : public ::testing::Test {
     stores_.push_back(std::make_unique<Store>(folder_.path()));
     return stores_.back()->getLocal(name);
   }
-  std::filesystem::path file(const std::string& name = "420") const { return folder_ / (name + ".json"); }
+  std::filesystem::path file(const std::string& name = "420") const {
+    return folder_ / (name + ".json");
+  }
 
   ScratchFolder folder_;
   std::vector<std::unique_ptr<Store>> stores_;
@@ -282,9 +283,11 @@ TEST_P(DamagedStoreTest, IsKeptAsideAndTheObjectStartsEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedStoreTest,
-                         ::testing::Values(Damage{"empty", ""}, Damage{"cut short", R"({"values": {"a": )"},
-                                           Damage{"not json", "level=3"}, Damage{"a list", "[1, 2]"},
-                                           Damage{"a text", "\"420\""}, Damage{"no values", R"({"format": 1})"},
+                         ::testing::Values(Damage{"empty", ""},
+                                           Damage{"cut short", R"({"values": {"a": )"},
+                                           Damage{"not json", "level=3"},
+                                           Damage{"a list", "[1, 2]"}, Damage{"a text", "\"420\""},
+                                           Damage{"no values", R"({"format": 1})"},
                                            Damage{"values not an object", R"({"values": [1]})"},
                                            Damage{"bad utf-8", "{\"values\": {\"\xff\xfe\": 1}}"}),
                          [](const auto& info) {
@@ -330,9 +333,10 @@ TEST_F(StoreTest, AFailedSaveIsReportedNotThrown) {
 TEST_F(StoreTest, ANameNeverReachesOutsideTheFolder) {
   const auto storeFolder = folder_ / "store";
   Store store(storeFolder);
-  const std::vector<std::string> names = {"../escape", "..",          ".",        "a/b",         "/etc/passwd",
-                                          "back\\slash", ".hidden",   "x.json",   "a%2Fb",       "a b",
-                                          "\xc3\xb6",  std::string("nul\0l", 5), "420", "~user"};
+  const std::vector<std::string> names = {
+      "../escape", "..",     ".",     "a/b", "/etc/passwd", "back\\slash",
+      ".hidden",   "x.json", "a%2Fb", "a b", "\xc3\xb6",    std::string("nul\0l", 5),
+      "420",       "~user"};
   for (const auto& name : names) {
     auto object = store.getLocal(name);
     object->set("name", name);

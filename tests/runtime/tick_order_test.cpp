@@ -19,7 +19,9 @@ class Child : public Clip {
   Child() {
     frames(3);
     for (int f = 1; f <= 3; ++f)
-      action(f, [this] { if (journal) journal->push_back("child action " + std::to_string(currentFrame())); });
+      action(f, [this] {
+        if (journal) journal->push_back("child action " + std::to_string(currentFrame()));
+      });
   }
 };
 
@@ -29,7 +31,9 @@ class Parent : public Clip {
     frames(3);
     place<Child>("child");
     for (int f = 1; f <= 3; ++f)
-      action(f, [this] { if (journal) journal->push_back("parent action " + std::to_string(currentFrame())); });
+      action(f, [this] {
+        if (journal) journal->push_back("parent action " + std::to_string(currentFrame()));
+      });
   }
 };
 
@@ -55,19 +59,23 @@ TEST_F(TickOrderTest, EventsThenTimelinesThenEnterFrameThenActionsThenTimers) {
   t->start();
   stage->pointerDown(10, 10);
   stage->tick();
-  EXPECT_EQ(log, (std::vector<std::string>{"event at frame 1", "enterFrame at frame 2", "parent action 2",
-                                           "child action 2", "timer"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"event at frame 1", "enterFrame at frame 2",
+                                           "parent action 2", "child action 2", "timer"}));
 }
 
 TEST_F(TickOrderTest, EnterFrameReachesListenersInRegistrationOrderAcrossObjects) {
   auto a = stage->addChild(make<Clip>("a"));
   auto b = stage->addChild(make<Clip>("b"));
   std::vector<std::string> order;
-  b->addEventListener(Event::ENTER_FRAME, b.get(), "x", [&](Event& e) { order.push_back(e.target->name); });
-  a->addEventListener(Event::ENTER_FRAME, a.get(), "x", [&](Event& e) { order.push_back(e.target->name); });
-  stage->addEventListener(Event::ENTER_FRAME, stage.get(), "x", [&](Event&) { order.push_back("stage"); });
+  b->addEventListener(Event::ENTER_FRAME, b.get(), "x",
+                      [&](Event& e) { order.push_back(e.target->name); });
+  a->addEventListener(Event::ENTER_FRAME, a.get(), "x",
+                      [&](Event& e) { order.push_back(e.target->name); });
+  stage->addEventListener(Event::ENTER_FRAME, stage.get(), "x",
+                          [&](Event&) { order.push_back("stage"); });
   auto off = make<Clip>("off");
-  off->addEventListener(Event::ENTER_FRAME, off.get(), "x", [&](Event&) { order.push_back("off"); });
+  off->addEventListener(Event::ENTER_FRAME, off.get(), "x",
+                        [&](Event&) { order.push_back("off"); });
   driver.wait();
   EXPECT_EQ(order, (std::vector<std::string>{"b", "a", "stage"}));
 }

@@ -20,7 +20,8 @@ class Logged : public Clip {
     label(1, "start");
     label(4, "middle");
     label(7, "end");
-    for (int f : {1, 4, 7}) action(f, [this, f] { this->log->push_back(name + "@" + std::to_string(f)); });
+    for (int f : {1, 4, 7})
+      action(f, [this, f] { this->log->push_back(name + "@" + std::to_string(f)); });
     place("kid", Look::rect({0, 0, 10, 10}, 0xFF0000), 3, 5).at(3, {0, 0}).at(5, {20, 40});
   }
 };
@@ -37,8 +38,16 @@ class TimelineTest : public StageTest {
 
 TEST_F(TimelineTest, LabelsAndCurrentLabelFollowThePlayhead) {
   auto c = clip();
-  struct Case { int frame; const char* current; const char* onFrame; };
-  for (Case k : {Case{1, "start", "start"}, {2, "start", ""}, {4, "middle", "middle"}, {6, "middle", ""}, {8, "end", ""}}) {
+  struct Case {
+    int frame;
+    const char* current;
+    const char* onFrame;
+  };
+  for (Case k : {Case{1, "start", "start"},
+                 {2, "start", ""},
+                 {4, "middle", "middle"},
+                 {6, "middle", ""},
+                 {8, "end", ""}}) {
     c->gotoAndStop(k.frame);
     EXPECT_EQ(c->currentLabel(), k.current) << k.frame;
     EXPECT_EQ(c->currentFrameLabel(), k.onFrame) << k.frame;

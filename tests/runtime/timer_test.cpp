@@ -1,11 +1,12 @@
-#include <memory>
-#include <vector>
+#include "rt/timer.hpp"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "rt/listener.hpp"
 #include "rt/stage.hpp"
-#include "rt/timer.hpp"
 
 namespace {
 

@@ -1,11 +1,12 @@
-#include <memory>
-#include <vector>
+#include "rt/tween.hpp"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "rt/display_object.hpp"
 #include "rt/stage.hpp"
-#include "rt/tween.hpp"
 
 namespace {
 
@@ -137,9 +138,8 @@ TEST_F(TweensTest, ClearStopsEverything) {
 
 TEST_F(TweensTest, EndCallbackMayStartTheNextTween) {
   std::vector<double> xs;
-  tweens.to(ball, rt::TweenProperty::X, 100, 0.08, [&] {
-    tweens.to(ball, rt::TweenProperty::X, 0, 0.08, [&] { xs.push_back(-1); });
-  });
+  tweens.to(ball, rt::TweenProperty::X, 100, 0.08,
+            [&] { tweens.to(ball, rt::TweenProperty::X, 0, 0.08, [&] { xs.push_back(-1); }); });
   for (int i = 0; i < 6; ++i) {
     ticks(1);
     xs.push_back(ball->x);
@@ -177,7 +177,8 @@ TEST_F(TweensTest, ATweenOfNothingDoesNothing) {
 }
 
 TEST(TweenEase, IsQuadraticEaseOut) {
-  for (double u : {0.0, 0.1, 0.5, 0.9, 1.0}) EXPECT_DOUBLE_EQ(rt::Tween::ease(u), 1 - (1 - u) * (1 - u)) << u;
+  for (double u : {0.0, 0.1, 0.5, 0.9, 1.0})
+    EXPECT_DOUBLE_EQ(rt::Tween::ease(u), 1 - (1 - u) * (1 - u)) << u;
   EXPECT_EQ(rt::Tween::ease(-1), 0);
   EXPECT_EQ(rt::Tween::ease(2), 1);
 }

@@ -38,14 +38,17 @@ const std::vector<Address>& addresses() {
       {"https://example.org/`id`", false},
       {"https://example.org/<script>", false},
       {"https://exa\\mple.org", false},
-      {"https://b\xc3\xbc" "cher.example", false},
+      {"https://b\xc3\xbc"
+       "cher.example",
+       false},
       {"https://example.org/" + std::string(5000, 'a'), false},
   };
   return table;
 }
 
 TEST(WebAddressTest, OnlyHttpAndHttpsAddressesOfPlainCharacters) {
-  for (const auto& a : addresses()) EXPECT_EQ(rt::isWebAddress(a.url), a.web) << '"' << a.url << '"';
+  for (const auto& a : addresses())
+    EXPECT_EQ(rt::isWebAddress(a.url), a.web) << '"' << a.url << '"';
 }
 
 TEST(RecordingUrlOpenerTest, OpensWebAddressesAndRefusesTheRest) {

@@ -96,7 +96,8 @@ class Heard : public Listener {
   void listen(EventDispatcher& on, const char* type) {
     on.addEventListener(type, this, std::string("heard.") + type, [this](Event& e) {
       std::string s = e.type;
-      if (auto* m = dynamic_cast<MouseEvent*>(&e)) s += " " + std::to_string(int(m->stageX)) + "," + std::to_string(int(m->stageY));
+      if (auto* m = dynamic_cast<MouseEvent*>(&e))
+        s += " " + std::to_string(int(m->stageX)) + "," + std::to_string(int(m->stageY));
       if (auto* k = dynamic_cast<KeyboardEvent*>(&e)) s += " " + std::to_string(k->keyCode);
       seen.push_back(s);
     });
@@ -108,7 +109,8 @@ class WindowInputTest : public StageTest {
   WindowInput input{*stage};
   Heard heard;
   void SetUp() override {
-    for (const char* t : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::MOUSE_MOVE, KeyboardEvent::KEY_DOWN}) {
+    for (const char* t : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::MOUSE_MOVE,
+                          KeyboardEvent::KEY_DOWN}) {
       heard.listen(*stage, t);
     }
     heard.listen(stage->application(), Event::ACTIVATE);
@@ -162,7 +164,8 @@ TEST_F(WindowInputTest, TheMouseMapsFromWindowPixelsAndMadeUpMouseEventsAreIgnor
   send(mouse(SDL_MOUSEMOTION, 1600, 0));
   send(mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_TOUCH_MOUSEID));
   send(mouse(SDL_MOUSEBUTTONUP, 400, 960));
-  EXPECT_EQ(afterTick(), (std::vector<std::string>{"mouseDown 400,240", "mouseMove 800,0", "mouseUp 200,480"}));
+  EXPECT_EQ(afterTick(),
+            (std::vector<std::string>{"mouseDown 400,240", "mouseMove 800,0", "mouseUp 200,480"}));
 }
 
 TEST_F(WindowInputTest, TheFirstFingerDrivesThePointer) {
@@ -173,8 +176,8 @@ TEST_F(WindowInputTest, TheFirstFingerDrivesThePointer) {
   send(finger(SDL_FINGERUP, 8, 0.2f, 0.2f));
   send(finger(SDL_FINGERUP, 7, 0.25f, 0.75f));
   send(finger(SDL_FINGERDOWN, 8, 1.0f, 1.0f));
-  EXPECT_EQ(afterTick(), (std::vector<std::string>{"mouseDown 400,240", "mouseMove 200,240", "mouseUp 200,360",
-                                                   "mouseDown 800,480"}));
+  EXPECT_EQ(afterTick(), (std::vector<std::string>{"mouseDown 400,240", "mouseMove 200,240",
+                                                   "mouseUp 200,360", "mouseDown 800,480"}));
 }
 
 TEST_F(WindowInputTest, KeysReachTheStageOnceEach) {
@@ -182,7 +185,8 @@ TEST_F(WindowInputTest, KeysReachTheStageOnceEach) {
   send(key(SDLK_LEFT, 1));
   send(key(SDLK_F1));
   send(key(SDLK_AC_BACK));
-  EXPECT_EQ(afterTick(), (std::vector<std::string>{"keyDown 37", "keyDown " + std::to_string(Key::BACK)}));
+  EXPECT_EQ(afterTick(),
+            (std::vector<std::string>{"keyDown 37", "keyDown " + std::to_string(Key::BACK)}));
   EXPECT_TRUE(stage->application().exitRequested()) << "an unprevented back key leaves";
 }
 

@@ -47,7 +47,8 @@ TEST_F(Activation, TheShellsHandlersRunBeforeTheModules) {
   driver.deactivate();
   driver.activate();
   EXPECT_EQ(moduleLog("ClinovaIAP"),
-            (std::vector<std::string>{"ClinovaIAP.deactivate, isHandleDeactive true", "ClinovaIAP.pauseGame",
+            (std::vector<std::string>{"ClinovaIAP.deactivate, isHandleDeactive true",
+                                      "ClinovaIAP.pauseGame",
                                       "ClinovaIAP.activate, isHandleDeactive false"}));
 }
 
@@ -102,9 +103,10 @@ TEST_F(Activation, OnArmTheGuardStaysRegisteredOnceAfterActivations) {
   startShell();
   for (int i = 0; i < 3; ++i) driver.activate();
   const auto& regs = stage->registrations();
-  EXPECT_EQ(std::count_if(regs.begin(), regs.end(),
-                          [](auto& r) { return r.type == rt::OrientationEvent::ORIENTATION_CHANGING; }),
-            1);
+  EXPECT_EQ(
+      std::count_if(regs.begin(), regs.end(),
+                    [](auto& r) { return r.type == rt::OrientationEvent::ORIENTATION_CHANGING; }),
+      1);
 }
 
 }  // namespace

@@ -60,22 +60,28 @@ TEST_P(BackKeyByState, TheShellActsByGameState) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, BackKeyByState,
-    testing::Values(
-        StateCase{"menu", &ShellTest::duringStartUp, true, {}},
-        StateCase{"welcome",
-                  &ShellTest::toTitleMenu,
-                  false,
-                  {{"ClinovaIAP",
-                    {"ClinovaIAP.onBackPressed_Game", "ClinovaIAP.unpauseGame", "ClinovaIAP.key, prevented yes"}}}},
-        StateCase{"gamePlay",
-                  &ShellTest::toHub,
-                  false,
-                  {{"GamePlay", {"GamePlay.onBackPressed_Lobby", "GamePlay.clearGraphics", "GamePlay.resetAll"}}}},
-        StateCase{"treatment",
-                  &ShellTest::toTreatment,
-                  false,
-                  {{"YCT1", {"YCT1.key, prevented yes", "YCT1.scene opens its exit popup"}}, {"GamePlay", {}}}}),
-    [](const testing::TestParamInfo<StateCase>& info) { return std::string(info.param.gameState); });
+    testing::Values(StateCase{"menu", &ShellTest::duringStartUp, true, {}},
+                    StateCase{"welcome",
+                              &ShellTest::toTitleMenu,
+                              false,
+                              {{"ClinovaIAP",
+                                {"ClinovaIAP.onBackPressed_Game", "ClinovaIAP.unpauseGame",
+                                 "ClinovaIAP.key, prevented yes"}}}},
+                    StateCase{"gamePlay",
+                              &ShellTest::toHub,
+                              false,
+                              {{"GamePlay",
+                                {"GamePlay.onBackPressed_Lobby", "GamePlay.clearGraphics",
+                                 "GamePlay.resetAll"}}}},
+                    StateCase{
+                        "treatment",
+                        &ShellTest::toTreatment,
+                        false,
+                        {{"YCT1", {"YCT1.key, prevented yes", "YCT1.scene opens its exit popup"}},
+                         {"GamePlay", {}}}}),
+    [](const testing::TestParamInfo<StateCase>& info) {
+      return std::string(info.param.gameState);
+    });
 
 TEST_F(BackKey, WhileTheTitleMenusCurtainClosesTheShellDoesNotUnpause) {
   startShell();
@@ -96,11 +102,12 @@ TEST_F(BackKey, InTheHubItGoesHomeAndUnpausesTheNewTitleMenu) {
   EXPECT_EQ(shown(), "ClinovaIAP");
   EXPECT_EQ(SWCClass::GameState, "welcome");
   auto hub = moduleLog("GamePlay");
-  EXPECT_EQ(hub, (std::vector<std::string>{"GamePlay.onBackPressed_Lobby", "GamePlay.clearGraphics", "GamePlay.resetAll"}));
+  EXPECT_EQ(hub, (std::vector<std::string>{"GamePlay.onBackPressed_Lobby", "GamePlay.clearGraphics",
+                                           "GamePlay.resetAll"}));
   auto menu = moduleLog("ClinovaIAP");
   EXPECT_EQ(menu, (std::vector<std::string>{"ClinovaIAP.constructed", "ClinovaIAP.setPortal GP",
-                                            "ClinovaIAP.Main on the shell, alone", "ClinovaIAP.isHome true",
-                                            "ClinovaIAP.unpauseGame"}));
+                                            "ClinovaIAP.Main on the shell, alone",
+                                            "ClinovaIAP.isHome true", "ClinovaIAP.unpauseGame"}));
 }
 
 TEST_F(BackKey, TheRemovedHubsScreensHearNothingOfTheKeyThatRemovedIt) {
@@ -121,7 +128,8 @@ TEST_F(BackKey, WhileAScreensPopupIsOpenTheShellLeavesTheKeyAlone) {
   clearModuleLogs();
   driver.back();
   // The shell did not prevent the key (the module's own note says so); the scene did.
-  EXPECT_EQ(moduleLog("YCT1"), (std::vector<std::string>{"YCT1.key, prevented no", "YCT1.scene closes its popup"}));
+  EXPECT_EQ(moduleLog("YCT1"),
+            (std::vector<std::string>{"YCT1.key, prevented no", "YCT1.scene closes its popup"}));
   EXPECT_FALSE(stage->application().exitRequested());
 }
 

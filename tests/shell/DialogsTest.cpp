@@ -33,7 +33,8 @@ TEST_P(ExitQuestion, OnlyYesEndsTheApplication) {
   EXPECT_EQ(stage->application().exitRequested(), GetParam().acts);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ExitQuestion, testing::Values(Answer{"YES!", true}, Answer{"NO!", false}));
+INSTANTIATE_TEST_SUITE_P(Answers, ExitQuestion,
+                         testing::Values(Answer{"YES!", true}, Answer{"NO!", false}));
 
 class ResetQuestion : public ShellTest, public testing::WithParamInterface<Answer> {};
 
@@ -54,7 +55,8 @@ TEST_P(ResetQuestion, OnlyYesResetsTheModuleShown) {
   EXPECT_FALSE(stage->application().exitRequested());
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ResetQuestion, testing::Values(Answer{"YES!", true}, Answer{"NO!", false}));
+INSTANTIATE_TEST_SUITE_P(Answers, ResetQuestion,
+                         testing::Values(Answer{"YES!", true}, Answer{"NO!", false}));
 
 TEST_F(Dialogs, WithoutADialogServiceNeitherQuestionIsShownAndTheGameGoesOn) {
   dialogs().setSupported(false);

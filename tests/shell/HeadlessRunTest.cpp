@@ -12,8 +12,8 @@ namespace shell_testing {
 namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
-  auto line = parseCommandLine({"--headless", "--seed", "7", "--data-dir", "/tmp/d", "--script", "s.txt", "--frames",
-                                "30", "--module-dir", "/tmp/m"});
+  auto line = parseCommandLine({"--headless", "--seed", "7", "--data-dir", "/tmp/d", "--script",
+                                "s.txt", "--frames", "30", "--module-dir", "/tmp/m"});
   EXPECT_TRUE(line.headless);
   EXPECT_EQ(line.seed, 7u);
   EXPECT_EQ(line.dataDir, std::filesystem::path("/tmp/d"));
@@ -25,17 +25,25 @@ TEST(CommandLineTest, ReadsEveryOption) {
 
 TEST(CommandLineTest, RefusesWhatItCannotUse) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--seed"},           {"--seed", "x"},     {"--seed", "-1"},      {"--frames", "2.5"},
-      {"--frames", "-3"},   {"--colour", "red"}, {"--script", "s.txt"}, {"--headless", "--data-dir"},
+      {"--seed"},
+      {"--seed", "x"},
+      {"--seed", "-1"},
+      {"--frames", "2.5"},
+      {"--frames", "-3"},
+      {"--colour", "red"},
+      {"--script", "s.txt"},
+      {"--headless", "--data-dir"},
       {"--seed", "99999999999999999999999"},
   };
-  for (const auto& args : bad) EXPECT_THROW(parseCommandLine(args), std::invalid_argument) << args[0];
+  for (const auto& args : bad)
+    EXPECT_THROW(parseCommandLine(args), std::invalid_argument) << args[0];
 }
 
 class HeadlessRun : public testing::Test {
  public:
   HeadlessRun() {
-    folder_ = std::filesystem::temp_directory_path() / ("headless-test-" + std::to_string(::getpid()));
+    folder_ =
+        std::filesystem::temp_directory_path() / ("headless-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder_);
   }
   ~HeadlessRun() override {

@@ -19,7 +19,8 @@ bool contains(const std::vector<std::string>& log, const std::string& line) {
 
 bool stageReported(rt::Stage& stage, const std::string& text) {
   const auto& e = stage.errors();
-  return std::any_of(e.begin(), e.end(), [&](const std::string& s) { return s.find(text) != std::string::npos; });
+  return std::any_of(e.begin(), e.end(),
+                     [&](const std::string& s) { return s.find(text) != std::string::npos; });
 }
 
 // A module folder of the test's own, for files that are missing, refused or copied.
@@ -42,7 +43,8 @@ TEST_F(Loader, ANewModuleIsReadUnderTheCoverThenMadeAddedAndStarted) {
   EXPECT_EQ(SWCClass::GameState, "gamePlay");
   EXPECT_EQ(shown(), "");
   EXPECT_EQ(curtainFrame(), 2);
-  EXPECT_EQ(moduleLog("ClinovaIAP").back(), "ClinovaIAP.loadRequiredGame returned, off the shell, state game");
+  EXPECT_EQ(moduleLog("ClinovaIAP").back(),
+            "ClinovaIAP.loadRequiredGame returned, off the shell, state game");
   driver.wait(1);
   ASSERT_EQ(shown(), "GamePlay");
   EXPECT_EQ(curtainFrame(), 1);
@@ -51,7 +53,8 @@ TEST_F(Loader, ANewModuleIsReadUnderTheCoverThenMadeAddedAndStarted) {
   auto log = moduleLog("GamePlay");
   ASSERT_GE(log.size(), 3u);
   EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 3),
-            (std::vector<std::string>{"GamePlay.constructed", "GamePlay.setPortal GP", "GamePlay.Main on the shell, alone"}));
+            (std::vector<std::string>{"GamePlay.constructed", "GamePlay.setPortal GP",
+                                      "GamePlay.Main on the shell, alone"}));
   auto menu = moduleLog("ClinovaIAP");
   EXPECT_TRUE(contains(menu, "ClinovaIAP.clearGraphics"));
   EXPECT_LT(std::find(menu.begin(), menu.end(), "ClinovaIAP.clearGraphics"),
@@ -76,7 +79,8 @@ TEST_F(Loader, AModuleReadBeforeIsMadeAtOnceInsideTheCallWithItsClassWideValuesK
   ASSERT_FALSE(again.empty());
   EXPECT_EQ(again.front(), "YCT1.constructed");
   // The visit count is class-wide and kept; the level was put back by resetAll.
-  auto visit = std::find_if(first.begin(), first.end(), [](auto& l) { return l.rfind("YCT1.visit ", 0) == 0; });
+  auto visit = std::find_if(first.begin(), first.end(),
+                            [](auto& l) { return l.rfind("YCT1.visit ", 0) == 0; });
   ASSERT_NE(visit, first.end());
   const int n = std::stoi(visit->substr(std::string("YCT1.visit ").size()));
   EXPECT_TRUE(contains(again, "YCT1.visit " + std::to_string(n + 1) + ", level 1"));
@@ -89,11 +93,13 @@ TEST_F(Loader, AModuleRemovedFromItsOwnFrameActionStaysValidUntilTheCallReturns)
   driver.tap("btnNext");
   driver.wait(4);
   ASSERT_EQ(shown(), "GamePlay");
-  EXPECT_EQ(moduleLog("YCT1"), (std::vector<std::string>{"YCT1.clearGraphics", "YCT1.clearGraphics", "YCT1.resetAll",
-                                                         "YCT1.back from loadRequiredGame, a module shown, classname "
-                                                         "GamePlay, level 1"}));
+  EXPECT_EQ(moduleLog("YCT1"),
+            (std::vector<std::string>{"YCT1.clearGraphics", "YCT1.clearGraphics", "YCT1.resetAll",
+                                      "YCT1.back from loadRequiredGame, a module shown, classname "
+                                      "GamePlay, level 1"}));
   // What the treatment left in the run state reached the new hub's Main.
-  EXPECT_TRUE(contains(moduleLog("GamePlay"), "GamePlay.isLiftReturn true, ycathappy true, clockheartCollected 1"));
+  EXPECT_TRUE(contains(moduleLog("GamePlay"),
+                       "GamePlay.isLiftReturn true, ycathappy true, clockheartCollected 1"));
 }
 
 TEST_F(Loader, AMissingModuleFileShowsLoadFailedAndStopsLoadingForTheRun) {
@@ -133,7 +139,8 @@ TEST_P(Refused, ARefusedModuleFileShowsSecrityLoadFailed) {
   untilStartArmed();
   testing::internal::CaptureStderr();
   pressStart();
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("ClinovaIAP.so"), std::string::npos);  // says which file, and why
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("ClinovaIAP.so"),
+            std::string::npos);  // says which file, and why
   EXPECT_EQ(gtext(), "secrity load failed") << GetParam().what;
   EXPECT_EQ(shown(), "");
   EXPECT_TRUE(shell->isLoaded);
@@ -151,10 +158,12 @@ INSTANTIATE_TEST_SUITE_P(
                               ::chmod((folder / "ClinovaIAP.so").c_str(), 0777);
                             }},
                     Refusal{"a link out of the folder",
-                            [](const std::filesystem::path& folder, const std::filesystem::path& scratch) {
+                            [](const std::filesystem::path& folder,
+                               const std::filesystem::path& scratch) {
                               auto outside = folderIn(scratch, "outside");
                               copyModule("ClinovaIAP", outside);
-                              std::filesystem::create_symlink(outside / "ClinovaIAP.so", folder / "ClinovaIAP.so");
+                              std::filesystem::create_symlink(outside / "ClinovaIAP.so",
+                                                              folder / "ClinovaIAP.so");
                             }},
                     Refusal{"not a regular file",
                             [](const std::filesystem::path& folder, const std::filesystem::path&) {
@@ -228,7 +237,7 @@ TEST_F(Loader, ARemovedModuleHearsNoEventOfTheRestOfTheTick) {
   clearModuleLogs();
   const rt::Point home = driver.centerOf("BtnHome");
   stage->pointerDown(home.x, home.y);  // the hub goes home inside this press ...
-  stage->deactivate();                 // ... and the application goes to the background in the same tick
+  stage->deactivate();  // ... and the application goes to the background in the same tick
   driver.wait(1);
   ASSERT_EQ(shown(), "ClinovaIAP");
   EXPECT_FALSE(contains(moduleLog("GamePlay"), "GamePlay.deactivate, isHandleDeactive true"));
@@ -244,7 +253,8 @@ TEST_F(Loader, SetPortalAndCallUnPauseReachTheModuleShownOrNothing) {
   clearModuleLogs();
   shell->setPortal("APPS");
   shell->callUnPause();
-  EXPECT_EQ(moduleLog("ClinovaIAP"), (std::vector<std::string>{"ClinovaIAP.setPortal APPS", "ClinovaIAP.unpauseGame"}));
+  EXPECT_EQ(moduleLog("ClinovaIAP"),
+            (std::vector<std::string>{"ClinovaIAP.setPortal APPS", "ClinovaIAP.unpauseGame"}));
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ std::vector<std::string>* logOf(const std::string& module) {
 }
 }  // namespace
 
-std::filesystem::path fixtureModules() { return std::filesystem::path(CLINIC_TEST_MODULE_DIR) / "shell_modules"; }
+std::filesystem::path fixtureModules() {
+  return std::filesystem::path(CLINIC_TEST_MODULE_DIR) / "shell_modules";
+}
 
 std::vector<std::string> moduleLog(const std::string& module) {
   auto* log = logOf(module);
@@ -50,7 +52,8 @@ bool anyLogContains(const std::string& line) {
 std::string classOf(const rt::DisplayObject& o) {
   int status = 0;
   const char* mangled = typeid(o).name();
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+  std::unique_ptr<char, void (*)(void*)> name(
+      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
   return status == 0 && name ? name.get() : mangled;
 }
 
@@ -58,8 +61,9 @@ ShellTest::ShellTest() {
   static std::atomic<int> counter{0};
   scratch = std::filesystem::temp_directory_path() /
             ("shell-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  rt::fillMissingServices(stage->services(), [s = stage.get()](std::function<void()> fn) { s->post(std::move(fn)); },
-                          scratch);
+  rt::fillMissingServices(
+      stage->services(), [s = stage.get()](std::function<void()> fn) { s->post(std::move(fn)); },
+      scratch);
   clearModuleLogs();
 }
 
@@ -105,11 +109,21 @@ void ShellTest::toTreatment() {
   ASSERT_EQ(shown(), "YCT1");
 }
 
-std::string ShellTest::shown() const { return shell->loadedObject ? classOf(*shell->loadedObject) : ""; }
+std::string ShellTest::shown() const {
+  return shell->loadedObject ? classOf(*shell->loadedObject) : "";
+}
 
-rt::ScriptedDialogs& ShellTest::dialogs() { return dynamic_cast<rt::ScriptedDialogs&>(*stage->services().dialogs); }
-rt::RecordingUrlOpener& ShellTest::urls() { return dynamic_cast<rt::RecordingUrlOpener&>(*stage->services().urls); }
-rt::MemoryAnalytics& ShellTest::analytics() { return dynamic_cast<rt::MemoryAnalytics&>(*stage->services().analytics); }
-rt::SoundRecorder& ShellTest::recorder() { return dynamic_cast<rt::SoundRecorder&>(*stage->services().sound); }
+rt::ScriptedDialogs& ShellTest::dialogs() {
+  return dynamic_cast<rt::ScriptedDialogs&>(*stage->services().dialogs);
+}
+rt::RecordingUrlOpener& ShellTest::urls() {
+  return dynamic_cast<rt::RecordingUrlOpener&>(*stage->services().urls);
+}
+rt::MemoryAnalytics& ShellTest::analytics() {
+  return dynamic_cast<rt::MemoryAnalytics&>(*stage->services().analytics);
+}
+rt::SoundRecorder& ShellTest::recorder() {
+  return dynamic_cast<rt::SoundRecorder&>(*stage->services().sound);
+}
 
 }  // namespace shell_testing

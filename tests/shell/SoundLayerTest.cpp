@@ -22,7 +22,8 @@ class SoundController_Test : public SoundControllerBase {
   SoundController_Test();
 };
 
-constexpr SoundRow kMusics[] = {{SoundController_Test::MUSIC_INGAME1, "InGameMusic_Test", 0.3, true}};
+constexpr SoundRow kMusics[] = {
+    {SoundController_Test::MUSIC_INGAME1, "InGameMusic_Test", 0.3, true}};
 constexpr SoundRow kSounds[] = {{SoundController_Test::SOUND_CLICK, "ClickSound_Test"},
                                 {SoundController_Test::SOUND_SIREN, "SirenSound_Test", 1, true},
                                 {SoundController_Test::SOUND_LOUD, "LoudSound_Test", 2}};
@@ -31,7 +32,9 @@ SoundController_Test::SoundController_Test() : SoundControllerBase(kMusics, kSou
 
 class SoundLayer : public testing_support::StageTest {
  public:
-  rt::SoundRecorder& recorder() { return dynamic_cast<rt::SoundRecorder&>(*stage->services().sound); }
+  rt::SoundRecorder& recorder() {
+    return dynamic_cast<rt::SoundRecorder&>(*stage->services().sound);
+  }
   int plays(const char* name) { return recorder().count(Kind::Play, name); }
   int stops(const char* name) { return recorder().count(Kind::Stop, name); }
   double lastPlayVolume(const char* name) { return recorder().playsOf(name).back().volume; }
@@ -99,8 +102,8 @@ TEST_F(SoundLayer, WithEffectsOffAPlayStartsSilentlyAndVolumeEightyMakesItHeard)
 
 struct VolumeCase {
   int given;
-  double music;   // the music transform's volume afterwards
-  double effects; // the effect transform's volume afterwards
+  double music;    // the music transform's volume afterwards
+  double effects;  // the effect transform's volume afterwards
   friend void PrintTo(const VolumeCase& c, std::ostream* os) { *os << c.given; }
 };
 
@@ -114,8 +117,8 @@ TEST_P(Volumes, MusicIsClampedToZeroToHundredAndEffectsOnlyBelow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, Volumes,
-                         testing::Values(VolumeCase{80, 0.8, 0.8}, VolumeCase{0, 0, 0}, VolumeCase{150, 1.0, 1.5},
-                                         VolumeCase{-5, 0, 0}));
+                         testing::Values(VolumeCase{80, 0.8, 0.8}, VolumeCase{0, 0, 0},
+                                         VolumeCase{150, 1.0, 1.5}, VolumeCase{-5, 0, 0}));
 
 TEST_F(SoundLayer, WhatIsHeardIsVolumeTimesGain) {
   sc.setMusicVolume(80);

@@ -10,7 +10,9 @@ namespace {
 
 using StartUp = ShellTest;
 
-std::shared_ptr<rt::Clip> clipAt(rt::Container& c, const char* path) { return c.childAs<rt::Clip>(path); }
+std::shared_ptr<rt::Clip> clipAt(rt::Container& c, const char* path) {
+  return c.childAs<rt::Clip>(path);
+}
 
 TEST_F(StartUp, TheConstructorLeavesTheRunStateAtItsStartValues) {
   SWCClass::GameState = "treatment";
@@ -113,12 +115,15 @@ TEST_F(StartUp, StartAtFrameFiftyOpensTheTitleMenuOnceWithoutTheCover) {
   EXPECT_EQ(shown(), "");
   driver.release(start);  // the file arrives in this tick
   EXPECT_EQ(shown(), "ClinovaIAP");
-  EXPECT_EQ(moduleLog("ClinovaIAP"), (std::vector<std::string>{"ClinovaIAP.constructed", "ClinovaIAP.setPortal GP",
-                                                                "ClinovaIAP.Main on the shell, alone", "ClinovaIAP.isHome false"}));
+  EXPECT_EQ(
+      moduleLog("ClinovaIAP"),
+      (std::vector<std::string>{"ClinovaIAP.constructed", "ClinovaIAP.setPortal GP",
+                                "ClinovaIAP.Main on the shell, alone", "ClinovaIAP.isHome false"}));
   EXPECT_EQ(shell->getChildAt(shell->numChildren() - 1), shell->loadedObject);
   EXPECT_EQ(curtainFrame(), 1);
   EXPECT_EQ(gtext(), "isandroid");
-  EXPECT_EQ(shell->numChildren(), 4);  // logo intro, cover, gtext, title menu: the preloader never comes back
+  EXPECT_EQ(shell->numChildren(),
+            4);  // logo intro, cover, gtext, title menu: the preloader never comes back
 }
 
 TEST_F(StartUp, StartWellAfterFrameFiftyStillWorks) {

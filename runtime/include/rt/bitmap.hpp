@@ -17,7 +17,8 @@ struct BitmapData {
   // Whoever changes the pixels in place bumps this, so that the screen shows the change.
   std::uint64_t version = 0;
   BitmapData() = default;
-  BitmapData(int w, int h, std::uint32_t fill = 0) : width(w), height(h), pixels(std::size_t(w) * h, fill) {}
+  BitmapData(int w, int h, std::uint32_t fill = 0)
+      : width(w), height(h), pixels(std::size_t(w) * h, fill) {}
   std::uint32_t at(int px, int py) const { return pixels[std::size_t(py) * width + px]; }
 };
 

@@ -6,7 +6,8 @@
 //   Curtain() {
 //     frames(10);
 //     label(1, "closed"); label(6, "curtainopen");
-//     place("left", Look::rect({-400, 0, 400, 480}, 0xAA2233), 1, 10).at(1, {0, 0}).at(5, {400, 0});
+//     place("left", Look::rect({-400, 0, 400, 480}, 0xAA2233), 1, 10)
+//         .at(1, {0, 0}).at(5, {400, 0});
 //     action(5, [this] { stop(); reportClosed(); });
 //   }
 
@@ -82,7 +83,8 @@ class Clip : public Container {
   PlacedChild& place(std::string name, Look look, int first = 1, int last = 0);
   template <class T>
   PlacedChild& place(std::string name, int first = 1, int last = 0) {
-    return place(std::move(name), Factory([] { return std::shared_ptr<DisplayObject>(make<T>()); }), first, last);
+    return place(std::move(name), Factory([] { return std::shared_ptr<DisplayObject>(make<T>()); }),
+                 first, last);
   }
   // A child made by class name through the stage's class registry.
   PlacedChild& placeClass(std::string name, std::string className, int first = 1, int last = 0);
@@ -108,7 +110,8 @@ class Clip : public Container {
   void stopAll();
 
   // ---- Used by the stage's tick ----
-  // Moves a playing clip one frame on (past the end back to 1). True when it arrived at a new frame.
+  // Moves a playing clip one frame on (past the end back to 1). True when it arrived at a new
+  // frame.
   bool advance();
   // Runs the action of a frame reached by advance() or by creation, once.
   void runPendingAction();

@@ -1,6 +1,7 @@
 #pragma once
-// Yes/no questions: SDL's message box for the game, a scripted answerer for tests and headless runs.
-// Both deliver the chosen label through `post`, so that it arrives as an event on a later tick.
+// Yes/no questions: SDL's message box for the game, a scripted answerer for tests and headless
+// runs. Both deliver the chosen label through `post`, so that it arrives as an event on a later
+// tick.
 
 #include <deque>
 #include <functional>
@@ -34,7 +35,8 @@ class SdlDialogs : public DialogService {
   // Blocks until the player chooses (the box is modal). Closing the box counts as the no button.
   // Where no box can be shown, one line goes to stderr and no answer ever comes.
   void ask(const std::string& title, const std::string& message, const std::string& yesLabel,
-           const std::string& noLabel, std::function<void(const std::string& chosen)> answer) override;
+           const std::string& noLabel,
+           std::function<void(const std::string& chosen)> answer) override;
 
  private:
   PostFunction post_;
@@ -50,7 +52,8 @@ class ScriptedDialogs : public DialogService {
   void setSupported(bool supported) { supported_ = supported; }
   // Keeps the question until answer() is called. Unsupported: logged as not shown, no answer ever.
   void ask(const std::string& title, const std::string& message, const std::string& yesLabel,
-           const std::string& noLabel, std::function<void(const std::string& chosen)> answer) override;
+           const std::string& noLabel,
+           std::function<void(const std::string& chosen)> answer) override;
 
   // Answers the oldest open question with one of its two labels (through `post`). False, and the
   // question stays open, when none is open or the label is neither of its buttons.

@@ -32,7 +32,9 @@ class Driver {
   explicit Driver(Stage& stage);
 
   // What a dotted path starts from; the stage until the shell says otherwise.
-  void setModuleRoot(std::function<std::shared_ptr<DisplayObject>()> root) { moduleRoot_ = std::move(root); }
+  void setModuleRoot(std::function<std::shared_ptr<DisplayObject>()> root) {
+    moduleRoot_ = std::move(root);
+  }
   // Called after every tick (the window build draws there; headless runs may too).
   void setAfterTick(std::function<void()> fn) { afterTick_ = std::move(fn); }
 
@@ -54,7 +56,8 @@ class Driver {
   void activate();
   void answer(const std::string& label);
   // Ticks until the object's label or frame is `value`; throws after `maxTicks`.
-  void until(std::string_view path, std::string_view what, const std::string& value, int maxTicks = 500);
+  void until(std::string_view path, std::string_view what, const std::string& value,
+             int maxTicks = 500);
   // label, frame, text, visible, exists
   std::string describe(std::string_view path, std::string_view what) const;
   void expect(std::string_view path, std::string_view what, const std::string& value) const;

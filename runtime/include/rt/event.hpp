@@ -17,7 +17,8 @@ class Event {
   static constexpr const char* DEACTIVATE = "deactivate";
   static constexpr const char* COMPLETE = "complete";
 
-  explicit Event(std::string type, bool bubbles = false) : type(std::move(type)), bubbles(bubbles) {}
+  explicit Event(std::string type, bool bubbles = false)
+      : type(std::move(type)), bubbles(bubbles) {}
   virtual ~Event() = default;
 
   std::string type;
@@ -73,7 +74,9 @@ class KeyboardEvent : public Event {
   static constexpr const char* KEY_DOWN = "keyDown";
   explicit KeyboardEvent(int keyCode) : Event(KEY_DOWN, false), keyCode(keyCode) {}
   int keyCode;
-  bool isBack() const { return keyCode == Key::BACK || keyCode == Key::ESCAPE || keyCode == Key::BACKSPACE; }
+  bool isBack() const {
+    return keyCode == Key::BACK || keyCode == Key::ESCAPE || keyCode == Key::BACKSPACE;
+  }
 };
 
 // A horizontal swipe: offsetX is 1 (finger moved right) or -1 (finger moved left).

@@ -68,7 +68,8 @@ class EventDispatcher : public Listener {
     removeHandler(type, HandlerKey::of(owner, method));
   }
   // A handler that is not a method: identified by its owner and an id of the caller's choosing.
-  void addEventListener(std::string_view type, const Listener* owner, std::string_view id, Handler fn) {
+  void addEventListener(std::string_view type, const Listener* owner, std::string_view id,
+                        Handler fn) {
     addHandler(type, owner->lifeToken(), HandlerKey::named(owner, id), std::move(fn));
   }
   void removeEventListener(std::string_view type, const Listener* owner, std::string_view id) {
@@ -90,7 +91,8 @@ class EventDispatcher : public Listener {
   const std::vector<Registration>& registrations() const { return registrations_; }
 
  private:
-  void addHandler(std::string_view type, std::weak_ptr<const void> life, HandlerKey key, Handler fn);
+  void addHandler(std::string_view type, std::weak_ptr<const void> life, HandlerKey key,
+                  Handler fn);
   void removeHandler(std::string_view type, const HandlerKey& key);
   std::vector<Registration> registrations_;
 };

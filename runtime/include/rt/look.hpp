@@ -13,15 +13,15 @@ enum class Shape { None, Rect, RoundRect, Ellipse };
 
 struct Look {
   Shape shape = Shape::None;
-  Rect box;                    // relative to the registration point
+  Rect box;                       // relative to the registration point
   std::uint32_t fill = 0xCCCCCC;  // 0xRRGGBB
   std::uint32_t line = 0x333333;
   double fillAlpha = 1.0;
   std::string caption;
   double captionSize = 14;
   std::uint32_t captionColor = 0x000000;
-  bool drawn = true;           // false: still hit-testable (hit areas), never drawn
-  bool showsLabel = false;     // append the clip's current label to the caption
+  bool drawn = true;        // false: still hit-testable (hit areas), never drawn
+  bool showsLabel = false;  // append the clip's current label to the caption
 
   bool empty() const { return shape == Shape::None; }
 
@@ -55,7 +55,7 @@ struct Look {
 // Glow filter: a soft halo in its colour around (or inside) the object's shape.
 struct GlowFilter {
   std::uint32_t color = 0xFF0000;
-  double alpha = 1;     // above 1 counts as 1
+  double alpha = 1;  // above 1 counts as 1
   double blurX = 6;
   double blurY = 6;
   double strength = 2;

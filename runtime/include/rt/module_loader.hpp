@@ -14,14 +14,15 @@ namespace rt {
 enum class LoadOutcome {
   Complete,    // read, its classes registered
   ReadFailed,  // missing or unreadable file, or a library that will not load
-  Refused,     // not a regular file, outside the module folder through a link, or writable by others
+  Refused,  // not a regular file, outside the module folder through a link, or writable by others
 };
 
 class ModuleLoader {
  public:
   using Done = std::function<void(LoadOutcome, const std::string& detail)>;
   // `post` queues a callback for the next tick's event phase.
-  ModuleLoader(std::filesystem::path folder, ClassRegistry& registry, std::function<void(std::function<void()>)> post);
+  ModuleLoader(std::filesystem::path folder, ClassRegistry& registry,
+               std::function<void(std::function<void()>)> post);
   ~ModuleLoader();
   ModuleLoader(const ModuleLoader&) = delete;
   ModuleLoader& operator=(const ModuleLoader&) = delete;
@@ -33,7 +34,8 @@ class ModuleLoader {
   const std::filesystem::path& folder() const { return folder_; }
 
   // Checks without reading: why a file would be refused, or empty when it would not be.
-  static std::string refusalReason(const std::filesystem::path& folder, const std::filesystem::path& file);
+  static std::string refusalReason(const std::filesystem::path& folder,
+                                   const std::filesystem::path& file);
 
  private:
   std::filesystem::path folder_;
@@ -48,5 +50,6 @@ class ModuleLoader {
 
 // A module library names its classes in this block; the loader calls it once.
 //   CLINIC_MODULE(registry) { registry.add<ClinovaIAP>("ClinovaIAP"); }
-#define CLINIC_MODULE(registry) \
-  extern "C" __attribute__((visibility("default"))) void clinic_module_register(rt::ClassRegistry& registry)
+#define CLINIC_MODULE(registry)                                                  \
+  extern "C" __attribute__((visibility("default"))) void clinic_module_register( \
+      rt::ClassRegistry& registry)

@@ -30,7 +30,8 @@ class FolderPhotoRoll : public PhotoRoll {
 // The game's own folder in the pictures folder named by a user-dirs.dirs text
 // (XDG_PICTURES_DIR="$HOME/..." or an absolute path), else `xdgPicturesEnv` when absolute, else
 // ~/Pictures. Empty when `home` is empty and nothing absolute is named.
-std::filesystem::path picturesFolderFrom(std::string_view userDirsText, std::string_view xdgPicturesEnv,
+std::filesystem::path picturesFolderFrom(std::string_view userDirsText,
+                                         std::string_view xdgPicturesEnv,
                                          const std::filesystem::path& home);
 
 // The same, read from $XDG_CONFIG_HOME/user-dirs.dirs (or ~/.config/user-dirs.dirs) and $HOME.

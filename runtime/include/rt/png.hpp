@@ -10,6 +10,7 @@ struct BitmapData;
 
 // Writes `image` (0xAARRGGBB pixels) to `file`, replacing it. False, with the reason in `error`
 // when given, for an empty or inconsistent image or a file that cannot be written.
-bool savePng(const BitmapData& image, const std::filesystem::path& file, std::string* error = nullptr);
+bool savePng(const BitmapData& image, const std::filesystem::path& file,
+             std::string* error = nullptr);
 
 }  // namespace rt

@@ -63,13 +63,13 @@ class Renderer {
   FillMethod fillMethod() const;
 
   struct Stats {
-    int objects = 0;         // objects visited in the last frame
-    int sdlCalls = 0;        // SDL_RenderGeometry and SDL_RenderFillRectsF calls in the last frame
+    int objects = 0;   // objects visited in the last frame
+    int sdlCalls = 0;  // SDL_RenderGeometry and SDL_RenderFillRectsF calls in the last frame
     int vertices = 0;
     int indices = 0;
     int rects = 0;
     std::size_t cachedTexts = 0;
-    int textRenders = 0;     // texts rendered since the renderer was made (cache misses)
+    int textRenders = 0;  // texts rendered since the renderer was made (cache misses)
   };
   const Stats& stats() const;
 

@@ -21,8 +21,9 @@ class DialogService {
   virtual ~DialogService() = default;
   virtual bool isSupported() const = 0;
   // A modal yes/no question. The chosen label arrives through `answer` on a later tick.
-  virtual void ask(const std::string& title, const std::string& message, const std::string& yesLabel,
-                   const std::string& noLabel, std::function<void(const std::string& chosen)> answer) = 0;
+  virtual void ask(const std::string& title, const std::string& message,
+                   const std::string& yesLabel, const std::string& noLabel,
+                   std::function<void(const std::string& chosen)> answer) = 0;
 };
 
 // ---- Opening addresses ----

@@ -29,7 +29,8 @@ class SoundSystem {
   virtual ~SoundSystem() = default;
   // Plays the named sound `loops` times (1 = once). Never null: a sound that cannot be
   // played gives a channel that is not playing.
-  virtual std::shared_ptr<SoundChannel> play(const std::string& name, double volume, double pan, int loops) = 0;
+  virtual std::shared_ptr<SoundChannel> play(const std::string& name, double volume, double pan,
+                                             int loops) = 0;
   virtual void stopAll() = 0;
   // Called once a tick with the stage's clock, so that test back ends end sounds on time.
   virtual void advance(double seconds) {}

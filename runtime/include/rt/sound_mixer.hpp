@@ -30,7 +30,8 @@ class MixerSound : public SoundSystem {
   MixerSound(const MixerSound&) = delete;
   MixerSound& operator=(const MixerSound&) = delete;
 
-  std::shared_ptr<SoundChannel> play(const std::string& name, double volume, double pan, int loops) override;
+  std::shared_ptr<SoundChannel> play(const std::string& name, double volume, double pan,
+                                     int loops) override;
   void stopAll() override;
 
   int channelCount() const;

@@ -27,7 +27,8 @@ class SoundRecorder : public SoundSystem {
   SoundRecorder(const SoundRecorder&) = delete;
   SoundRecorder& operator=(const SoundRecorder&) = delete;
 
-  std::shared_ptr<SoundChannel> play(const std::string& name, double volume, double pan, int loops) override;
+  std::shared_ptr<SoundChannel> play(const std::string& name, double volume, double pan,
+                                     int loops) override;
   void stopAll() override;
   void advance(double seconds) override;
 

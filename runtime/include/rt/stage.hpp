@@ -44,7 +44,10 @@ class Application : public EventDispatcher {
  public:
   bool keepAwake = false;
   std::string cpuArchitecture = "x86_64";
-  void exit(int code = 0) { exitRequested_ = true; exitCode_ = code; }
+  void exit(int code = 0) {
+    exitRequested_ = true;
+    exitCode_ = code;
+  }
   bool exitRequested() const { return exitRequested_; }
   int exitCode() const { return exitCode_; }
 
@@ -121,8 +124,8 @@ class Stage : public Container {
  private:
   struct Queued {
     enum class Kind { Down, Move, Up, Key, Activate, Deactivate, Turn, Call };
-    explicit Queued(Kind kind, Point p = {}, int key = 0, Orientation orientation = Orientation::Unknown,
-                    std::function<void()> fn = {})
+    explicit Queued(Kind kind, Point p = {}, int key = 0,
+                    Orientation orientation = Orientation::Unknown, std::function<void()> fn = {})
         : kind(kind), p(p), key(key), orientation(orientation), fn(std::move(fn)) {}
     Kind kind;
     Point p;

@@ -59,16 +59,16 @@ class Value {
                             std::vector<std::string>>;
 
   template <class I>
-    requires std::is_integral_v<I> && (!std::is_same_v<I, bool>)
-  Value(I integer) : data_(static_cast<std::int64_t>(integer)) {}
+  requires std::is_integral_v<I> &&(!std::is_same_v<I, bool>)Value(I integer)
+      : data_(static_cast<std::int64_t>(integer)) {}
   Value(bool b) : data_(b) {}
   // No kind holds a single real number, and a pointer would quietly turn into a Boolean.
   template <class F>
-    requires std::is_floating_point_v<F>
-  Value(F) = delete;
+  requires std::is_floating_point_v<F> Value(F)
+  = delete;
   template <class T>
-    requires(!std::is_same_v<std::remove_cv_t<T>, char>)
-  Value(T*) = delete;
+  requires(!std::is_same_v<std::remove_cv_t<T>, char>) Value(T*)
+  = delete;
   Value(std::string text) : data_(std::move(text)) {}
   Value(std::string_view text) : data_(std::string(text)) {}
   Value(const char* text) : data_(std::string(text)) {}

@@ -27,11 +27,18 @@ class Listener;
 
 class Timer {
  public:
-  Timer(int delayMs, int repeatCount, std::function<void()> fn, std::weak_ptr<const void> life, bool hasOwner);
+  Timer(int delayMs, int repeatCount, std::function<void()> fn, std::weak_ptr<const void> life,
+        bool hasOwner);
 
   void start();
-  void stop() { running_ = false; elapsedUs_ = 0; }
-  void reset() { stop(); count_ = 0; }
+  void stop() {
+    running_ = false;
+    elapsedUs_ = 0;
+  }
+  void reset() {
+    stop();
+    count_ = 0;
+  }
   bool running() const { return running_; }
   int currentCount() const { return count_; }
   int delay() const { return delayMs_; }
@@ -56,7 +63,8 @@ class Timers {
  public:
   // ms below 1 counts as 1.
   std::shared_ptr<Timer> every(int ms, int repeatCount, std::function<void()> fn);
-  std::shared_ptr<Timer> every(int ms, int repeatCount, const Listener* owner, std::function<void()> fn);
+  std::shared_ptr<Timer> every(int ms, int repeatCount, const Listener* owner,
+                               std::function<void()> fn);
   // Called once a tick with the stage's step.
   void advance(double seconds);
   // Stops every timer.

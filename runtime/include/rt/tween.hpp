@@ -64,10 +64,10 @@ class Tween {
 
 class Tweens {
  public:
-  std::shared_ptr<Tween> to(std::shared_ptr<DisplayObject> target, TweenProperty p, double to, double seconds,
-                            std::function<void()> onEnd = {});
-  std::shared_ptr<Tween> fromTo(std::shared_ptr<DisplayObject> target, TweenProperty p, double from, double to,
-                                double seconds, std::function<void()> onEnd = {});
+  std::shared_ptr<Tween> to(std::shared_ptr<DisplayObject> target, TweenProperty p, double to,
+                            double seconds, std::function<void()> onEnd = {});
+  std::shared_ptr<Tween> fromTo(std::shared_ptr<DisplayObject> target, TweenProperty p, double from,
+                                double to, double seconds, std::function<void()> onEnd = {});
   // Called once a tick with the stage's step.
   void advance(double seconds);
   // Stops every tween (no end callbacks).

@@ -11,7 +11,8 @@
 namespace rt {
 
 // An http or https address (scheme in any case, "://" and a host) made only of the characters
-// an address may carry: no spaces, control characters, double quotes, backslashes or non-ASCII bytes.
+// an address may carry: no spaces, control characters, double quotes, backslashes or non-ASCII
+// bytes.
 bool isWebAddress(std::string_view url);
 
 class SdlUrlOpener : public UrlOpener {

@@ -4,8 +4,9 @@ namespace rt {
 
 ScriptedDialogs::ScriptedDialogs(PostFunction post) : post_(std::move(post)) {}
 
-void ScriptedDialogs::ask(const std::string& title, const std::string& message, const std::string& yesLabel,
-                          const std::string& noLabel, std::function<void(const std::string& chosen)> answer) {
+void ScriptedDialogs::ask(const std::string& title, const std::string& message,
+                          const std::string& yesLabel, const std::string& noLabel,
+                          std::function<void(const std::string& chosen)> answer) {
   DialogQuestion question{title, message, yesLabel, noLabel};
   asked_.push_back({question, supported_});
   if (supported_) open_.push_back({std::move(question), std::move(answer)});

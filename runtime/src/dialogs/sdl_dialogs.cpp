@@ -13,7 +13,9 @@ namespace {
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
   return true;
 }
 
@@ -28,19 +30,22 @@ SdlDialogs::SdlDialogs(PostFunction post, std::function<SDL_Window*()> parentWin
     : post_(std::move(post)), parentWindow_(std::move(parentWindow)) {}
 
 bool SdlDialogs::supportedOn(const char* videoDriver, bool haveWindowSystem) {
-  if (videoDriver && (equalsIgnoringCase(videoDriver, "dummy") || equalsIgnoringCase(videoDriver, "offscreen")))
+  if (videoDriver &&
+      (equalsIgnoringCase(videoDriver, "dummy") || equalsIgnoringCase(videoDriver, "offscreen")))
     return false;
   return haveWindowSystem;
 }
 
 bool SdlDialogs::isSupported() const {
-  const char* driver = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : std::getenv("SDL_VIDEODRIVER");
+  const char* driver =
+      SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : std::getenv("SDL_VIDEODRIVER");
   // SDL's boxes on Linux need an X11 or Wayland display to open on.
   return supportedOn(driver, hasEnv("DISPLAY") || hasEnv("WAYLAND_DISPLAY"));
 }
 
-void SdlDialogs::ask(const std::string& title, const std::string& message, const std::string& yesLabel,
-                     const std::string& noLabel, std::function<void(const std::string& chosen)> answer) {
+void SdlDialogs::ask(const std::string& title, const std::string& message,
+                     const std::string& yesLabel, const std::string& noLabel,
+                     std::function<void(const std::string& chosen)> answer) {
   if (!isSupported()) {
     std::cerr << "dialogs: no message boxes on this display; not asked: " << title << "\n";
     return;

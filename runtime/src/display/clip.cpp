@@ -47,8 +47,12 @@ Pose PlacedChild::poseAt(int frame) const {
   auto prev = next - 1;
   double t = double(frame - prev->first) / double(next->first - prev->first);
   const Pose &a = prev->second, &b = next->second;
-  return {lerp(a.x, b.x, t),           lerp(a.y, b.y, t),           lerp(a.scaleX, b.scaleX, t),
-          lerp(a.scaleY, b.scaleY, t), lerp(a.rotation, b.rotation, t), lerp(a.alpha, b.alpha, t)};
+  return {lerp(a.x, b.x, t),
+          lerp(a.y, b.y, t),
+          lerp(a.scaleX, b.scaleX, t),
+          lerp(a.scaleY, b.scaleY, t),
+          lerp(a.rotation, b.rotation, t),
+          lerp(a.alpha, b.alpha, t)};
 }
 
 Clip::Clip() = default;
@@ -129,7 +133,8 @@ void Clip::syncChildren() {
     made_[i] = true;
     auto obj = pc.factory ? pc.factory() : nullptr;
     if (!obj) {
-      std::fprintf(stderr, "clip '%s': no class for placed child '%s'\n", name.c_str(), pc.name.c_str());
+      std::fprintf(stderr, "clip '%s': no class for placed child '%s'\n", name.c_str(),
+                   pc.name.c_str());
       continue;
     }
     obj->name = pc.name;
@@ -174,8 +179,9 @@ void Clip::runAction(int frame) {
 
 static void checkDepth(const Clip& c, int frame) {
   if (gotoDepth >= kMaxGotoDepth) {
-    std::string msg = "runaway gotos: clip '" + c.name + "' asked for frame " + std::to_string(frame) +
-                      " more than " + std::to_string(kMaxGotoDepth) + " times within one chain";
+    std::string msg = "runaway gotos: clip '" + c.name + "' asked for frame " +
+                      std::to_string(frame) + " more than " + std::to_string(kMaxGotoDepth) +
+                      " times within one chain";
     std::fprintf(stderr, "%s\n", msg.c_str());
     throw TimelineError(msg);
   }

@@ -13,7 +13,8 @@ Container::~Container() {
 void Container::insertAt(std::shared_ptr<DisplayObject> child, int index) {
   if (!child || child.get() == this) return;
   ensureContent();
-  if (auto* c = dynamic_cast<const Container*>(child.get()); c && c->contains(this)) return;  // no cycles
+  if (auto* c = dynamic_cast<const Container*>(child.get()); c && c->contains(this))
+    return;  // no cycles
   if (child->parent_ == this) {
     if (index < 0) index = int(children_.size()) - 1;
     setChildIndex(child.get(), index);
@@ -34,7 +35,8 @@ void Container::insertAt(std::shared_ptr<DisplayObject> child, int index) {
 }
 
 void Container::removeChild(const DisplayObject* child) {
-  auto it = std::find_if(children_.begin(), children_.end(), [&](auto& c) { return c.get() == child; });
+  auto it =
+      std::find_if(children_.begin(), children_.end(), [&](auto& c) { return c.get() == child; });
   if (it == children_.end()) return;
   removeChildAt(int(it - children_.begin()));
 }

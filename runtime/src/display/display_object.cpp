@@ -40,7 +40,8 @@ bool DisplayObject::ownShapeContains(Point p) const {
 namespace {
 // As with shapes below: a mask inside the object is no part of it, the object asked about
 // has its bounds whatever it is (so a dragged lens can be tested against what it covers).
-void accumulateBounds(const DisplayObject& o, const Matrix& toSpace, std::optional<Rect>& acc, bool top = true) {
+void accumulateBounds(const DisplayObject& o, const Matrix& toSpace, std::optional<Rect>& acc,
+                      bool top = true) {
   if (!top && o.isMask()) return;
   if (auto own = o.ownBounds()) {
     Rect r = toSpace.mapRect(*own);

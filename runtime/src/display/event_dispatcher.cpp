@@ -11,16 +11,18 @@ namespace {
 std::atomic<std::uint64_t> nextOrder{1};
 }  // namespace
 
-void EventDispatcher::addHandler(std::string_view type, std::weak_ptr<const void> life, HandlerKey key, Handler fn) {
+void EventDispatcher::addHandler(std::string_view type, std::weak_ptr<const void> life,
+                                 HandlerKey key, Handler fn) {
   for (auto& r : registrations_) {
     if (r.type == type && r.key == key && !r.life.expired()) return;  // already registered
   }
-  registrations_.push_back({std::string(type), std::move(life), key, std::make_shared<Handler>(std::move(fn)),
-                            nextOrder.fetch_add(1)});
+  registrations_.push_back({std::string(type), std::move(life), key,
+                            std::make_shared<Handler>(std::move(fn)), nextOrder.fetch_add(1)});
 }
 
 void EventDispatcher::removeHandler(std::string_view type, const HandlerKey& key) {
-  std::erase_if(registrations_, [&](const Registration& r) { return r.type == type && r.key == key; });
+  std::erase_if(registrations_,
+                [&](const Registration& r) { return r.type == type && r.key == key; });
 }
 
 void EventDispatcher::removeListenersOf(const void* owner) {

@@ -5,14 +5,14 @@
 #include <cstdio>
 
 #include "rt/clip.hpp"
+#include "rt/module_loader.hpp"
+#include "rt/scratch_folder.hpp"
 #include "rt/simple_button.hpp"
 #include "rt/sound_recorder.hpp"
+#include "rt/store.hpp"
+#include "rt/test_services.hpp"
 #include "rt/timer.hpp"
 #include "rt/tween.hpp"
-#include "rt/module_loader.hpp"
-#include "rt/store.hpp"
-#include "rt/scratch_folder.hpp"
-#include "rt/test_services.hpp"
 
 namespace rt {
 
@@ -35,7 +35,8 @@ void forEachOnStage(DisplayObject& o, F&& f) {
 }
 
 // The deepest visible object under the point that takes the pointer.
-std::shared_ptr<DisplayObject> findTarget(const std::shared_ptr<DisplayObject>& o, Point p, bool& anyShape) {
+std::shared_ptr<DisplayObject> findTarget(const std::shared_ptr<DisplayObject>& o, Point p,
+                                          bool& anyShape) {
   anyShape = false;
   if (!o->visible || o->isMask()) return nullptr;
   if (auto m = o->mask(); m && !m->hitTestPoint(p.x, p.y, true)) return nullptr;
@@ -68,7 +69,9 @@ Services::Services(Services&&) noexcept = default;
 Services& Services::operator=(Services&&) noexcept = default;
 
 Stage::Stage(Services services)
-    : services_(std::move(services)), tweens_(std::make_unique<Tweens>()), timers_(std::make_unique<Timers>()) {
+    : services_(std::move(services)),
+      tweens_(std::make_unique<Tweens>()),
+      timers_(std::make_unique<Timers>()) {
   name = "stage";
   previous_ = currentStage;
   currentStage = this;
@@ -76,9 +79,11 @@ Stage::Stage(Services services)
   // Whatever the caller left empty gets its test back end. The ones that write (store,
   // photos) write under a scratch folder of this stage's own that goes with it; a run that
   // brings its own makes none.
-  if (!services_.store || !services_.photos) scratch_ = std::make_unique<ScratchFolder>("clinic-stage");
-  fillMissingServices(services_, [this](std::function<void()> fn) { post(std::move(fn)); },
-                      scratch_ ? scratch_->path() : std::filesystem::path{});
+  if (!services_.store || !services_.photos)
+    scratch_ = std::make_unique<ScratchFolder>("clinic-stage");
+  fillMissingServices(
+      services_, [this](std::function<void()> fn) { post(std::move(fn)); },
+      scratch_ ? scratch_->path() : std::filesystem::path{});
 }
 
 Stage::~Stage() {
@@ -96,13 +101,19 @@ Stage* Stage::current() { return currentStage; }
 
 void Stage::setModuleLoader(std::unique_ptr<ModuleLoader> loader) { loader_ = std::move(loader); }
 
-void Stage::pointerDown(double x, double y) { queue_.emplace_back(Queued::Kind::Down, Point{x, y}); }
-void Stage::pointerMove(double x, double y) { queue_.emplace_back(Queued::Kind::Move, Point{x, y}); }
+void Stage::pointerDown(double x, double y) {
+  queue_.emplace_back(Queued::Kind::Down, Point{x, y});
+}
+void Stage::pointerMove(double x, double y) {
+  queue_.emplace_back(Queued::Kind::Move, Point{x, y});
+}
 void Stage::pointerUp(double x, double y) { queue_.emplace_back(Queued::Kind::Up, Point{x, y}); }
 void Stage::keyDown(int keyCode) { queue_.emplace_back(Queued::Kind::Key, Point{}, keyCode); }
 void Stage::activate() { queue_.emplace_back(Queued::Kind::Activate); }
 void Stage::deactivate() { queue_.emplace_back(Queued::Kind::Deactivate); }
-void Stage::turnTo(Orientation after) { queue_.emplace_back(Queued::Kind::Turn, Point{}, 0, after); }
+void Stage::turnTo(Orientation after) {
+  queue_.emplace_back(Queued::Kind::Turn, Point{}, 0, after);
+}
 void Stage::post(std::function<void()> fn) {
   queue_.emplace_back(Queued::Kind::Call, Point{}, 0, Orientation::Unknown, std::move(fn));
 }
@@ -206,7 +217,8 @@ void Stage::keyEvent(int keyCode) {
   application_.invokeHandlers(e);
   invokeHandlers(e);
   if (e.isBack() && !e.isDefaultPrevented()) application_.exit();
-  // The arrow keys page like a swipe: right shows what lies to the right, as a finger moving left does.
+  // The arrow keys page like a swipe: right shows what lies to the right, as a finger moving left
+  // does.
   if (keyCode == Key::LEFT) swipe(1, me);
   if (keyCode == Key::RIGHT) swipe(-1, me);
 }
@@ -246,15 +258,13 @@ void Stage::dispatchQueued(Queued& q) {
       pressed_.reset();
       if (wasDown && pressed && pressed == t) pointerEvent(MouseEvent::CLICK, t, q.p);
       double dx = q.p.x - swipeStart_.x, dy = q.p.y - swipeStart_.y;
-      if (wasDown && frames_ - swipeStartFrame_ <= kSwipeMaxTicks && std::abs(dx) >= kSwipeMinDistance &&
-          std::abs(dx) > 2 * std::abs(dy)) {
+      if (wasDown && frames_ - swipeStartFrame_ <= kSwipeMaxTicks &&
+          std::abs(dx) >= kSwipeMinDistance && std::abs(dx) > 2 * std::abs(dy)) {
         swipe(dx > 0 ? 1 : -1, targetAt(swipeStart_));
       }
       break;
     }
-    case Queued::Kind::Key:
-      keyEvent(q.key);
-      break;
+    case Queued::Kind::Key: keyEvent(q.key); break;
     case Queued::Kind::Activate:
     case Queued::Kind::Deactivate: {
       Event e(q.kind == Queued::Kind::Activate ? Event::ACTIVATE : Event::DEACTIVATE);
@@ -264,7 +274,8 @@ void Stage::dispatchQueued(Queued& q) {
       break;
     }
     case Queued::Kind::Turn: {
-      OrientationEvent changing(OrientationEvent::ORIENTATION_CHANGING, orientation_, q.orientation);
+      OrientationEvent changing(OrientationEvent::ORIENTATION_CHANGING, orientation_,
+                                q.orientation);
       auto me = self();
       changing.target = me;
       changing.currentTarget = me;

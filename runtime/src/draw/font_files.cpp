@@ -31,14 +31,15 @@ FontFiles findFontFiles() {
   if (const char* env = std::getenv("CLINIC_FONT"); env && *env) {
     if (isFile(env)) {
       files.regular = env;
-      if (const char* bold = std::getenv("CLINIC_FONT_BOLD"); bold && isFile(bold)) files.bold = bold;
+      if (const char* bold = std::getenv("CLINIC_FONT_BOLD"); bold && isFile(bold))
+        files.bold = bold;
       return files;
     }
     files.problem = std::string("CLINIC_FONT is not a readable file: ") + env;
   }
-  static const char* const folders[] = {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu",
-                                        "/usr/share/fonts/TTF", "/usr/local/share/fonts",
-                                        "/usr/share/fonts/dejavu-sans-fonts"};
+  static const char* const folders[] = {
+      "/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu", "/usr/share/fonts/TTF",
+      "/usr/local/share/fonts", "/usr/share/fonts/dejavu-sans-fonts"};
   for (const char* folder : folders) {
     fs::path regular = fs::path(folder) / "DejaVuSans.ttf";
     if (isFile(regular)) {

@@ -47,12 +47,18 @@ std::uint32_t hsv(double h, double s, double v) {
   h = std::fmod(h, 360.0);
   double c = v * s, x = c * (1 - std::abs(std::fmod(h / 60.0, 2.0) - 1)), m = v - c;
   double r = 0, g = 0, b = 0;
-  if (h < 60) r = c, g = x;
-  else if (h < 120) r = x, g = c;
-  else if (h < 180) g = c, b = x;
-  else if (h < 240) g = x, b = c;
-  else if (h < 300) r = x, b = c;
-  else r = c, b = x;
+  if (h < 60)
+    r = c, g = x;
+  else if (h < 120)
+    r = x, g = c;
+  else if (h < 180)
+    g = c, b = x;
+  else if (h < 240)
+    g = x, b = c;
+  else if (h < 300)
+    r = x, b = c;
+  else
+    r = c, b = x;
   auto byte = [m](double t) { return std::uint32_t(std::lround((t + m) * 255)); };
   return byte(r) << 16 | byte(g) << 8 | byte(b);
 }
@@ -65,7 +71,9 @@ std::uint32_t readableOn(std::uint32_t rgb) {
 
 std::uint32_t paleColorOf(std::string_view name) { return hsv(nameHash(name) % 360, 0.35, 0.95); }
 std::uint32_t brightColorOf(std::string_view name) { return hsv(nameHash(name) % 360, 0.75, 0.97); }
-std::uint32_t warmColorOf(std::string_view name) { return hsv(15 + nameHash(name) % 40, 0.45, 0.93); }
+std::uint32_t warmColorOf(std::string_view name) {
+  return hsv(15 + nameHash(name) % 40, 0.45, 0.93);
+}
 
 bool startsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 bool endsWith(std::string_view s, std::string_view p) {
@@ -108,9 +116,10 @@ bool containsWord(std::string_view name, std::string_view word) {
 }
 
 bool isPet(std::string_view name) {
-  static constexpr std::array<std::string_view, 10> pets = {"bird", "budgie", "cat",    "dog",  "fish",
-                                                            "parrot", "rabbit", "turtle", "wcat", "ycat"};
-  return std::any_of(pets.begin(), pets.end(), [&](std::string_view p) { return containsWord(name, p); });
+  static constexpr std::array<std::string_view, 10> pets = {
+      "bird", "budgie", "cat", "dog", "fish", "parrot", "rabbit", "turtle", "wcat", "ycat"};
+  return std::any_of(pets.begin(), pets.end(),
+                     [&](std::string_view p) { return containsWord(name, p); });
 }
 
 // "Dinjection" → "injection", "Dfood1" → "food"; empty when the name is no drag copy.

@@ -11,7 +11,8 @@ namespace {
 SDL_Surface* makeSurface(int w, int h) {
   if (w <= 0 || h <= 0) throw std::invalid_argument("an offscreen picture needs a positive size");
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) throw std::runtime_error(std::string("cannot make an offscreen picture: ") + SDL_GetError());
+  if (!s)
+    throw std::runtime_error(std::string("cannot make an offscreen picture: ") + SDL_GetError());
   return s;
 }
 }  // namespace
@@ -40,8 +41,10 @@ BitmapData OffscreenCanvas::pixels() {
   SDL_Surface* s = surface_.get();
   bool locked = SDL_MUSTLOCK(s) && SDL_LockSurface(s) == 0;
   for (int y = 0; y < height_; ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(s->pixels) + std::size_t(y) * std::size_t(s->pitch);
-    std::memcpy(out.pixels.data() + std::size_t(y) * std::size_t(width_), row, std::size_t(width_) * 4);
+    const auto* row =
+        static_cast<const std::uint8_t*>(s->pixels) + std::size_t(y) * std::size_t(s->pitch);
+    std::memcpy(out.pixels.data() + std::size_t(y) * std::size_t(width_), row,
+                std::size_t(width_) * 4);
   }
   if (locked) SDL_UnlockSurface(s);
   return out;

@@ -21,9 +21,9 @@ using draw::colorOf;
 
 namespace {
 
-constexpr double OUTLINE_WIDTH = 1.0;   // stage units
-constexpr double TAG_TEXT_SIZE = 10.0;  // stage units
-constexpr int GLOW_LAYERS = 3;          // at most
+constexpr double OUTLINE_WIDTH = 1.0;      // stage units
+constexpr double TAG_TEXT_SIZE = 10.0;     // stage units
+constexpr int GLOW_LAYERS = 3;             // at most
 constexpr double GLOW_LAYER_PIXELS = 2.5;  // the narrowest band worth its cost
 constexpr std::size_t GLOW_SHAPES = 8;
 
@@ -44,7 +44,9 @@ struct ShapeRef {
   Matrix toDevice;
 };
 
-bool drawnLook(const Look& l) { return l.drawn && !l.empty() && l.box.width > 0 && l.box.height > 0; }
+bool drawnLook(const Look& l) {
+  return l.drawn && !l.empty() && l.box.width > 0 && l.box.height > 0;
+}
 
 }  // namespace
 
@@ -58,7 +60,8 @@ std::optional<std::string_view> markForLabel(std::string_view label) {
 struct Renderer::Impl {
   explicit Impl(SDL_Renderer* t) : target(t), batch(t), painter(batch), texts(t) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(t, &info) == 0) painter.setSpans((info.flags & SDL_RENDERER_SOFTWARE) != 0);
+    if (SDL_GetRendererInfo(t, &info) == 0)
+      painter.setSpans((info.flags & SDL_RENDERER_SOFTWARE) != 0);
   }
 
   SDL_Renderer* target;
@@ -134,8 +137,9 @@ struct Renderer::Impl {
   void placeText(const Prepared& p, const Rect& local, Point anchor, const Matrix& m) {
     if (painter.spans() && draw::upright(m) && m.a > 0 && m.d > 0) {
       Point at = m.apply({local.x + anchor.x * local.width, local.y + anchor.y * local.height});
-      painter.deviceImage(p.text.texture, float(at.x - anchor.x * p.text.width), float(at.y - anchor.y * p.text.height),
-                          p.text.width, p.text.height, p.tint);
+      painter.deviceImage(p.text.texture, float(at.x - anchor.x * p.text.width),
+                          float(at.y - anchor.y * p.text.height), p.text.width, p.text.height,
+                          p.tint);
       return;
     }
     painter.image(p.text.texture, local, m, p.tint);
@@ -160,12 +164,18 @@ bool Renderer::hasFont() { return impl_->texts.hasFont(); }
 void Renderer::drawFrame(const DisplayObject& root) { impl_->frame(root, true); }
 void Renderer::draw(const DisplayObject& root) { impl_->frame(root, false); }
 const Renderer::Stats& Renderer::stats() const { return impl_->stats; }
-void Renderer::setTextCacheLimits(std::size_t entries, std::size_t bytes) { impl_->texts.setLimits(entries, bytes); }
-void Renderer::setFillMethod(FillMethod method) { impl_->painter.setSpans(method == FillMethod::Spans); }
+void Renderer::setTextCacheLimits(std::size_t entries, std::size_t bytes) {
+  impl_->texts.setLimits(entries, bytes);
+}
+void Renderer::setFillMethod(FillMethod method) {
+  impl_->painter.setSpans(method == FillMethod::Spans);
+}
 Renderer::FillMethod Renderer::fillMethod() const {
   return impl_->painter.spans() ? FillMethod::Spans : FillMethod::Triangles;
 }
-void Renderer::setSubmitObserver(SubmitObserver observer) { impl_->batch.setObserver(std::move(observer)); }
+void Renderer::setSubmitObserver(SubmitObserver observer) {
+  impl_->batch.setObserver(std::move(observer));
+}
 
 void Renderer::Impl::frame(const DisplayObject& root, bool clear) {
   int w = 0, h = 0;
@@ -254,7 +264,8 @@ void Renderer::Impl::content(const DisplayObject& o, const Clip* clip, const Mat
 
 bool Renderer::Impl::onScreen(const Rect& d) const {
   const SDL_Rect& area = clips.empty() ? viewport : clips.back();
-  return d.right() >= area.x && d.x <= area.x + area.w && d.bottom() >= area.y && d.y <= area.y + area.h;
+  return d.right() >= area.x && d.x <= area.x + area.w && d.bottom() >= area.y &&
+         d.y <= area.y + area.h;
 }
 
 void Renderer::Impl::look(const Look& l, const Matrix& m, double a, const Clip* clip) {
@@ -291,12 +302,13 @@ void Renderer::Impl::look(const Look& l, const Matrix& m, double a, const Clip* 
   caption(l.caption, l.captionSize, l.captionColor, false, l.box, m, a);
 }
 
-void Renderer::Impl::caption(std::string_view text, double size, std::uint32_t color, bool bold, const Rect& box,
-                             const Matrix& m, double a) {
+void Renderer::Impl::caption(std::string_view text, double size, std::uint32_t color, bool bold,
+                             const Rect& box, const Matrix& m, double a) {
   if (text.empty() || size <= 0) return;
   double pad = std::min(4.0, box.width * 0.05);
   double availW = std::max(box.width - 2 * pad, 1.0), availH = std::max(box.height - 2 * pad, 1.0);
-  Prepared p = prepare(text, size, bold, availW, draw::Wrap::AT_NEWLINES, draw::LineAlign::Center, m, color, a);
+  Prepared p = prepare(text, size, bold, availW, draw::Wrap::AT_NEWLINES, draw::LineAlign::Center,
+                       m, color, a);
   if (!p.text.texture) return;
   double w = p.text.width * p.unit, h = p.text.height * p.unit;
   // Too big for its box: a smaller size, though never below a readable one; past that the
@@ -306,8 +318,8 @@ void Renderer::Impl::caption(std::string_view text, double size, std::uint32_t c
     double shrink = std::min(availW / w, availH / h);
     double smaller = std::max(READABLE, std::floor(size * shrink));
     if (smaller < size) {
-      Prepared q =
-          prepare(text, smaller, bold, availW, draw::Wrap::AT_NEWLINES, draw::LineAlign::Center, m, color, a);
+      Prepared q = prepare(text, smaller, bold, availW, draw::Wrap::AT_NEWLINES,
+                           draw::LineAlign::Center, m, color, a);
       if (q.text.texture) {
         p = q;
         w = p.text.width * p.unit;
@@ -318,8 +330,8 @@ void Renderer::Impl::caption(std::string_view text, double size, std::uint32_t c
   // A caption is a label: it stays upright and unmirrored at the middle of its shape,
   // however the shape turns, so that it can always be read (and it blits fast).
   Point c = m.apply(box.center());
-  painter.deviceImage(p.text.texture, float(c.x - p.text.width / 2.0), float(c.y - p.text.height / 2.0),
-                      p.text.width, p.text.height, p.tint);
+  painter.deviceImage(p.text.texture, float(c.x - p.text.width / 2.0),
+                      float(c.y - p.text.height / 2.0), p.text.width, p.text.height, p.tint);
 }
 
 void Renderer::Impl::textField(const TextField& t, const Matrix& m, double a) {
@@ -362,10 +374,10 @@ void Renderer::Impl::bitmap(const Bitmap& b, const Matrix& m, double a) {
   if (!onScreen(m.mapRect(box))) return;
   // A picture changed in place (its version bumped) is uploaded again.
   auto& entry = bitmaps[data.get()];
-  if (!entry.texture || entry.data.lock() != data || entry.version != data->version || entry.width != data->width ||
-      entry.height != data->height) {
-    entry.texture.reset(SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                          data->width, data->height));
+  if (!entry.texture || entry.data.lock() != data || entry.version != data->version ||
+      entry.width != data->width || entry.height != data->height) {
+    entry.texture.reset(SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_STATIC, data->width, data->height));
     if (!entry.texture) return;
     SDL_UpdateTexture(entry.texture.get(), nullptr, data->pixels.data(), data->width * 4);
     SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
@@ -377,7 +389,8 @@ void Renderer::Impl::bitmap(const Bitmap& b, const Matrix& m, double a) {
   }
   if (entry.smooth != b.smoothing) {
     batch.flush();
-    SDL_SetTextureScaleMode(entry.texture.get(), b.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(entry.texture.get(),
+                            b.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     entry.smooth = b.smoothing;
   }
   painter.image(entry.texture.get(), box, m, colorOf(0xFFFFFF, a));
@@ -387,18 +400,22 @@ void Renderer::Impl::runningTag(const Clip& clip, const Rect& box, const Matrix&
   Rect d = m.mapRect(box);
   if (!onScreen(d)) return;
   char buffer[40];
-  int n = std::snprintf(buffer, sizeof buffer, "\u25B6 %d/%d", clip.currentFrame(), clip.totalFrames());
+  int n =
+      std::snprintf(buffer, sizeof buffer, "\u25B6 %d/%d", clip.currentFrame(), clip.totalFrames());
   if (n <= 0) return;
   Matrix toOutput{outX, 0, 0, outY, 0, 0};
   auto prepared = [&](std::string_view s) {
-    return prepare(s, TAG_TEXT_SIZE, false, 0, draw::Wrap::SINGLE_LINE, draw::LineAlign::Left, toOutput, 0xFFFFFF, a);
+    return prepare(s, TAG_TEXT_SIZE, false, 0, draw::Wrap::SINGLE_LINE, draw::LineAlign::Left,
+                   toOutput, 0xFFFFFF, a);
   };
   Prepared p = prepared(std::string_view(buffer, std::size_t(n)));
-  if (p.text.texture && p.text.width + 6 > d.width) p = prepared("\u25B6");  // room for the sign only
+  if (p.text.texture && p.text.width + 6 > d.width)
+    p = prepared("\u25B6");  // room for the sign only
   const auto& t = p.text;
   if (!t.texture || t.width + 6 > d.width || t.height + 2 > d.height) return;
   float x0 = float(std::round(d.x)) + 1, y0 = float(std::round(d.y)) + 1;
-  painter.deviceRect(x0, y0, x0 + float(t.width) + 4, y0 + float(t.height), colorOf(0x202020, a * 0.7));
+  painter.deviceRect(x0, y0, x0 + float(t.width) + 4, y0 + float(t.height),
+                     colorOf(0x202020, a * 0.7));
   painter.deviceImage(t.texture, x0 + 2, y0, t.width, t.height, p.tint);
 }
 
@@ -410,7 +427,8 @@ void Renderer::Impl::gatherShapes(const DisplayObject& o, const Matrix& m, bool 
   } else if (auto* picture = dynamic_cast<const Bitmap*>(&o)) {
     if (auto b = picture->ownBounds()) glowShapes.push_back({Shape::Rect, *b, m});
   } else if (auto* button = dynamic_cast<const SimpleButton*>(&o)) {
-    if (drawnLook(button->currentLook())) glowShapes.push_back({button->currentLook().shape, button->currentLook().box, m});
+    if (drawnLook(button->currentLook()))
+      glowShapes.push_back({button->currentLook().shape, button->currentLook().box, m});
   } else if (drawnLook(o.look)) {
     glowShapes.push_back({o.look.shape, o.look.box, m});
   }
@@ -435,8 +453,11 @@ void Renderer::Impl::glows(const DisplayObject& o, const Matrix& m, double a, bo
       gatherShapes(o, m, true);
       gathered = true;
     }
-    double reachX = std::max(1.0, f.blurX * 0.6), reachY = std::max(1.0, f.blurY * 0.6);  // stage units
-    int layers = std::clamp(int(std::lround(std::max(reachX * outX, reachY * outY) / GLOW_LAYER_PIXELS)), 1, GLOW_LAYERS);
+    double reachX = std::max(1.0, f.blurX * 0.6),
+           reachY = std::max(1.0, f.blurY * 0.6);  // stage units
+    int layers =
+        std::clamp(int(std::lround(std::max(reachX * outX, reachY * outY) / GLOW_LAYER_PIXELS)), 1,
+                   GLOW_LAYERS);
     for (const ShapeRef& s : glowShapes) {
       Point unit = stageScale(s.toDevice);
       if (unit.x <= 1e-9 || unit.y <= 1e-9) continue;
@@ -446,7 +467,8 @@ void Renderer::Impl::glows(const DisplayObject& o, const Matrix& m, double a, bo
         double near = double(k) / layers, far = double(k + 1) / layers;
         SDL_Color c = colorOf(f.color, intensity * 0.8 * (1.0 - near));
         if (inner) {
-          painter.band(s.shape, s.box, s.toDevice, {-rx * near, -ry * near}, {-rx * far, -ry * far}, c);
+          painter.band(s.shape, s.box, s.toDevice, {-rx * near, -ry * near}, {-rx * far, -ry * far},
+                       c);
         } else {
           painter.band(s.shape, s.box, s.toDevice, {rx * far, ry * far}, {rx * near, ry * near}, c);
         }

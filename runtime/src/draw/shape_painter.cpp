@@ -64,7 +64,8 @@ bool upright(const Matrix& m) { return std::abs(m.b) < 1e-9 && std::abs(m.c) < 1
 
 bool keepsAxes(const Matrix& m) {
   constexpr double eps = 1e-9;
-  return (std::abs(m.b) < eps && std::abs(m.c) < eps) || (std::abs(m.a) < eps && std::abs(m.d) < eps);
+  return (std::abs(m.b) < eps && std::abs(m.c) < eps) ||
+         (std::abs(m.a) < eps && std::abs(m.d) < eps);
 }
 
 const std::vector<Point>& ShapePainter::unitCircle(int points) {
@@ -97,7 +98,8 @@ void ShapePainter::trace(Shape shape, const Rect& box, Point grow, int detail, b
   Rect g = grown(box, grow);
   if (shape == Shape::Ellipse) {
     double cx = g.x + g.width / 2, cy = g.y + g.height / 2, rx = g.width / 2, ry = g.height / 2;
-    for (const Point& u : unitCircle(detail)) out.push_back(toDevice(m, cx + rx * u.x, cy + ry * u.y));
+    for (const Point& u : unitCircle(detail))
+      out.push_back(toDevice(m, cx + rx * u.x, cy + ry * u.y));
     return;
   }
   if (shape == Shape::Rect && !roundCorners) {
@@ -112,8 +114,10 @@ void ShapePainter::trace(Shape shape, const Rect& box, Point grow, int detail, b
   double rx = std::clamp(base + grow.x, 0.0, g.width / 2);
   double ry = std::clamp(base + grow.y, 0.0, g.height / 2);
   const auto& circle = unitCircle(4 * detail);
-  const Point centres[4] = {{g.x + rx, g.y + ry}, {g.right() - rx, g.y + ry},
-                            {g.right() - rx, g.bottom() - ry}, {g.x + rx, g.bottom() - ry}};
+  const Point centres[4] = {{g.x + rx, g.y + ry},
+                            {g.right() - rx, g.y + ry},
+                            {g.right() - rx, g.bottom() - ry},
+                            {g.x + rx, g.bottom() - ry}};
   const int quarterOf[4] = {2, 3, 0, 1};  // the circle's quarters run from the +x axis, clockwise
   for (int corner = 0; corner < 4; ++corner) {
     int first = quarterOf[corner] * detail;
@@ -203,8 +207,8 @@ void ShapePainter::uprightRows(const Rect& d, double rx, double ry, Rows& rows) 
   }
 }
 
-void ShapePainter::uprightRows(Shape shape, const Rect& box, Point grow, bool roundCorners, const Matrix& m,
-                               Rows& rows) const {
+void ShapePainter::uprightRows(Shape shape, const Rect& box, Point grow, bool roundCorners,
+                               const Matrix& m, Rows& rows) const {
   Rect g = grown(box, grow);
   Rect d = m.mapRect(g);
   double sx = std::abs(m.a), sy = std::abs(m.d);
@@ -244,7 +248,8 @@ void ShapePainter::erodeRows(const Rows& in, int wx, int wy, Rows& out) {
 void ShapePainter::fillRows(const Rows& rows, SDL_Color color) {
   for (int k = 0; k < rows.size(); ++k) {
     int from = rows.from[std::size_t(k)], to = rows.to[std::size_t(k)];
-    if (to > from) batch_.rect(float(from), float(rows.first + k), float(to), float(rows.first + k + 1), color);
+    if (to > from)
+      batch_.rect(float(from), float(rows.first + k), float(to), float(rows.first + k + 1), color);
   }
 }
 
@@ -270,8 +275,10 @@ void ShapePainter::bandRows(const Rows& outer, const Rows& inner, SDL_Color colo
     if (holeFrom > from) batch_.rect(float(from), float(y), float(holeFrom), float(y + 1), color);
     if (to > holeTo) rightParts_.push_back({holeTo, y, to});
   }
-  for (const Span& r : rightParts_) batch_.rect(float(r.from), float(r.y), float(r.to), float(r.y + 1), color);
-  for (const Span& r : wholeRows_) batch_.rect(float(r.from), float(r.y), float(r.to), float(r.y + 1), color);
+  for (const Span& r : rightParts_)
+    batch_.rect(float(r.from), float(r.y), float(r.to), float(r.y + 1), color);
+  for (const Span& r : wholeRows_)
+    batch_.rect(float(r.from), float(r.y), float(r.to), float(r.y + 1), color);
 }
 
 void ShapePainter::fill(Shape shape, const Rect& box, const Matrix& m, SDL_Color color) {
@@ -287,8 +294,10 @@ void ShapePainter::fill(Shape shape, const Rect& box, const Matrix& m, SDL_Color
       uprightRows(shape, box, {0, 0}, false, m, outerRows_);
       traced_ = {shape, box, m};
     } else {
-      int detail = shape == Shape::Ellipse ? ellipseDetail(box, m)
-                                           : cornerDetail(cornerRadius(box) * std::sqrt(std::abs(m.a * m.d - m.b * m.c)));
+      int detail =
+          shape == Shape::Ellipse
+              ? ellipseDetail(box, m)
+              : cornerDetail(cornerRadius(box) * std::sqrt(std::abs(m.a * m.d - m.b * m.c)));
       trace(shape, box, {0, 0}, detail, false, m, outer_);
       scan(outer_, outerRows_);
       traced_ = {shape, box, m};
@@ -309,7 +318,8 @@ void ShapePainter::fill(Shape shape, const Rect& box, const Matrix& m, SDL_Color
     if (rx <= 0 || ry <= 0) return;
     int n = cornerDetail(std::max(rx, ry));
     const auto& circle = unitCircle(4 * n);
-    const float cx[4] = {d.x1 - rx, d.x0 + rx, d.x0 + rx, d.x1 - rx};  // quarters 0..3 from +x, clockwise
+    const float cx[4] = {d.x1 - rx, d.x0 + rx, d.x0 + rx,
+                         d.x1 - rx};  // quarters 0..3 from +x, clockwise
     const float cy[4] = {d.y1 - ry, d.y1 - ry, d.y0 + ry, d.y0 + ry};
     batch_.useColor(color);
     for (int q = 0; q < 4; ++q) {
@@ -322,8 +332,9 @@ void ShapePainter::fill(Shape shape, const Rect& box, const Matrix& m, SDL_Color
     }
     return;
   }
-  int detail = shape == Shape::Ellipse ? ellipseDetail(box, m)
-                                       : cornerDetail(cornerRadius(box) * std::sqrt(std::abs(m.a * m.d - m.b * m.c)));
+  int detail = shape == Shape::Ellipse
+                   ? ellipseDetail(box, m)
+                   : cornerDetail(cornerRadius(box) * std::sqrt(std::abs(m.a * m.d - m.b * m.c)));
   trace(shape, box, {0, 0}, detail, false, m, outer_);
   batch_.useColor(color);
   if (outer_.size() == 4) {
@@ -340,7 +351,8 @@ void ShapePainter::fill(Shape shape, const Rect& box, const Matrix& m, SDL_Color
   for (int k = 0; k < n; ++k) batch_.triangle(centre, centre + 1 + k, centre + 1 + (k + 1) % n);
 }
 
-void ShapePainter::band(Shape shape, const Rect& box, const Matrix& m, Point outer, Point inner, SDL_Color color) {
+void ShapePainter::band(Shape shape, const Rect& box, const Matrix& m, Point outer, Point inner,
+                        SDL_Color color) {
   if (shape == Shape::None || color.a == 0) return;
   bool outward = outer.x > 0 || outer.y > 0;
   if (shape == Shape::Rect && !outward && keepsAxes(m)) {
@@ -412,7 +424,8 @@ void ShapePainter::band(Shape shape, const Rect& box, const Matrix& m, Point out
   }
 }
 
-void ShapePainter::deviceImage(SDL_Texture* texture, float x, float y, int width, int height, SDL_Color color) {
+void ShapePainter::deviceImage(SDL_Texture* texture, float x, float y, int width, int height,
+                               SDL_Color color) {
   if (!texture || color.a == 0 || width <= 0 || height <= 0) return;
   batch_.use(texture, SDL_BLENDMODE_BLEND);
   float x0 = std::round(x), y0 = std::round(y);

@@ -45,7 +45,8 @@ class ShapePainter {
   void fill(Shape shape, const Rect& box, const Matrix& toDevice, SDL_Color color);
   // The band between the shape grown by `outer` and grown by `inner` (own units per axis;
   // negative shrinks). outer must be at least inner on both axes.
-  void band(Shape shape, const Rect& box, const Matrix& toDevice, Point outer, Point inner, SDL_Color color);
+  void band(Shape shape, const Rect& box, const Matrix& toDevice, Point outer, Point inner,
+            SDL_Color color);
   // A texture stretched over `box`, tinted by `color` (white keeps its colours).
   void image(SDL_Texture* texture, const Rect& box, const Matrix& toDevice, SDL_Color color);
   // A texture at its own size in device pixels, top left at (x, y) rounded to whole pixels.
@@ -55,8 +56,8 @@ class ShapePainter {
 
  private:
   // The shape's outline in device pixels, into `out`.
-  void trace(Shape shape, const Rect& box, Point grow, int detail, bool roundCorners, const Matrix& m,
-             std::vector<SDL_FPoint>& out);
+  void trace(Shape shape, const Rect& box, Point grow, int detail, bool roundCorners,
+             const Matrix& m, std::vector<SDL_FPoint>& out);
   const std::vector<Point>& unitCircle(int points);
   int ellipseDetail(const Rect& box, const Matrix& m) const;
   int cornerDetail(double radiusPx) const;
@@ -72,7 +73,8 @@ class ShapePainter {
   // rectangle when they are 0, an ellipse when they are half its size.
   void uprightRows(const Rect& deviceBox, double rx, double ry, Rows& rows) const;
   // The rows of a shape grown by `grow`, under a transform without rotation.
-  void uprightRows(Shape shape, const Rect& box, Point grow, bool roundCorners, const Matrix& m, Rows& rows) const;
+  void uprightRows(Shape shape, const Rect& box, Point grow, bool roundCorners, const Matrix& m,
+                   Rows& rows) const;
   // The rows left after taking `wx` pixels off each side and `wy` rows off the top and the
   // bottom of every edge: what lies inside an outline of that width, in whole pixels.
   static void erodeRows(const Rows& rows, int wx, int wy, Rows& out);

@@ -86,7 +86,8 @@ TTF_Font* TextCache::font(int pixelSize, bool bold) {
 void TextCache::fade(SDL_Surface* s, Uint8 alpha) {
   if (s->format->BytesPerPixel != 4 || SDL_LockSurface(s) != 0) return;
   for (int y = 0; y < s->h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + std::size_t(y) * std::size_t(s->pitch));
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
+                                          std::size_t(y) * std::size_t(s->pitch));
     for (int x = 0; x < s->w; ++x) {
       Uint32 a = (row[x] & s->format->Amask) >> s->format->Ashift;
       a = (a * alpha + 127) / 255;
@@ -112,10 +113,11 @@ void TextCache::trim() {
   }
 }
 
-TextCache::Text TextCache::get(std::string_view text, int pixelSize, bool bold, int wrap, LineAlign align,
-                               SDL_Color color) {
+TextCache::Text TextCache::get(std::string_view text, int pixelSize, bool bold, int wrap,
+                               LineAlign align, SDL_Color color) {
   if (text.empty() || pixelSize <= 0 || color.a == 0 || !hasFont()) return {};
-  std::uint32_t packed = std::uint32_t(color.a) << 24 | std::uint32_t(color.r) << 16 | std::uint32_t(color.g) << 8 | color.b;
+  std::uint32_t packed = std::uint32_t(color.a) << 24 | std::uint32_t(color.r) << 16 |
+                         std::uint32_t(color.g) << 8 | color.b;
   Key probe{text, pixelSize, bold, wrap, align, packed};
   if (auto it = index_.find(probe); it != index_.end()) {
     lru_.splice(lru_.begin(), lru_, it->second);

@@ -98,7 +98,7 @@ class TextCache {
   bool usable_ = false;
   FontFiles files_;
   std::map<int, std::unique_ptr<TTF_Font, void (*)(TTF_Font*)>> fonts_;
-  std::list<Entry> lru_;  // most recently used first
+  std::list<Entry> lru_;                                                // most recently used first
   std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;  // keys view into lru_
   std::size_t maxEntries_ = 1024;
   std::size_t maxBytes_ = std::size_t(48) << 20;

@@ -38,7 +38,8 @@ void VertexBatch::splitForFill() {
     int columns = ceilOfPositive(r.w / SPLIT_COLUMN);
     float step = float(ceilOfPositive(r.w / float(columns)));
     float end = r.x + r.w;
-    for (float x = r.x; x < end; x += step) split_.push_back({x, r.y, std::min(step, end - x), r.h});
+    for (float x = r.x; x < end; x += step)
+      split_.push_back({x, r.y, std::min(step, end - x), r.h});
   }
   rects_.swap(split_);
 }

@@ -87,7 +87,9 @@ class VertexBatch {
   }
   void startRects(SDL_Color c);
   void splitForFill();
-  static SDL_BlendMode modeFor(SDL_Color c) { return c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND; }
+  static SDL_BlendMode modeFor(SDL_Color c) {
+    return c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  }
 
   SDL_Renderer* target_;
   Kind kind_ = Kind::None;

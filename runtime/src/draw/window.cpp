@@ -11,7 +11,9 @@ namespace rt {
 
 namespace {
 
-bool isHeadlessDriver(std::string_view driver) { return driver == "dummy" || driver == "offscreen"; }
+bool isHeadlessDriver(std::string_view driver) {
+  return driver == "dummy" || driver == "offscreen";
+}
 
 // Touches reach the stage as touches only: SDL is told not to turn them into mouse events
 // (nor the mouse into touches), so a tap is never counted twice.
@@ -33,7 +35,8 @@ bool Window::displayAvailable(std::string* reason) {
     return fail(std::string("no display: SDL_VIDEODRIVER is ") + env);
   }
   setInputHints();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("no display: ") + SDL_GetError());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    return fail(std::string("no display: ") + SDL_GetError());
   bool ok = true;
   std::string why;
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -54,14 +57,16 @@ Window::Window(const std::string& title, int width, int height) {
     throw std::runtime_error(std::string("cannot start the display: ") + SDL_GetError());
   }
   videoStarted_ = true;
-  window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   }
-  sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-  if (!sdlRenderer_) sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  sdlRenderer_.reset(
+      SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!sdlRenderer_)
+    sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!sdlRenderer_) {
     window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -84,7 +89,9 @@ void Window::present(const DisplayObject& root) {
   SDL_RenderPresent(sdlRenderer_.get());
 }
 
-void Window::size(int& width, int& height) const { SDL_GetWindowSize(window_.get(), &width, &height); }
+void Window::size(int& width, int& height) const {
+  SDL_GetWindowSize(window_.get(), &width, &height);
+}
 
 int runWindow(Stage& stage, Window& window) {
   if (!stage.drawToBitmap) installDrawing(stage);
@@ -103,8 +110,8 @@ int runWindow(Stage& stage, Window& window) {
       window.size(w, h);
       do {
         input.handle(e, w, h);
-        if (e.type == SDL_WINDOWEVENT &&
-            (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
           redraw = true;
         }
       } while (SDL_PollEvent(&e));

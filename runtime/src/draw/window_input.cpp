@@ -56,15 +56,9 @@ void WindowInput::setActive(bool active) {
 
 void WindowInput::handle(const SDL_Event& e, int windowWidth, int windowHeight) {
   switch (e.type) {
-    case SDL_QUIT:
-      stage_.application().exit();
-      break;
-    case SDL_APP_WILLENTERBACKGROUND:
-      setActive(false);
-      break;
-    case SDL_APP_DIDENTERFOREGROUND:
-      setActive(true);
-      break;
+    case SDL_QUIT: stage_.application().exit(); break;
+    case SDL_APP_WILLENTERBACKGROUND: setActive(false); break;
+    case SDL_APP_DIDENTERFOREGROUND: setActive(true); break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -119,8 +113,7 @@ void WindowInput::handle(const SDL_Event& e, int windowWidth, int windowHeight) 
         stage_.pointerUp(p.x, p.y);
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

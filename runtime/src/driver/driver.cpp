@@ -166,7 +166,8 @@ void Driver::answer(const std::string& label) {
   if (!d) throw DriverError("dialogs are not scripted in this run");
   if (!d->hasOpenQuestion()) throw DriverError("no question is waiting for an answer");
   if (!d->answer(label))
-    throw DriverError("'" + label + "' is not a button of the question '" + d->openQuestion().title + "'");
+    throw DriverError("'" + label + "' is not a button of the question '" +
+                      d->openQuestion().title + "'");
   wait();
 }
 
@@ -185,24 +186,27 @@ std::string Driver::describe(std::string_view path, std::string_view what) const
     if (!c) throw DriverError("'" + std::string(path) + "' has no timeline");
     return what == "label" ? c->currentLabel() : std::to_string(c->currentFrame());
   }
-  throw DriverError("unknown property '" + std::string(what) + "' (label, frame, text, visible, exists)");
+  throw DriverError("unknown property '" + std::string(what) +
+                    "' (label, frame, text, visible, exists)");
 }
 
-void Driver::until(std::string_view path, std::string_view what, const std::string& value, int maxTicks) {
+void Driver::until(std::string_view path, std::string_view what, const std::string& value,
+                   int maxTicks) {
   for (int i = 0; i <= maxTicks; ++i) {
     if (find(path) && describe(path, what) == value) return;
     if (i < maxTicks) wait();
   }
   std::string now = find(path) ? describe(path, what) : "missing";
-  throw DriverError("'" + std::string(path) + "' " + std::string(what) + " did not become '" + value + "' within " +
-                    std::to_string(maxTicks) + " ticks (it is '" + now + "')");
+  throw DriverError("'" + std::string(path) + "' " + std::string(what) + " did not become '" +
+                    value + "' within " + std::to_string(maxTicks) + " ticks (it is '" + now +
+                    "')");
 }
 
 void Driver::expect(std::string_view path, std::string_view what, const std::string& value) const {
   std::string now = describe(path, what);
   if (now != value)
-    throw DriverError("expected '" + std::string(path) + "' " + std::string(what) + " to be '" + value + "', it is '" +
-                      now + "'");
+    throw DriverError("expected '" + std::string(path) + "' " + std::string(what) + " to be '" +
+                      value + "', it is '" + now + "'");
 }
 
 void Driver::shot(const std::string& file) const {
@@ -215,7 +219,8 @@ void Driver::shot(const std::string& file) const {
 std::string Driver::print(std::string_view path) const {
   auto o = need(path);
   std::ostringstream s;
-  s << path << ": name=" << o->name << " x=" << o->x << " y=" << o->y << " visible=" << (shown(*o) ? "true" : "false");
+  s << path << ": name=" << o->name << " x=" << o->x << " y=" << o->y
+    << " visible=" << (shown(*o) ? "true" : "false");
   if (auto c = as<Clip>(o))
     s << " frame=" << c->currentFrame() << "/" << c->totalFrames() << " label=" << c->currentLabel()
       << (c->isPlaying() ? " playing" : " stopped");
@@ -239,7 +244,8 @@ void Driver::runLine(std::string_view line, std::ostream& out) {
   if (w.empty()) return;
   const std::string& cmd = w[0];
   auto needArgs = [&](std::size_t n) {
-    if (w.size() < n + 1) throw DriverError("'" + cmd + "' needs " + std::to_string(n) + " argument(s)");
+    if (w.size() < n + 1)
+      throw DriverError("'" + cmd + "' needs " + std::to_string(n) + " argument(s)");
   };
   if (cmd == "tap") {
     needArgs(1);

@@ -49,7 +49,8 @@ bool syncFolder(const std::filesystem::path& folder, std::string& error) {
   return true;
 }
 
-bool writeAtomically(const std::filesystem::path& target, std::string_view contents, std::string& error) {
+bool writeAtomically(const std::filesystem::path& target, std::string_view contents,
+                     std::string& error) {
   const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
   std::string pattern = (folder / (temporaryPrefixFor(target) + "XXXXXX")).string();
   std::vector<char> name(pattern.begin(), pattern.end());
@@ -73,7 +74,8 @@ bool writeAtomically(const std::filesystem::path& target, std::string_view conte
   return syncFolder(folder, error);
 }
 
-bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) {
+bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to,
+                     std::string& error) {
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
     error = describe("cannot rename " + from.string() + " to", to, errno);

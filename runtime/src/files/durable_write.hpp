@@ -13,12 +13,14 @@ namespace rt::files {
 std::string temporaryPrefixFor(const std::filesystem::path& target);
 
 // False with a reason in `error` when any step fails; the old file is then untouched.
-bool writeAtomically(const std::filesystem::path& target, std::string_view contents, std::string& error);
+bool writeAtomically(const std::filesystem::path& target, std::string_view contents,
+                     std::string& error);
 
 // Syncs a folder, so that renames and new names in it survive a power cut.
 bool syncFolder(const std::filesystem::path& folder, std::string& error);
 
 // Renames without ever replacing an existing `to`. False with a reason when it cannot.
-bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error);
+bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to,
+                     std::string& error);
 
 }  // namespace rt::files

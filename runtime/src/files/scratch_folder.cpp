@@ -15,7 +15,8 @@ ScratchFolder::ScratchFolder(std::string_view prefix) {
   std::string pattern = (base / (std::string(prefix) + "-XXXXXX")).string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
-  if (!::mkdtemp(name.data())) throw std::runtime_error("cannot make a scratch folder under " + base.string());
+  if (!::mkdtemp(name.data()))
+    throw std::runtime_error("cannot make a scratch folder under " + base.string());
   path_ = name.data();
 }
 

@@ -18,8 +18,8 @@ constexpr int MAX_NAME_TRIES = 10000;
 
 std::string photoName(const DateTime& t, int counter) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "tolly-clinic-%04d%02d%02d-%02d%02d%02d-%d.png", t.year, t.month, t.day,
-                t.hour, t.minute, t.second, counter);
+  std::snprintf(buffer, sizeof buffer, "tolly-clinic-%04d%02d%02d-%02d%02d%02d-%d.png", t.year,
+                t.month, t.day, t.hour, t.minute, t.second, counter);
   return buffer;
 }
 
@@ -58,7 +58,8 @@ PhotoResult FolderPhotoRoll::addImage(const BitmapData& image) {
 
   std::string error;
   if (!savePng(image, temporary.path, &error)) return failure(error);
-  if (::fsync(fd.get()) != 0) return failure("cannot sync " + temporary.path.string() + ": " + std::strerror(errno));
+  if (::fsync(fd.get()) != 0)
+    return failure("cannot sync " + temporary.path.string() + ": " + std::strerror(errno));
   fd.reset();
 
   const DateTime when = now_ ? now_() : Clock::systemNow();

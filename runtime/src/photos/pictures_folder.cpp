@@ -15,12 +15,14 @@ namespace {
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 
 // The value of XDG_PICTURES_DIR="...": "$HOME/..." resolved against `home`, or an absolute path.
-std::optional<std::filesystem::path> parsePicturesLine(std::string_view line, const std::filesystem::path& home) {
+std::optional<std::filesystem::path> parsePicturesLine(std::string_view line,
+                                                       const std::filesystem::path& home) {
   line = trim(line);
   constexpr std::string_view key = "XDG_PICTURES_DIR";
   if (line.substr(0, key.size()) != key) return std::nullopt;
@@ -62,22 +64,25 @@ std::filesystem::path homeFolder() {
   std::vector<char> buffer(16384);
   passwd entry{};
   passwd* found = nullptr;
-  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
-      found->pw_dir[0] == '/')
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+      found->pw_dir && found->pw_dir[0] == '/')
     return found->pw_dir;
   return {};
 }
 
 }  // namespace
 
-std::filesystem::path picturesFolderFrom(std::string_view userDirsText, std::string_view xdgPicturesEnv,
+std::filesystem::path picturesFolderFrom(std::string_view userDirsText,
+                                         std::string_view xdgPicturesEnv,
                                          const std::filesystem::path& home) {
   std::optional<std::filesystem::path> pictures;
   std::istringstream lines{std::string(userDirsText)};
   for (std::string line; std::getline(lines, line);) {
-    if (auto found = parsePicturesLine(line, home)) pictures = found;  // the last one counts, as in a shell
+    if (auto found = parsePicturesLine(line, home))
+      pictures = found;  // the last one counts, as in a shell
   }
-  if (!pictures && !xdgPicturesEnv.empty() && xdgPicturesEnv.front() == '/') pictures = std::filesystem::path(xdgPicturesEnv);
+  if (!pictures && !xdgPicturesEnv.empty() && xdgPicturesEnv.front() == '/')
+    pictures = std::filesystem::path(xdgPicturesEnv);
   if (!pictures) {
     if (home.empty()) return {};
     pictures = home / "Pictures";

@@ -23,8 +23,8 @@ bool savePng(const BitmapData& image, const std::filesystem::path& file, std::st
     return fail("the picture's pixels do not match its size");
   // SDL only reads the pixels to encode them; the surface borrows them for this call.
   std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<std::uint32_t*>(image.pixels.data()), image.width, image.height, 32, image.width * 4,
-      SDL_PIXELFORMAT_ARGB8888));
+      const_cast<std::uint32_t*>(image.pixels.data()), image.width, image.height, 32,
+      image.width * 4, SDL_PIXELFORMAT_ARGB8888));
   if (!surface) return fail(std::string("cannot make a surface: ") + SDL_GetError());
   if (IMG_SavePNG(surface.get(), file.c_str()) != 0)
     return fail("cannot write " + file.string() + ": " + IMG_GetError());

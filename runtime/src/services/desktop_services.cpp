@@ -14,8 +14,8 @@ Services desktopServices(const DesktopServiceOptions& options) {
   services.urls = std::make_unique<SdlUrlOpener>();
   services.analytics = std::make_unique<MemoryAnalytics>();
   services.photos = std::make_unique<FolderPhotoRoll>(defaultPicturesFolder());
-  services.store = std::make_unique<Store>(options.dataDir && !options.dataDir->empty() ? *options.dataDir
-                                                                                         : defaultSaveFolder());
+  services.store = std::make_unique<Store>(
+      options.dataDir && !options.dataDir->empty() ? *options.dataDir : defaultSaveFolder());
   return services;
 }
 

@@ -13,7 +13,8 @@ void fillMissingServices(Services& services, const std::function<void(std::funct
   if (!services.dialogs) services.dialogs = std::make_unique<ScriptedDialogs>(post);
   if (!services.urls) services.urls = std::make_unique<RecordingUrlOpener>();
   if (!services.analytics) services.analytics = std::make_unique<MemoryAnalytics>();
-  if (!services.photos) services.photos = std::make_unique<FolderPhotoRoll>(scratchFolder / "photos");
+  if (!services.photos)
+    services.photos = std::make_unique<FolderPhotoRoll>(scratchFolder / "photos");
   if (!services.store) services.store = std::make_unique<Store>(scratchFolder / "store");
 }
 

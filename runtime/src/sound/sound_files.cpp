@@ -16,11 +16,16 @@ namespace {
 constexpr std::uintmax_t MAX_FILE_BYTES = 64u << 20;  // no sound of this game is near this
 
 std::uint32_t le32(const std::uint8_t* p) {
-  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+         std::uint32_t(p[3]) << 24;
 }
 std::uint16_t le16(const std::uint8_t* p) { return std::uint16_t(p[0] | p[1] << 8); }
-std::uint64_t le64(const std::uint8_t* p) { return std::uint64_t(le32(p)) | std::uint64_t(le32(p + 4)) << 32; }
-bool tagIs(const std::uint8_t* p, std::string_view tag) { return std::memcmp(p, tag.data(), tag.size()) == 0; }
+std::uint64_t le64(const std::uint8_t* p) {
+  return std::uint64_t(le32(p)) | std::uint64_t(le32(p + 4)) << 32;
+}
+bool tagIs(const std::uint8_t* p, std::string_view tag) {
+  return std::memcmp(p, tag.data(), tag.size()) == 0;
+}
 
 Length failed(std::string why) { return Length{0, std::move(why)}; }
 
@@ -31,12 +36,15 @@ void put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
   out.push_back(std::uint8_t(v));
   out.push_back(std::uint8_t(v >> 8));
 }
-void putTag(std::vector<std::uint8_t>& out, std::string_view tag) { out.insert(out.end(), tag.begin(), tag.end()); }
+void putTag(std::vector<std::uint8_t>& out, std::string_view tag) {
+  out.insert(out.end(), tag.begin(), tag.end());
+}
 
 }  // namespace
 
 Length wavLength(const std::vector<std::uint8_t>& b) {
-  if (b.size() < 12 || !tagIs(b.data(), "RIFF") || !tagIs(b.data() + 8, "WAVE")) return failed("it is not a WAV file");
+  if (b.size() < 12 || !tagIs(b.data(), "RIFF") || !tagIs(b.data() + 8, "WAVE"))
+    return failed("it is not a WAV file");
   std::uint32_t byteRate = 0;
   std::uint16_t format = 0;
   std::size_t pos = 12;
@@ -50,10 +58,12 @@ Length wavLength(const std::vector<std::uint8_t>& b) {
       const std::uint16_t channels = le16(b.data() + body + 2);
       const std::uint32_t rate = le32(b.data() + body + 4);
       byteRate = le32(b.data() + body + 8);
-      if (channels == 0 || rate == 0 || byteRate == 0) return failed("its format block names no channels or rate");
+      if (channels == 0 || rate == 0 || byteRate == 0)
+        return failed("its format block names no channels or rate");
     } else if (tagIs(chunk, "data")) {
       if (byteRate == 0) return failed("its sound data comes before its format");
-      if (format != 1 && format != 3 && format != 0xFFFE) return failed("it is compressed in a way not played here");
+      if (format != 1 && format != 3 && format != 0xFFFE)
+        return failed("it is compressed in a way not played here");
       // A writer that never came back to fill in the size leaves it too large: count what is there.
       const std::size_t present = std::min(size, b.size() - body);
       if (present == 0) return failed("it holds no sound");
@@ -77,7 +87,8 @@ Length oggLength(const std::vector<std::uint8_t>& b) {
   for (std::size_t pos = b.size() - 27 + 1; pos-- > 0;) {
     if (!tagIs(b.data() + pos, "OggS")) continue;
     const std::uint64_t granule = le64(b.data() + pos + 6);
-    if (granule == 0 || granule == ~std::uint64_t(0)) continue;  // header pages and pages with no end
+    if (granule == 0 || granule == ~std::uint64_t(0))
+      continue;  // header pages and pages with no end
     return Length{double(granule) / rate, {}};
   }
   return failed("it holds no sound");
@@ -90,9 +101,11 @@ Length fileLength(const std::filesystem::path& path) {
   if (size > MAX_FILE_BYTES) return failed("it is too large for a sound");
   std::ifstream in(path, std::ios::binary);
   std::vector<std::uint8_t> bytes(size);
-  if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) return failed("it cannot be read");
+  if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size)))
+    return failed("it cannot be read");
   auto ext = path.extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
   if (ext == ".wav") return wavLength(bytes);
   if (ext == ".ogg") return oggLength(bytes);
   return failed("it is neither .wav nor .ogg");

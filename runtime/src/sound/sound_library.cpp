@@ -42,7 +42,8 @@ bool SoundLibrary::isMusicName(std::string_view name) {
     if (containsNoCase(name, word)) return true;
   if (name.starts_with("WelcomeSound")) return true;
   if (name.find("BG") != std::string_view::npos) return true;
-  return name.starts_with("bg") && (name.size() == 2 || !std::islower(static_cast<unsigned char>(name[2])));
+  return name.starts_with("bg") &&
+         (name.size() == 2 || !std::islower(static_cast<unsigned char>(name[2])));
 }
 
 bool SoundLibrary::isSafeName(std::string_view name) {
@@ -75,7 +76,9 @@ SoundLibrary::Entry& SoundLibrary::entry(const std::string& name) {
   return entries_.emplace(name, std::move(e)).first->second;
 }
 
-std::optional<std::filesystem::path> SoundLibrary::file(const std::string& name) { return entry(name).file; }
+std::optional<std::filesystem::path> SoundLibrary::file(const std::string& name) {
+  return entry(name).file;
+}
 
 double SoundLibrary::duration(const std::string& name) {
   const Entry& e = entry(name);
@@ -88,6 +91,8 @@ const Pcm& SoundLibrary::generated(const std::string& name) {
   return *e.pcm;
 }
 
-std::vector<std::uint8_t> SoundLibrary::wavBytes(const Pcm& pcm) { return soundfile::wavImage(pcm); }
+std::vector<std::uint8_t> SoundLibrary::wavBytes(const Pcm& pcm) {
+  return soundfile::wavImage(pcm);
+}
 
 }  // namespace rt

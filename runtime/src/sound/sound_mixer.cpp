@@ -62,7 +62,8 @@ struct MixerSound::Device {
   Device& operator=(const Device&) = delete;
 
   bool owns(int channel, std::uint64_t play) const {
-    return channel >= 0 && std::size_t(channel) < owner.size() && owner[std::size_t(channel)] == play;
+    return channel >= 0 && std::size_t(channel) < owner.size() &&
+           owner[std::size_t(channel)] == play;
   }
 
   Mix_Chunk* chunk(const std::string& name) {
@@ -77,7 +78,8 @@ struct MixerSound::Device {
     if (!c) {
       const auto wav = SoundLibrary::wavBytes(library->generated(name));
       c.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1));
-      if (!c) std::cerr << "sound: cannot make the sound " << name << " (" << Mix_GetError() << ")\n";
+      if (!c)
+        std::cerr << "sound: cannot make the sound " << name << " (" << Mix_GetError() << ")\n";
     }
     return chunks.emplace(name, std::move(c)).first->second.get();
   }
@@ -88,7 +90,8 @@ struct MixerSound::Device {
       for (int i = 0; i < n; ++i)
         if (!Mix_Playing(i)) return i;
       if (n >= MAX_CHANNELS) return -1;
-      owner.resize(std::size_t(Mix_AllocateChannels(std::min(MAX_CHANNELS, std::max(1, n) * 2))), 0);
+      owner.resize(std::size_t(Mix_AllocateChannels(std::min(MAX_CHANNELS, std::max(1, n) * 2))),
+                   0);
       if (int(owner.size()) <= n) return -1;
     }
   }
@@ -146,12 +149,14 @@ std::unique_ptr<MixerSound> MixerSound::open(std::shared_ptr<SoundLibrary> libra
     opened = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024);
   }
   if (opened != 0) {
-    std::cerr << "sound: cannot open the audio device (" << Mix_GetError() << "); the game plays silently\n";
+    std::cerr << "sound: cannot open the audio device (" << Mix_GetError()
+              << "); the game plays silently\n";
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   Mix_Init(MIX_INIT_OGG);  // without it, .ogg recordings fall back to made-up sounds
-  auto device = std::make_shared<Device>(library ? std::move(library) : std::make_shared<SoundLibrary>());
+  auto device =
+      std::make_shared<Device>(library ? std::move(library) : std::make_shared<SoundLibrary>());
   return std::unique_ptr<MixerSound>(new MixerSound(std::move(device)));
 }
 
@@ -159,7 +164,8 @@ MixerSound::MixerSound(std::shared_ptr<Device> device) : device_(std::move(devic
 
 MixerSound::~MixerSound() = default;
 
-std::shared_ptr<SoundChannel> MixerSound::play(const std::string& name, double volume, double pan, int loops) {
+std::shared_ptr<SoundChannel> MixerSound::play(const std::string& name, double volume, double pan,
+                                               int loops) {
   Mix_Chunk* chunk = device_->chunk(name);
   const int channel = chunk ? device_->freeChannel() : -1;
   if (channel < 0) return std::make_shared<LostChannel>();
@@ -167,7 +173,8 @@ std::shared_ptr<SoundChannel> MixerSound::play(const std::string& name, double v
   // previous sound's level.
   Mix_Volume(channel, mixerVolume(volume));
   applyPan(channel, pan);
-  if (Mix_PlayChannel(channel, chunk, std::max(1, loops) - 1) < 0) return std::make_shared<LostChannel>();
+  if (Mix_PlayChannel(channel, chunk, std::max(1, loops) - 1) < 0)
+    return std::make_shared<LostChannel>();
   const std::uint64_t play = ++device_->lastPlay;
   device_->owner[std::size_t(channel)] = play;
   return std::make_shared<MixerChannel>(device_, channel, play);

@@ -20,7 +20,8 @@ struct SoundRecorder::ChannelState {
 
 class RecordedChannel : public SoundChannel {
  public:
-  RecordedChannel(std::shared_ptr<SoundRecorder::ChannelState> state, std::weak_ptr<SoundRecorder*> recorder)
+  RecordedChannel(std::shared_ptr<SoundRecorder::ChannelState> state,
+                  std::weak_ptr<SoundRecorder*> recorder)
       : state_(std::move(state)), recorder_(std::move(recorder)) {}
 
   void setVolume(double volume, double pan) override {
@@ -28,13 +29,15 @@ class RecordedChannel : public SoundChannel {
     if (!r) return;
     state_->volume = clampedVolume(volume);
     state_->pan = clampedPan(pan);
-    (*r)->record({SoundLogEntry::Kind::Volume, state_->sound, state_->volume, state_->pan, state_->loops});
+    (*r)->record(
+        {SoundLogEntry::Kind::Volume, state_->sound, state_->volume, state_->pan, state_->loops});
   }
   void stop() override {
     auto r = recorder_.lock();
     if (!r) return;
     state_->playing = false;
-    (*r)->record({SoundLogEntry::Kind::Stop, state_->sound, state_->volume, state_->pan, state_->loops});
+    (*r)->record(
+        {SoundLogEntry::Kind::Stop, state_->sound, state_->volume, state_->pan, state_->loops});
   }
   bool isPlaying() const override { return state_->playing && !recorder_.expired(); }
 
@@ -54,7 +57,8 @@ void SoundRecorder::record(SoundLogEntry entry) {
   if (keepLog_) log.push_back(std::move(entry));
 }
 
-std::shared_ptr<SoundChannel> SoundRecorder::play(const std::string& name, double volume, double pan, int loops) {
+std::shared_ptr<SoundChannel> SoundRecorder::play(const std::string& name, double volume,
+                                                  double pan, int loops) {
   auto state = std::make_shared<ChannelState>();
   state->sound = name;
   state->volume = clampedVolume(volume);
@@ -64,7 +68,8 @@ std::shared_ptr<SoundChannel> SoundRecorder::play(const std::string& name, doubl
   const std::int64_t round = toMicroseconds(library_->duration(name));
   const std::int64_t rounds = std::max(1, loops);
   const std::int64_t left = std::numeric_limits<std::int64_t>::max() - nowUs_;
-  state->endUs = round > left / rounds ? std::numeric_limits<std::int64_t>::max() : nowUs_ + round * rounds;
+  state->endUs =
+      round > left / rounds ? std::numeric_limits<std::int64_t>::max() : nowUs_ + round * rounds;
   record({SoundLogEntry::Kind::Play, name, state->volume, state->pan, loops});
   playing_.push_back(state);
   return std::make_shared<RecordedChannel>(std::move(state), self_);
@@ -104,13 +109,15 @@ std::vector<std::string> SoundRecorder::playedNames() const {
 }
 
 bool SoundRecorder::isPlaying(std::string_view name) const {
-  return std::any_of(playing_.begin(), playing_.end(),
-                     [&](const std::shared_ptr<ChannelState>& s) { return s->playing && s->sound == name; });
+  return std::any_of(playing_.begin(), playing_.end(), [&](const std::shared_ptr<ChannelState>& s) {
+    return s->playing && s->sound == name;
+  });
 }
 
 int SoundRecorder::playingCount() const {
-  return static_cast<int>(std::count_if(playing_.begin(), playing_.end(),
-                                        [](const std::shared_ptr<ChannelState>& s) { return s->playing; }));
+  return static_cast<int>(
+      std::count_if(playing_.begin(), playing_.end(),
+                    [](const std::shared_ptr<ChannelState>& s) { return s->playing; }));
 }
 
 }  // namespace rt

@@ -24,7 +24,7 @@ class Draw {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
   }
-  double unit() { return double(bits() >> 11) * 0x1.0p-53; }             // [0, 1)
+  double unit() { return double(bits() >> 11) * 0x1.0p-53; }  // [0, 1)
   double between(double lo, double hi) { return lo + (hi - lo) * unit(); }
   int below(int n) { return static_cast<int>(bits() % std::uint64_t(n)); }  // [0, n)
 
@@ -34,18 +34,21 @@ class Draw {
 
 double semitones(double hz, double steps) { return hz * std::pow(2.0, steps / 12.0); }
 int degreeSemitones(int degree) { return 12 * (degree / 5) + PENTATONIC[degree % 5]; }
-int samplesOf(double seconds, int rate) { return std::max(1, static_cast<int>(std::lround(seconds * rate))); }
+int samplesOf(double seconds, int rate) {
+  return std::max(1, static_cast<int>(std::lround(seconds * rate)));
+}
 
 Plan effectPlan(Draw& d, int rate) {
   Note n;
   const double detuneCents = d.between(-20, 20);
-  n.startHz = semitones(392.0, degreeSemitones(d.below(11)) + detuneCents / 100);  // G4 up two octaves
+  n.startHz =
+      semitones(392.0, degreeSemitones(d.below(11)) + detuneCents / 100);  // G4 up two octaves
   n.samples = samplesOf(d.between(0.10, 0.60), rate);
   switch (d.below(4)) {
-    case 0: n.endHz = n.startHz; break;                                    // a plain blip
-    case 1: n.endHz = semitones(n.startHz, d.between(2, 7)); break;       // rising
-    case 2: n.endHz = semitones(n.startHz, -d.between(2, 7)); break;      // falling
-    default:                                                               // two steps up
+    case 0: n.endHz = n.startHz; break;                               // a plain blip
+    case 1: n.endHz = semitones(n.startHz, d.between(2, 7)); break;   // rising
+    case 2: n.endHz = semitones(n.startHz, -d.between(2, 7)); break;  // falling
+    default:                                                          // two steps up
       n.endHz = semitones(n.startHz, d.below(2) ? 5 : 7);
       n.stepped = true;
   }
@@ -110,7 +113,7 @@ Pcm render(const Plan& plan, int rate) {
   pcm.sampleRate = rate;
   pcm.samples.reserve(plan.totalSamples());
   const double tau = 2 * std::numbers::pi;
-  double phase = 0;      // carried across notes, so pitch changes never jump
+  double phase = 0;  // carried across notes, so pitch changes never jump
   double bassPhase = 0;
   for (const auto& n : plan.notes) {
     const int attack = std::min(n.samples / 4, std::max(1, rate * 6 / 1000));
@@ -119,18 +122,21 @@ Pcm render(const Plan& plan, int rate) {
     const double norm = 1 + n.second + n.third;
     for (int i = 0; i < n.samples; ++i) {
       const double t = double(i) / n.samples;
-      const double hz = n.stepped ? (t < 0.5 ? n.startHz : n.endHz) : n.startHz * std::pow(n.endHz / n.startHz, t);
+      const double hz = n.stepped ? (t < 0.5 ? n.startHz : n.endHz)
+                                  : n.startHz * std::pow(n.endHz / n.startHz, t);
       // Linear attack, exponential decay, linear release to exactly zero at the end.
       double env = std::exp(decay * i);
       if (i < attack) env *= double(i) / attack;
       const int left = n.samples - 1 - i;
       if (left < release) env *= double(left) / release;
-      double v = (std::sin(phase) + n.second * std::sin(2 * phase) + n.third * std::sin(3 * phase)) / norm;
+      double v =
+          (std::sin(phase) + n.second * std::sin(2 * phase) + n.third * std::sin(3 * phase)) / norm;
       v *= n.level * env;
       if (n.bassHz > 0) v += 0.12 * env * std::sin(bassPhase);
       phase = std::fmod(phase + tau * hz / rate, tau);
       bassPhase = std::fmod(bassPhase + tau * n.bassHz / rate, tau);
-      pcm.samples.push_back(static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32767)));
+      pcm.samples.push_back(
+          static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32767)));
     }
   }
   return pcm;

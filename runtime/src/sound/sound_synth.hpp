@@ -13,14 +13,14 @@ namespace rt::synth {
 
 struct Note {
   double startHz = 440;
-  double endHz = 440;      // a glide from startHz, or the second step when stepped
-  bool stepped = false;    // jumps to endHz half way instead of gliding
+  double endHz = 440;    // a glide from startHz, or the second step when stepped
+  bool stepped = false;  // jumps to endHz half way instead of gliding
   int samples = 0;
-  double level = 0.5;      // peak, of full scale
-  double second = 0;       // weights of the second and third harmonics
+  double level = 0.5;  // peak, of full scale
+  double second = 0;   // weights of the second and third harmonics
   double third = 0;
-  double tail = 0.1;       // level reached at the end of the decay, of the peak
-  double bassHz = 0;       // a soft lower voice under the note; 0 for none
+  double tail = 0.1;  // level reached at the end of the decay, of the peak
+  double bassHz = 0;  // a soft lower voice under the note; 0 for none
 };
 
 struct Plan {

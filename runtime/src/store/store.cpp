@@ -14,7 +14,8 @@ std::string Store::fileNameFor(std::string_view name) {
   static constexpr char hex[] = "0123456789ABCDEF";
   std::string out;
   for (const unsigned char c : name) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '-' || c == '_';
     if (plain) {
       out += char(c);
     } else {
@@ -31,7 +32,8 @@ std::shared_ptr<StoreObject> Store::getLocal(const std::string& name) {
   const std::string fileName = fileNameFor(name);
   std::shared_ptr<StoreObject> object;
   if (fileName.empty()) {
-    object.reset(new StoreObject(name, {}, name.empty() ? "an object needs a name" : "the name is too long"));
+    object.reset(new StoreObject(name, {},
+                                 name.empty() ? "an object needs a name" : "the name is too long"));
   } else {
     object.reset(new StoreObject(name, folder_ / fileName, {}));
   }

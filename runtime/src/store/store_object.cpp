@@ -5,7 +5,6 @@
 #include <cstring>
 #include <iostream>
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "../files/durable_write.hpp"
@@ -77,14 +76,12 @@ void StoreObject::load() {
   removeStaleTemporaries(file_);
   std::string text, error;
   switch (readWholeFile(file_, text, error)) {
-    case ReadResult::Missing:
-      return;
+    case ReadResult::Missing: return;
     case ReadResult::Failed:
-      std::cerr << "store: cannot read " << file_.string() << " (" << error << "); object \"" << name_
-                << "\" starts empty\n";
+      std::cerr << "store: cannot read " << file_.string() << " (" << error << "); object \""
+                << name_ << "\" starts empty\n";
       return;
-    case ReadResult::Read:
-      break;
+    case ReadResult::Read: break;
   }
   json doc = json::parse(text, nullptr, false);
   const char* damage = nullptr;
@@ -97,7 +94,8 @@ void StoreObject::load() {
   if (damage) {
     const auto aside = setAside(file_);
     std::cerr << "store: " << file_.string() << " is damaged (" << damage << "); "
-              << (aside.empty() ? std::string("could not move it aside") : "kept as " + aside.string())
+              << (aside.empty() ? std::string("could not move it aside")
+                                : "kept as " + aside.string())
               << "; object \"" << name_ << "\" starts empty\n";
     return;
   }
@@ -132,26 +130,34 @@ std::optional<T> getAs(const std::optional<Value>& value) {
 }
 }  // namespace
 
-std::optional<std::int64_t> StoreObject::getInt(const std::string& key) const { return getAs<std::int64_t>(get(key)); }
+std::optional<std::int64_t> StoreObject::getInt(const std::string& key) const {
+  return getAs<std::int64_t>(get(key));
+}
 
 std::optional<std::int32_t> StoreObject::getInt32(const std::string& key) const {
   const auto n = getInt(key);
-  if (!n || *n < std::numeric_limits<std::int32_t>::min() || *n > std::numeric_limits<std::int32_t>::max())
+  if (!n || *n < std::numeric_limits<std::int32_t>::min() ||
+      *n > std::numeric_limits<std::int32_t>::max())
     return std::nullopt;
   return std::int32_t(*n);
 }
 
-std::optional<bool> StoreObject::getBool(const std::string& key) const { return getAs<bool>(get(key)); }
+std::optional<bool> StoreObject::getBool(const std::string& key) const {
+  return getAs<bool>(get(key));
+}
 
 std::optional<OptionalText> StoreObject::getText(const std::string& key) const {
   const auto value = get(key);
   if (!value) return std::nullopt;
   if (value->kind() == Value::Kind::NoText) return std::optional<OptionalText>(std::in_place);
-  if (const auto* text = std::get_if<std::string>(&value->data())) return std::optional<OptionalText>(*text);
+  if (const auto* text = std::get_if<std::string>(&value->data()))
+    return std::optional<OptionalText>(*text);
   return std::nullopt;
 }
 
-std::optional<DateTime> StoreObject::getDate(const std::string& key) const { return getAs<DateTime>(get(key)); }
+std::optional<DateTime> StoreObject::getDate(const std::string& key) const {
+  return getAs<DateTime>(get(key));
+}
 
 std::optional<std::vector<double>> StoreObject::getNumbers(const std::string& key) const {
   return getAs<std::vector<double>>(get(key));
@@ -162,7 +168,8 @@ std::optional<std::vector<std::string>> StoreObject::getTexts(const std::string&
 }
 
 bool StoreObject::set(const std::string& key, Value value) {
-  if (const auto* date = std::get_if<DateTime>(&value.data()); date && !isStorableDate(*date)) return false;
+  if (const auto* date = std::get_if<DateTime>(&value.data()); date && !isStorableDate(*date))
+    return false;
   entries_[key] = Entry{std::move(value), {}};
   return true;
 }
@@ -190,7 +197,8 @@ bool StoreObject::flush() {
       doc["format"] = FORMAT;
       json values = json::object();
       for (const auto& [key, entry] : entries_)
-        values[key] = entry.value ? store::encodeValue(*entry.value) : json::parse(entry.unreadable);
+        values[key] =
+            entry.value ? store::encodeValue(*entry.value) : json::parse(entry.unreadable);
       doc["values"] = std::move(values);
       const std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
       std::error_code ec;

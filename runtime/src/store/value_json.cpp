@@ -54,24 +54,27 @@ bool rt::isStorableDate(const DateTime& d) {
   if (d.year < 1 || d.year > 9999 || d.month < 1 || d.month > 12) return false;
   const bool leap = (d.year % 4 == 0 && d.year % 100 != 0) || d.year % 400 == 0;
   const int days = monthDays[d.month - 1] + (d.month == 2 && leap ? 1 : 0);
-  return d.day >= 1 && d.day <= days && d.hour >= 0 && d.hour <= 23 && d.minute >= 0 && d.minute <= 59 &&
-         d.second >= 0 && d.second <= 59 && d.millisecond >= 0 && d.millisecond <= 999;
+  return d.day >= 1 && d.day <= days && d.hour >= 0 && d.hour <= 23 && d.minute >= 0 &&
+         d.minute <= 59 && d.second >= 0 && d.second <= 59 && d.millisecond >= 0 &&
+         d.millisecond <= 999;
 }
 
 namespace rt::store {
 
 std::string formatDate(const DateTime& d) {
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", d.year, d.month, d.day, d.hour,
-                d.minute, d.second, d.millisecond);
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", d.year, d.month, d.day,
+                d.hour, d.minute, d.second, d.millisecond);
   return buffer;
 }
 
 std::optional<DateTime> parseDate(const std::string& t) {
-  if (t.size() != 23 || t[4] != '-' || t[7] != '-' || t[10] != 'T' || t[13] != ':' || t[16] != ':' || t[19] != '.')
+  if (t.size() != 23 || t[4] != '-' || t[7] != '-' || t[10] != 'T' || t[13] != ':' ||
+      t[16] != ':' || t[19] != '.')
     return std::nullopt;
-  const auto year = digits(t, 0, 4), month = digits(t, 5, 2), day = digits(t, 8, 2), hour = digits(t, 11, 2),
-             minute = digits(t, 14, 2), second = digits(t, 17, 2), ms = digits(t, 20, 3);
+  const auto year = digits(t, 0, 4), month = digits(t, 5, 2), day = digits(t, 8, 2),
+             hour = digits(t, 11, 2), minute = digits(t, 14, 2), second = digits(t, 17, 2),
+             ms = digits(t, 20, 3);
   if (!year || !month || !day || !hour || !minute || !second || !ms) return std::nullopt;
   DateTime d;
   d.year = *year;

@@ -1,10 +1,9 @@
 #pragma once
 // How one stored value looks in its object's file: {"type": <kind>, "value": <data>}.
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "rt/store.hpp"
 

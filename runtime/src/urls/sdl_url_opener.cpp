@@ -17,7 +17,8 @@ std::string printable(const std::string& text) {
 
 OpenStatus SdlUrlOpener::open(const std::string& url, bool /*newWindow*/) {
   if (!isWebAddress(url)) {
-    std::cerr << "urls: refused to open \"" << printable(url) << "\": only http and https addresses are opened\n";
+    std::cerr << "urls: refused to open \"" << printable(url)
+              << "\": only http and https addresses are opened\n";
     return OpenStatus::Refused;
   }
   if (SDL_OpenURL(url.c_str()) != 0) {

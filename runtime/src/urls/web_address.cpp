@@ -10,7 +10,8 @@ constexpr std::size_t MAX_ADDRESS_LENGTH = 4096;
 
 // Letters, digits and the marks an address may hold as they are; everything else must be %XX.
 bool isAddressCharacter(char c) {
-  if (std::isalnum(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 0x80) return true;
+  if (std::isalnum(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 0x80)
+    return true;
   return std::string_view("-._~:/?#[]@!$&'()*+,;=%").find(c) != std::string_view::npos;
 }
 
