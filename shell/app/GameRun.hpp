@@ -2,6 +2,7 @@
 // What the window run and the headless run share: the module folder, the shell on the stage.
 
 #include <cstdint>
+#include <string>
 #include <filesystem>
 #include <memory>
 
@@ -13,6 +14,9 @@ std::filesystem::path moduleFolderBesideExecutable(const char* argv0);
 
 // A seed from the clock, for runs that were given none and need not repeat.
 std::uint64_t clockSeed();
+
+// Opens the module of `key` at once, with the run state's clock mode as given.
+void openModule(SWCClass& shell, const std::string& key, bool clockMode);
 
 // Seeds the random source, makes the shell and puts it on the stage.
 std::shared_ptr<SWCClass> startGame(rt::Stage& stage, const std::filesystem::path& moduleFolder,
