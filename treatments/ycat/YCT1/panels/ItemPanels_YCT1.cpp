@@ -5,6 +5,12 @@
 namespace {
 using namespace art;
 using rt::Look;
+
+Look shadeLook() {
+  Look l = Look::rect({0, 0, 800, 480}, colour::shade);
+  l.fillAlpha = 0.35;
+  return l;
+}
 }  // namespace
 
 ItemPanel_YCT1::ItemPanel_YCT1(std::span<const Item_YCT1> items, const std::string& title,
@@ -14,6 +20,8 @@ ItemPanel_YCT1::ItemPanel_YCT1(std::span<const Item_YCT1> items, const std::stri
   label(GOBACK, "goback");
   const rt::Pose small{400, 240, 0.2, 0.2};
   const rt::Pose open{400, 240};
+  // The shade covers the whole stage, so that no press reaches the trays while it is open.
+  place("shade", shape(shadeLook()), 2, GOBACK);
   place("board", shape(captioned(Look::round({-330, -210, 660, 420}, colour::panel), title, 20)), 2, GOBACK)
       .at(2, small)
       .at(END, open)

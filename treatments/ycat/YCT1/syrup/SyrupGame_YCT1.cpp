@@ -10,6 +10,12 @@
 namespace {
 using namespace art;
 using rt::Look;
+
+Look shadeLook() {
+  Look l = Look::rect({0, 0, 800, 480}, colour::shade);
+  l.fillAlpha = 0.35;
+  return l;
+}
 using S = SoundController_YCT1;
 
 rt::Look bottleLook(const Bottle_YCT1& b, bool emptied) {
@@ -106,6 +112,8 @@ Mc_Medicine_166::Mc_Medicine_166() {
   label(MINI_GAME_END, "miniGameEnd");
   const rt::Pose small{400, 240, 0.2, 0.2};
   const rt::Pose open{400, 240};
+  // The shade covers the whole stage, so that no press reaches the trays while it is open.
+  place("shade", shape(shadeLook()), 2, GOBACK);
   place("board", shape(captioned(Look::round({-360, -220, 720, 440}, 0xFFF3E0),
                                  "Mix the syrup: green, then purple, then orange", 18)),
         2, GOBACK)
