@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "file_size_limit.hpp"
 #include "rt/bitmap.hpp"
 #include "rt/png.hpp"
 #include "scratch_folder.hpp"
@@ -91,6 +92,39 @@ TEST(SavePngTest, RefusesBadPicturesAndBadPlaces) {
   EXPECT_FALSE(rt::savePng(BitmapData(), folder / "e.png")) << "no error text wanted";
 }
 
+// A picture that did not reach the disk whole is a failure, and no part of it stays behind;
+// an older picture of the same name stays as it was.
+TEST(SavePngTest, APictureThatCannotBeWrittenWholeFailsAndLeavesNothing) {
+  ScratchFolder folder;
+  std::ofstream(folder / "older.png") << "an older shot";
+  const struct {
+    const char* what;
+    std::filesystem::path file;
+    rlim_t limit;
+  } cases[] = {
+      {"a full device", "/dev/full", RLIM_INFINITY},
+      {"a disk that fills", folder / "shot.png", 40},
+      {"a disk that fills, over an older shot", folder / "older.png", 40},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string error;
+    bool saved = true;
+    {
+      testing_support::FileSizeLimit limit(c.limit);
+      saved = rt::savePng(sampleImage(), c.file, &error);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(folder.list(), std::vector<std::string>{"older.png"});
+    std::ifstream older(folder / "older.png");
+    std::string text;
+    std::getline(older, text);
+    EXPECT_EQ(text, "an older shot");
+  }
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+}
+
 TEST(FolderPhotoRollTest, EveryImageGetsItsOwnFile) {
   ScratchFolder folder;
   const auto roll_folder = folder / "Pictures" / "Tolly Clinic";
@@ -114,13 +148,14 @@ TEST(FolderPhotoRollTest, NeverOverwritesAPictureAlreadyThere) {
   const auto kept = first.addImage(sampleImage());
   ASSERT_TRUE(kept.ok) << kept.error;
   std::ofstream(folder / "tolly-clinic-20240501-090807-2.png") << "someone else's";
+  std::filesystem::create_symlink("nowhere", folder / "tolly-clinic-20240501-090807-3.png");
 
   // A second roll (the next run) starts counting again at the same second.
   FolderPhotoRoll second(folder.path(), fixedTime);
   const auto added = second.addImage(sampleImage());
   ASSERT_TRUE(added.ok) << added.error;
   EXPECT_NE(added.path, kept.path);
-  EXPECT_EQ(std::filesystem::path(added.path).filename(), "tolly-clinic-20240501-090807-3.png");
+  EXPECT_EQ(std::filesystem::path(added.path).filename(), "tolly-clinic-20240501-090807-4.png");
   EXPECT_EQ(loadPng(kept.path).pixels, sampleImage().pixels);
   std::ifstream other(folder / "tolly-clinic-20240501-090807-2.png");
   std::string text;
@@ -150,6 +185,20 @@ TEST(FolderPhotoRollTest, AFolderWithoutWritePermissionGivesAnError) {
   EXPECT_FALSE(result.ok);
   EXPECT_FALSE(result.error.empty());
   EXPECT_TRUE(folder.list(locked).empty());
+}
+
+TEST(FolderPhotoRollTest, AFullDiskGivesAnErrorAndLeavesNoFile) {
+  ScratchFolder folder;
+  FolderPhotoRoll roll(folder.path(), fixedTime);
+  rt::PhotoResult result;
+  {
+    testing_support::FileSizeLimit limit(40);
+    result = roll.addImage(sampleImage());
+  }
+  EXPECT_FALSE(result.ok);
+  EXPECT_FALSE(result.error.empty());
+  EXPECT_TRUE(result.path.empty());
+  EXPECT_TRUE(folder.list().empty());
 }
 
 TEST(FolderPhotoRollTest, ABadPictureLeavesNoFileBehind) {
