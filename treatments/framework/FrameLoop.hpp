@@ -32,13 +32,16 @@ enum class Block {
 
 struct LoopBlock {
   LoopBlock(Block b) : block(b) {}  // NOLINT: a common block reads as itself in the list
-  LoopBlock(std::string name, std::function<void()> run) : block(Block::Own), name(std::move(name)), run(std::move(run)) {}
+  LoopBlock(std::string name, std::function<void()> run)
+      : block(Block::Own), name(std::move(name)), run(std::move(run)) {}
   Block block;
-  std::string name;            // a block of the treatment's own, for reading and tests
-  std::function<void()> run;   // its work
+  std::string name;           // a block of the treatment's own, for reading and tests
+  std::function<void()> run;  // its work
 };
 
-inline LoopBlock own(std::string name, std::function<void()> run) { return {std::move(name), std::move(run)}; }
+inline LoopBlock own(std::string name, std::function<void()> run) {
+  return {std::move(name), std::move(run)};
+}
 
 // The order the two first treatments share up to the pause test; the rest is the treatment's.
 inline std::vector<LoopBlock> loopHead() {

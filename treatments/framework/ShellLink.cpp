@@ -8,8 +8,9 @@ bool* happyFlagOf(const std::string& petKey) {
     bool* flag;
   };
   static const Row rows[] = {
-      {"bird", &SWCClass::birdhappy},     {"dog", &SWCClass::doghappy},       {"fish", &SWCClass::fishhappy},
-      {"parrot", &SWCClass::parrothappy}, {"rabbit", &SWCClass::rabbithappy}, {"turtle", &SWCClass::turtlehappy},
+      {"bird", &SWCClass::birdhappy},     {"dog", &SWCClass::doghappy},
+      {"fish", &SWCClass::fishhappy},     {"parrot", &SWCClass::parrothappy},
+      {"rabbit", &SWCClass::rabbithappy}, {"turtle", &SWCClass::turtlehappy},
       {"wcat", &SWCClass::wcathappy},     {"ycat", &SWCClass::ycathappy},
   };
   for (const Row& r : rows)

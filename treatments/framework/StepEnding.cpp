@@ -98,7 +98,8 @@ void TreatmentStep::plainReportSounds(int frame) {
   if (settings.reportSounds == ReportSounds::Direct) {
     for (int id : frame == 5 ? s.plainReportFrame5 : s.plainReportFrame6) playSound(id);
   } else if (settings.reportSounds == ReportSounds::Cue) {
-    for (const std::string& w : frame == 5 ? s.plainReportCues5 : s.plainReportCues6) playEffects(w);
+    for (const std::string& w : frame == 5 ? s.plainReportCues5 : s.plainReportCues6)
+      playEffects(w);
   }
 }
 
@@ -126,7 +127,8 @@ void TreatmentStep::checkLevelHeart() {
   if (settings.reportSounds == ReportSounds::Direct && voice < settings.sounds.heartVoices.size()) {
     stopSound(settings.sounds.heartVoices[voice]);  // played again from its beginning
     playSound(settings.sounds.heartVoices[voice]);
-  } else if (settings.reportSounds == ReportSounds::Cue && voice < settings.sounds.heartCues.size()) {
+  } else if (settings.reportSounds == ReportSounds::Cue &&
+             voice < settings.sounds.heartCues.size()) {
     playEffects(settings.sounds.heartCues[voice]);
   }
   if (shell()) SWCClass::clockheartCollected = hearts;

@@ -35,17 +35,10 @@ void TreatmentStep::promptOff() { isWaitP = false; }
 
 void TreatmentStep::applyPrompt(Prompt p) {
   switch (p) {
-    case Prompt::Unchanged:
-      break;
-    case Prompt::Off:
-      promptOff();
-      break;
-    case Prompt::On:
-      promptOn(true);
-      break;
-    case Prompt::OnFromZero:
-      promptOn(false);
-      break;
+    case Prompt::Unchanged: break;
+    case Prompt::Off: promptOff(); break;
+    case Prompt::On: promptOn(true); break;
+    case Prompt::OnFromZero: promptOn(false); break;
   }
 }
 

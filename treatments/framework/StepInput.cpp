@@ -23,7 +23,9 @@ const TreatmentTool* TreatmentStep::toolFor(const std::string& name) const {
   return nullptr;
 }
 
-bool TreatmentStep::holding(std::string_view twin) const { return dragObject && dragObject->name == twin; }
+bool TreatmentStep::holding(std::string_view twin) const {
+  return dragObject && dragObject->name == twin;
+}
 
 bool TreatmentStep::refusedByMark(const std::string& name) const {
   const TreatmentTool* tool = toolFor(name);
@@ -41,7 +43,8 @@ void TreatmentStep::onDown(rt::MouseEvent& event) {
   if (!inputOn_) return;  // Next, Yes or Replay: this scene is done
   clickActivity(str);
   auto cursor = bighand();
-  if (!dragObject && (!cursor || cursor->visible) && !isClickable && canPickUp()) attachDragObject();
+  if (!dragObject && (!cursor || cursor->visible) && !isClickable && canPickUp())
+    attachDragObject();
   afterPress();
 }
 
@@ -56,7 +59,9 @@ void TreatmentStep::pressButtons(const std::string& name) {
   } else if (name == "btnNo") {
     if (standsAtEnd("exitPopup")) closeExitPopup();
   } else if (name == "btnNext" || name == "btnYes") {
-    if (standsAtEnd("completePopup") || standsAtEnd("clockcompletePopup") || standsAtEnd("exitPopup")) leave();
+    if (standsAtEnd("completePopup") || standsAtEnd("clockcompletePopup") ||
+        standsAtEnd("exitPopup"))
+      leave();
   } else if (name == "btnReplay") {
     if (standsAtEnd("clockcompletePopup")) replay();
   } else if (name == settings.checklistClose) {

@@ -62,7 +62,8 @@ void TreatmentStep::playStarAnim() {
   playEffects("star");
   ++toolCount;
   if (auto star = clip("starMc")) {
-    auto at = settings.starAt.empty() ? std::static_pointer_cast<rt::DisplayObject>(patient()) : child(settings.starAt);
+    auto at = settings.starAt.empty() ? std::static_pointer_cast<rt::DisplayObject>(patient())
+                                      : child(settings.starAt);
     if (at) {
       star->x = at->x;
       star->y = at->y;

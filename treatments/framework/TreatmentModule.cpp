@@ -35,8 +35,10 @@ void TreatmentModule::Main() {
   }
   st.soundController = makeSoundController();
   if (rt::Stage* stage = stageOf(*this)) {
-    stage->application().addEventListener(rt::Event::ACTIVATE, this, &TreatmentModule::handleActive);
-    stage->application().addEventListener(rt::Event::DEACTIVATE, this, &TreatmentModule::handleDeactive);
+    stage->application().addEventListener(rt::Event::ACTIVATE, this,
+                                          &TreatmentModule::handleActive);
+    stage->application().addEventListener(rt::Event::DEACTIVATE, this,
+                                          &TreatmentModule::handleDeactive);
   }
   st.Paused = false;
   initialise();
@@ -130,8 +132,10 @@ void TreatmentModule::resetAll() {
 
 void TreatmentModule::dropActivationListeners() {
   if (rt::Stage* stage = stageOf(*this)) {
-    stage->application().removeEventListener(rt::Event::ACTIVATE, this, &TreatmentModule::handleActive);
-    stage->application().removeEventListener(rt::Event::DEACTIVATE, this, &TreatmentModule::handleDeactive);
+    stage->application().removeEventListener(rt::Event::ACTIVATE, this,
+                                             &TreatmentModule::handleActive);
+    stage->application().removeEventListener(rt::Event::DEACTIVATE, this,
+                                             &TreatmentModule::handleDeactive);
   }
 }
 

@@ -30,8 +30,9 @@ class TreatmentModule : public LoadedModule {
   struct Statics {
     std::shared_ptr<SoundControllerBase> soundController;  // made anew by each Main
     int currentLevel = 1;
-    bool Paused = false;    // the scene's loop stops after its clock block, the clock stands still
-    bool levelup = false;   // the report is up: the loop stops after its first block, cues are silent
+    bool Paused = false;  // the scene's loop stops after its clock block, the clock stands still
+    bool levelup =
+        false;  // the report is up: the loop stops after its first block, cues are silent
     bool musicOff = false;  // copies of the shell's switches, taken in Main
     bool soundOff = false;
     bool isLevelUp = false;
@@ -76,9 +77,9 @@ class TreatmentModule : public LoadedModule {
 
   SoundControllerBase* sounds() { return moduleStatics().soundController.get(); }
 
-  std::shared_ptr<TreatmentStep> step;   // the scene, or none
-  std::shared_ptr<rt::Clip> curtain;     // the curtain screen, made on first use
-  std::string GameState_TM = "menu";     // "menu" or "pause"
+  std::shared_ptr<TreatmentStep> step;  // the scene, or none
+  std::shared_ptr<rt::Clip> curtain;    // the curtain screen, made on first use
+  std::string GameState_TM = "menu";    // "menu" or "pause"
 
   // The curtain clip's frames (a setting of each treatment); set by the treatment's constructor.
   int curtainClosingFrame = 3;

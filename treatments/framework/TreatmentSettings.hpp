@@ -20,15 +20,15 @@ struct TrayTool {
 
 // One tool tray and the marks it sets to "uncheck" when it arrives at "end".
 struct TrayTable {
-  std::string name{};                       // "panel1"
-  std::vector<TrayTool> tools{};            // in the tray's order; the checklist copies in this order
+  std::string name{};             // "panel1"
+  std::vector<TrayTool> tools{};  // in the tray's order; the checklist copies in this order
   std::vector<std::string> uncheckOnArrival{};
 };
 
 // How the idle prompt takes the writing pad back while it is off.
 enum class PadRest {
-  Always,       // the pad goes to frame 1 on every such frame (cuts a pen short)
-  OnlyPrompt,   // only the prompt look (frame 3) goes back to frame 1
+  Always,      // the pad goes to frame 1 on every such frame (cuts a pen short)
+  OnlyPrompt,  // only the prompt look (frame 3) goes back to frame 1
 };
 
 // What switching the idle prompt does at one event: nothing, off, on, or on with its count at 0.
@@ -43,13 +43,13 @@ enum class ReportSounds {
 
 // Sound ids of the module's table that the framework plays or stops by role. -1: none.
 struct SoundRoles {
-  int music = -1;         // MUSIC_INGAME1
-  int click = -1;         // SOUND_CLICK
-  int levelUp = -1;       // SOUND_LEVELUP, the end jingle
-  int smile = -1;         // SOUND_SMILY, the plain report's smile
-  int exitQuestion = -1;  // SOUND_TOLLYP1, asked by the exit popup
-  std::vector<int> coaxing{};      // the three coaxing voices a star and the exit popup stop
-  std::vector<int> heartVoices{};  // the voices for three, two and one hearts
+  int music = -1;                        // MUSIC_INGAME1
+  int click = -1;                        // SOUND_CLICK
+  int levelUp = -1;                      // SOUND_LEVELUP, the end jingle
+  int smile = -1;                        // SOUND_SMILY, the plain report's smile
+  int exitQuestion = -1;                 // SOUND_TOLLYP1, asked by the exit popup
+  std::vector<int> coaxing{};            // the three coaxing voices a star and the exit popup stop
+  std::vector<int> heartVoices{};        // the voices for three, two and one hearts
   std::vector<int> plainReportFrame5{};  // the plain report's sounds at its frame 5
   std::vector<int> plainReportFrame6{};  // ... and at its frame 6
   std::vector<int> stopAtEnd{};          // stopped by ShowLevelUp besides every effect
@@ -69,9 +69,10 @@ struct TreatmentSettings {
 
   // ---- Names by role ----
   std::string patient = "cat";
-  std::string backButton = "btnBack";        // "btn_Back" in some treatments
+  std::string backButton = "btnBack";          // "btn_Back" in some treatments
   std::string checklistClose = "btnChkClose";  // "btn_ChkClose" in some treatments
-  std::string starAt{};  // empty: the star bursts at the patient's origin; else a marker ("hitstar")
+  std::string
+      starAt{};  // empty: the star bursts at the patient's origin; else a marker ("hitstar")
 
   // ---- Trays and marks ----
   std::vector<TrayTable> trays{};
@@ -90,7 +91,7 @@ struct TreatmentSettings {
   int endDelay = 30;
   std::vector<std::string> praiseVoices = {"tollyh1", "tollyh2", "tollyh3"};
   std::string lastStarPose = "happy";  // the patient's end pose; empty: unchanged
-  std::string lastStarCue{};             // played at the last star, before the pose
+  std::string lastStarCue{};           // played at the last star, before the pose
   bool lastStarSetsClickable = false;  // no tool can be picked up from the last star on
   bool showLevelUpSetsClickable = true;
   bool showLevelUpRestartsMusic = false;
@@ -108,8 +109,8 @@ struct TreatmentSettings {
   std::vector<std::string> coaxingVoices = {"tollys1", "tollys2", "tollys3"};
   std::string padPromptCue{};  // "select": played when the pad turns to its prompt look
   PadRest padRest = PadRest::Always;
-  Prompt padTap = Prompt::Unchanged;        // a tap on the pad opening the checklist
-  bool padTapClicks = false;                // a tap on the pad also plays SOUND_CLICK
+  Prompt padTap = Prompt::Unchanged;           // a tap on the pad opening the checklist
+  bool padTapClicks = false;                   // a tap on the pad also plays SOUND_CLICK
   Prompt checklistClosed = Prompt::Unchanged;  // closed by its button or by the back key
   int reactionPeriod = 150;
   int laughCount = 2;
@@ -129,8 +130,8 @@ struct TreatmentSettings {
 
   // ---- Glow cue ----
   rt::GlowFilter glow{0xFFFF00, 3, 6, 6, 10, 3, false, false};
-  int glowOnPick = 0;       // frames the cue is armed for at each pick-up; 0: not armed
-  int glowRetry = 5;        // frames before another draw after a treated target was drawn
+  int glowOnPick = 0;  // frames the cue is armed for at each pick-up; 0: not armed
+  int glowRetry = 5;   // frames before another draw after a treated target was drawn
   std::string glowCue = "highlight";
 
   // ---- Hint hand ----

@@ -45,7 +45,9 @@ void TreatmentStep::placeFrameworkBelow() {
     x = 740;
   }
   place("writingPad", made<WritingPad>()).pos(400, 436);
-  place(settings.backButton, art::button(rt::Look::round(art::box(64, 40), art::colour::red, "Back"))).pos(40, 26);
+  place(settings.backButton,
+        art::button(rt::Look::round(art::box(64, 40), art::colour::red, "Back")))
+      .pos(40, 26);
 }
 
 void TreatmentStep::placeFrameworkAbove() {
@@ -63,7 +65,8 @@ void TreatmentStep::placeFrameworkAbove() {
     cursor->mouseChildren = false;
     return std::shared_ptr<rt::DisplayObject>(cursor);
   });
-  place("curtain", made<TreatmentCurtain>(settings.curtainClosingFrame, settings.curtainOpeningFrame));
+  place("curtain",
+        made<TreatmentCurtain>(settings.curtainClosingFrame, settings.curtainOpeningFrame));
 }
 
 // ---- Lifecycle ----
@@ -87,7 +90,8 @@ void TreatmentStep::init() {
 
 void TreatmentStep::setInitState() {
   if (rt::Stage* stage = stageOf(*this)) {
-    stage->application().addEventListener(rt::KeyboardEvent::KEY_DOWN, this, &TreatmentStep::onBackPressed_T);
+    stage->application().addEventListener(rt::KeyboardEvent::KEY_DOWN, this,
+                                          &TreatmentStep::onBackPressed_T);
     // A release anywhere ends a drag, also off the scene's own pictures.
     stage->addEventListener(rt::MouseEvent::MOUSE_UP, this, &TreatmentStep::onUp);
   }
@@ -110,7 +114,8 @@ void TreatmentStep::addListeners() {
   addEventListener(rt::Event::ENTER_FRAME, this, &TreatmentStep::onEnter);
   addEventListener(rt::MouseEvent::MOUSE_OVER, this, &TreatmentStep::onOver);
   addEventListener(rt::MouseEvent::MOUSE_OUT, this, &TreatmentStep::onOut);
-  if (rt::Stage* stage = stageOf(*this)) stage->addEventListener(rt::MouseEvent::MOUSE_MOVE, this, &TreatmentStep::onMove);
+  if (rt::Stage* stage = stageOf(*this))
+    stage->addEventListener(rt::MouseEvent::MOUSE_MOVE, this, &TreatmentStep::onMove);
 }
 
 // Every subscription of the scene ends here, those on the stage and the application too, so
@@ -123,7 +128,8 @@ void TreatmentStep::removeListeners() {
   if (rt::Stage* stage = stageOf(*this)) {
     stage->removeEventListener(rt::MouseEvent::MOUSE_MOVE, this, &TreatmentStep::onMove);
     stage->removeEventListener(rt::MouseEvent::MOUSE_UP, this, &TreatmentStep::onUp);
-    stage->application().removeEventListener(rt::KeyboardEvent::KEY_DOWN, this, &TreatmentStep::onBackPressed_T);
+    stage->application().removeEventListener(rt::KeyboardEvent::KEY_DOWN, this,
+                                             &TreatmentStep::onBackPressed_T);
   }
   if (dragObject) dragObject->stopDrag();
   stopAll(*this);
@@ -173,9 +179,7 @@ void TreatmentStep::runBlock(const LoopBlock& b) {
     case Block::ReturnOnLevelUp:
       if (levelUp()) stopped_ = true;
       break;
-    case Block::Clock:
-      clockBlock();
-      break;
+    case Block::Clock: clockBlock(); break;
     case Block::ReturnOnPause:
       if (paused()) stopped_ = true;
       break;
@@ -212,21 +216,15 @@ void TreatmentStep::runBlock(const LoopBlock& b) {
         }
       }
       break;
-    case Block::SetVisibility:
-      setVisibility();
-      break;
-    case Block::Reaction:
-      catReaction();
-      break;
+    case Block::SetVisibility: setVisibility(); break;
+    case Block::Reaction: catReaction(); break;
     case Block::IdlePrompt:
       if (isWaitP)
         popupWritingPad();
       else
         padToRest();
       break;
-    case Block::SetHand:
-      SetHand();
-      break;
+    case Block::SetHand: SetHand(); break;
     case Block::HeldTool:
       if (dragObject && held_ && held_->onHold) held_->onHold();
       break;

@@ -10,8 +10,8 @@
 //   Step_YCT1::Step_YCT1() : TreatmentStep(yct1Settings()) {
 //     placeFrameworkBelow();            // trays, pad, back button
 //     place<YellowCat>("cat") ...       // the treatment's own art
-//     placeFrameworkAbove();            // checklist, bar, reports, exit popup, hands, star, curtain
-//     tools = {...}; loop = {...}; backRows = {...}; buttons = {...}; taps = {...};
+//     placeFrameworkAbove();            // checklist, bar, reports, exit popup, hands, star,
+//     curtain tools = {...}; loop = {...}; backRows = {...}; buttons = {...}; taps = {...};
 //   }
 //
 // Hooks are virtual members with a default that does what most treatments do.
@@ -85,10 +85,10 @@ class TreatmentStep : public rt::Clip {
 
   // ---- The treatment's tables ----
   std::vector<TreatmentTool> tools{};
-  std::vector<LoopBlock> loop{};          // the per-frame loop in order
-  std::vector<NameAction> buttons{};      // the treatment's own buttons (the common ones are built in)
-  std::vector<NameAction> taps{};         // the treatment's own opening taps ("writingPad" is built in)
-  std::vector<BackRow> backRows{};        // the back key in the treatment's own overlay states
+  std::vector<LoopBlock> loop{};      // the per-frame loop in order
+  std::vector<NameAction> buttons{};  // the treatment's own buttons (the common ones are built in)
+  std::vector<NameAction> taps{};     // the treatment's own opening taps ("writingPad" is built in)
+  std::vector<BackRow> backRows{};    // the back key in the treatment's own overlay states
   std::vector<HandRow> handRows{};
   std::vector<ReactionRow> reactions{};
   std::vector<GlowCue> glowCues{};
@@ -196,20 +196,20 @@ class TreatmentStep : public rt::Clip {
   bool paused() const;   // the module's Paused
 
   // ---- Hooks ----
-  virtual bool canPickUp() { return true; }      // a pick guard over every tool
-  virtual void afterPick() {}                    // after every pick (SetHand, the glow cue)
-  virtual void afterPress() {}                   // the press's last steps (item panels' choice)
-  virtual void afterPutBack() {}                 // after every put-back (the hint hand)
-  virtual void releaseWithNothingHeld() {}       // a release with nothing held (clear a trace)
+  virtual bool canPickUp() { return true; }  // a pick guard over every tool
+  virtual void afterPick() {}                // after every pick (SetHand, the glow cue)
+  virtual void afterPress() {}               // the press's last steps (item panels' choice)
+  virtual void afterPutBack() {}             // after every put-back (the hint hand)
+  virtual void releaseWithNothingHeld() {}   // a release with nothing held (clear a trace)
   virtual void beforeStar() {}
   virtual void afterStar() {}
-  virtual void atLastStar();                     // the patient's end pose
-  virtual void duringEndDelay() {}               // each frame of the end delay, before the tool goes
-  virtual void atShowLevelUp() {}                // ShowLevelUp's variants, after the report opened
+  virtual void atLastStar();        // the patient's end pose
+  virtual void duringEndDelay() {}  // each frame of the end delay, before the tool goes
+  virtual void atShowLevelUp() {}   // ShowLevelUp's variants, after the report opened
   virtual void onPadPress() {}
   virtual void onExitPopupOpened() {}
   virtual void onExitPopupClosed() {}
-  virtual void afterGlowCountdown() {}           // after startGlow (a second glow of the treatment)
+  virtual void afterGlowCountdown() {}  // after startGlow (a second glow of the treatment)
 
   // ---- Fields ----
   std::string GameState_T = "menu";
@@ -264,6 +264,6 @@ class TreatmentStep : public rt::Clip {
 
   std::weak_ptr<TreatmentModule> module_;
   const TreatmentTool* held_ = nullptr;
-  bool inputOn_ = true;  // Next, Yes and Replay stop the pointer input
+  bool inputOn_ = true;   // Next, Yes and Replay stop the pointer input
   bool stopped_ = false;  // a block ended the frame's work
 };

@@ -62,8 +62,8 @@ struct TreatmentTool {
   std::function<void()> onOut{};      // the pointer left a clip while held
   std::function<void()> cleanUp{};    // the treatment's own clean-up when it is put back
   std::function<void()> onClick{};    // a Click tool's tap (its panel or game opens)
-  bool dropUnlessBusy = false;      // the release handler acts only while not busy
-  bool moveUnlessBusy = false;      // the move handler acts only while not busy
+  bool dropUnlessBusy = false;        // the release handler acts only while not busy
+  bool moveUnlessBusy = false;        // the move handler acts only while not busy
   // Released, the twin stays on the pointer (a carried object, the tweezers with the fish).
   std::function<bool()> staysOnRelease{};
   // The twin is left where it was let go instead of parked (tools that stay where found).

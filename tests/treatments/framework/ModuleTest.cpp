@@ -20,7 +20,8 @@ TEST_F(TreatmentTest, MainStartsTheSceneBeneathEverythingWithItsCurtainOpening) 
   EXPECT_EQ(clip("curtain")->currentLabel(), "curtainopen");
   EXPECT_TRUE(recorder().isPlaying("InGame_FKT"));
   driver.until("step.curtain", "frame", "8", 20);
-  EXPECT_EQ(clip("dog")->currentLabel(), "sad") << "the curtain's opening frame calls afterCurtainOpen";
+  EXPECT_EQ(clip("dog")->currentLabel(), "sad")
+      << "the curtain's opening frame calls afterCurtainOpen";
   EXPECT_EQ(plays("Popup_FKT"), 1);
 }
 

@@ -15,7 +15,8 @@ TreatmentTest::TreatmentTest() {
   scratch = std::filesystem::temp_directory_path() /
             ("treatment-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
   rt::fillMissingServices(
-      stage->services(), [s = stage.get()](std::function<void()> fn) { s->post(std::move(fn)); }, scratch);
+      stage->services(), [s = stage.get()](std::function<void()> fn) { s->post(std::move(fn)); },
+      scratch);
   FKT::statics = FKT::Statics{};
   HubStandIn::visits = 0;
   stage->classes().add<FKT>("DT1");
@@ -46,7 +47,9 @@ void TreatmentTest::showTreatment(bool clockMode) {
   driver.until("step.curtain", "frame", "8", 20);
 }
 
-std::shared_ptr<FKT> TreatmentTest::module() const { return std::dynamic_pointer_cast<FKT>(shell->loadedObject); }
+std::shared_ptr<FKT> TreatmentTest::module() const {
+  return std::dynamic_pointer_cast<FKT>(shell->loadedObject);
+}
 
 std::shared_ptr<Step_FKT> TreatmentTest::step() const {
   auto m = module();
@@ -110,7 +113,9 @@ void TreatmentTest::finishAll() {
   doLens();
 }
 
-rt::SoundRecorder& TreatmentTest::recorder() { return dynamic_cast<rt::SoundRecorder&>(*stage->services().sound); }
+rt::SoundRecorder& TreatmentTest::recorder() {
+  return dynamic_cast<rt::SoundRecorder&>(*stage->services().sound);
+}
 
 int TreatmentTest::plays(const std::string& sound) const {
   auto& rec = dynamic_cast<rt::SoundRecorder&>(*stage->services().sound);

@@ -87,21 +87,27 @@ WritingPad::WritingPad() {
   mouseChildren = false;  // every press on the pad names "writingPad"
   place("look", Look::round(box(96, 64), colour::white, "pad"), 1, 1);
   place("look", Look::round(box(96, 64), colour::white, "pad ✎"), 2, 2);
-  place("pen", [] {
-    auto pen = rt::make<rt::Clip>();
-    pen->frames(WritingPad::PEN_FRAMES);
-    pen->place("nib", Look::ellipse(box(10, 10), colour::ink)).at(1, {-30, 0}).at(WritingPad::PEN_FRAMES, {30, 0});
-    pen->action(WritingPad::PEN_FRAMES, [p = pen.get()] {
-      p->stop();
-      if (auto* pad = dynamic_cast<rt::Clip*>(p->parent())) pad->gotoAndStop(1);
-    });
-    return std::shared_ptr<rt::DisplayObject>(pen);
-  }, 2, 2);
+  place(
+      "pen",
+      [] {
+        auto pen = rt::make<rt::Clip>();
+        pen->frames(WritingPad::PEN_FRAMES);
+        pen->place("nib", Look::ellipse(box(10, 10), colour::ink))
+            .at(1, {-30, 0})
+            .at(WritingPad::PEN_FRAMES, {30, 0});
+        pen->action(WritingPad::PEN_FRAMES, [p = pen.get()] {
+          p->stop();
+          if (auto* pad = dynamic_cast<rt::Clip*>(p->parent())) pad->gotoAndStop(1);
+        });
+        return std::shared_ptr<rt::DisplayObject>(pen);
+      },
+      2, 2);
   place("look", Look::round(box(96, 64), colour::gold, "pad !"), 3, 3);
   stopEverywhere(*this);
 }
 
-ChecklistPanel::ChecklistPanel(const std::vector<TrayTable>& trays, const std::string& closeButton) {
+ChecklistPanel::ChecklistPanel(const std::vector<TrayTable>& trays,
+                               const std::string& closeButton) {
   frames(9);
   label(6, "end");
   label(7, "goback");
@@ -109,27 +115,30 @@ ChecklistPanel::ChecklistPanel(const std::vector<TrayTable>& trays, const std::s
   opens(body, 2, 6);
   body.at(9, Pose{400, 240, 0.3, 0.3, 0, 0.5});
   std::vector<TrayTable> lists = trays;
-  place("inchkpanel", [lists] {
-    auto in = rt::make<rt::Clip>();
-    in->mouseEnabled = false;
-    in->mouseChildren = false;
-    double y = -120;
-    for (const TrayTable& t : lists) {
-      for (const TrayTool& tool : t.tools) {
-        std::string mark = tool.mark;
-        in->place(mark, [mark] {
-          auto m = rt::make<ToolMark>();
-          m->look = Look::forName(mark, box(26, 26));
-          return std::shared_ptr<rt::DisplayObject>(m);
-        }).pos(-60, y);
-        in->place(mark + "Text", text(mark.substr(0, mark.size() - 3), {-40, -12, 160, 24},
-                                      {16, colour::ink, false, rt::TextAlign::Left}))
-            .pos(0, y);
-        y += 30;
-      }
-    }
-    return std::shared_ptr<rt::DisplayObject>(in);
-  }).at(1, Pose{400, 240, 0.01, 0.01, 0, 0}).at(6, Pose{400, 240});
+  place("inchkpanel",
+        [lists] {
+          auto in = rt::make<rt::Clip>();
+          in->mouseEnabled = false;
+          in->mouseChildren = false;
+          double y = -120;
+          for (const TrayTable& t : lists) {
+            for (const TrayTool& tool : t.tools) {
+              std::string mark = tool.mark;
+              in->place(mark, [mark] {
+                  auto m = rt::make<ToolMark>();
+                  m->look = Look::forName(mark, box(26, 26));
+                  return std::shared_ptr<rt::DisplayObject>(m);
+                }).pos(-60, y);
+              in->place(mark + "Text", text(mark.substr(0, mark.size() - 3), {-40, -12, 160, 24},
+                                            {16, colour::ink, false, rt::TextAlign::Left}))
+                  .pos(0, y);
+              y += 30;
+            }
+          }
+          return std::shared_ptr<rt::DisplayObject>(in);
+        })
+      .at(1, Pose{400, 240, 0.01, 0.01, 0, 0})
+      .at(6, Pose{400, 240});
   place(closeButton, button(Look::round(box(44, 44), colour::red, "X")), 6, 6).pos(560, 90);
   action(1, [this] { stop(); });
   action(6, [this] { stop(); });
@@ -141,7 +150,9 @@ ClockBar::ClockBar() {
   label(END, "end");
   mouseChildren = false;
   place("frame", Look::round({-160, -14, 320, 28}, colour::white));
-  place("fill", Look::rect({0, -9, 300, 18}, colour::play)).at(1, {-150, 0}).at(END, Pose{-150, 0, 0.01, 1});
+  place("fill", Look::rect({0, -9, 300, 18}, colour::play))
+      .at(1, {-150, 0})
+      .at(END, Pose{-150, 0, 0.01, 1});
   place("bHeart1", heart(false)).pos(-60, 0);
   place("bHeart2", heart(false)).pos(0, 0);
   place("bHeart3", heart(false)).pos(60, 0);
@@ -178,14 +189,18 @@ ClockCompletePopup::ClockCompletePopup() {
     t->visible = false;  // kept up by the clock; the end time shows in txtTime1
     return std::shared_ptr<rt::DisplayObject>(t);
   }).pos(400, 240);
-  place("levelTxt", [] {
-    auto t = rt::make<rt::Clip>();
-    t->frames(2);
-    t->place("look", Look::rect(box(260, 30), popupFill, "Done in time!"), 1, 1);
-    t->place("look", Look::rect(box(260, 30), popupFill, "Time is up!"), 2, 2);
-    stopEverywhere(*t);
-    return std::shared_ptr<rt::DisplayObject>(t);
-  }, 2, 6).pos(400, 140);
+  place(
+      "levelTxt",
+      [] {
+        auto t = rt::make<rt::Clip>();
+        t->frames(2);
+        t->place("look", Look::rect(box(260, 30), popupFill, "Done in time!"), 1, 1);
+        t->place("look", Look::rect(box(260, 30), popupFill, "Time is up!"), 2, 2);
+        stopEverywhere(*t);
+        return std::shared_ptr<rt::DisplayObject>(t);
+      },
+      2, 6)
+      .pos(400, 140);
   place("txtTime1", text("", {-50, -14, 100, 28}, {22, colour::ink, true}), 2, 6).pos(400, 185);
   place("lHeart1", heart(true), 2, 6).pos(340, 250);
   place("lHeart2", heart(true), 2, 6).pos(400, 250);
@@ -221,7 +236,8 @@ ExitPopup::ExitPopup() {
   frames(6);
   label(4, "end");
   label(5, "goback");
-  auto& body = place("bg", Look::round({-180, -110, 360, 220}, popupFill, "Leave the clinic?"), 2, 5);
+  auto& body =
+      place("bg", Look::round({-180, -110, 360, 220}, popupFill, "Leave the clinic?"), 2, 5);
   opens(body, 2, 4);
   body.at(5, Pose{400, 240, 0.5, 0.5, 0, 0.5});
   place("btnYes", button(Look::round(box(110, 48), colour::play, "Yes")), 4, 4).pos(320, 300);

@@ -7,19 +7,23 @@ using S = SoundController_FKT;
 
 constexpr SoundRow kMusics[] = {{S::MUSIC_INGAME1, "InGame_FKT", 1, true}};
 constexpr SoundRow kSounds[] = {
-    {S::SOUND_CLICK, "Click_FKT"},     {S::SOUND_STAR, "Star_FKT"},       {S::SOUND_DROP, "Drop_FKT"},
-    {S::SOUND_LEVELUP, "LevelUp_FKT"}, {S::SOUND_SMILY, "Smily_FKT"},     {S::SOUND_TOLLYP1, "TollyP1_FKT"},
-    {S::SOUND_TOLLYH1, "TollyH1_FKT"}, {S::SOUND_TOLLYH2, "TollyH2_FKT"}, {S::SOUND_TOLLYH3, "TollyH3_FKT"},
-    {S::SOUND_TOLLYS1, "TollyS1_FKT"}, {S::SOUND_TOLLYS2, "TollyS2_FKT"}, {S::SOUND_TOLLYS3, "TollyS3_FKT"},
-    {S::SOUND_TOLLYST1, "TollyST1_FKT"}, {S::SOUND_TOLLYST2, "TollyST2_FKT"}, {S::SOUND_POPUP, "Popup_FKT"},
-    {S::SOUND_SNEEZE, "Sneeze_FKT"},
+    {S::SOUND_CLICK, "Click_FKT"},       {S::SOUND_STAR, "Star_FKT"},
+    {S::SOUND_DROP, "Drop_FKT"},         {S::SOUND_LEVELUP, "LevelUp_FKT"},
+    {S::SOUND_SMILY, "Smily_FKT"},       {S::SOUND_TOLLYP1, "TollyP1_FKT"},
+    {S::SOUND_TOLLYH1, "TollyH1_FKT"},   {S::SOUND_TOLLYH2, "TollyH2_FKT"},
+    {S::SOUND_TOLLYH3, "TollyH3_FKT"},   {S::SOUND_TOLLYS1, "TollyS1_FKT"},
+    {S::SOUND_TOLLYS2, "TollyS2_FKT"},   {S::SOUND_TOLLYS3, "TollyS3_FKT"},
+    {S::SOUND_TOLLYST1, "TollyST1_FKT"}, {S::SOUND_TOLLYST2, "TollyST2_FKT"},
+    {S::SOUND_POPUP, "Popup_FKT"},       {S::SOUND_SNEEZE, "Sneeze_FKT"},
 };
 
 constexpr CueRow kCues[] = {
-    {"click", S::SOUND_CLICK},     {"star", S::SOUND_STAR},       {"drop", S::SOUND_DROP},
-    {"smily", S::SOUND_SMILY},     {"tollyp1", S::SOUND_TOLLYP1}, {"tollyh1", S::SOUND_TOLLYH1},
-    {"tollyh2", S::SOUND_TOLLYH2}, {"tollyh3", S::SOUND_TOLLYH3}, {"tollys1", S::SOUND_TOLLYS1},
-    {"tollys2", S::SOUND_TOLLYS2}, {"tollys3", S::SOUND_TOLLYS3}, {"popup", S::SOUND_POPUP},
+    {"click", S::SOUND_CLICK},     {"star", S::SOUND_STAR},
+    {"drop", S::SOUND_DROP},       {"smily", S::SOUND_SMILY},
+    {"tollyp1", S::SOUND_TOLLYP1}, {"tollyh1", S::SOUND_TOLLYH1},
+    {"tollyh2", S::SOUND_TOLLYH2}, {"tollyh3", S::SOUND_TOLLYH3},
+    {"tollys1", S::SOUND_TOLLYS1}, {"tollys2", S::SOUND_TOLLYS2},
+    {"tollys3", S::SOUND_TOLLYS3}, {"popup", S::SOUND_POPUP},
     {"sneeze", S::SOUND_SNEEZE},   {"sneezestop", S::SOUND_SNEEZE, Cue::Stop},
 };
 
@@ -78,16 +82,22 @@ class FakeZoomPanel : public rt::Clip {
     label(4, "end");
     label(5, "zoomEnd");
     place("bg", rt::Look::round({-200, -150, 400, 300}, 0xE0F7FA, "zoom"), 2, 4).pos(400, 240);
-    place("germ", [] {
-      auto g = rt::make<rt::Clip>();
-      g->frames(2);
-      g->place("look", rt::Look::ellipse(art::box(50, 50), 0x7CB342, "germ"), 1, 1);
-      g->mouseChildren = false;
-      g->action(1, [p = g.get()] { p->stop(); });
-      g->action(2, [p = g.get()] { p->stop(); });
-      return std::shared_ptr<rt::DisplayObject>(g);
-    }, 4, 4).pos(400, 220);
-    place("btnPanelClose", art::button(rt::Look::round(art::box(44, 44), art::colour::red, "X")), 4, 4).pos(570, 120);
+    place(
+        "germ",
+        [] {
+          auto g = rt::make<rt::Clip>();
+          g->frames(2);
+          g->place("look", rt::Look::ellipse(art::box(50, 50), 0x7CB342, "germ"), 1, 1);
+          g->mouseChildren = false;
+          g->action(1, [p = g.get()] { p->stop(); });
+          g->action(2, [p = g.get()] { p->stop(); });
+          return std::shared_ptr<rt::DisplayObject>(g);
+        },
+        4, 4)
+        .pos(400, 220);
+    place("btnPanelClose", art::button(rt::Look::round(art::box(44, 44), art::colour::red, "X")), 4,
+          4)
+        .pos(570, 120);
     action(1, [this] { stop(); });
     action(4, [this] {
       stop();
@@ -153,15 +163,15 @@ Step_FKT::Step_FKT() : TreatmentStep(fakeSettings()) {
                finishTool("lens");
              }
            }}};
-  buttons = {{"btnPanelClose", [this] { return standsAtEnd("zoomPanel"); }, [this] { closeZoom(); }}};
+  buttons = {
+      {"btnPanelClose", [this] { return standsAtEnd("zoomPanel"); }, [this] { closeZoom(); }}};
   backRows = {{"zoomScreen", [this] { closeZoom(); }}};
   reactions = {{"sad", "tired"}, {"tired", "sad", "sneeze"}};
   handRows = {{.twin = "Dtowel", .label = "h_hitbody"}};
-  loop = {Block::BackPermission, Block::ReturnOnLevelUp, Block::Clock,    Block::ReturnOnPause,
+  loop = {Block::BackPermission, Block::ReturnOnLevelUp, Block::Clock,       Block::ReturnOnPause,
           Block::CursorShow,     Block::EndOfPlay,       Block::CursorPlace, Block::SetVisibility,
           Block::Reaction,       Block::IdlePrompt,      Block::SetHand};
 }
-
 
 void Step_FKT::setInitState() { TreatmentStep::setInitState(); }
 
@@ -208,6 +218,8 @@ FKT::FKT() {
   curtainOpeningFrame = 8;
 }
 
-std::shared_ptr<SoundControllerBase> FKT::makeSoundController() { return std::make_shared<SoundController_FKT>(); }
+std::shared_ptr<SoundControllerBase> FKT::makeSoundController() {
+  return std::make_shared<SoundController_FKT>();
+}
 
 std::shared_ptr<TreatmentStep> FKT::makeStep() { return rt::make<Step_FKT>(); }
