@@ -2,9 +2,9 @@
 // What the window run and the headless run share: the module folder, the shell on the stage.
 
 #include <cstdint>
-#include <string>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "rt/stage.hpp"
 #include "shell/SWCClass.hpp"

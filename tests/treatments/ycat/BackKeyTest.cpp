@@ -14,10 +14,10 @@ enum class Permission { SetTrue, Cleared, Unchanged };
 
 struct BackRow {
   const char* state;
-  std::function<void()> enter;        // brings the scene into the state
-  const char* after;                  // GameState_T after the key
+  std::function<void()> enter;         // brings the scene into the state
+  const char* after;                   // GameState_T after the key
   std::function<bool()> closedAtOnce;  // what the key left closed (empty: nothing to test)
-  Permission permission;              // what each frame writes on the shell's canBackApp
+  Permission permission;               // what each frame writes on the shell's canBackApp
 };
 
 TEST_F(YCT1Test, TheBackKeyActsByTheScenesState) {
@@ -71,7 +71,9 @@ TEST_F(YCT1Test, TheBackKeyActsByTheScenesState) {
          pressOn("panel1.chimta");
          moveTo("hitfish");
        },
-       "pause", {}, Permission::Unchanged},
+       "pause",
+       {},
+       Permission::Unchanged},
   };
   for (const BackRow& row : rows) {
     SCOPED_TRACE(row.state);

@@ -16,8 +16,9 @@ TEST(FoodTable, EachFoodHasItsWayOfBeingTaken) {
     const char* cue;
   };
   const Row rows[] = {
-      {"FD_ice", "eaticecream", ""},  {"FD_candy", "eaticecream", ""}, {"FD_cake", "eatcake", ""},
-      {"FD_apple", "eatcake", ""},    {"FD_soup", "drinksyrup", "syrup"}, {"FD_milk", "drinkmilk", "sip"},
+      {"FD_ice", "eaticecream", ""},       {"FD_candy", "eaticecream", ""},
+      {"FD_cake", "eatcake", ""},          {"FD_apple", "eatcake", ""},
+      {"FD_soup", "drinksyrup", "syrup"},  {"FD_milk", "drinkmilk", "sip"},
       {"FD_lemonade", "drinkmilk", "sip"},
   };
   for (const Row& r : rows) {

@@ -22,9 +22,12 @@ TEST_F(YCT1Test, TheControllerBuildsOneMusicAndThirtySixEffects) {
     bool loops;
   };
   const Row rows[] = {
-      {S::SOUND_CATPOS, "CatPositive_YCT1", 1, false},  {S::SOUND_SCAN, "ScanSound_YCT1", 1, true},
-      {S::SOUND_ULTRA, "Ultramachine_YCT1", 1, true},   {S::SOUND_DROP, "DropSound_YCT1", 0.5, false},
-      {S::SOUND_SIP, "SipSound_YCT1", 1, true},         {S::SOUND_EAT, "EatSound_YCT1", 1, true},
+      {S::SOUND_CATPOS, "CatPositive_YCT1", 1, false},
+      {S::SOUND_SCAN, "ScanSound_YCT1", 1, true},
+      {S::SOUND_ULTRA, "Ultramachine_YCT1", 1, true},
+      {S::SOUND_DROP, "DropSound_YCT1", 0.5, false},
+      {S::SOUND_SIP, "SipSound_YCT1", 1, true},
+      {S::SOUND_EAT, "EatSound_YCT1", 1, true},
       {S::SOUND_TOLLYST2, "TollyGoodWorkSound_YCT1", 1, false},
       {S::SOUND_TOLLYST1, "TryOnceMoreSound_YCT1", 1, false},
       {S::SOUND_LEVELUP, "LevelUp_YCT1", 1, false},

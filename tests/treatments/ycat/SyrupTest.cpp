@@ -23,11 +23,17 @@ TEST_F(YCT1Test, TheGlassTakesTheRightBottlesOnlyInOrder) {
   const Pours rows[] = {
       {"right order", {"greentube", "purpleflask", "orangebottle"}, "", true},
       {"a decoy first", {"pinktube"}, "dropgreentube", false},
-      {"every decoy", {"pinktube", "yellowtube", "redflask", "purplebottle"}, "dropgreentube", false},
+      {"every decoy",
+       {"pinktube", "yellowtube", "redflask", "purplebottle"},
+       "dropgreentube",
+       false},
       {"orange first", {"orangebottle"}, "dropgreentube", false},
       {"purple before green", {"purpleflask", "greentube"}, "droppurpleflask", false},
       {"green, then orange", {"greentube", "orangebottle"}, "droppurpleflask", false},
-      {"green, a decoy, purple", {"greentube", "redflask", "purpleflask"}, "droporangebottle", false},
+      {"green, a decoy, purple",
+       {"greentube", "redflask", "purpleflask"},
+       "droporangebottle",
+       false},
   };
   for (const Pours& row : rows) {
     SCOPED_TRACE(row.what);
@@ -37,7 +43,8 @@ TEST_F(YCT1Test, TheGlassTakesTheRightBottlesOnlyInOrder) {
     waitUntil("syrupMiniGame", "end", 10);
     EXPECT_EQ(step()->currentFrame(), 2) << "the close-up frame";
     EXPECT_EQ(step()->GameState_T, "miniGame");
-    EXPECT_FALSE(clip("syrupMiniGame.inpanel.greentube")->filters.empty()) << "the green tube glows";
+    EXPECT_FALSE(clip("syrupMiniGame.inpanel.greentube")->filters.empty())
+        << "the green tube glows";
     for (const std::string& bottle : row.bottles) {
       pour(bottle);
       EXPECT_FALSE(step()->dragObject);
@@ -97,7 +104,8 @@ TEST_F(YCT1Test, ClosedEarlyThePanelLeavesTheSyrupUnmixedAndOpensAgain) {
   // By the back key: at once.
   tapOn("panel1.syrup");
   waitUntil("syrupMiniGame", "end", 10);
-  EXPECT_EQ(label("syrupMiniGame.inpanel.glass"), "dropgreentube") << "each opening starts a fresh glass";
+  EXPECT_EQ(label("syrupMiniGame.inpanel.glass"), "dropgreentube")
+      << "each opening starts a fresh glass";
   driver.back();
   EXPECT_EQ(label("syrupMiniGame"), "miniGameEnd");
   EXPECT_EQ(step()->GameState_T, "menu");

@@ -11,11 +11,10 @@ namespace yct1_testing {
 namespace {
 
 struct Locked {
-  const char* tool;   // the icon pressed
-  const char* mark;   // its mark, "uncheck" until then
+  const char* tool;              // the icon pressed
+  const char* mark;              // its mark, "uncheck" until then
   std::function<void()> before;  // the steps done before it is tried
 };
-
 
 TEST_F(YCT1Test, EachToolBeforeItsUnlockIsNotPickedUp) {
   const Locked rows[] = {

@@ -42,13 +42,13 @@ class YCT1Test : public testing_support::StageTest {
   void waitUntil(const std::string& path, const std::string& label, int maxTicks = 300);
 
   // Each step of the treatment done as a player does it.
-  void xray();           // found and scanned
-  void pushBoneOut();    // the bone out, the fish in the mouth
-  void pullFish();       // the fish carried to the tray
+  void xray();         // found and scanned
+  void pushBoneOut();  // the bone out, the fish in the mouth
+  void pullFish();     // the fish carried to the tray
   void cleanMouth();
   void massage();
-  void mixSyrup();       // the three bottles in order; back on the treatment
-  void giveSyrup();      // drunk
+  void mixSyrup();   // the three bottles in order; back on the treatment
+  void giveSyrup();  // drunk
   void giveToy(const std::string& toy = "T_rat");
   void giveFood(const std::string& food = "FD_milk");
   // Picks the icon's item in its panel; the icon then shows it.

@@ -43,8 +43,10 @@ TreatmentSettings yct1Settings() {
        {"chimtaChk", "milkChk"}},
       {"panel2",
        {{"tissue", "tissueChk", made<TissueIcon_YCT1>()},
-        {"ultramachine", "ultramachineChk", made<ToolIcon_YCT1>(std::string("ultrasound"), c::ultra)},
-        {"massagehand", "massagehandChk", made<ToolIcon_YCT1>(std::string("massage hand"), c::massage)},
+        {"ultramachine", "ultramachineChk",
+         made<ToolIcon_YCT1>(std::string("ultrasound"), c::ultra)},
+        {"massagehand", "massagehandChk",
+         made<ToolIcon_YCT1>(std::string("massage hand"), c::massage)},
         {"toy", "ratChk", made<ToyIcon_YCT1>()}},
        {"tissueChk", "ultramachineChk"}},
   };

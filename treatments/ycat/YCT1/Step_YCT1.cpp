@@ -57,14 +57,17 @@ void Step_YCT1::placeArt() {
   place("hitbone", Look::forName("hitbone", box(60, 10))).pos(catX, boneOutY);
   place("hitfish", Look::forName("hitfish", box(70, 40))).pos(catX, catY - 70);
   place<UltraTool_YCT1>("ultratool").pos(catX, catY);
-  place("soundmachine", shape(captioned(Look::round(box(90, 60), c::ultra), "ultrasound machine", 10))).pos(585, 110);
+  place("soundmachine",
+        shape(captioned(Look::round(box(90, 60), c::ultra), "ultrasound machine", 10)))
+      .pos(585, 110);
   place<RedLight_YCT1>("redlight").pos(215, 110);
   place<Arrow_YCT1>("arr").pos(catX + 80, catY + 20);
   place<FishTray_YCT1>("tray").pos(620, 400);
   // Spare copies on the side table; no step uses them.
   place("chimta1", shape(captioned(Look::round(box(20, 50), c::chimta), "", 8))).pos(560, 440);
   place<SpareMassageHand_YCT1>("massagehand1").pos(600, 440);
-  place("xraymachine1", shape(captioned(Look::rect(box(40, 40), c::xray), "x-ray", 8))).pos(650, 440);
+  place("xraymachine1", shape(captioned(Look::rect(box(40, 40), c::xray), "x-ray", 8)))
+      .pos(650, 440);
 
   place<Mc_pet_toy_197>("toyPanel");
   place<Mc_pet_spary_187>("foodPanel");
@@ -81,8 +84,9 @@ void Step_YCT1::placeArt() {
   place<Dtoy1_YCT1>("Dtoy1").pose(parked);
   place<Dfood1_YCT1>("Dfood1").pose(parked);
   for (const Bottle_YCT1& b : kBottles_YCT1)
-    place("D" + std::string(b.name), [&b] { return std::shared_ptr<rt::DisplayObject>(rt::make<BottleTwin_YCT1>(b)); })
-        .pose(parked);
+    place("D" + std::string(b.name), [&b] {
+      return std::shared_ptr<rt::DisplayObject>(rt::make<BottleTwin_YCT1>(b));
+    }).pose(parked);
 
   placeFrameworkAbove();
 }

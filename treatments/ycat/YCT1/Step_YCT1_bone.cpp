@@ -26,7 +26,9 @@ void Step_YCT1::catToAndRestartReaction(const std::string& pose) {
   responseTime = 0;
 }
 
-std::string Step_YCT1::catPose() const { return patient() ? patient()->currentLabel() : std::string(); }
+std::string Step_YCT1::catPose() const {
+  return patient() ? patient()->currentLabel() : std::string();
+}
 
 bool Step_YCT1::pointerInside(const std::string& path) const {
   auto area = child(path);
@@ -70,7 +72,8 @@ void Step_YCT1::setVisibility() {
   if (currentFrame() != 1 || !isBoneRemoved) return;
   stopSound(S::SOUND_BUBBLE);
   for (int i = 1; i <= 4; ++i)
-    if (auto bubble = clip("cat.incat.body.bubble" + std::to_string(i))) bubble->gotoAndStop("blank");
+    if (auto bubble = clip("cat.incat.body.bubble" + std::to_string(i)))
+      bubble->gotoAndStop("blank");
 }
 
 void Step_YCT1::duringEndDelay() {
@@ -262,7 +265,8 @@ void Step_YCT1::cleanFace() {
 }
 
 void Step_YCT1::unlockFoodWhenReady() {
-  if (isTissueActDone && isSyrupActDone && markShows("milkChk", "uncheck")) setMark("milkChk", "blank");
+  if (isTissueActDone && isSyrupActDone && markShows("milkChk", "uncheck"))
+    setMark("milkChk", "blank");
 }
 
 // ---- Massage ----

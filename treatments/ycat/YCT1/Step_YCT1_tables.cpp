@@ -23,7 +23,10 @@ void Step_YCT1::listTools() {
        .kind = ToolKind::Rub,
        .afterPick = [this] { playEffects("ultramachine"); },
        .onDrop = [this] { playEffects("ultramachinestop"); },
-       .onMove = [this] { if (overlaps("Dultramachine.hit", "fishbone")) pushBone(); },
+       .onMove =
+           [this] {
+             if (overlaps("Dultramachine.hit", "fishbone")) pushBone();
+           },
        .cleanUp =
            [this] {
              if (isBoneRemoved) return;
@@ -52,7 +55,8 @@ void Step_YCT1::listTools() {
        .onMove = [this] { cleanFace(); },
        .cleanUp =
            [this] {
-             if (auto icon = iconOf("tissue"); icon && !isTissueActDone) icon->gotoAndStop(TissueIcon_YCT1::CAME_BACK);
+             if (auto icon = iconOf("tissue"); icon && !isTissueActDone)
+               icon->gotoAndStop(TissueIcon_YCT1::CAME_BACK);
            }},
       {.name = "massagehand",
        .kind = ToolKind::Rub,
@@ -73,20 +77,24 @@ void Step_YCT1::listTools() {
       {.name = "toy",
        .kind = ToolKind::Drop,
        .twin = "Dtoy1",
-       .twinLabel = [this] { return iconOf("toy") ? iconOf("toy")->currentLabel() : std::string(); },
+       .twinLabel =
+           [this] { return iconOf("toy") ? iconOf("toy")->currentLabel() : std::string(); },
        .canPick = [this] { return iconOf("toy") && iconOf("toy")->currentFrame() != 1; },
        .onDrop = [this] { giveRat(); },
        .dropUnlessBusy = true},
       {.name = "food",
        .kind = ToolKind::Drop,
        .twin = "Dfood1",
-       .twinLabel = [this] { return iconOf("food") ? iconOf("food")->currentLabel() : std::string(); },
+       .twinLabel =
+           [this] { return iconOf("food") ? iconOf("food")->currentLabel() : std::string(); },
        .canPick = [this] { return iconOf("food") && iconOf("food")->currentFrame() != 1; },
        // The candy and the soup leave their stick and bowl in the tray while carried.
        .heldLook =
            [](rt::Clip& icon, rt::Clip& twin) {
-             if (isFoodStepped(twin.currentLabel())) icon.nextFrame();
-             else icon.visible = false;
+             if (isFoodStepped(twin.currentLabel()))
+               icon.nextFrame();
+             else
+               icon.visible = false;
            },
        .onDrop = [this] { giveMilk(); },
        .cleanUp =
@@ -109,11 +117,11 @@ void Step_YCT1::listTools() {
 
 void Step_YCT1::listTables() {
   loop = loopHead();
-  loop.insert(loop.end(), {Block::CursorShow, Block::EndOfPlay, Block::CursorPlace, Block::SetVisibility,
-                           own("scan countdown", [this] { scanCountdown(); }),
+  loop.insert(loop.end(), {Block::CursorShow, Block::EndOfPlay, Block::CursorPlace,
+                           Block::SetVisibility, own("scan countdown", [this] { scanCountdown(); }),
                            own("bone falls back", [this] { fallBack(); }),
-                           own("ultrasound view", [this] { probeView(); }), Block::Reaction, Block::IdlePrompt,
-                           Block::SetHand});
+                           own("ultrasound view", [this] { probeView(); }), Block::Reaction,
+                           Block::IdlePrompt, Block::SetHand});
 
   auto standsAtEnd = [this](const char* panel) {
     return [this, panel] { return clip(panel) && clip(panel)->currentLabel() == "end"; };
@@ -131,11 +139,16 @@ void Step_YCT1::listTables() {
       {"btnMiniGameClose", standsAtEnd("syrupMiniGame"), closes("syrupMiniGame")},
   };
 
-  auto iconAtRest = [this](const char* icon) { return iconOf(icon) && iconOf(icon)->currentFrame() == 1; };
+  auto iconAtRest = [this](const char* icon) {
+    return iconOf(icon) && iconOf(icon)->currentFrame() == 1;
+  };
   taps = {
-      {"syrup", [this] { return !busy && !isSyrupDone && markShows("syrupChk", "blank"); }, [this] { openMixingPanel(); }},
-      {"toy", [this, iconAtRest] { return !busy && iconAtRest("toy"); }, [this] { openToyPanel(); }},
-      {"food", [this, iconAtRest] { return !busy && iconAtRest("food"); }, [this] { openFoodPanel(); }},
+      {"syrup", [this] { return !busy && !isSyrupDone && markShows("syrupChk", "blank"); },
+       [this] { openMixingPanel(); }},
+      {"toy", [this, iconAtRest] { return !busy && iconAtRest("toy"); },
+       [this] { openToyPanel(); }},
+      {"food", [this, iconAtRest] { return !busy && iconAtRest("food"); },
+       [this] { openFoodPanel(); }},
   };
 
   backRows = {
@@ -152,15 +165,17 @@ void Step_YCT1::listTables() {
   reactions = {{"sad", "tired", ""}, {"tired", "sad", ""}};
 
   auto onCloseUp = [this] { return currentFrame() != 1; };
-  auto lastPicked = [this](const char* icon) { return [this, icon] { return currentObject == icon; }; };
+  auto lastPicked = [this](const char* icon) {
+    return [this, icon] { return currentObject == icon; };
+  };
   auto catShows = [this](const char* pose) { return [this, pose] { return catPose() == pose; }; };
   auto stopShake = [this] { stopSound(SoundController_YCT1::SOUND_OBJECTSHAKE); };
   handRows = {
       // On the close-up frame only the mixing glass points: at the bottle it waits for.
       {"", [this, onCloseUp] { return onCloseUp() && heldBottleIsAwaited(); }, "h_glass"},
       {"", onCloseUp, ""},
-      {"Dxraymachine", [this] { return !busy && markShows("xraymachineChk", "blank"); }, "h_xray", 0,
-       [this] { xrayView(true); }},
+      {"Dxraymachine", [this] { return !busy && markShows("xraymachineChk", "blank"); }, "h_xray",
+       0, [this] { xrayView(true); }},
       {"", lastPicked("xraymachine"), "", 0, [this] { xrayView(false); }},
       {"", lastPicked("ultramachine"), "", 0, [this] { probeView(); }},
       {"Dchimta", catShows("fishnormal"), "h_mouth", 0, stopShake},

@@ -11,7 +11,9 @@ YCT1::YCT1() : urlHandler_(std::make_unique<URLHandler>()) {
 
 YCT1::~YCT1() = default;
 
-std::shared_ptr<SoundControllerBase> YCT1::makeSoundController() { return std::make_shared<SoundController_YCT1>(); }
+std::shared_ptr<SoundControllerBase> YCT1::makeSoundController() {
+  return std::make_shared<SoundController_YCT1>();
+}
 
 std::shared_ptr<TreatmentStep> YCT1::makeStep() { return rt::make<Step_YCT1>(); }
 

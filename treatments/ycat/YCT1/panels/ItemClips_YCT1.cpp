@@ -7,12 +7,13 @@ using namespace art;
 using rt::Look;
 
 rt::Factory itemPicture(const Item_YCT1& item, const std::string& suffix, double size) {
-  return shape(captioned(Look::round(box(size, size), item.colour), std::string(item.caption) + suffix, size * 0.22));
+  return shape(captioned(Look::round(box(size, size), item.colour),
+                         std::string(item.caption) + suffix, size * 0.22));
 }
 }  // namespace
 
-ItemStrip_YCT1::ItemStrip_YCT1(std::span<const Item_YCT1> items, const std::string& emptyCaption, double size,
-                               bool withAfterFrames) {
+ItemStrip_YCT1::ItemStrip_YCT1(std::span<const Item_YCT1> items, const std::string& emptyCaption,
+                               double size, bool withAfterFrames) {
   mouseChildren = false;
   int frame = 2;
   auto placeItem = [&](const Item_YCT1& item, const std::string& suffix) {
@@ -24,7 +25,9 @@ ItemStrip_YCT1::ItemStrip_YCT1(std::span<const Item_YCT1> items, const std::stri
   if (withAfterFrames) total += 2;
   frames(total);
   if (!emptyCaption.empty())
-    place("item", shape(captioned(Look::round(box(size, size), colour::white), emptyCaption, size * 0.2)), 1, 1);
+    place("item",
+          shape(captioned(Look::round(box(size, size), colour::white), emptyCaption, size * 0.2)),
+          1, 1);
   for (const Item_YCT1& item : items) {
     label(frame, std::string(item.name));
     placeItem(item, "");

@@ -6,13 +6,14 @@
 #include <span>
 #include <string>
 
-#include "treatments/ycat/YCT1/panels/Items_YCT1.hpp"
 #include "rt/clip.hpp"
+#include "treatments/ycat/YCT1/panels/Items_YCT1.hpp"
 
 class ItemStrip_YCT1 : public rt::Clip {
  protected:
   // emptyCaption: what frame 1 shows (the icon before a choice); empty for none.
-  ItemStrip_YCT1(std::span<const Item_YCT1> items, const std::string& emptyCaption, double size, bool withAfterFrames);
+  ItemStrip_YCT1(std::span<const Item_YCT1> items, const std::string& emptyCaption, double size,
+                 bool withAfterFrames);
 };
 
 class ToyShown_YCT1 : public ItemStrip_YCT1 {

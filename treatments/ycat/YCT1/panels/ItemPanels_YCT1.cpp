@@ -22,22 +22,25 @@ ItemPanel_YCT1::ItemPanel_YCT1(std::span<const Item_YCT1> items, const std::stri
   const rt::Pose open{400, 240};
   // The shade covers the whole stage, so that no press reaches the trays while it is open.
   place("shade", shape(shadeLook()), 2, GOBACK);
-  place("board", shape(captioned(Look::round({-330, -210, 660, 420}, colour::panel), title, 20)), 2, GOBACK)
+  place("board", shape(captioned(Look::round({-330, -210, 660, 420}, colour::panel), title, 20)), 2,
+        GOBACK)
       .at(2, small)
       .at(END, open)
       .at(GOBACK, small);
-  place("inpanel",
-        [items] {
-          auto grid = std::make_shared<rt::Clip>();
-          for (int i = 0; i < int(items.size()); ++i) {
-            const Item_YCT1& item = items[i];
-            grid->place(std::string(item.name),
-                        picture({{captioned(Look::round(box(110, 90), item.colour), std::string(item.caption), 14)}}))
-                .pos(-225 + (i % 4) * 150, -110 + (i / 4) * 110);
-          }
-          return std::shared_ptr<rt::DisplayObject>(grid);
-        },
-        2, GOBACK)
+  place(
+      "inpanel",
+      [items] {
+        auto grid = std::make_shared<rt::Clip>();
+        for (int i = 0; i < int(items.size()); ++i) {
+          const Item_YCT1& item = items[i];
+          grid->place(std::string(item.name),
+                      picture({{captioned(Look::round(box(110, 90), item.colour),
+                                          std::string(item.caption), 14)}}))
+              .pos(-225 + (i % 4) * 150, -110 + (i / 4) * 110);
+        }
+        return std::shared_ptr<rt::DisplayObject>(grid);
+      },
+      2, GOBACK)
       .at(2, small)
       .at(END, open)
       .at(GOBACK, small);

@@ -15,7 +15,8 @@ class ItemPanel_YCT1 : public rt::Clip {
   static constexpr int CLOSED = 6;
 
  protected:
-  ItemPanel_YCT1(std::span<const Item_YCT1> items, const std::string& title, const std::string& closeButton);
+  ItemPanel_YCT1(std::span<const Item_YCT1> items, const std::string& title,
+                 const std::string& closeButton);
 };
 
 class Mc_pet_toy_197 : public ItemPanel_YCT1 {

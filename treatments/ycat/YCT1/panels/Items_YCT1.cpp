@@ -6,8 +6,9 @@ struct FoodRow {
   FoodWay_YCT1 way;
 };
 constexpr FoodRow kFoodTable[] = {
-    {"FD_ice", {"eaticecream", ""}}, {"FD_candy", {"eaticecream", ""}}, {"FD_cake", {"eatcake", ""}},
-    {"FD_apple", {"eatcake", ""}},   {"FD_soup", {"drinksyrup", "syrup"}},
+    {"FD_ice", {"eaticecream", ""}},      {"FD_candy", {"eaticecream", ""}},
+    {"FD_cake", {"eatcake", ""}},         {"FD_apple", {"eatcake", ""}},
+    {"FD_soup", {"drinksyrup", "syrup"}},
 };
 constexpr FoodWay_YCT1 kAnyOtherFood{"drinkmilk", "sip"};
 }  // namespace

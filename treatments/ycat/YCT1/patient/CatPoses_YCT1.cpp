@@ -25,7 +25,8 @@ std::vector<Part> catFigure(const std::string& pose) {
       {Look::ellipse(box(30, 12), 0xD84315), 0, -70, "mouth"},
       {Look::round({-45, 130, 36, 22}, furEdge), 0, 0, "pawLeft"},
       {Look::round({9, 130, 36, 22}, furEdge), 0, 0, "pawRight"},
-      {captioned(Look::round(box(150, 24), colour::white), "Yellow cat: " + pose, 13), 0, 160, "caption"},
+      {captioned(Look::round(box(150, 24), colour::white), "Yellow cat: " + pose, 13), 0, 160,
+       "caption"},
   };
 }
 
@@ -34,13 +35,15 @@ class CatBody_YCT1 : public rt::Clip {
  public:
   CatBody_YCT1() {
     const double xs[] = {-40, -12, 16, 44};
-    for (int i = 0; i < 4; ++i) place<volcanocopy_13>("bubble" + std::to_string(i + 1)).pos(xs[i], 70 + (i % 2) * 14);
+    for (int i = 0; i < 4; ++i)
+      place<volcanocopy_13>("bubble" + std::to_string(i + 1)).pos(xs[i], 70 + (i % 2) * 14);
     action(1, [this] {
       stop();
       auto* scene = stepOf(*this);
       if (!scene || scene->isBoneRemoved) return;
       for (int i = 1; i <= 4; ++i)
-        if (auto b = childAs<rt::Clip>("bubble" + std::to_string(i))) b->gotoAndPlay(2 + 11 * (i - 1));
+        if (auto b = childAs<rt::Clip>("bubble" + std::to_string(i)))
+          b->gotoAndPlay(2 + 11 * (i - 1));
     });
   }
 };
@@ -63,18 +66,24 @@ CatPose_YCT1::CatPose_YCT1(const std::string& pose, int totalFrames, bool withBu
   if (withBubbles) place<CatBody_YCT1>("body");
 }
 
-CatIdle_YCT1::CatIdle_YCT1(const std::string& pose, bool withBubbles) : CatPose_YCT1(pose, 20, withBubbles) {
+CatIdle_YCT1::CatIdle_YCT1(const std::string& pose, bool withBubbles)
+    : CatPose_YCT1(pose, 20, withBubbles) {
   // A small breath so that a running pose shows that it runs.
   getChildByName("figure");
   if (pose == "fishnormal")
     place("fish", propPicture(Look::ellipse({-30, -82, 60, 22}, 0x90A4AE), "fish bone", 10));
-  if (pose == "mouthdirty") place("dirt", propPicture(Look::ellipse({-32, -84, 64, 28}, 0x795548), "dirty", 10));
-  if (pose == "sobbing") place("tear", propPicture(Look::ellipse({-34, -100, 10, 16}, 0x4FC3F7), ""));
-  if (pose == "happy") place("heart", propPicture(Look::ellipse({50, -170, 30, 26}, colour::red), "", 10));
+  if (pose == "mouthdirty")
+    place("dirt", propPicture(Look::ellipse({-32, -84, 64, 28}, 0x795548), "dirty", 10));
+  if (pose == "sobbing")
+    place("tear", propPicture(Look::ellipse({-34, -100, 10, 16}, 0x4FC3F7), ""));
+  if (pose == "happy")
+    place("heart", propPicture(Look::ellipse({50, -170, 30, 26}, colour::red), "", 10));
 }
 
 Yellowcat_laugh_YCT1::Yellowcat_laugh_YCT1() : CatPose_YCT1("laugh", 12, true) {
-  place("ha", propPicture(Look::round({55, -160, 50, 26}, colour::white), "ha ha")).at(1, {0, 0}).at(12, {0, -10});
+  place("ha", propPicture(Look::round({55, -160, 50, 26}, colour::white), "ha ha"))
+      .at(1, {0, 0})
+      .at(12, {0, -10});
   action(9, [this] { onScene(*this, [](Step_YCT1& s) { s.afterLaugh(); }); });
 }
 
@@ -100,14 +109,18 @@ Yellowcat_syrup_75::Yellowcat_syrup_75() : CatPose_YCT1("drinks", 1, false) {
     stop();
     auto spoon = childAs<rt::Clip>("inspoon");
     auto* scene = stepOf(*this);
-    if (spoon && scene && scene->isSoupGiven()) spoon->gotoAndStop(2);
-    else if (spoon) spoon->gotoAndStop(1);
+    if (spoon && scene && scene->isSoupGiven())
+      spoon->gotoAndStop(2);
+    else if (spoon)
+      spoon->gotoAndStop(1);
   });
 }
 
 syrp_77::syrp_77() {
   frames(31);
-  place("spoon", propPicture(Look::round({-12, -8, 70, 16}, 0xB388FF), "syrup", 10)).at(1, {60, -40}).at(20, {5, -70});
+  place("spoon", propPicture(Look::round({-12, -8, 70, 16}, 0xB388FF), "syrup", 10))
+      .at(1, {60, -40})
+      .at(20, {5, -70});
   action(31, [this] {
     stop();
     onScene(*this, [](Step_YCT1& s) { s.afterDrinkSyrup(); });
@@ -116,7 +129,9 @@ syrp_77::syrp_77() {
 
 DSFDFF_79::DSFDFF_79() {
   frames(30);
-  place("spoon", propPicture(Look::round({-12, -8, 70, 16}, 0xFFB74D), "soup", 10)).at(1, {60, -40}).at(20, {5, -70});
+  place("spoon", propPicture(Look::round({-12, -8, 70, 16}, 0xFFB74D), "soup", 10))
+      .at(1, {60, -40})
+      .at(20, {5, -70});
   action(30, [this] {
     stop();
     onScene(*this, [](Step_YCT1& s) { s.afterDrinkSoup(); });
@@ -134,14 +149,19 @@ Yellowcat_milk_37::Yellowcat_milk_37() : CatPose_YCT1("drinks", 12, false) {
 }
 
 Yellowcat_EAT1_83::Yellowcat_EAT1_83() : CatPose_YCT1("licks", 32, false) {
-  place("infood", [] {
-    auto food = std::make_shared<rt::Clip>();
-    food->frames(2);
-    food->stop();
-    food->place("ice", propPicture(Look::ellipse(box(40, 50), 0xF8BBD0), "ice cream", 9), 1, 1);
-    food->place("candy", propPicture(Look::ellipse(box(40, 40), 0xE040FB), "candy", 9), 2, 2);
-    return std::shared_ptr<rt::DisplayObject>(food);
-  }).at(1, {50, -50}).at(16, {25, -65}).at(32, {50, -50});
+  place("infood",
+        [] {
+          auto food = std::make_shared<rt::Clip>();
+          food->frames(2);
+          food->stop();
+          food->place("ice", propPicture(Look::ellipse(box(40, 50), 0xF8BBD0), "ice cream", 9), 1,
+                      1);
+          food->place("candy", propPicture(Look::ellipse(box(40, 40), 0xE040FB), "candy", 9), 2, 2);
+          return std::shared_ptr<rt::DisplayObject>(food);
+        })
+      .at(1, {50, -50})
+      .at(16, {25, -65})
+      .at(32, {50, -50});
   action(1, [this] {
     auto food = childAs<rt::Clip>("infood");
     auto* scene = stepOf(*this);
@@ -151,14 +171,19 @@ Yellowcat_EAT1_83::Yellowcat_EAT1_83() : CatPose_YCT1("licks", 32, false) {
 }
 
 Yellowcat_EAT2_85::Yellowcat_EAT2_85() : CatPose_YCT1("eats", 26, false) {
-  place("infood", [] {
-    auto food = std::make_shared<rt::Clip>();
-    food->frames(2);
-    food->stop();
-    food->place("cake", propPicture(Look::rect(box(50, 36), 0xFFCC80), "cake", 10), 1, 1);
-    food->place("apple", propPicture(Look::ellipse(box(40, 40), colour::red), "apple", 10), 2, 2);
-    return std::shared_ptr<rt::DisplayObject>(food);
-  }).at(1, {55, -40}).at(12, {20, -65}).at(25, {20, -65, 0.2, 0.2});
+  place("infood",
+        [] {
+          auto food = std::make_shared<rt::Clip>();
+          food->frames(2);
+          food->stop();
+          food->place("cake", propPicture(Look::rect(box(50, 36), 0xFFCC80), "cake", 10), 1, 1);
+          food->place("apple", propPicture(Look::ellipse(box(40, 40), colour::red), "apple", 10), 2,
+                      2);
+          return std::shared_ptr<rt::DisplayObject>(food);
+        })
+      .at(1, {55, -40})
+      .at(12, {20, -65})
+      .at(25, {20, -65, 0.2, 0.2});
   action(1, [this] {
     auto food = childAs<rt::Clip>("infood");
     auto* scene = stepOf(*this);
@@ -173,7 +198,10 @@ Yellowcat_EAT2_85::Yellowcat_EAT2_85() : CatPose_YCT1("eats", 26, false) {
 }
 
 Yellowcat_balloon_91::Yellowcat_balloon_91() : CatPose_YCT1("plays", 10, false) {
-  place("balloon", propPicture(Look::ellipse(box(44, 54), 0xEF5350), "balloon", 10)).at(1, {80, -120}).at(5, {70, -135}).at(10, {80, -120});
+  place("balloon", propPicture(Look::ellipse(box(44, 54), 0xEF5350), "balloon", 10))
+      .at(1, {80, -120})
+      .at(5, {70, -135})
+      .at(10, {80, -120});
   action(9, [this] { onScene(*this, [](Step_YCT1& s) { s.afterRatPlay(); }); });
 }
 
@@ -199,7 +227,9 @@ Yellowcat_toy_58::Yellowcat_toy_58() : CatPose_YCT1("plays", 16, false) {
 volcanocopy_13::volcanocopy_13() {
   frames(BLANK);
   label(BLANK, "blank");
-  place("bubble", shape(Look::ellipse(box(14, 14), 0xB3E5FC)), 2, 48).at(2, {0, 0, 0.4, 0.4}).at(48, {0, -60, 1.2, 1.2, 0, 0.2});
+  place("bubble", shape(Look::ellipse(box(14, 14), 0xB3E5FC)), 2, 48)
+      .at(2, {0, 0, 0.4, 0.4})
+      .at(48, {0, -60, 1.2, 1.2, 0, 0.2});
   action(1, [this] {
     stop();
     stopSound_YCT1(S::SOUND_BUBBLE);

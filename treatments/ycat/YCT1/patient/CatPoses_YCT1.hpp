@@ -13,7 +13,8 @@ class CatPose_YCT1 : public rt::Clip {
   CatPose_YCT1(const std::string& pose, int totalFrames, bool withBubbles);
 };
 
-// A pose that simply loops ("sad", "tired", "happy", "normal", "sobbing", "fishnormal", "mouthdirty").
+// A pose that simply loops ("sad", "tired", "happy", "normal", "sobbing", "fishnormal",
+// "mouthdirty").
 class CatIdle_YCT1 : public CatPose_YCT1 {
  public:
   CatIdle_YCT1(const std::string& pose, bool withBubbles);
@@ -48,7 +49,8 @@ class Yellowcat_milk_37 : public CatPose_YCT1 {
  public:
   Yellowcat_milk_37();
 };
-// "eaticecream": `infood` shows the ice cream (1) or the candy (2); afterDrinkMilk at 31, each loop.
+// "eaticecream": `infood` shows the ice cream (1) or the candy (2); afterDrinkMilk at 31, each
+// loop.
 class Yellowcat_EAT1_83 : public CatPose_YCT1 {
  public:
   Yellowcat_EAT1_83();

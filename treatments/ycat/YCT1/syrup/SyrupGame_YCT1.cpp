@@ -73,9 +73,15 @@ waterjar_176::waterjar_176() {
   label(ORANGE, "orangebottle");
   mouseChildren = false;
   place("jar", shape(captioned(Look::rect({-50, -70, 100, 140}, 0xE3F2FD), "glass", 12)));
-  place("green", shape(Look::rect({-46, 30, 92, 36}, 0x43A047))).at(2, {0, 0, 1, 0.1}).at(8, {0, 0});
-  place("purple", shape(Look::rect({-46, -8, 92, 36}, 0x8E24AA)), 10).at(10, {0, 0, 1, 0.1}).at(17, {0, 0});
-  place("orange", shape(Look::rect({-46, -46, 92, 36}, 0xFB8C00)), ORANGE).at(ORANGE, {0, 0, 1, 0.1}).at(27, {0, 0});
+  place("green", shape(Look::rect({-46, 30, 92, 36}, 0x43A047)))
+      .at(2, {0, 0, 1, 0.1})
+      .at(8, {0, 0});
+  place("purple", shape(Look::rect({-46, -8, 92, 36}, 0x8E24AA)), 10)
+      .at(10, {0, 0, 1, 0.1})
+      .at(17, {0, 0});
+  place("orange", shape(Look::rect({-46, -46, 92, 36}, 0xFB8C00)), ORANGE)
+      .at(ORANGE, {0, 0, 1, 0.1})
+      .at(27, {0, 0});
 
   action(DROP_GREEN, [this] {
     stop();
@@ -114,30 +120,35 @@ Mc_Medicine_166::Mc_Medicine_166() {
   const rt::Pose open{400, 240};
   // The shade covers the whole stage, so that no press reaches the trays while it is open.
   place("shade", shape(shadeLook()), 2, GOBACK);
-  place("board", shape(captioned(Look::round({-360, -220, 720, 440}, 0xFFF3E0),
-                                 "Mix the syrup: green, then purple, then orange", 18)),
+  place("board",
+        shape(captioned(Look::round({-360, -220, 720, 440}, 0xFFF3E0),
+                        "Mix the syrup: green, then purple, then orange", 18)),
         2, GOBACK)
       .at(2, small)
       .at(END, open)
       .at(GOBACK, small);
-  place("inpanel",
-        [] {
-          auto table = std::make_shared<rt::Clip>();
-          table->place<waterjar_176>("glass").pos(0, 40);
-          const double xs[] = {-300, -220, -140, 140, 220, 300, -300};
-          const double ys[] = {-60, -60, -60, -60, -60, -60, 120};
-          int i = 0;
-          for (const Bottle_YCT1& b : kBottles_YCT1) {
-            // The three right bottles and the decoys are mixed on the table.
-            const int slot = (i * 3) % 7;
-            table->place(std::string(b.name),
-                         [&b] { return std::shared_ptr<rt::DisplayObject>(rt::make<Bottle_YCT1Picture>(b)); })
-                .pos(xs[slot], ys[slot]);
-            ++i;
-          }
-          return std::shared_ptr<rt::DisplayObject>(table);
-        },
-        2, GOBACK)
+  place(
+      "inpanel",
+      [] {
+        auto table = std::make_shared<rt::Clip>();
+        table->place<waterjar_176>("glass").pos(0, 40);
+        const double xs[] = {-300, -220, -140, 140, 220, 300, -300};
+        const double ys[] = {-60, -60, -60, -60, -60, -60, 120};
+        int i = 0;
+        for (const Bottle_YCT1& b : kBottles_YCT1) {
+          // The three right bottles and the decoys are mixed on the table.
+          const int slot = (i * 3) % 7;
+          table
+              ->place(std::string(b.name),
+                      [&b] {
+                        return std::shared_ptr<rt::DisplayObject>(rt::make<Bottle_YCT1Picture>(b));
+                      })
+              .pos(xs[slot], ys[slot]);
+          ++i;
+        }
+        return std::shared_ptr<rt::DisplayObject>(table);
+      },
+      2, GOBACK)
       .at(2, small)
       .at(END, open)
       .at(GOBACK, small);

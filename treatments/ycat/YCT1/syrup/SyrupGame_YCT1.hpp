@@ -13,8 +13,9 @@ struct Bottle_YCT1 {
   bool right;
 };
 inline constexpr Bottle_YCT1 kBottles_YCT1[] = {
-    {"greentube", 0x43A047, true},    {"purpleflask", 0x8E24AA, true}, {"orangebottle", 0xFB8C00, true},
-    {"pinktube", 0xF06292, false},    {"yellowtube", 0xFDD835, false}, {"redflask", 0xE53935, false},
+    {"greentube", 0x43A047, true},     {"purpleflask", 0x8E24AA, true},
+    {"orangebottle", 0xFB8C00, true},  {"pinktube", 0xF06292, false},
+    {"yellowtube", 0xFDD835, false},   {"redflask", 0xE53935, false},
     {"purplebottle", 0x5E35B1, false},
 };
 

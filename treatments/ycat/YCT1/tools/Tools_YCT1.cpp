@@ -17,7 +17,8 @@ void shakeCue(const rt::DisplayObject& icon) {
 }
 
 // A shake loop of an icon: wobbling over [first, last], cue at `cueFrame`, round again.
-void shakeLoop(rt::Clip& icon, const std::string& caption, std::uint32_t colour, int first, int last, int cueFrame) {
+void shakeLoop(rt::Clip& icon, const std::string& caption, std::uint32_t colour, int first,
+               int last, int cueFrame) {
   icon.label(first, "shake");
   const int mid = (first + last) / 2;
   icon.place("icon", shape(toolLook(caption, colour)), first, last)
@@ -67,7 +68,8 @@ SyrupIcon_YCT1::SyrupIcon_YCT1(bool bottle) {
 
 Dxraymachine_YCT1::Dxraymachine_YCT1() {
   mouseChildren = false;
-  place("frame", shape(captioned(Look::rect({-70, -70, 140, 140}, c::xray), "x-ray", 11))).pos(0, 0);
+  place("frame", shape(captioned(Look::rect({-70, -70, 140, 140}, c::xray), "x-ray", 11)))
+      .pos(0, 0);
   // The window is the mask of the x-ray picture; it is not drawn itself.
   place("blackpatch", Look::rect({-60, -60, 120, 120}, 0x000000));
 }
@@ -83,7 +85,8 @@ Dchimta_YCT1::Dchimta_YCT1() {
   frames(2);
   stop();
   place("tweezers", shape(toolLook("tweezers", c::chimta, 30, 80)));
-  place("fish", shape(captioned(Look::ellipse(box(50, 18), 0xECEFF1), "fish bone", 9)), 2, 2).pos(0, -45);
+  place("fish", shape(captioned(Look::ellipse(box(50, 18), 0xECEFF1), "fish bone", 9)), 2, 2)
+      .pos(0, -45);
 }
 
 Dmassagehand_YCT1::Dmassagehand_YCT1() {
@@ -109,5 +112,8 @@ SpareMassageHand_YCT1::SpareMassageHand_YCT1() {
 Arrow_YCT1::Arrow_YCT1() {
   mouseEnabled = false;
   frames(20);
-  place("arrow", shape(captioned(Look::rect(box(24, 70), colour::gold), "^", 20))).at(1, {0, 10}).at(10, {0, -10}).at(20, {0, 10});
+  place("arrow", shape(captioned(Look::rect(box(24, 70), colour::gold), "^", 20)))
+      .at(1, {0, 10})
+      .at(10, {0, -10})
+      .at(20, {0, 10});
 }

@@ -20,7 +20,8 @@ XrayBone_YCT1::XrayBone_YCT1() {
 XrayCat_YCT1::XrayCat_YCT1() {
   mouseEnabled = false;
   mouseChildren = false;
-  place("shadow", shape(captioned(Look::ellipse({-85, -150, 170, 280}, xrayDark), "x-ray", 12, boneWhite)));
+  place("shadow",
+        shape(captioned(Look::ellipse({-85, -150, 170, 280}, xrayDark), "x-ray", 12, boneWhite)));
   place("body", [] {
     auto body = std::make_shared<rt::Clip>();
     body->place("ribs", shape(Look::rect({-40, -30, 80, 6}, 0x78909C))).pos(0, -10);
@@ -47,7 +48,8 @@ RedLight_YCT1::RedLight_YCT1() {
 UltraTool_YCT1::UltraTool_YCT1() {
   mouseEnabled = false;
   mouseChildren = false;
-  place("screen", shape(captioned(Look::rect({-95, -170, 190, 22}, 0x37474F), "ultrasound", 12, colour::white)));
+  place("screen", shape(captioned(Look::rect({-95, -170, 190, 22}, 0x37474F), "ultrasound", 12,
+                                  colour::white)));
   // The window lies over the cat's chest and belly, where the bone travels.
   place("ultrapatch", Look::rect({-70, -120, 140, 230}, 0x000000)).pos(0, 0);
 }
