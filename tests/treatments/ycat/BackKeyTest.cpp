@@ -53,12 +53,7 @@ TEST_F(YCT1Test, TheBackKeyActsByTheScenesState) {
       {"foodPanel",
        [this] {
          // The food panel opens once its mark does: after the clean mouth and the syrup.
-         xray();
-         pushBoneOut();
-         pullFish();
-         cleanMouth();
-         mixSyrup();
-         giveSyrup();
+         unlockFood();
          tapOn("panel1.food");
          waitUntil("foodPanel", "end", 10);
        },

@@ -37,13 +37,7 @@ class FoodTest : public YCT1Test {
  protected:
   void SetUp() override {
     showTreatment();
-    xray();
-    pushBoneOut();
-    pullFish();
-    cleanMouth();
-    mixSyrup();
-    giveSyrup();
-    ASSERT_EQ(label("panel1.milkChk"), "blank");
+    unlockFood();
   }
 };
 
@@ -73,11 +67,9 @@ TEST_F(FoodTest, EachKindOfFoodLastsItsOwnLoopsAndEarnsOneStar) {
     EXPECT_EQ(label("cat"), r.pose);
     EXPECT_TRUE(step()->busy);
     EXPECT_TRUE(step()->isClickable) << "no tool can be picked while the cat eats";
-    int frames = 0;
-    while (step()->busy && frames < 400) {
-      driver.wait(1);
-      ++frames;
-    }
+    const auto start = stage->frameCount();
+    waitWhileBusy(400);
+    const int frames = int(stage->frameCount() - start);
     EXPECT_GE(frames, r.framesAtLeast);
     EXPECT_LT(frames, r.framesAtLeast + 12);
     EXPECT_EQ(label("cat"), "normal");
@@ -104,7 +96,7 @@ TEST_F(FoodTest, TheCandyAndTheSoupLeaveTheirStickAndBowlInTheTrayWhileCarried) 
   moveTo("cat.hitstomch");
   releaseOn("cat.hitstomch");
   EXPECT_EQ(clip("cat.incat.inspoon")->currentFrame(), 2) << "the spoon holds the soup";
-  for (int i = 0; i < 60 && step()->busy; ++i) driver.wait(1);
+  waitWhileBusy(60);
   EXPECT_EQ(clip("panel1.food")->currentFrame(), soup) << "the spoon is back in the bowl";
 }
 
@@ -113,7 +105,7 @@ TEST_F(FoodTest, TheSyrupAfterTheSoupIsStillTheSyrup) {
   pressOn("panel1.food");
   moveTo("cat.hitstomch");
   releaseOn("cat.hitstomch");
-  for (int i = 0; i < 60 && step()->busy; ++i) driver.wait(1);
+  waitWhileBusy(60);
   pressOn("panel1.syrup");
   moveTo("cat.hit");
   releaseOn("cat.hit");
@@ -165,7 +157,7 @@ TEST_F(YCT1Test, TheToyPlaysThreeLoopsAndASecondToyEarnsNoStar) {
   moveTo("hitxraybone", 12);
   EXPECT_FALSE(step()->isScan) << "... but none acts";
   releaseOn("hitxraybone");
-  for (int i = 0; i < 60 && step()->busy; ++i) driver.wait(1);
+  waitWhileBusy(60);
   EXPECT_EQ(step()->playCount, 0);
   EXPECT_EQ(label("cat"), "laugh");
   EXPECT_EQ(step()->toolCount, 1);

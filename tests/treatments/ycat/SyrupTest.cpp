@@ -76,11 +76,7 @@ TEST_F(YCT1Test, NoToolCanBePickedFromTheThirdPourToThePanelsClosing) {
   showTreatment();
   tapOn("panel1.syrup");
   waitUntil("syrupMiniGame", "end", 10);
-  pour("greentube");
-  waitUntil("syrupMiniGame.inpanel.glass", "droppurpleflask", 20);
-  pour("purpleflask");
-  waitUntil("syrupMiniGame.inpanel.glass", "droporangebottle", 20);
-  pour("orangebottle");
+  pourInOrder();
   driver.wait(2);
   EXPECT_TRUE(step()->isClickable);
   pressOn("syrupMiniGame.inpanel.pinktube");

@@ -138,14 +138,18 @@ void YCT1Test::pour(const std::string& bottle) {
   releaseOn("syrupMiniGame.inpanel.glass");
 }
 
-void YCT1Test::mixSyrup() {
-  tapOn("panel1.syrup");
-  waitUntil("syrupMiniGame", "end", 10);
+void YCT1Test::pourInOrder() {
   pour("greentube");
   waitUntil("syrupMiniGame.inpanel.glass", "droppurpleflask", 20);
   pour("purpleflask");
   waitUntil("syrupMiniGame.inpanel.glass", "droporangebottle", 20);
   pour("orangebottle");
+}
+
+void YCT1Test::mixSyrup() {
+  tapOn("panel1.syrup");
+  waitUntil("syrupMiniGame", "end", 10);
+  pourInOrder();
   waitUntil("syrupMiniGame", "miniGameEnd", 30);
   ASSERT_TRUE(step()->isSyrupDone);
 }
@@ -169,8 +173,7 @@ void YCT1Test::giveToy(const std::string& toy) {
   pressOn("panel2.toy");
   moveTo("cat");
   releaseOn("cat");
-  for (int i = 0; i < 100 && step()->busy; ++i) driver.wait(1);
-  ASSERT_FALSE(step()->busy) << "the play is over";
+  waitWhileBusy(100);
 }
 
 void YCT1Test::giveFood(const std::string& food) {
@@ -178,8 +181,22 @@ void YCT1Test::giveFood(const std::string& food) {
   pressOn("panel1.food");
   moveTo("cat.hitstomch");
   releaseOn("cat.hitstomch");
-  for (int i = 0; i < 200 && step()->busy; ++i) driver.wait(1);
-  ASSERT_FALSE(step()->busy) << "the meal is over";
+  waitWhileBusy(200);
+}
+
+void YCT1Test::waitWhileBusy(int maxTicks) {
+  for (int i = 0; i < maxTicks && step()->busy; ++i) driver.wait(1);
+  ASSERT_FALSE(step()->busy) << "the animation is over";
+}
+
+void YCT1Test::unlockFood() {
+  xray();
+  pushBoneOut();
+  pullFish();
+  cleanMouth();
+  mixSyrup();
+  giveSyrup();
+  ASSERT_EQ(label("panel1.milkChk"), "blank");
 }
 
 void YCT1Test::cureAll() {

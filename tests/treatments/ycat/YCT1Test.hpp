@@ -47,14 +47,19 @@ class YCT1Test : public testing_support::StageTest {
   void pullFish();     // the fish carried to the tray
   void cleanMouth();
   void massage();
-  void mixSyrup();   // the three bottles in order; back on the treatment
-  void giveSyrup();  // drunk
+  void pourInOrder();  // the three right bottles, each once the glass waits for it
+  void mixSyrup();     // the panel opened, the bottles poured; back on the treatment
+  void giveSyrup();    // drunk
   void giveToy(const std::string& toy = "T_rat");
   void giveFood(const std::string& food = "FD_milk");
   // Picks the icon's item in its panel; the icon then shows it.
   void choose(const std::string& panel, const std::string& icon, const std::string& item);
   // A bottle from the mixing table let go over the glass.
   void pour(const std::string& bottle);
+  // The fish-bone chain and the syrup done: the food's mark is open.
+  void unlockFood();
+  // Ticks while the scene is busy (an animation runs), at most maxTicks.
+  void waitWhileBusy(int maxTicks);
   // Every tool done, in an order the treatment allows: the eighth star.
   void cureAll();
 

@@ -1,14 +1,12 @@
 #include "treatments/ycat/YCT1/Settings_YCT1.hpp"
 
+#include "treatments/ycat/YCT1/art/Art_YCT1.hpp"
 #include "treatments/ycat/YCT1/panels/ItemClips_YCT1.hpp"
 #include "treatments/ycat/YCT1/sound/SoundController_YCT1.hpp"
 #include "treatments/ycat/YCT1/tools/Tools_YCT1.hpp"
 
 namespace {
-template <class T, class... A>
-rt::Factory made(A... args) {
-  return [=] { return std::shared_ptr<rt::DisplayObject>(rt::make<T>(args...)); };
-}
+using art_yct1::made;
 }  // namespace
 
 TreatmentSettings yct1Settings() {

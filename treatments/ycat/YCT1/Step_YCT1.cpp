@@ -3,6 +3,7 @@
 #include "rt/stage.hpp"
 #include "shell/art/Placeholder.hpp"
 #include "treatments/ycat/YCT1/Settings_YCT1.hpp"
+#include "treatments/ycat/YCT1/art/Art_YCT1.hpp"
 #include "treatments/ycat/YCT1/panels/ItemClips_YCT1.hpp"
 #include "treatments/ycat/YCT1/panels/ItemPanels_YCT1.hpp"
 #include "treatments/ycat/YCT1/patient/Mc_Yellocat_6.hpp"
@@ -16,10 +17,7 @@ using namespace art;
 using rt::Look;
 namespace c = tools_yct1;
 
-template <class T, class... A>
-rt::Factory made(A... args) {
-  return [=] { return std::shared_ptr<rt::DisplayObject>(rt::make<T>(args...)); };
-}
+using art_yct1::made;
 
 // Where the patient and the bone sit on the stage.
 constexpr double catX = 400;

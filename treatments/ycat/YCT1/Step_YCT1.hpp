@@ -4,6 +4,7 @@
 // carrying the fish to the tray, the tissue, the massage, the syrup mixing game, and the toy
 // and food panels.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -104,7 +105,14 @@ class Step_YCT1 : public TreatmentStep {
   void startShaking(const std::string& icon);
   // The food mark opens once both the clean mouth and the drunk syrup are there.
   void unlockFoodWhenReady();
+  void openItemPanel(const std::string& state, const std::string& panel);
+  // A press on a name holding `prefix` while the panel is open chooses that item.
+  void chooseItem(const std::string& panel, const std::string& icon, const std::string& prefix,
+                  const std::string& item);
   void closeItemPanel(const std::string& panel);
+  // A tool chosen in an item panel: one twin for every item, picked once the icon shows one.
+  TreatmentTool chosenItemTool(const std::string& icon, const std::string& twin,
+                               std::function<void()> give);
   // The hint hand's views: the x-ray picture in the machine's window while it is held.
   void xrayView(bool held);
   bool heldBottleIsAwaited() const;

@@ -9,17 +9,14 @@ namespace {
 using S = SoundController_YCT1;
 }
 
-void Step_YCT1::openToyPanel() {
-  GameState_T = "toyPanel";
-  playEffects("popup");
-  clip("toyPanel")->gotoAndPlay(2);
-  promptOff();
-}
+void Step_YCT1::openToyPanel() { openItemPanel("toyPanel", "toyPanel"); }
 
-void Step_YCT1::openFoodPanel() {
-  GameState_T = "foodPanel";
+void Step_YCT1::openFoodPanel() { openItemPanel("foodPanel", "foodPanel"); }
+
+void Step_YCT1::openItemPanel(const std::string& state, const std::string& panel) {
+  GameState_T = state;
   playEffects("popup");
-  clip("foodPanel")->gotoAndPlay(2);
+  clip(panel)->gotoAndPlay(2);
   promptOff();
 }
 
@@ -29,19 +26,18 @@ void Step_YCT1::afterPress() {
   selectFood(str);
 }
 
-void Step_YCT1::selectToy(const std::string& toy) {
-  auto panel = clip("toyPanel");
-  if (!panel || panel->currentLabel() != "end" || toy.find("T_") == std::string::npos) return;
-  GameState_T = "menu";
-  if (auto icon = iconOf("toy")) icon->gotoAndStop(toy);
-  panel->gotoAndPlay("goback");
-}
+void Step_YCT1::selectToy(const std::string& toy) { chooseItem("toyPanel", "toy", "T_", toy); }
 
 void Step_YCT1::selectFood(const std::string& food) {
-  auto panel = clip("foodPanel");
-  if (!panel || panel->currentLabel() != "end" || food.find("FD_") == std::string::npos) return;
+  chooseItem("foodPanel", "food", "FD_", food);
+}
+
+void Step_YCT1::chooseItem(const std::string& panelName, const std::string& iconName,
+                           const std::string& prefix, const std::string& item) {
+  auto panel = clip(panelName);
+  if (!panel || panel->currentLabel() != "end" || item.find(prefix) == std::string::npos) return;
   GameState_T = "menu";
-  if (auto icon = iconOf("food")) icon->gotoAndStop(food);
+  if (auto icon = iconOf(iconName); icon && icon->hasLabel(item)) icon->gotoAndStop(item);
   panel->gotoAndPlay("goback");
 }
 

@@ -74,37 +74,22 @@ void Step_YCT1::listTools() {
        .canPick = [this] { return isSyrupDone; },
        .onDrop = [this] { giveSyrup(); },
        .dropUnlessBusy = true},
-      {.name = "toy",
-       .kind = ToolKind::Drop,
-       .twin = "Dtoy1",
-       .twinLabel =
-           [this] { return iconOf("toy") ? iconOf("toy")->currentLabel() : std::string(); },
-       .canPick = [this] { return iconOf("toy") && iconOf("toy")->currentFrame() != 1; },
-       .onDrop = [this] { giveRat(); },
-       .dropUnlessBusy = true},
-      {.name = "food",
-       .kind = ToolKind::Drop,
-       .twin = "Dfood1",
-       .twinLabel =
-           [this] { return iconOf("food") ? iconOf("food")->currentLabel() : std::string(); },
-       .canPick = [this] { return iconOf("food") && iconOf("food")->currentFrame() != 1; },
-       // The candy and the soup leave their stick and bowl in the tray while carried.
-       .heldLook =
-           [](rt::Clip& icon, rt::Clip& twin) {
-             if (isFoodStepped(twin.currentLabel()))
-               icon.nextFrame();
-             else
-               icon.visible = false;
-           },
-       .onDrop = [this] { giveMilk(); },
-       .cleanUp =
-           [this] {
-             auto twin = clip("Dfood1");
-             auto icon = iconOf("food");
-             if (twin && icon && isFoodStepped(twin->currentLabel())) icon->prevFrame();
-           },
-       .dropUnlessBusy = true},
   };
+  tools.push_back(chosenItemTool("toy", "Dtoy1", [this] { giveRat(); }));
+  TreatmentTool food = chosenItemTool("food", "Dfood1", [this] { giveMilk(); });
+  // The candy and the soup leave their stick and bowl in the tray while carried.
+  food.heldLook = [](rt::Clip& icon, rt::Clip& twin) {
+    if (isFoodStepped(twin.currentLabel()))
+      icon.nextFrame();
+    else
+      icon.visible = false;
+  };
+  food.cleanUp = [this] {
+    auto twin = clip("Dfood1");
+    auto icon = iconOf("food");
+    if (twin && icon && isFoodStepped(twin->currentLabel())) icon->prevFrame();
+  };
+  tools.push_back(food);
   // The three right bottles pour; the four decoys have no handler and always go back.
   for (const Bottle_YCT1& b : kBottles_YCT1) {
     if (!b.right) continue;
@@ -113,6 +98,20 @@ void Step_YCT1::listTools() {
     bottle.onDrop = [this] { dropMedicine(); };
     tools.push_back(bottle);
   }
+}
+
+TreatmentTool Step_YCT1::chosenItemTool(const std::string& icon, const std::string& twin,
+                                        std::function<void()> give) {
+  TreatmentTool tool;
+  tool.name = icon;
+  tool.twin = twin;
+  tool.twinLabel = [this, icon] {
+    return iconOf(icon) ? iconOf(icon)->currentLabel() : std::string();
+  };
+  tool.canPick = [this, icon] { return iconOf(icon) && iconOf(icon)->currentFrame() != 1; };
+  tool.onDrop = std::move(give);
+  tool.dropUnlessBusy = true;
+  return tool;
 }
 
 void Step_YCT1::listTables() {

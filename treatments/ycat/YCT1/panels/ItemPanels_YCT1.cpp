@@ -1,16 +1,11 @@
 #include "treatments/ycat/YCT1/panels/ItemPanels_YCT1.hpp"
 
 #include "shell/art/Placeholder.hpp"
+#include "treatments/ycat/YCT1/art/Art_YCT1.hpp"
 
 namespace {
 using namespace art;
 using rt::Look;
-
-Look shadeLook() {
-  Look l = Look::rect({0, 0, 800, 480}, colour::shade);
-  l.fillAlpha = 0.35;
-  return l;
-}
 }  // namespace
 
 ItemPanel_YCT1::ItemPanel_YCT1(std::span<const Item_YCT1> items, const std::string& title,
@@ -20,8 +15,7 @@ ItemPanel_YCT1::ItemPanel_YCT1(std::span<const Item_YCT1> items, const std::stri
   label(GOBACK, "goback");
   const rt::Pose small{400, 240, 0.2, 0.2};
   const rt::Pose open{400, 240};
-  // The shade covers the whole stage, so that no press reaches the trays while it is open.
-  place("shade", shape(shadeLook()), 2, GOBACK);
+  place("shade", shape(art_yct1::shade()), 2, GOBACK);
   place("board", shape(captioned(Look::round({-330, -210, 660, 420}, colour::panel), title, 20)), 2,
         GOBACK)
       .at(2, small)

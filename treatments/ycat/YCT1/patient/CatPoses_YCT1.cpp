@@ -57,6 +57,24 @@ template <class Fn>
 void onScene(const rt::DisplayObject& o, Fn fn) {
   if (auto* scene = stepOf(o)) fn(*scene);
 }
+// A food of two looks, both standing still: frame 1 the usual one, frame 2 the other.
+rt::Factory twoFoods(rt::Factory usual, rt::Factory other) {
+  return [usual, other] {
+    auto food = std::make_shared<rt::Clip>();
+    food->frames(2);
+    food->stop();
+    food->place("food", usual, 1, 1);
+    food->place("food", other, 2, 2);
+    return std::shared_ptr<rt::DisplayObject>(food);
+  };
+}
+
+// The pose's `infood` shows its other look when that food is the one given.
+void showSecondFoodFor(rt::Clip& pose, const char* other) {
+  auto food = pose.childAs<rt::Clip>("infood");
+  auto* scene = stepOf(pose);
+  if (food && scene) food->gotoAndStop(scene->givenFood() == other ? 2 : 1);
+}
 }  // namespace
 
 CatPose_YCT1::CatPose_YCT1(const std::string& pose, int totalFrames, bool withBubbles) {
@@ -149,46 +167,22 @@ Yellowcat_milk_37::Yellowcat_milk_37() : CatPose_YCT1("drinks", 12, false) {
 }
 
 Yellowcat_EAT1_83::Yellowcat_EAT1_83() : CatPose_YCT1("licks", 32, false) {
-  place("infood",
-        [] {
-          auto food = std::make_shared<rt::Clip>();
-          food->frames(2);
-          food->stop();
-          food->place("ice", propPicture(Look::ellipse(box(40, 50), 0xF8BBD0), "ice cream", 9), 1,
-                      1);
-          food->place("candy", propPicture(Look::ellipse(box(40, 40), 0xE040FB), "candy", 9), 2, 2);
-          return std::shared_ptr<rt::DisplayObject>(food);
-        })
+  place("infood", twoFoods(propPicture(Look::ellipse(box(40, 50), 0xF8BBD0), "ice cream", 9),
+                           propPicture(Look::ellipse(box(40, 40), 0xE040FB), "candy", 9)))
       .at(1, {50, -50})
       .at(16, {25, -65})
       .at(32, {50, -50});
-  action(1, [this] {
-    auto food = childAs<rt::Clip>("infood");
-    auto* scene = stepOf(*this);
-    if (food && scene) food->gotoAndStop(scene->givenFood() == "FD_candy" ? 2 : 1);
-  });
+  action(1, [this] { showSecondFoodFor(*this, "FD_candy"); });
   action(31, [this] { onScene(*this, [](Step_YCT1& s) { s.afterDrinkMilk(); }); });
 }
 
 Yellowcat_EAT2_85::Yellowcat_EAT2_85() : CatPose_YCT1("eats", 26, false) {
-  place("infood",
-        [] {
-          auto food = std::make_shared<rt::Clip>();
-          food->frames(2);
-          food->stop();
-          food->place("cake", propPicture(Look::rect(box(50, 36), 0xFFCC80), "cake", 10), 1, 1);
-          food->place("apple", propPicture(Look::ellipse(box(40, 40), colour::red), "apple", 10), 2,
-                      2);
-          return std::shared_ptr<rt::DisplayObject>(food);
-        })
+  place("infood", twoFoods(propPicture(Look::rect(box(50, 36), 0xFFCC80), "cake", 10),
+                           propPicture(Look::ellipse(box(40, 40), colour::red), "apple", 10)))
       .at(1, {55, -40})
       .at(12, {20, -65})
       .at(25, {20, -65, 0.2, 0.2});
-  action(1, [this] {
-    auto food = childAs<rt::Clip>("infood");
-    auto* scene = stepOf(*this);
-    if (food && scene) food->gotoAndStop(scene->givenFood() == "FD_apple" ? 2 : 1);
-  });
+  action(1, [this] { showSecondFoodFor(*this, "FD_apple"); });
   action(6, [this] { onScene(*this, [](Step_YCT1& s) { s.playEffects("eat"); }); });
   action(25, [this] {
     stop();

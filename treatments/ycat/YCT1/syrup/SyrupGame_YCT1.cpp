@@ -4,18 +4,13 @@
 
 #include "shell/art/Placeholder.hpp"
 #include "treatments/ycat/YCT1/Step_YCT1.hpp"
+#include "treatments/ycat/YCT1/art/Art_YCT1.hpp"
 #include "treatments/ycat/YCT1/sound/SoundController_YCT1.hpp"
 #include "treatments/ycat/YCT1/sound/Sounds_YCT1.hpp"
 
 namespace {
 using namespace art;
 using rt::Look;
-
-Look shadeLook() {
-  Look l = Look::rect({0, 0, 800, 480}, colour::shade);
-  l.fillAlpha = 0.35;
-  return l;
-}
 using S = SoundController_YCT1;
 
 rt::Look bottleLook(const Bottle_YCT1& b, bool emptied) {
@@ -118,8 +113,7 @@ Mc_Medicine_166::Mc_Medicine_166() {
   label(MINI_GAME_END, "miniGameEnd");
   const rt::Pose small{400, 240, 0.2, 0.2};
   const rt::Pose open{400, 240};
-  // The shade covers the whole stage, so that no press reaches the trays while it is open.
-  place("shade", shape(shadeLook()), 2, GOBACK);
+  place("shade", shape(art_yct1::shade()), 2, GOBACK);
   place("board",
         shape(captioned(Look::round({-360, -220, 720, 440}, 0xFFF3E0),
                         "Mix the syrup: green, then purple, then orange", 18)),
