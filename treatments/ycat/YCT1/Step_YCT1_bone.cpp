@@ -104,7 +104,9 @@ void Step_YCT1::startScanning() {
   clip("fishbone")->gotoAndStop(2);
   if (auto light = clip("redlight")) {
     light->gotoAndStop(2);
-    setChildIndex(light.get(), numChildren() - 1);
+    // On top of the treatment's pictures, beneath its panels and popups.
+    if (auto firstOverlay = child("toyPanel"))
+      setChildIndex(light.get(), getChildIndex(firstOverlay.get()) - 1);
   }
   isScan = true;
 }

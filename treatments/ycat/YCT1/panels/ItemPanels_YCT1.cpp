@@ -16,8 +16,10 @@ ItemPanel_YCT1::ItemPanel_YCT1(std::span<const Item_YCT1> items, const std::stri
   const rt::Pose small{400, 240, 0.2, 0.2};
   const rt::Pose open{400, 240};
   place("shade", shape(art_yct1::shade()), 2, GOBACK);
-  place("board", shape(captioned(Look::round({-330, -210, 660, 420}, colour::panel), title, 20)), 2,
-        GOBACK)
+  place("board",
+        picture({{Look::round({-330, -210, 660, 420}, colour::panel)},
+                 {captioned(Look::rect({-200, -200, 400, 30}, colour::panel), title, 20)}}),
+        2, GOBACK)
       .at(2, small)
       .at(END, open)
       .at(GOBACK, small);

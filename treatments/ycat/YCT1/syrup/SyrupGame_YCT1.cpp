@@ -68,7 +68,7 @@ waterjar_176::waterjar_176() {
   label(ORANGE, "orangebottle");
   mouseChildren = false;
   place("jar", shape(captioned(Look::rect({-50, -70, 100, 140}, 0xE3F2FD), "glass", 12)));
-  place("green", shape(Look::rect({-46, 30, 92, 36}, 0x43A047)))
+  place("green", shape(Look::rect({-46, 30, 92, 36}, 0x43A047)), 2)
       .at(2, {0, 0, 1, 0.1})
       .at(8, {0, 0});
   place("purple", shape(Look::rect({-46, -8, 92, 36}, 0x8E24AA)), 10)
@@ -115,8 +115,9 @@ Mc_Medicine_166::Mc_Medicine_166() {
   const rt::Pose open{400, 240};
   place("shade", shape(art_yct1::shade()), 2, GOBACK);
   place("board",
-        shape(captioned(Look::round({-360, -220, 720, 440}, 0xFFF3E0),
-                        "Mix the syrup: green, then purple, then orange", 18)),
+        picture({{Look::round({-360, -220, 720, 440}, 0xFFF3E0)},
+                 {captioned(Look::rect({-300, -205, 600, 30}, 0xFFF3E0),
+                            "Mix the syrup: green, then purple, then orange", 18)}}),
         2, GOBACK)
       .at(2, small)
       .at(END, open)

@@ -68,8 +68,12 @@ SyrupIcon_YCT1::SyrupIcon_YCT1(bool bottle) {
 
 Dxraymachine_YCT1::Dxraymachine_YCT1() {
   mouseChildren = false;
-  place("frame", shape(captioned(Look::rect({-70, -70, 140, 140}, c::xray), "x-ray", 11)))
-      .pos(0, 0);
+  // A frame round the window, so that the x-ray picture shows through it.
+  place("frame", picture({{Look::rect({-70, -70, 140, 10}, c::xray)},
+                          {Look::rect({-70, 60, 140, 10}, c::xray)},
+                          {Look::rect({-70, -60, 10, 120}, c::xray)},
+                          {Look::rect({60, -60, 10, 120}, c::xray)},
+                          {captioned(Look::round({-30, 70, 60, 24}, c::xray), "x-ray", 11)}}));
   // The window is the mask of the x-ray picture; it is not drawn itself.
   place("blackpatch", Look::rect({-60, -60, 120, 120}, 0x000000));
 }
