@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -257,22 +259,40 @@ TEST(PicturesFolderTest, FollowsTheUsersFolderSettings) {
   }
 }
 
+// The settings file is read only when it is a plain file of a sane size: anything else in its
+// place (a pipe nobody writes to, an endless device) would hold up the game's start.
 TEST(PicturesFolderTest, ReadsTheUsersSettingsFile) {
-  ScratchFolder folder;
-  std::filesystem::create_directories(folder / "config");
-  std::ofstream(folder / "config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Fotos\"\n";
+  namespace fs = std::filesystem;
+  const struct {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    const char* expected;
+  } cases[] = {
+      {"a settings file",
+       [](const fs::path& f) { std::ofstream(f) << "XDG_PICTURES_DIR=\"$HOME/Fotos\"\n"; },
+       "Fotos"},
+      {"a pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, "Pictures"},
+      {"a link to an endless device", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+       "Pictures"},
+  };
   const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
   const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
   const std::string keptConfig = oldConfig ? oldConfig : "";
-  ::setenv("HOME", folder.path().c_str(), 1);
-  ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
-  const auto found = rt::defaultPicturesFolder();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder;
+    fs::create_directories(folder / "config");
+    c.make(folder / "config" / "user-dirs.dirs");
+    ::setenv("HOME", folder.path().c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+    const auto found = rt::defaultPicturesFolder();
+    EXPECT_EQ(found, folder / c.expected / rt::PICTURES_SUBFOLDER);
+  }
   ::setenv("HOME", oldHome.c_str(), 1);
   if (oldConfig)
     ::setenv("XDG_CONFIG_HOME", keptConfig.c_str(), 1);
   else
     ::unsetenv("XDG_CONFIG_HOME");
-  EXPECT_EQ(found, folder / "Fotos" / rt::PICTURES_SUBFOLDER);
 }
 
 }  // namespace

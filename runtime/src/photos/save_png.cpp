@@ -94,7 +94,7 @@ bool savePng(const BitmapData& image, const std::filesystem::path& file, std::st
   std::string why;
   const auto bytes = encodePng(image, why);
   if (bytes && files::writeAtomically(file, *bytes, why)) return true;
-  if (error) *error = bytes ? "cannot write " + file.string() + ": " + why : why;
+  if (error) *error = why;
   return false;
 }
 

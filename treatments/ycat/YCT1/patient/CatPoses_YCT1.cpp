@@ -186,7 +186,7 @@ Yellowcat_EAT2_85::Yellowcat_EAT2_85() : CatPose_YCT1("eats", 26, false) {
   action(6, [this] { onScene(*this, [](Step_YCT1& s) { s.playEffects("eat"); }); });
   action(25, [this] {
     stop();
-    stopSound_YCT1(S::SOUND_EAT);
+    Sounds_YCT1::stop(S::SOUND_EAT);
     onScene(*this, [](Step_YCT1& s) { s.afterDrinkSoup(); });
   });
 }
@@ -226,13 +226,13 @@ volcanocopy_13::volcanocopy_13() {
       .at(48, {0, -60, 1.2, 1.2, 0, 0.2});
   action(1, [this] {
     stop();
-    stopSound_YCT1(S::SOUND_BUBBLE);
+    Sounds_YCT1::stop(S::SOUND_BUBBLE);
   });
-  action(29, [] { stopSound_YCT1(S::SOUND_BUBBLE); });
+  action(29, [] { Sounds_YCT1::stop(S::SOUND_BUBBLE); });
   action(49, [this] {
     auto* scene = stepOf(*this);
     if (!scene || scene->isBoneRemoved) return;
-    playSound_YCT1(S::SOUND_BUBBLE);
+    Sounds_YCT1::play(S::SOUND_BUBBLE);
     gotoAndPlay(2);
   });
   action(BLANK, [this] { stop(); });

@@ -1,6 +1,9 @@
 #pragma once
-// Straight calls on the treatment's class-wide controller, for the sounds that are not cue
-// words (they sound even once the treatment is over). Nothing happens before the module's Main.
+// The treatment's sounds played straight on its class-wide controller, for the calls that are
+// not cue words (they sound even once the treatment is over); the ids are the table's own.
 
-void playSound_YCT1(int id);
-void stopSound_YCT1(int id);
+#include "shell/kit/ModuleSounds.hpp"
+#include "treatments/ycat/YCT1/YCT1.hpp"
+#include "treatments/ycat/YCT1/sound/SoundController_YCT1.hpp"
+
+using Sounds_YCT1 = ModuleSounds<YCT1>;

@@ -80,7 +80,7 @@ waterjar_176::waterjar_176() {
 
   action(DROP_GREEN, [this] {
     stop();
-    stopSound_YCT1(S::SOUND_POUR);
+    Sounds_YCT1::stop(S::SOUND_POUR);
   });
   action(7, [this] { onScene(*this, [](Step_YCT1& s) { s.playEffects("pourstop"); }); });
   action(DROP_PURPLE, [this] { nextBottle(*this, "greentube", "purpleflask"); });
@@ -89,7 +89,7 @@ waterjar_176::waterjar_176() {
   action(ORANGE, [this] { onScene(*this, [](Step_YCT1& s) { s.isClickable = true; }); });
   action(25, [this] {
     onScene(*this, [](Step_YCT1& s) { s.playEffects("pourstop"); });
-    stopSound_YCT1(S::SOUND_POUR);
+    Sounds_YCT1::stop(S::SOUND_POUR);
   });
   action(28, [this] {
     if (auto b = bottleBeside(*this, "orangebottle")) {
@@ -99,7 +99,7 @@ waterjar_176::waterjar_176() {
   });
   action(DONE, [this] {
     stop();
-    stopSound_YCT1(S::SOUND_POUR);
+    Sounds_YCT1::stop(S::SOUND_POUR);
     onScene(*this, [](Step_YCT1& s) { s.isSyrupDone = true; });
     // The glass stands on the table, the table in the panel.
     if (auto* panel = ownerAs<Mc_Medicine_166>(2)) panel->gotoAndPlay("goback");
@@ -163,7 +163,7 @@ Mc_Medicine_166::Mc_Medicine_166() {
   });
   action(MINI_GAME_END, [this] {
     stop();
-    stopSound_YCT1(S::SOUND_POUR);
+    Sounds_YCT1::stop(S::SOUND_POUR);
     onScene(*this, [](Step_YCT1& s) { s.afterMiniGame(); });
   });
 }

@@ -4,7 +4,7 @@
 
 #include "treatments/ycat/YCT1/sound/Cues_YCT1.hpp"
 #include "treatments/ycat/YCT1/sound/SoundController_YCT1.hpp"
-#include "treatments/ycat/YCT1Test.hpp"
+#include "treatments/ycat/YCT1/YCT1Test.hpp"
 
 namespace yct1_testing {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "treatments/ycat/YCT1Test.hpp"
+#include "treatments/ycat/YCT1/YCT1Test.hpp"
 
 namespace yct1_testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "treatments/ycat/YCT1Test.hpp"
+#include "treatments/ycat/YCT1/YCT1Test.hpp"
 
 #include <unistd.h>
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "treatments/ycat/YCT1Test.hpp"
+#include "treatments/ycat/YCT1/YCT1Test.hpp"
 
 namespace yct1_testing {
 namespace {
