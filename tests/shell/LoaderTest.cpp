@@ -103,6 +103,7 @@ TEST_F(Loader, AModuleRemovedFromItsOwnFrameActionStaysValidUntilTheCallReturns)
 }
 
 TEST_F(Loader, AMissingModuleFileShowsLoadFailedAndStopsLoadingForTheRun) {
+  allowErrors();  // the failed read is the game's top-level error report
   startShell(folderIn(scratch, "empty"));
   untilStartArmed();
   testing::internal::CaptureStderr();
@@ -187,6 +188,7 @@ TEST_F(Loader, AnErrorRaisedByMainIsShownInGtextAndTheModuleStaysShown) {
 }
 
 TEST_F(Loader, AClassThatIsNotADocumentClassIsAFailedLoad) {
+  allowErrors();
   startShell();
   toHub();
   testing::internal::CaptureStderr();
