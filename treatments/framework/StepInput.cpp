@@ -205,6 +205,14 @@ void TreatmentStep::removeDragObject() {
   if (settings.removePlaysDrop) playEffects(settings.dropCue);
 }
 
+void TreatmentStep::letGo() {
+  if (!dragObject) return;
+  dragObject->stopDrag();
+  dragObject = nullptr;
+  targetObject = nullptr;
+  held_ = nullptr;
+}
+
 void TreatmentStep::resetDragObject() {
   if (!dragObject) return;
   const TreatmentTool* tool = held_;

@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "rt/clip.hpp"
 #include "rt/look.hpp"
 
 // One tool of a tray: its icon's instance name and the mark beside it ("food" / "milkChk").
 struct TrayTool {
   std::string icon{};
   std::string mark{};
+  // The icon's own picture where it has frames of its own (labels, a shake); empty: a captioned icon.
+  rt::Factory art{};
 };
 
 // One tool tray and the marks it sets to "uncheck" when it arrives at "end".
