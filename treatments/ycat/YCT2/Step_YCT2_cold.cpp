@@ -85,11 +85,9 @@ void Step_YCT2::afterTemperatureCheck() {
   promptOn();
   isClickable = false;
   busy = false;
-  if (markShows("thermometer", "blank")) {
-    playStarAnim();
-    if (!isSprayActDone && !isPillActDone) catTo("sneeze");
-  }
+  const bool first = markShows("thermometer", "blank");
   finishTool("thermometer");
+  if (first && !isSprayActDone && !isPillActDone) catTo("sneeze");
   clip("thermometer1")->gotoAndStop("blank");
 }
 
@@ -108,14 +106,14 @@ void Step_YCT2::cleanNose() {
   isNoseClean = true;
   busy = false;
   removeDragObject();
-  if (markShows("tissue", "blank")) {
-    playStarAnim();
-    setMark("nasal", "blank");
-    playEffects("catlaugh");
-    catTo("laugh");
-  }
+  // The first time only: the star, the nasal spray's turn and a laugh. The icon stays one
+  // frame on, as it was while the tissue was out.
+  const bool first = markShows("tissue", "blank");
   finishTool("tissue");
-  // The icon stays one frame on, as it was while the tissue was out.
+  if (!first) return;
+  setMark("nasal", "blank");
+  playEffects("catlaugh");
+  catTo("laugh");
 }
 
 // ---- Nasal spray ----
