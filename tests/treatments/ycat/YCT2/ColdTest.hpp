@@ -23,7 +23,7 @@ class HubStandIn_YCT2 : public LoadedModule {
 };
 
 class ColdTest : public testing_support::StageTest {
- protected:
+ public:
   ColdTest();
   ~ColdTest() override;
 
