@@ -9,6 +9,7 @@
 #include <string>
 
 #include "treatments/framework/TreatmentStep.hpp"
+#include "treatments/framework/families/CarryToTray.hpp"
 
 class Step_YCT1 : public TreatmentStep {
  public:
@@ -30,6 +31,7 @@ class Step_YCT1 : public TreatmentStep {
   void removeFishBone();
   void attachChimta();
   void dropFishBone();
+  void afterFishInTray();
   void cleanFace();
   void startMassage();
   void afterLaugh();
@@ -70,7 +72,9 @@ class Step_YCT1 : public TreatmentStep {
   int prevBoneY = 0;
   int prevBoneY1 = 0;
   bool isFish = false;
-  bool isChimtaAttach = false;
+  // The tweezers carrying the fish to the tray.
+  CarryToTray fishCarry{"tray", "intray", [this] { afterFishInTray(); }};
+  bool isChimtaAttach() const { return fishCarry.carrying; }
   bool isDirt = false;
   int rubTimer = 0;
   bool isTissueActDone = false;

@@ -211,7 +211,7 @@ void Step_YCT1::removeFishBone() {
     fish->x = parkedX;
   }
   catTo("mouthdirty");
-  isChimtaAttach = true;
+  fishCarry.pick();
   removeDragObject();
   attachChimta();
 }
@@ -225,15 +225,15 @@ void Step_YCT1::attachChimta() {
   catTo("mouthdirty");
 }
 
-void Step_YCT1::dropFishBone() {
-  if (!overlaps("Dchimta", "tray.intray")) return;
+void Step_YCT1::dropFishBone() { fishCarry.move(*this); }
+
+// The fish has dropped into the tray and the tweezers are put away.
+void Step_YCT1::afterFishInTray() {
   GameState_T = "menu";
   busy = false;
   playEffects("thron");
-  isChimtaAttach = false;
   if (auto fish = clip("tray.intray.infish")) fish->gotoAndPlay(2);
   if (auto tweezers = clip("Dchimta")) tweezers->gotoAndStop(1);
-  removeDragObject();
   if (auto icon = iconOf("chimta")) {
     icon->gotoAndStop(1);
     icon->visible = true;

@@ -21,6 +21,8 @@ void Step_YCT1::openItemPanel(const std::string& state, const std::string& panel
 }
 
 void Step_YCT1::afterPress() {
+  // A press while the fish is carried hangs the tweezers on the pointer again.
+  if (fishCarry.carrying) attachChimta();
   if (currentFrame() != 1) return;
   selectToy(str);
   selectFood(str);

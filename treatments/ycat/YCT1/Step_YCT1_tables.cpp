@@ -11,7 +11,6 @@ bool isFoodStepped(const std::string& label) { return label == "FD_candy" || lab
 }  // namespace
 
 void Step_YCT1::listTools() {
-  auto twinAt = [this](const char* twin) { return clip(twin) ? clip(twin)->currentFrame() : 0; };
   tools = {
       {.name = "xraymachine",
        .kind = ToolKind::Rub,
@@ -41,14 +40,13 @@ void Step_YCT1::listTools() {
        .kind = ToolKind::Carry,
        .held = IconLook::frame(1, false),
        .onMove =
-           [this, twinAt] {
-             if (twinAt("Dchimta") == 1) {
-               if (!busy) removeFishBone();
-             } else {
+           [this] {
+             if (fishCarry.carrying)
                dropFishBone();
-             }
+             else if (!busy)
+               removeFishBone();
            },
-       .staysOnRelease = [this, twinAt] { return twinAt("Dchimta") == 2; }},
+       .staysOnRelease = [this] { return fishCarry.staysOnRelease(); }},
       {.name = "tissue",
        .kind = ToolKind::Rub,
        .held = IconLook::frame(TissueIcon_YCT1::HELD),

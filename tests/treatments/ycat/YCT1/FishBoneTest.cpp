@@ -111,7 +111,7 @@ TEST_F(YCT1Test, TheCarriedFishStaysOnThePointerUntilItTouchesTheTray) {
   waitUntil("cat", "fishnormal", 20);
   pressOn("panel1.chimta");
   moveTo("hitfish");
-  ASSERT_TRUE(step()->isChimtaAttach);
+  ASSERT_TRUE(step()->isChimtaAttach());
   EXPECT_EQ(step()->GameState_T, "pause");
   EXPECT_EQ(clip("Dchimta")->currentFrame(), 2);
   EXPECT_EQ(label("cat"), "mouthdirty");

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "treatments/ycat/YCT1/panels/Items_YCT1.hpp"
 #include "treatments/ycat/YCT1/YCT1Test.hpp"
+#include "treatments/ycat/YCT1/panels/Items_YCT1.hpp"
 
 namespace yct1_testing {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "treatments/ycat/YCT1/YCT1Test.hpp"
 #include "treatments/ycat/YCT1/sound/Cues_YCT1.hpp"
 #include "treatments/ycat/YCT1/sound/SoundController_YCT1.hpp"
-#include "treatments/ycat/YCT1/YCT1Test.hpp"
 
 namespace yct1_testing {
 namespace {

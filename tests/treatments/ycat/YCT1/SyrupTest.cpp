@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "treatments/ycat/YCT1/syrup/SyrupGame_YCT1.hpp"
 #include "treatments/ycat/YCT1/YCT1Test.hpp"
+#include "treatments/ycat/YCT1/syrup/SyrupGame_YCT1.hpp"
 
 namespace yct1_testing {
 namespace {

@@ -110,11 +110,11 @@ void YCT1Test::pullFish() {
   waitUntil("cat", "fishnormal", 20);
   pressOn("panel1.chimta");
   moveTo("hitfish");
-  ASSERT_TRUE(step()->isChimtaAttach) << "the tweezers took the fish";
+  ASSERT_TRUE(step()->isChimtaAttach()) << "the tweezers took the fish";
   releaseOn("hitfish");
   driver.wait(6);  // the tray comes in
   moveTo("tray.intray");
-  ASSERT_FALSE(step()->isChimtaAttach) << "the fish went into the tray";
+  ASSERT_FALSE(step()->isChimtaAttach()) << "the fish went into the tray";
   releaseOn("tray.intray");
 }
 
