@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "rt/clip.hpp"
 #include "rt/dialogs.hpp"
 #include "rt/text_field.hpp"
+#include "scratch_folder.hpp"
 #include "support/stage_fixture.hpp"
 
 using namespace rt;
@@ -110,6 +113,55 @@ TEST_F(DriverTest, TapAimsAtTheObjectsOwnPicture) {
   panel->x = 200;
   driver.tap("btnGo");
   EXPECT_EQ(pressed, "btnGo");
+}
+
+}  // namespace
+
+namespace {
+
+// Gives its text, then fails as a disk does when a sector cannot be read.
+class FailingBuffer : public std::streambuf {
+ public:
+  explicit FailingBuffer(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::ios_base::failure("read error"); }
+
+ private:
+  std::string text_;
+};
+
+// A script that cannot be read to its end never passes for one that ran.
+TEST_F(DriverTest, AScriptThatCannotBeReadWholeFails) {
+  testing_support::ScratchFolder folder;
+  struct Case {
+    const char* what;
+    std::function<std::unique_ptr<std::istream>()> open;
+    const char* says;
+  };
+  FailingBuffer failing("tap btnGo\nwait 1\nwai");
+  const Case cases[] = {
+      {"a folder", [&] { return std::make_unique<std::ifstream>(folder.path()); },
+       "script line 1: cannot be read"},
+      {"a read error", [&] { return std::make_unique<std::istream>(&failing); },
+       "script line 3: cannot be read"},
+      {"an endless line",
+       [] { return std::make_unique<std::istringstream>("wait 1 # " + std::string(1 << 20, 'x')); },
+       "script line 1: longer than"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto in = c.open();
+    ASSERT_TRUE(*in);
+    err.str("");
+    EXPECT_EQ(driver.runScript(*in, out, err), 1);
+    const std::string said = err.str();
+    EXPECT_NE(said.find(c.says), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  }
+  EXPECT_EQ(screen->childAs<TextField>("status")->text, "going") << "the lines read whole did run";
 }
 
 }  // namespace

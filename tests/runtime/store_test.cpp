@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
-#include "scratch_folder.hpp"
+#include "store_fixture.hpp"
 
 namespace {
 
@@ -16,40 +14,15 @@ using rt::DateTime;
 using rt::OptionalText;
 using rt::Store;
 using rt::Value;
-using testing_support::ScratchFolder;
-
-std::string readFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
-
-void writeFile(const std::filesystem::path& file, const std::string& text) {
-  std::ofstream(file, std::ios::binary) << text;
-}
+using testing_support::lineCount;
+using testing_support::readFile;
+using testing_support::StoreTest;
+using testing_support::writeFile;
 
 // Kinds the store has no place for do not sneak in as Booleans.
 static_assert(!std::is_constructible_v<Value, double>);
 static_assert(!std::is_constructible_v<Value, const int*>);
 static_assert(std::is_constructible_v<Value, char*>);
-
-int lineCount(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
-
-class StoreTest : public ::testing::Test {
- protected:
-  // A fresh store on the same folder: what the next run of the game sees.
-  std::shared_ptr<rt::StoreObject> reopen(const std::string& name = "420") {
-    stores_.push_back(std::make_unique<Store>(folder_.path()));
-    return stores_.back()->getLocal(name);
-  }
-  std::filesystem::path file(const std::string& name = "420") const {
-    return folder_ / (name + ".json");
-  }
-
-  ScratchFolder folder_;
-  std::vector<std::unique_ptr<Store>> stores_;
-};
 
 DateTime sampleDate() {
   DateTime d;
@@ -224,6 +197,25 @@ TEST_F(StoreTest, UnreadableValuesAndUnknownMembersAreKeptThroughASave) {
   EXPECT_EQ(reopen()->getInt("badInt"), 3);
 }
 
+// Files written by hand or by other tools: any spacing, escapes, repeated keys (the last counts).
+TEST_F(StoreTest, AnyWellFormedSpellingReads) {
+  writeFile(file(),
+            "\t{ \"values\" :{\r\n \"t\\u00f6\" : { \"value\" : \"a b\\t\\\"c\\\" \\u00e9\\\\\" "
+            ",\"type\":\"text\"},"
+            "\"n\":{\"type\":\"numbers\",\"value\":[ -0.5e+3 , 0 ,2E-1]},"
+            "\"i\":{\"type\":\"int\",\"value\":1}, \"i\":{\"type\":\"int\",\"value\":-0} } "
+            ",\"format\":1}\n ");
+  std::string said;
+  auto object = reopenQuietly(said);
+  EXPECT_EQ(said, "");
+  const auto text = object->getText("t\xc3\xb6");
+  ASSERT_TRUE(text && *text);
+  EXPECT_EQ(**text, "a b\t\"c\" \xc3\xa9\\");
+  EXPECT_EQ(object->getNumbers("n"), (std::vector<double>{-500, 0, 0.2}));
+  EXPECT_EQ(object->getInt("i"), 0);
+  EXPECT_EQ(object->keys().size(), 3u);
+}
+
 TEST_F(StoreTest, RemoveClearAndKeys) {
   auto object = reopen();
   object->set("a", 1);
@@ -256,8 +248,14 @@ TEST_F(StoreTest, NothingIsWrittenUntilFlush) {
 
 struct Damage {
   const char* what;
-  const char* contents;
+  std::string contents;
 };
+
+// A value nested `depth` levels deep inside an otherwise good save.
+std::string nestedSave(int depth) {
+  return R"({"format": 1, "values": {"deep": {"type": "future", "value": )" +
+         std::string(std::size_t(depth), '[') + std::string(std::size_t(depth), ']') + "}}}";
+}
 
 class DamagedStoreTest : public StoreTest, public ::testing::WithParamInterface<Damage> {};
 
@@ -282,20 +280,27 @@ TEST_P(DamagedStoreTest, IsKeptAsideAndTheObjectStartsEmpty) {
   EXPECT_EQ(reopen()->getInt("level"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedStoreTest,
-                         ::testing::Values(Damage{"empty", ""},
-                                           Damage{"cut short", R"({"values": {"a": )"},
-                                           Damage{"not json", "level=3"},
-                                           Damage{"a list", "[1, 2]"}, Damage{"a text", "\"420\""},
-                                           Damage{"no values", R"({"format": 1})"},
-                                           Damage{"values not an object", R"({"values": [1]})"},
-                                           Damage{"bad utf-8", "{\"values\": {\"\xff\xfe\": 1}}"}),
-                         [](const auto& info) {
-                           std::string name = info.param.what;
-                           std::replace(name.begin(), name.end(), ' ', '_');
-                           std::replace(name.begin(), name.end(), '-', '_');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedStoreTest,
+    ::testing::Values(Damage{"empty", ""}, Damage{"cut short", R"({"values": {"a": )"},
+                      Damage{"not json", "level=3"}, Damage{"a list", "[1, 2]"},
+                      Damage{"a text", "\"420\""}, Damage{"no values", R"({"format": 1})"},
+                      Damage{"values not an object", R"({"values": [1]})"},
+                      Damage{"bad utf-8", "{\"values\": {\"\xff\xfe\": 1}}"},
+                      Damage{"nested very deep", nestedSave(50000)},
+                      Damage{"trailing comma", R"({"values": {"a": 1,}})"},
+                      Damage{"leading zero", R"({"values": {"a": 01}})"},
+                      Damage{"bad escape", R"({"values": {"a": "\q"}})"},
+                      Damage{"line break in a text", "{\"values\": {\"a\": \"x\ny\"}}"},
+                      Damage{"more after the object", R"({"values": {}} {})"},
+                      // a good save padded far beyond any real one
+                      Damage{"too large", std::string(5 << 20, ' ') + R"({"values": {}})"}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      std::replace(name.begin(), name.end(), '-', '_');
+      return name;
+    });
 
 TEST_F(StoreTest, AnOlderDamagedCopyIsNotOverwritten) {
   writeFile(file(), "first damage");

@@ -67,6 +67,7 @@ class Driver {
   // One command; throws DriverError for an unknown command or a failed step.
   void runLine(std::string_view line, std::ostream& out);
   // Runs a script; 0 when it ran to the end, otherwise prints one line to err and returns 1.
+  // A script that cannot be read to its end, or has a line over 4096 bytes, fails there.
   int runScript(std::istream& in, std::ostream& out, std::ostream& err);
 
   Stage& stage() { return stage_; }

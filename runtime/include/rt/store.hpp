@@ -19,14 +19,21 @@
 // Dates are local time without a zone, as the calendar shows them.
 //
 // Reading is forgiving, key by key: a value of another kind than asked, or one this version
-// cannot read, is reported as absent so that the game falls back to its start value. Values
-// and top-level members this version does not know are written back unchanged.
+// cannot read (a number no double or 64-bit integer holds among them), is reported as absent so
+// that the game falls back to its start value. Every value the game does not set, and the
+// top-level members this version does not use, are written back as they were written.
 //
-// A file that does not parse, or is not an object with a "values" object, is renamed
-// "<file>.corrupt" (".corrupt.1", ... when older ones exist), the object starts empty and one
-// line on stderr says so. Writes are atomic and durable: a temporary file in the same folder,
-// synced, renamed over the old one, the folder synced. A process killed at any moment leaves
-// the old state or the new one.
+// A file that is no save is renamed "<file>.corrupt" (".corrupt.N" after the highest N already
+// there), the object starts empty and one line on stderr says so. No save is: a file that does
+// not parse, is not an object with a "values" object, nests deeper than 64 levels, is larger
+// than 4 MB, or is no regular file at all (a folder, a pipe, a link to a device). A file that
+// cannot be read (an I/O error, no permission) may read another day: it is left where it is. A
+// file left in place, or one that could not be moved aside, is never written over: flush()
+// fails for that object, and one line on stderr says so when it is found.
+//
+// Writes are atomic and durable: a temporary file in the same folder, synced, renamed over the
+// old one, the folder synced. A process killed at any moment leaves the old state or the new
+// one. Each value takes one line, so a file's size follows what it holds.
 
 #include <cstdint>
 #include <filesystem>
@@ -125,20 +132,24 @@ class StoreObject {
 
  private:
   friend class Store;
-  // A readable value, or the JSON text of one this version cannot read (kept for the next write).
+  // A value as the game sees it (empty when this version cannot read it), and the JSON text it
+  // was read from, written back until the game sets the key (empty for a value the game set).
   struct Entry {
     std::optional<Value> value;
-    std::string unreadable;
+    std::string asWritten;
   };
   StoreObject(std::string name, std::filesystem::path file, std::string refusal);
   void load();
+  // False, with what is wrong in `damage`, when the text is no save; nothing changes then.
+  bool read(std::string_view text, std::string& damage);
   const Entry* find(const std::string& key) const;
 
   std::string name_;
   std::filesystem::path file_;
-  std::string refusal_;  // why this object cannot be kept, or empty
+  std::string refusal_;    // why this object cannot be kept, or empty
+  std::string keepsFile_;  // why the file found at load must not be written over, or empty
   std::map<std::string, Entry> entries_;
-  std::string otherMembers_;  // JSON text of the top-level members this version does not use
+  std::map<std::string, std::string> otherMembers_;  // JSON texts of the top-level members not used
 };
 
 class Store {

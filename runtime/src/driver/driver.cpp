@@ -290,11 +290,41 @@ void Driver::runLine(std::string_view line, std::ostream& out) {
   }
 }
 
+namespace {
+
+// No command comes near this; a longer line is a file that is no script.
+constexpr std::size_t MAX_LINE_BYTES = 4096;
+
+enum class LineRead { Line, End, TooLong, Failed };
+
+// One line without its newline; the last line may lack one.
+LineRead readLine(std::istream& in, std::string& line) {
+  line.clear();
+  for (char c; in.get(c);) {
+    if (c == '\n') return LineRead::Line;
+    if (line.size() == MAX_LINE_BYTES) return LineRead::TooLong;
+    line += c;
+  }
+  if (in.bad()) return LineRead::Failed;
+  return line.empty() ? LineRead::End : LineRead::Line;
+}
+
+}  // namespace
+
 int Driver::runScript(std::istream& in, std::ostream& out, std::ostream& err) {
   std::string line;
   int lineNumber = 0;
-  while (std::getline(in, line)) {
+  for (;;) {
+    const LineRead read = readLine(in, line);
+    if (read == LineRead::End) break;
     ++lineNumber;
+    if (read != LineRead::Line) {
+      err << "script line " << lineNumber << ": "
+          << (read == LineRead::Failed ? "cannot be read; the script stops here"
+                                       : "longer than " + std::to_string(MAX_LINE_BYTES) + " bytes")
+          << "\n";
+      return 1;
+    }
     try {
       runLine(line, out);
     } catch (const std::exception& e) {

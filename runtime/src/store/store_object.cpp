@@ -1,14 +1,12 @@
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
+#include <algorithm>
+#include <charconv>
 #include <iostream>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "../files/durable_write.hpp"
-#include "../files/unique_fd.hpp"
+#include "../files/read_regular_file.hpp"
+#include "json_members.hpp"
 #include "rt/store.hpp"
 #include "value_json.hpp"
 
@@ -17,39 +15,40 @@ namespace {
 
 using nlohmann::json;
 constexpr int FORMAT = 1;
+// A saved game is a few kilobytes and a few levels deep; far beyond either is no save.
+constexpr std::size_t MAX_FILE_BYTES = std::size_t(4) << 20;
+constexpr int MAX_DEPTH = 64;
 
-enum class ReadResult { Read, Missing, Failed };
-
-ReadResult readWholeFile(const std::filesystem::path& file, std::string& out, std::string& error) {
-  files::UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (!fd) {
-    if (errno == ENOENT) return ReadResult::Missing;
-    error = std::strerror(errno);
-    return ReadResult::Failed;
-  }
-  char buffer[16384];
-  for (;;) {
-    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-    if (n == 0) return ReadResult::Read;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      error = std::strerror(errno);
-      return ReadResult::Failed;
-    }
-    out.append(buffer, std::size_t(n));
-  }
+// The number of the copy "<file>.corrupt" (0) or "<file>.corrupt.N" (N), or -1.
+long long asideNumber(const std::string& name, const std::string& base) {
+  if (name == base) return 0;
+  if (name.size() <= base.size() + 1 || name.compare(0, base.size(), base) != 0 ||
+      name[base.size()] != '.')
+    return -1;
+  long long n = -1;
+  const char* first = name.data() + base.size() + 1;
+  const char* last = name.data() + name.size();
+  const auto [end, err] = std::from_chars(first, last, n);
+  return err == std::errc() && end == last && n > 0 ? n : -1;
 }
 
-// Moves a damaged file out of the way without replacing an older damaged copy.
-std::filesystem::path setAside(const std::filesystem::path& file) {
-  for (int n = 0; n < 1000; ++n) {
+// Moves a damaged file to a name after every earlier copy, so that no copy is ever replaced
+// and names taken in any way (a dangling link, a gap in the numbers) are passed over. Empty,
+// with the reason in `error`, when the file cannot be moved.
+std::filesystem::path setAside(const std::filesystem::path& file, std::string& error) {
+  const std::string base = file.filename().string() + ".corrupt";
+  long long next = 0;
+  std::error_code ec;
+  for (const auto& item : std::filesystem::directory_iterator(file.parent_path(), ec)) {
+    const long long n = asideNumber(item.path().filename().string(), base);
+    if (n >= 0 && n < std::numeric_limits<int>::max()) next = std::max(next, n + 1);
+  }
+  for (int tries = 0; tries < 100; ++tries, ++next) {
     std::filesystem::path aside = file;
-    aside += n == 0 ? ".corrupt" : ".corrupt." + std::to_string(n);
-    std::error_code ec;
-    if (std::filesystem::exists(aside, ec)) continue;
-    std::string error;
+    aside += next == 0 ? ".corrupt" : ".corrupt." + std::to_string(next);
     if (files::renameNoReplace(file, aside, error)) return aside;
-    if (!std::filesystem::exists(aside, ec)) return {};
+    if (!std::filesystem::exists(std::filesystem::symlink_status(aside, ec)))
+      return {};  // not a taken name
   }
   return {};
 }
@@ -64,6 +63,10 @@ void removeStaleTemporaries(const std::filesystem::path& file) {
   }
 }
 
+std::string quoted(const std::string& text) {
+  return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 }  // namespace
 
 StoreObject::StoreObject(std::string name, std::filesystem::path file, std::string refusal)
@@ -74,40 +77,64 @@ StoreObject::~StoreObject() = default;
 void StoreObject::load() {
   if (!refusal_.empty()) return;
   removeStaleTemporaries(file_);
-  std::string text, error;
-  switch (readWholeFile(file_, text, error)) {
-    case ReadResult::Missing: return;
-    case ReadResult::Failed:
-      std::cerr << "store: cannot read " << file_.string() << " (" << error << "); object \""
-                << name_ << "\" starts empty\n";
+  std::string text, error, damage;
+  switch (files::readRegularFile(file_, MAX_FILE_BYTES, text, error)) {
+    case files::ReadOutcome::Missing: return;
+    case files::ReadOutcome::Failed:
+      // It may read again another day: it stays where it is, and nothing replaces it.
+      keepsFile_ = "it could not be read (" + error + ")";
+      std::cerr << "store: cannot read " << file_.string() << " (" << error
+                << "); it is kept as it is, object \"" << name_
+                << "\" starts empty and will not be saved over it\n";
       return;
-    case ReadResult::Read: break;
+    case files::ReadOutcome::NotAFile: damage = "not a regular file"; break;
+    case files::ReadOutcome::TooLarge:
+      damage = "larger than " + std::to_string(MAX_FILE_BYTES >> 20) + " MB";
+      break;
+    case files::ReadOutcome::Read:
+      if (read(text, damage)) return;
+      break;
   }
-  json doc = json::parse(text, nullptr, false);
-  const char* damage = nullptr;
-  if (doc.is_discarded())
-    damage = "not JSON";
-  else if (!doc.is_object())
-    damage = "not a JSON object";
-  else if (auto v = doc.find("values"); v == doc.end() || !v->is_object())
-    damage = "no \"values\" object";
-  if (damage) {
-    const auto aside = setAside(file_);
-    std::cerr << "store: " << file_.string() << " is damaged (" << damage << "); "
-              << (aside.empty() ? std::string("could not move it aside")
-                                : "kept as " + aside.string())
-              << "; object \"" << name_ << "\" starts empty\n";
+  const auto aside = setAside(file_, error);
+  if (aside.empty()) {
+    keepsFile_ = "it is damaged and could not be moved aside (" + error + ")";
+    std::cerr << "store: " << file_.string() << " is damaged (" << damage
+              << ") and could not be moved aside (" << error << "); object \"" << name_
+              << "\" starts empty and will not be saved over it\n";
     return;
   }
-  for (const auto& [key, item] : doc["values"].items()) {
-    Entry entry;
-    entry.value = store::decodeValue(item);
-    if (!entry.value) entry.unreadable = item.dump();
-    entries_[key] = std::move(entry);
+  std::cerr << "store: " << file_.string() << " is damaged (" << damage << "); kept as "
+            << aside.string() << "; object \"" << name_ << "\" starts empty\n";
+}
+
+bool StoreObject::read(std::string_view text, std::string& damage) {
+  const auto members = store::splitJsonObject(text, MAX_DEPTH, damage);
+  if (!members) return false;
+  const std::string* values = nullptr;
+  std::map<std::string, std::string> others;
+  for (const auto& member : *members) {
+    if (member.key == "values")
+      values = &member.json;
+    else if (member.key != "format")
+      others[member.key] = member.json;
   }
-  doc.erase("values");
-  doc.erase("format");
-  if (!doc.empty()) otherMembers_ = doc.dump();
+  if (!values || values->front() != '{') {
+    damage = "no \"values\" object";
+    return false;
+  }
+  const auto items = store::splitJsonObject(*values, MAX_DEPTH - 1, damage);
+  if (!items) return false;
+  std::map<std::string, Entry> entries;
+  for (const auto& item : *items) {
+    Entry entry;
+    const json parsed = json::parse(item.json, nullptr, false);
+    if (!parsed.is_discarded()) entry.value = store::decodeValue(parsed);
+    entry.asWritten = item.json;
+    entries[item.key] = std::move(entry);
+  }
+  entries_ = std::move(entries);
+  otherMembers_ = std::move(others);
+  return true;
 }
 
 const StoreObject::Entry* StoreObject::find(const std::string& key) const {
@@ -170,7 +197,7 @@ std::optional<std::vector<std::string>> StoreObject::getTexts(const std::string&
 bool StoreObject::set(const std::string& key, Value value) {
   if (const auto* date = std::get_if<DateTime>(&value.data()); date && !isStorableDate(*date))
     return false;
-  entries_[key] = Entry{std::move(value), {}};
+  entries_[key] = Entry{std::move(value), {}};  // written as the game gave it from now on
   return true;
 }
 
@@ -192,15 +219,24 @@ bool StoreObject::flush() {
   try {
     if (!refusal_.empty()) {
       error = refusal_;
+    } else if (!keepsFile_.empty()) {
+      error = "it would replace " + file_.string() + ", but " + keepsFile_;
     } else {
-      json doc = otherMembers_.empty() ? json::object() : json::parse(otherMembers_);
-      doc["format"] = FORMAT;
-      json values = json::object();
-      for (const auto& [key, entry] : entries_)
-        values[key] =
-            entry.value ? store::encodeValue(*entry.value) : json::parse(entry.unreadable);
-      doc["values"] = std::move(values);
-      const std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+      // One line a value: the file grows with what it holds, however deep a value nests.
+      std::string text = "{\n  \"format\": " + std::to_string(FORMAT) + ",\n";
+      for (const auto& [key, member] : otherMembers_)
+        text += "  " + quoted(key) + ": " + member + ",\n";
+      text += "  \"values\": {";
+      const char* separator = "\n";
+      for (const auto& [key, entry] : entries_) {
+        text += separator;
+        text += "    " + quoted(key) + ": ";
+        text += entry.asWritten.empty() ? store::encodeValue(*entry.value)
+                                              .dump(-1, ' ', false, json::error_handler_t::replace)
+                                        : entry.asWritten;
+        separator = ",\n";
+      }
+      text += entries_.empty() ? "}\n}\n" : "\n  }\n}\n";
       std::error_code ec;
       std::filesystem::create_directories(file_.parent_path(), ec);
       if (ec)
