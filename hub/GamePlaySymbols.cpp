@@ -1,5 +1,6 @@
 #include "hub/GamePlaySymbols.hpp"
 
+#include "hub/sound/SoundSymbol_GamePlay.hpp"
 #include "hub/transitions/CurtainScreen_GamePlay.hpp"
 #include "hub/transitions/LiftPose.hpp"
 #include "hub/transitions/LiftScreen_GamePlay.hpp"
@@ -22,4 +23,6 @@ void registerGamePlaySymbols(rt::ClassRegistry& r) {
   r.add<dzfxfdfdN_468>("dzfxfdfdN_468");
   r.add<mc_moreGames_481>("mc_moreGames_481");
   r.add<UpgradeScreen_GamePlay>("UpgradeScreen_GamePlay");
+  r.add<SoundSymbol_GamePlay>("SoundSymbol_GamePlay");
+  r.add<SoundSymbol1_GamePlay>("SoundSymbol1_GamePlay");
 }
