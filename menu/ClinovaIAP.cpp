@@ -10,18 +10,11 @@
 #include "rt/stage.hpp"
 #include "shell/SWCClass.hpp"
 #include "shell/art/Snapshot.hpp"
-
-std::shared_ptr<SoundController_ClinovaIAP> ClinovaIAP::soundController;
-bool ClinovaIAP::musicOff = false;
-bool ClinovaIAP::soundOff = false;
-bool ClinovaIAP::Paused = false;
-bool ClinovaIAP::isRateScreen = false;
-bool ClinovaIAP::isParentScreen = false;
+#include "shell/kit/ModuleSounds.hpp"
+#include "shell/kit/Screens.hpp"
 
 namespace {
-using Sounds = SoundController_ClinovaIAP;
-constexpr int ON = SoundControllerBase::VOLUME_ON;
-constexpr int OFF = SoundControllerBase::VOLUME_OFF;
+using Sounds = ModuleSounds<ClinovaIAP>;
 
 rt::Stage* stageOf(const rt::DisplayObject& o) {
   rt::Stage* s = o.stage();
@@ -42,14 +35,11 @@ void ClinovaIAP::setPortal(const std::string& pType) { URLHandler::setPortal(pTy
 // ---- Start-up ----
 
 void ClinovaIAP::Main() {
-  copyShellSwitches();
-  soundController = std::make_shared<Sounds>();
+  Sounds::copyShellSwitches();
+  statics.soundController = std::make_shared<SoundController_ClinovaIAP>();
   pauseScreen = rt::make<PauseScreen_ClinovaIAP>();
   pauseScreen->name = "pauseScreen";
-  if (rt::Stage* stage = stageOf(*this)) {
-    stage->application().addEventListener(rt::Event::ACTIVATE, this, &ClinovaIAP::handleActive);
-    stage->application().addEventListener(rt::Event::DEACTIVATE, this, &ClinovaIAP::handleDeactive);
-  }
+  listenForActivation();
   initialise();
 }
 
@@ -58,18 +48,12 @@ void ClinovaIAP::Main() {
 void ClinovaIAP::initialise() { createWelcome(); }
 
 void ClinovaIAP::createWelcome() {
-  copyShellSwitches();
-  applySwitches();
+  Sounds::copyShellSwitches();
+  Sounds::applySwitches();
   GameState_Game = "menu";
-  if (!welcome) {
-    welcome = rt::make<Welcome_ClinovaIAP>();
-    welcome->name = "welcome";
-  }
-  welcome->init();
-  if (welcome->parent() != this) addChild(welcome);
-  setChildIndex(welcome.get(), numChildren() - 1);
+  showOnTop(*this, welcome, "welcome").init();
   if (SWCClass::isHome) comingHome();
-  if (soundController) soundController->stopAllSoundEffects();
+  if (auto* sounds = Sounds::controller()) sounds->stopAllSoundEffects();
 }
 
 void ClinovaIAP::comingHome() {
@@ -87,7 +71,7 @@ void ClinovaIAP::createCurtainScreen() {
   }
   if (auto curtainMc = curtain->childAs<rt::Clip>("curtainMc")) curtainMc->gotoAndPlay(2);
   playTransition(5);
-  if (soundController) soundController->stopAllSoundEffects();
+  if (auto* sounds = Sounds::controller()) sounds->stopAllSoundEffects();
 }
 
 void ClinovaIAP::afterCurtainClose() { loadRequiredGame("GamePlay"); }
@@ -100,90 +84,59 @@ void ClinovaIAP::loadRequiredGame(const std::string& name) {
 
 void ClinovaIAP::clearGraphics() {
   if (!welcome) return;
-  if (soundController) {
-    soundController->stopCurrentSound();
-    soundController->stopCurrentMusic();
-    soundController->stopAllSoundEffects();
-    soundController->stopAllMusics();
-  }
+  Sounds::stopAll();
   welcome->remove();
-  removeChild(welcome.get());
+  takeDown(welcome);
   rt::Stage* stage = stageOf(*this);
   if (stage && stage->services().sound) stage->services().sound->stopAll();
-  welcome.reset();
   if (stage) stage->collect();
 }
 
 void ClinovaIAP::resetAll() {
-  Paused = false;
-  musicOff = false;
-  soundOff = false;
-  if (soundController) soundController->stopMusic(Sounds::MUSIC_WELCOME);
-  dropActivationListeners();
-}
-
-void ClinovaIAP::dropActivationListeners() {
-  if (rt::Stage* stage = stageOf(*this)) {
-    stage->application().removeEventListener(rt::Event::ACTIVATE, this, &ClinovaIAP::handleActive);
-    stage->application().removeEventListener(rt::Event::DEACTIVATE, this,
-                                             &ClinovaIAP::handleDeactive);
-  }
+  if (auto* sounds = Sounds::controller()) sounds->stopMusic(Sounds::MUSIC_WELCOME);
+  statics = Statics{};
+  stopListeningForActivation();
 }
 
 // ---- Side screens ----
 
 void ClinovaIAP::createRateUs() {
-  isRateScreen = true;
+  statics.isRateScreen = true;
   GameState_Game = "rateus";
-  if (!rateus) {
-    rateus = rt::make<RateUs_ClinovaIAP>();
-    rateus->name = "rateus";
-  }
-  rateus->init();
-  playTransition(2);
+  showOnTop(*this, rateus, "rateus").init();
   silenceForSideScreen();
 }
 
 void ClinovaIAP::removeRateUs() {
-  isRateScreen = false;
-  if (rateus) {
-    removeChild(rateus.get());
-    rateus.reset();
-  }
+  statics.isRateScreen = false;
+  takeDown(rateus);
   backToTitle();
 }
 
 void ClinovaIAP::createParentScreen() {
-  isParentScreen = true;
+  statics.isParentScreen = true;
   GameState_Game = "parentScreen";
-  if (!parents) {
-    parents = rt::make<ParentScreen_ClinovaIAP>();
-    parents->name = "parents";
-  }
-  parents->init();
-  playTransition(3);
+  showOnTop(*this, parents, "parents").init();
   silenceForSideScreen();
 }
 
 void ClinovaIAP::removeParentScreen() {
-  isParentScreen = false;
-  if (parents) {
-    parents->remove_SwipeListener();
-    removeChild(parents.get());
-    parents.reset();
-  }
+  statics.isParentScreen = false;
+  if (parents) parents->remove_SwipeListener();
+  takeDown(parents);
   backToTitle();
 }
 
 void ClinovaIAP::silenceForSideScreen() {
-  if (!soundController) return;
-  soundController->stopAllSoundEffects();
-  soundController->stopMusic(Sounds::MUSIC_WELCOME);
+  if (auto* sounds = Sounds::controller()) {
+    sounds->stopAllSoundEffects();
+    sounds->stopMusic(Sounds::MUSIC_WELCOME);
+  }
 }
 
 void ClinovaIAP::backToTitle() {
   createWelcome();
-  if (soundController) soundController->playMusic(Sounds::MUSIC_WELCOME);
+  Sounds::playMusic(Sounds::MUSIC_WELCOME);
 }
 
 void ClinovaIAP::playTransition(int n) {
@@ -191,9 +144,7 @@ void ClinovaIAP::playTransition(int n) {
   if (n == 2) screen = rateus;
   if (n == 3) screen = parents;
   if (n == 5) screen = curtain;
-  if (!screen) return;
-  if (screen->parent() != this) addChild(screen);
-  setChildIndex(screen.get(), numChildren() - 1);
+  showOnTop(*this, screen);
 }
 
 // ---- Pause, activation and the back key ----
@@ -201,24 +152,23 @@ void ClinovaIAP::playTransition(int n) {
 bool ClinovaIAP::pauseScreenShown() const { return pauseScreen && pauseScreen->parent() == this; }
 
 void ClinovaIAP::pauseGame() {
-  copyShellSwitches();
+  Sounds::copyShellSwitches();
   if (welcome || rateus || parents) {
     if (SWCClass::isHome) {
       GameState_Game = "pause";
       SWCClass::isHome = false;
       if (pauseScreen) {
-        addChild(pauseScreen);
-        setChildIndex(pauseScreen.get(), numChildren() - 1);
+        showOnTop(*this, pauseScreen);
         pauseScreen->init();
         pauseScreen->callMoreGameImg();
         showPausedPicture();
       }
     }
-    Paused = true;
+    statics.Paused = true;
   }
-  setVolumes(OFF, OFF);
+  Sounds::silence();
   // A siren sounding now stays down until its envelope starts it again: the pause lowers it.
-  if (soundController) soundController->setSirenLevel(0);
+  if (auto* sounds = Sounds::controller()) sounds->setSirenLevel(0);
 }
 
 void ClinovaIAP::showPausedPicture() {
@@ -236,25 +186,25 @@ void ClinovaIAP::showPausedPicture() {
 void ClinovaIAP::unpauseGame() {
   if (pauseScreenShown()) {
     pauseScreen->remove();
-    if (soundController) soundController->playSound(Sounds::SOUND_CLICK);
-    Paused = false;
+    Sounds::play(Sounds::SOUND_CLICK);
+    statics.Paused = false;
     removeChild(pauseScreen.get());
   }
   if (pausedBmp) {
     if (auto* holder = pausedBmp->parent()) holder->removeChild(pausedBmp.get());
     pausedBmp.reset();
   }
-  applySwitches();
+  Sounds::applySwitches();
   GameState_Game = rateus ? "rateus" : parents ? "parentScreen" : "menu";
-  Paused = false;
+  statics.Paused = false;
 }
 
 void ClinovaIAP::handleActive(rt::Event&) {
   if (rt::Stage* stage = stageOf(*this)) stage->application().keepAwake = true;
   if (pauseScreenShown())
-    setVolumes(OFF, OFF);
+    Sounds::silence();
   else
-    applySwitches();
+    Sounds::applySwitches();
 }
 
 void ClinovaIAP::handleDeactive(rt::Event&) { pauseGame(); }
@@ -273,19 +223,4 @@ AfterBackKey ClinovaIAP::onBackPressed_Game() {
     return AfterBackKey::Nothing;
   }
   return AfterBackKey::Unpause;
-}
-
-// ---- Switches ----
-
-void ClinovaIAP::copyShellSwitches() {
-  soundOff = SWCClass::soundOffMain;
-  musicOff = SWCClass::musicOffMain;
-}
-
-void ClinovaIAP::applySwitches() { setVolumes(musicOff ? OFF : ON, soundOff ? OFF : ON); }
-
-void ClinovaIAP::setVolumes(int music, int effects) {
-  if (!soundController) return;
-  soundController->setMusicVolume(music);
-  soundController->setSoundVolume(effects);
 }

@@ -21,12 +21,17 @@ class CurtainScreen_ClinovaIAP;
 class ClinovaIAP : public LoadedModule {
  public:
   // ---- Class-wide: kept for the whole run, across visits of the menu ----
-  static std::shared_ptr<SoundController_ClinovaIAP> soundController;  // made anew by each Main
-  static bool musicOff;  // the menu's copies of the shell's switches (true = off)
-  static bool soundOff;
-  static bool Paused;          // the more-games panel is up, or the game went to the background
-  static bool isRateScreen;    // the rate-us screen is up
-  static bool isParentScreen;  // the parents' screen is up
+  struct Statics {
+    Statics() {}  // lets `statics` below take the start values written here
+    std::shared_ptr<SoundController_ClinovaIAP> soundController;  // made anew by each Main
+    bool musicOff = false;  // the menu's copies of the shell's switches (true = off)
+    bool soundOff = false;
+    bool Paused = false;          // the more-games panel is up, or the game went to the background
+    bool isRateScreen = false;    // the rate-us screen is up
+    bool isParentScreen = false;  // the parents' screen is up
+  };
+  // Back to its start values by `statics = Statics{}`.
+  static inline Statics statics;
 
   // ---- This visit ----
   std::string GameState_Game = "menu";  // "menu", "pause", "rateus", "parentScreen" or "game"
@@ -62,24 +67,19 @@ class ClinovaIAP : public LoadedModule {
   void removeParentScreen();
   // Puts a screen on top of the menu: 2 rate-us, 3 parents' pages, 5 the curtain.
   void playTransition(int n);
-  void handleActive(rt::Event& event);
-  void handleDeactive(rt::Event& event);
+  void handleActive(rt::Event& event) override;
+  void handleDeactive(rt::Event& event) override;
 
   // The more-games panel is shown.
   bool pauseScreenShown() const;
 
  private:
   void initialise();
-  // Music and effects volume 80 for each switch that is on, 0 for each that is off.
-  void applySwitches();
-  void copyShellSwitches();
   // A side screen is up: every effect and the welcome music stop.
   void silenceForSideScreen();
   // A side screen has gone: the title again, its music from the beginning.
   void backToTitle();
-  void setVolumes(int music, int effects);
   // Skips the intro and lays the more-games panel over the title.
   void comingHome();
   void showPausedPicture();
-  void dropActivationListeners();
 };

@@ -27,31 +27,11 @@
 #include "menu/sound/SoundSymbol_ClinovaIAP.hpp"
 
 void registerClinovaIAPSymbols(rt::ClassRegistry& r) {
-  r.add<Welcome_ClinovaIAP>("Welcome_ClinovaIAP");
-  r.add<bghhhh_36>("bghhhh_36");
-  r.add<mc_ambulance_012_38>("mc_ambulance_012_38");
-  r.add<tlytxt_81>("tlytxt_81");
-  r.add<clinovatx_84>("clinovatx_84");
-  r.add<tlyhi_73>("tlyhi_73");
-  r.add<TY_hi_74>("TY_hi_74");
-  r.add<TY_welcome_48>("TY_welcome_48");
-  r.add<ahlin_49>("ahlin_49");
-  r.add<UIappear_86>("UIappear_86");
-  r.add<settingsbuton_87>("settingsbuton_87");
-  r.add<btndisappear_110>("btndisappear_110");
-  r.add<facebookbuton_102>("facebookbuton_102");
-  r.add<SoundSymbol_ClinovaIAP>("SoundSymbol_ClinovaIAP");
-  r.add<SoundSymbol1_ClinovaIAP>("SoundSymbol1_ClinovaIAP");
-  r.add<RateUs_ClinovaIAP>("RateUs_ClinovaIAP");
-  r.add<ParentScreen_ClinovaIAP>("ParentScreen_ClinovaIAP");
-  r.add<PauseScreen_ClinovaIAP>("PauseScreen_ClinovaIAP");
-  r.add<gameiamge1_23>("gameiamge1_23");
-  r.add<gameiamge2_28>("gameiamge2_28");
-  r.add<gameiamge3_29>("gameiamge3_29");
-  r.add<gameiamge4_30>("gameiamge4_30");
-  r.add<mc_moreGames_113>("mc_moreGames_113");
-  r.add<babytollytext_prcopy2nw_3>("babytollytext_prcopy2nw_3");
-  r.add<closeButtons_01_15>("closeButtons_01_15");
-  r.add<CurtainScreen_ClinovaIAP>("CurtainScreen_ClinovaIAP");
-  r.add<curtain1_32>("curtain1_32");
+  CLINIC_SYMBOLS(r, Welcome_ClinovaIAP, bghhhh_36, mc_ambulance_012_38, tlytxt_81, clinovatx_84,
+                 tlyhi_73, TY_hi_74, TY_welcome_48, ahlin_49, UIappear_86, settingsbuton_87,
+                 btndisappear_110, facebookbuton_102, SoundSymbol_ClinovaIAP,
+                 SoundSymbol1_ClinovaIAP, RateUs_ClinovaIAP, ParentScreen_ClinovaIAP,
+                 PauseScreen_ClinovaIAP, gameiamge1_23, gameiamge2_28, gameiamge3_29, gameiamge4_30,
+                 mc_moreGames_113, babytollytext_prcopy2nw_3, closeButtons_01_15,
+                 CurtainScreen_ClinovaIAP, curtain1_32);
 }

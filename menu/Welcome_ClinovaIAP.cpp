@@ -12,12 +12,15 @@
 #include "menu/intro/tlyhi_73.hpp"
 #include "menu/intro/tlytxt_81.hpp"
 #include "menu/settings/settingsbuton_87.hpp"
-#include "menu/sound/MenuSound.hpp"
+#include "menu/sound/SoundController_ClinovaIAP.hpp"
 #include "rt/simple_button.hpp"
 #include "shell/SWCClass.hpp"
 #include "shell/art/Placeholder.hpp"
+#include "shell/kit/ModuleSounds.hpp"
+#include "shell/kit/TapTable.hpp"
 
 namespace {
+using Sounds = ModuleSounds<ClinovaIAP>;
 // Taps that leave an open settings panel open.
 constexpr std::array<std::string_view, 8> kKeepsPanelOpen{
     "BtnParent", "BtnContact", "BtnGooglePlus", "BtnFacebook", "s1", "s2", "s3", "s4"};
@@ -70,12 +73,12 @@ void Welcome_ClinovaIAP::skipIntro() {
     if (auto c = clip(name)) c->gotoAndStop("end");
   }
   if (auto ambulance = clip("ambulance")) ambulance->gotoAndPlay(2);
-  playMenuMusic(MenuSounds::MUSIC_WELCOME);
+  Sounds::playMusic(Sounds::MUSIC_WELCOME);
 }
 
 void Welcome_ClinovaIAP::countLaugh() {
   ++laughCount;
-  if (laughCount == 1) playMenuSound(MenuSounds::SOUND_LAUGH);
+  if (laughCount == 1) Sounds::play(Sounds::SOUND_LAUGH);
 }
 
 void Welcome_ClinovaIAP::applySettingsCloseRule(const std::string& tapped) {
@@ -98,52 +101,53 @@ void Welcome_ClinovaIAP::toggleSettings(const std::string& tapped) {
 void Welcome_ClinovaIAP::setMusicSwitch(bool off) {
   if (auto sw = childAs<rt::Clip>("btn_Game.BtnSetting.inbtns.soundBn"))
     sw->gotoAndStop(off ? 2 : 1);
-  if (auto* s = menuSounds())
-    s->setMusicVolume(off ? SoundControllerBase::VOLUME_OFF : SoundControllerBase::VOLUME_ON);
-  ClinovaIAP::musicOff = off;
+  Sounds::setMusicOff(off);
   SWCClass::musicOffMain = off;
 }
 
 void Welcome_ClinovaIAP::setEffectsSwitch(bool off) {
   if (auto sw = childAs<rt::Clip>("btn_Game.BtnSetting.inbtns.soundBnEffects"))
     sw->gotoAndStop(off ? 2 : 1);
-  if (auto* s = menuSounds())
-    s->setSoundVolume(off ? SoundControllerBase::VOLUME_OFF : SoundControllerBase::VOLUME_ON);
-  ClinovaIAP::soundOff = off;
+  Sounds::setSoundOff(off);
   SWCClass::soundOffMain = off;
 }
 
+ClinovaIAP* Welcome_ClinovaIAP::menu() const { return ownerAs<ClinovaIAP>(1); }
+
 void Welcome_ClinovaIAP::onClick(rt::MouseEvent& event) {
+  using W = Welcome_ClinovaIAP;
+  // Each tap that clicks clicks after what it does: switched off, the effects stay silent.
+  static const TapTable<W> taps{
+      {"BtnPlay",
+       [](W& w) {
+         w.remove();
+         if (auto* m = w.menu()) m->createCurtainScreen();
+       }},
+      {"BtnSetting", [](W& w) { w.toggleSettings("BtnSetting"); }},
+      {"settingBtn", [](W& w) { w.toggleSettings("settingBtn"); }},
+      {"BtnRate",
+       [](W& w) {
+         if (auto* m = w.menu()) m->createRateUs();
+       }},
+      {"BtnParent",
+       [](W& w) {
+         if (auto* m = w.menu()) m->createParentScreen();
+       }},
+      {"BtnContact",
+       [](W& w) {
+         if (auto* shell = w.ownerAs<SWCClass>(2)) shell->contactUs();
+       }},
+      {"BtnFacebook", [](W&) {}},  // the button opens the page itself
+      {"s1", [](W& w) { w.setMusicSwitch(true); }},
+      {"s2", [](W& w) { w.setMusicSwitch(false); }},
+      {"s3", [](W& w) { w.setEffectsSwitch(true); }},
+      {"s4", [](W& w) { w.setEffectsSwitch(false); }},
+  };
   const std::string tapped = event.target ? event.target->name : std::string();
   applySettingsCloseRule(tapped);
-  auto* menu = ownerAs<ClinovaIAP>(1);
-  auto click = [] { playMenuSound(MenuSounds::SOUND_CLICK); };
-
-  if (tapped == "BtnPlay") {
-    remove();
-    if (menu) menu->createCurtainScreen();
-    click();
-  } else if (tapped == "BtnSetting" || tapped == "settingBtn") {
-    toggleSettings(tapped);
-    click();
-  } else if (tapped == "BtnRate") {
-    if (menu) menu->createRateUs();
-    click();
-  } else if (tapped == "BtnParent") {
-    if (menu) menu->createParentScreen();
-    click();
-  } else if (tapped == "BtnContact") {
-    if (auto* shell = ownerAs<SWCClass>(2)) shell->contactUs();
-    click();
-  } else if (tapped == "BtnFacebook") {
-    click();  // the button opens the page itself
-  } else if (tapped == "s1" || tapped == "s2") {
-    setMusicSwitch(tapped == "s1");
-    click();
-  } else if (tapped == "s3" || tapped == "s4") {
-    setEffectsSwitch(tapped == "s3");
-    click();  // after the volume change: silent when effects were just switched off
-  } else if (tapped == "btn_Skip") {
-    skipIntro();
+  if (tapped == "btn_Skip") {
+    skipIntro();  // no click
+  } else if (taps.run(*this, tapped)) {
+    Sounds::play(Sounds::SOUND_CLICK);
   }
 }

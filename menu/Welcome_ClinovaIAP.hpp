@@ -9,6 +9,7 @@
 #include "rt/clip.hpp"
 #include "rt/event.hpp"
 
+class ClinovaIAP;
 class settingsbuton_87;
 
 class Welcome_ClinovaIAP : public rt::Clip {
@@ -41,4 +42,5 @@ class Welcome_ClinovaIAP : public rt::Clip {
   void toggleSettings(const std::string& tapped);
   void setMusicSwitch(bool off);
   void setEffectsSwitch(bool off);
+  ClinovaIAP* menu() const;
 };

@@ -5,6 +5,6 @@
 #include "rt/module_loader.hpp"
 
 CLINIC_MODULE(registry) {
-  registry.add<ClinovaIAP>("ClinovaIAP");
+  CLINIC_SYMBOLS(registry, ClinovaIAP);
   registerClinovaIAPSymbols(registry);
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "rt/clip.hpp"
+#include "rt/event.hpp"
 #include "shell/ShellExport.hpp"
 
 class SWCClass;
@@ -52,4 +53,19 @@ class CLINIC_SHELL_API LoadedModule : public rt::Clip {
 
   // The shell this module is shown on, or nullptr before it is added / after its removal.
   SWCClass* shell() const;
+
+  // ---- Activation: the application going to the background and coming back ----
+  // What the module does then; the defaults do nothing.
+  virtual void handleActive(rt::Event& event);
+  virtual void handleDeactive(rt::Event& event);
+
+ protected:
+  // From now on handleActive and handleDeactive hear the application's activation and
+  // deactivation, until stopListeningForActivation() or the module's removal.
+  void listenForActivation();
+  void stopListeningForActivation();
+
+ private:
+  void onActivate(rt::Event& event);
+  void onDeactivate(rt::Event& event);
 };

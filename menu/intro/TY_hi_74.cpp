@@ -2,8 +2,11 @@
 
 #include "menu/ClinovaIAP.hpp"
 #include "menu/intro/tlyhi_73.hpp"
-#include "menu/sound/MenuSound.hpp"
+#include "menu/sound/SoundController_ClinovaIAP.hpp"
 #include "shell/art/Placeholder.hpp"
+#include "shell/kit/ModuleSounds.hpp"
+
+using Sounds = ModuleSounds<ClinovaIAP>;
 
 TY_hi_74::TY_hi_74() {
   using namespace art;
@@ -20,8 +23,8 @@ TY_hi_74::TY_hi_74() {
       .at(14, {200, -60});
   action(DONE, [this] {
     stop();
-    if (!ClinovaIAP::isRateScreen && !ClinovaIAP::isParentScreen)
-      playMenuMusic(MenuSounds::MUSIC_WELCOME);
+    if (!ClinovaIAP::statics.isRateScreen && !ClinovaIAP::statics.isParentScreen)
+      Sounds::playMusic(Sounds::MUSIC_WELCOME);
     if (auto* tolly = ownerAs<tlyhi_73>(1)) tolly->gotoAndPlay("goback");
   });
 }

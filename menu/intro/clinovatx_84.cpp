@@ -1,8 +1,12 @@
 #include "menu/intro/clinovatx_84.hpp"
 
+#include "menu/ClinovaIAP.hpp"
 #include "menu/Welcome_ClinovaIAP.hpp"
-#include "menu/sound/MenuSound.hpp"
+#include "menu/sound/SoundController_ClinovaIAP.hpp"
 #include "shell/art/Placeholder.hpp"
+#include "shell/kit/ModuleSounds.hpp"
+
+using Sounds = ModuleSounds<ClinovaIAP>;
 
 clinovatx_84::clinovatx_84() {
   using namespace art;
@@ -16,10 +20,10 @@ clinovatx_84::clinovatx_84() {
       .at(2, {-700, 0, 1, 1, 0, 0})
       .at(20, {30, 0})
       .at(26, {0, 0});
-  action(25, [] { playMenuSound(MenuSounds::SOUND_APPEAR2); });
+  action(25, [] { Sounds::play(Sounds::SOUND_APPEAR2); });
   action(REST, [this] {
     stop();
-    playMenuSound(MenuSounds::SOUND_APPEAR4);
+    Sounds::play(Sounds::SOUND_APPEAR4);
     if (auto* screen = ownerAs<Welcome_ClinovaIAP>(1))
       if (auto next = screen->clip("welTolly2")) next->gotoAndPlay(2);
   });

@@ -3,12 +3,15 @@
 #include "menu/ClinovaIAP.hpp"
 #include "menu/Welcome_ClinovaIAP.hpp"
 #include "menu/intro/SirenLight_ClinovaIAP.hpp"
-#include "menu/sound/MenuSound.hpp"
+#include "menu/sound/SoundController_ClinovaIAP.hpp"
 #include "shell/art/Placeholder.hpp"
+#include "shell/kit/ModuleSounds.hpp"
+
+using Sounds = ModuleSounds<ClinovaIAP>;
 
 namespace {
 void startSiren() {
-  if (auto* s = menuSounds()) s->startSiren();
+  if (auto* s = Sounds::controller()) s->startSiren();
 }
 }  // namespace
 
@@ -47,7 +50,7 @@ mc_ambulance_012_38::mc_ambulance_012_38() {
     auto* s = screen();
     if (!s || !s->buttonsOut()) return;
     stop();
-    stopMenuSound(MenuSounds::SOUND_AMBULANCE);
+    Sounds::stop(Sounds::SOUND_AMBULANCE);
     if (auto light = childAs<rt::Clip>("van.light")) light->gotoAndStop(1);
   });
   action(44, [this] {
@@ -79,9 +82,10 @@ mc_ambulance_012_38::mc_ambulance_012_38() {
 Welcome_ClinovaIAP* mc_ambulance_012_38::screen() const { return ownerAs<Welcome_ClinovaIAP>(1); }
 
 bool mc_ambulance_012_38::isFree() {
-  return !ClinovaIAP::isRateScreen && !ClinovaIAP::isParentScreen && !ClinovaIAP::Paused;
+  return !ClinovaIAP::statics.isRateScreen && !ClinovaIAP::statics.isParentScreen &&
+         !ClinovaIAP::statics.Paused;
 }
 
 void mc_ambulance_012_38::sirenLevel(int level) {
-  if (auto* s = menuSounds()) s->setSirenLevel(level);
+  if (auto* s = Sounds::controller()) s->setSirenLevel(level);
 }

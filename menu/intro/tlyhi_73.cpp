@@ -3,8 +3,11 @@
 #include "menu/ClinovaIAP.hpp"
 #include "menu/Welcome_ClinovaIAP.hpp"
 #include "menu/intro/TY_hi_74.hpp"
-#include "menu/sound/MenuSound.hpp"
+#include "menu/sound/SoundController_ClinovaIAP.hpp"
 #include "shell/art/Placeholder.hpp"
+#include "shell/kit/ModuleSounds.hpp"
+
+using Sounds = ModuleSounds<ClinovaIAP>;
 
 tlyhi_73::tlyhi_73() {
   using namespace art;
@@ -20,11 +23,11 @@ tlyhi_73::tlyhi_73() {
       .at(HANDOVER, {325, 10, 1, 1, 0, 0});
   place<TY_hi_74>("greeting", GREET, GREET);
 
-  action(7, [] { playMenuSound(MenuSounds::SOUND_APPEAR1); });
+  action(7, [] { Sounds::play(Sounds::SOUND_APPEAR1); });
   action(GREET, [this] {
     stop();
-    if (!ClinovaIAP::isRateScreen && !ClinovaIAP::isParentScreen)
-      playMenuSound(MenuSounds::SOUND_WELCOMEDOCTOR);
+    if (!ClinovaIAP::statics.isRateScreen && !ClinovaIAP::statics.isParentScreen)
+      Sounds::play(Sounds::SOUND_WELCOMEDOCTOR);
   });
   action(HANDOVER, [this] {
     auto* screen = ownerAs<Welcome_ClinovaIAP>(1);
@@ -34,6 +37,6 @@ tlyhi_73::tlyhi_73() {
   });
   action(END, [this] {
     stop();
-    stopMenuSound(MenuSounds::SOUND_WELCOMEDOCTOR);
+    Sounds::stop(Sounds::SOUND_WELCOMEDOCTOR);
   });
 }

@@ -4,9 +4,12 @@
 
 #include "menu/ClinovaIAP.hpp"
 #include "menu/moregames/PromoImages.hpp"
-#include "menu/sound/MenuSound.hpp"
+#include "menu/sound/SoundController_ClinovaIAP.hpp"
 #include "rt/stage.hpp"
 #include "shell/art/Placeholder.hpp"
+#include "shell/kit/ModuleSounds.hpp"
+
+using Sounds = ModuleSounds<ClinovaIAP>;
 
 PauseScreen_ClinovaIAP::PauseScreen_ClinovaIAP() {
   using namespace art;
@@ -45,8 +48,8 @@ void PauseScreen_ClinovaIAP::callMoreGameImg() {
 
 void PauseScreen_ClinovaIAP::handleClick(rt::MouseEvent& event) {
   if (!event.target || event.target->name != "btnMGClose") return;
-  playMenuSound(MenuSounds::SOUND_CLICK);
-  if (ClinovaIAP::Paused)
+  Sounds::play(Sounds::SOUND_CLICK);
+  if (ClinovaIAP::statics.Paused)
     if (auto* menu = ownerAs<ClinovaIAP>(1)) menu->unpauseGame();
   remove();
 }

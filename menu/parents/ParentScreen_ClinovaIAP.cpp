@@ -4,9 +4,12 @@
 #include "menu/common/babytollytext_prcopy2nw_3.hpp"
 #include "menu/common/closeButtons_01_15.hpp"
 #include "menu/parents/ParentPanel_ClinovaIAP.hpp"
-#include "menu/sound/MenuSound.hpp"
+#include "menu/sound/SoundController_ClinovaIAP.hpp"
 #include "rt/stage.hpp"
 #include "shell/art/Placeholder.hpp"
+#include "shell/kit/ModuleSounds.hpp"
+
+using Sounds = ModuleSounds<ClinovaIAP>;
 
 ParentScreen_ClinovaIAP::ParentScreen_ClinovaIAP() {
   using namespace art;
@@ -70,5 +73,5 @@ void ParentScreen_ClinovaIAP::onClick(rt::MouseEvent& event) {
   remove_SwipeListener();
   remove();
   if (auto* menu = ownerAs<ClinovaIAP>(1)) menu->removeParentScreen();
-  playMenuSound(MenuSounds::SOUND_CLICK);
+  Sounds::play(Sounds::SOUND_CLICK);
 }

@@ -3,8 +3,11 @@
 #include "GameURL/URLHandler.hpp"
 #include "menu/ClinovaIAP.hpp"
 #include "menu/common/closeButtons_01_15.hpp"
-#include "menu/sound/MenuSound.hpp"
+#include "menu/sound/SoundController_ClinovaIAP.hpp"
 #include "shell/art/Placeholder.hpp"
+#include "shell/kit/ModuleSounds.hpp"
+
+using Sounds = ModuleSounds<ClinovaIAP>;
 
 RateUs_ClinovaIAP::RateUs_ClinovaIAP() {
   using namespace art;
@@ -36,11 +39,11 @@ void RateUs_ClinovaIAP::remove() {
 void RateUs_ClinovaIAP::onClick(rt::MouseEvent& event) {
   const std::string tapped = event.target ? event.target->name : std::string();
   if (tapped == "BtnYes" || tapped == "BtnNo") {
-    playMenuSound(MenuSounds::SOUND_CLICK);
+    Sounds::play(Sounds::SOUND_CLICK);
     URLHandler::getGameLink(GameURL::ownStorePage);
   } else if (tapped == "BtnClose") {
     remove();
     if (auto* menu = ownerAs<ClinovaIAP>(1)) menu->removeRateUs();
-    playMenuSound(MenuSounds::SOUND_CLICK);
+    Sounds::play(Sounds::SOUND_CLICK);
   }
 }

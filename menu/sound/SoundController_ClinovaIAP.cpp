@@ -1,7 +1,5 @@
 #include "menu/sound/SoundController_ClinovaIAP.hpp"
 
-#include <algorithm>
-
 namespace {
 using S = SoundController_ClinovaIAP;
 
@@ -25,23 +23,7 @@ constexpr SoundRow kSounds[] = {
 
 SoundController_ClinovaIAP::SoundController_ClinovaIAP() : SoundControllerBase(kMusics, kSounds) {}
 
-void SoundController_ClinovaIAP::setSoundVolume(int v) {
-  v = std::max(v, 0);
-  _soundTransform.volume = v / 100.0;
-  for (int id = 0; id < int(sounds.size()); ++id) {
-    if (CustomSound* s = soundAt(id))
-      s->setVolume(id == SOUND_AMBULANCE ? v * sirenLevel_ / 100.0 : v);
-  }
-}
-
 void SoundController_ClinovaIAP::startSiren() {
-  sirenLevel_ = 100;
+  setSoundLevel(SOUND_AMBULANCE, 100);
   playSound(SOUND_AMBULANCE);
-}
-
-void SoundController_ClinovaIAP::setSirenLevel(int level) {
-  sirenLevel_ = std::clamp(level, 0, 100);
-  // The effects volume (0..1) times the level (0..100) is the 0..100 scale setVolume takes.
-  if (CustomSound* siren = soundAt(SOUND_AMBULANCE))
-    siren->setVolume(_soundTransform.volume * sirenLevel_);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The title menu's sounds: one music and ten effects.
 //
-// The ambulance's siren has a level of its own (0..100) on top of the effects volume: the
-// siren's envelope sets that level, never the live channel's volume directly, so the siren
+// The ambulance's siren has a level of its own on top of the effects volume (its row's level):
+// the siren's envelope sets that level, never the live channel's volume directly, so the siren
 // stays silent with effects switched off or while the menu is paused, like every other effect.
 
 #include "shell/sound/SoundControllerBase.hpp"
@@ -24,16 +24,9 @@ class SoundController_ClinovaIAP : public SoundControllerBase {
 
   SoundController_ClinovaIAP();
 
-  // Every effect at v (0..100, below 0 counts as 0); the siren at v scaled by its level.
-  // Keeps the siren's level on top of the effects volume.
-  void setSoundVolume(int v) override;
-
   // Starts the siren from its beginning at its full level.
   void startSiren();
-  // The siren's envelope: level 0..100 of the effects volume, applied to a sounding siren at once.
-  void setSirenLevel(int level);
-  int sirenLevel() const { return sirenLevel_; }
-
- private:
-  int sirenLevel_ = 100;
+  // The siren's envelope: its row's level, 0..100 of the effects volume.
+  void setSirenLevel(int level) { setSoundLevel(SOUND_AMBULANCE, level); }
+  int sirenLevel() const { return soundLevel(SOUND_AMBULANCE); }
 };

@@ -1,16 +1,15 @@
 #include "menu/sound/SoundSymbol1_ClinovaIAP.hpp"
 
 #include "menu/ClinovaIAP.hpp"
-#include "menu/sound/MenuSound.hpp"
+#include "menu/sound/SoundController_ClinovaIAP.hpp"
+#include "shell/kit/ModuleSounds.hpp"
+
+using Sounds = ModuleSounds<ClinovaIAP>;
 
 SoundSymbol1_ClinovaIAP::SoundSymbol1_ClinovaIAP() : SoundSwitch_ClinovaIAP("s3", "s4", "Sounds") {
   showState();
 }
 
-bool SoundSymbol1_ClinovaIAP::isOff() const { return ClinovaIAP::soundOff; }
+bool SoundSymbol1_ClinovaIAP::isOff() const { return ClinovaIAP::statics.soundOff; }
 
-void SoundSymbol1_ClinovaIAP::turn(bool off) {
-  if (auto* s = menuSounds())
-    s->setSoundVolume(off ? SoundControllerBase::VOLUME_OFF : SoundControllerBase::VOLUME_ON);
-  ClinovaIAP::soundOff = off;
-}
+void SoundSymbol1_ClinovaIAP::turn(bool off) { Sounds::setSoundOff(off); }

@@ -91,7 +91,9 @@ void SoundControllerBase::playSound(int id) {
   CustomSound* sound = soundAt(id);
   if (!sound) return;
   currentSoundIndex = id;
-  sound->playSound(_soundTransform);
+  SoundTransform transform = _soundTransform;
+  transform.volume *= soundLevel(id) / 100.0;
+  sound->playSound(transform);
 }
 
 void SoundControllerBase::setMusicVolume(int v) {
@@ -103,6 +105,19 @@ void SoundControllerBase::setMusicVolume(int v) {
 void SoundControllerBase::setSoundVolume(int v) {
   v = std::max(v, 0);
   _soundTransform.volume = v / 100.0;
-  for (auto& s : sounds)
-    if (s) s->setVolume(v);
+  for (int id = 0; id < int(sounds.size()); ++id)
+    if (CustomSound* s = soundAt(id)) s->setVolume(v * soundLevel(id) / 100.0);
+}
+
+void SoundControllerBase::setSoundLevel(int id, int level) {
+  if (id < 0) return;
+  if (id >= int(levels_.size())) levels_.resize(std::size_t(id) + 1, 100);
+  levels_[std::size_t(id)] = std::clamp(level, 0, 100);
+  // The effects volume (0..1) times the level (0..100) is the 0..100 scale setVolume takes.
+  if (CustomSound* s = soundAt(id)) s->setVolume(_soundTransform.volume * soundLevel(id));
+}
+
+int SoundControllerBase::soundLevel(int id) const {
+  if (id < 0 || id >= int(levels_.size())) return 100;
+  return levels_[std::size_t(id)];
 }

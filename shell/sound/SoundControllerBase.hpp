@@ -68,9 +68,16 @@ class CLINIC_SHELL_API SoundControllerBase {
   void playSound(int id);
   // v clamped to 0..100; the current music changes volume at once.
   void setMusicVolume(int v);
-  // v below 0 counts as 0; every effect holding a channel changes volume at once.
-  // Virtual so that a module may keep levels of its own on top of the effects volume.
+  // v below 0 counts as 0; every effect holding a channel changes volume at once, each at v
+  // scaled by its row's level.
   virtual void setSoundVolume(int v);
+
+  // A row's own level, 0..100 (100 until set), on top of the effects volume: an envelope a
+  // clip writes (the title's siren), heard only as far as the effects volume lets it, so it
+  // stays silent with effects off or paused like every other effect. Applied at once to a
+  // sounding effect and at its every start.
+  void setSoundLevel(int id, int level);
+  int soundLevel(int id) const;
 
   // Every operation ignores an id without an asset, -1 included.
   CustomSound* soundAt(int id) const;
@@ -87,4 +94,5 @@ class CLINIC_SHELL_API SoundControllerBase {
   static const SoundRow* rowOf(const std::vector<SoundRow>& table, int id);
   std::vector<SoundRow> musicTable_;
   std::vector<SoundRow> soundTable_;
+  std::vector<int> levels_;  // by effect id; missing ones are 100
 };

@@ -10,11 +10,11 @@ namespace {
 TEST_F(MenuTest, BackgroundPausesAndMutesWithoutAPanel) {
   showSkippedMenu();
   driver.deactivate();
-  EXPECT_TRUE(ClinovaIAP::Paused);
+  EXPECT_TRUE(ClinovaIAP::statics.Paused);
   EXPECT_FALSE(menu()->pauseScreenShown());
   EXPECT_EQ(menu()->GameState_Game, "menu");
   EXPECT_DOUBLE_EQ(lastVolume(kMusic), 0);
-  EXPECT_DOUBLE_EQ(ClinovaIAP::soundController->_soundTransform.volume, 0);
+  EXPECT_DOUBLE_EQ(ClinovaIAP::statics.soundController->_soundTransform.volume, 0);
 }
 
 TEST_F(MenuTest, ReturnBringsTheVolumesBackForEachSwitchThatIsOnAndKeepsThePause) {
@@ -23,9 +23,9 @@ TEST_F(MenuTest, ReturnBringsTheVolumesBackForEachSwitchThatIsOnAndKeepsThePause
   driver.deactivate();
   driver.activate();
   EXPECT_TRUE(stage->application().keepAwake);
-  EXPECT_TRUE(ClinovaIAP::Paused);
+  EXPECT_TRUE(ClinovaIAP::statics.Paused);
   EXPECT_DOUBLE_EQ(lastVolume(kMusic), 0.8 * 0.3);
-  EXPECT_DOUBLE_EQ(ClinovaIAP::soundController->_soundTransform.volume, 0) << "effects stay off";
+  EXPECT_DOUBLE_EQ(ClinovaIAP::statics.soundController->_soundTransform.volume, 0) << "effects stay off";
 }
 
 TEST_F(MenuTest, ReturnWhileThePanelIsUpStaysSilent) {
@@ -35,7 +35,7 @@ TEST_F(MenuTest, ReturnWhileThePanelIsUpStaysSilent) {
   driver.deactivate();
   driver.activate();
   EXPECT_DOUBLE_EQ(lastVolume(kMusic), 0);
-  EXPECT_DOUBLE_EQ(ClinovaIAP::soundController->_soundTransform.volume, 0);
+  EXPECT_DOUBLE_EQ(ClinovaIAP::statics.soundController->_soundTransform.volume, 0);
   EXPECT_TRUE(menu()->pauseScreenShown());
 }
 
@@ -46,7 +46,7 @@ TEST_F(MenuTest, RemovedMenuHearsNoActivation) {
   driver.activate();
   EXPECT_TRUE(recorder().playedNames().empty());
   EXPECT_EQ(plays(kMusic), 0);
-  EXPECT_FALSE(ClinovaIAP::Paused);
+  EXPECT_FALSE(ClinovaIAP::statics.Paused);
 }
 
 }  // namespace

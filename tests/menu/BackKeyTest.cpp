@@ -10,11 +10,11 @@ namespace {
 
 TEST_F(MenuTest, BackOnThePlainTitleAsksWhetherToExitAndUnpauses) {
   showSkippedMenu();
-  ClinovaIAP::Paused = true;  // as after a visit to the background
+  ClinovaIAP::statics.Paused = true;  // as after a visit to the background
   driver.back();
   ASSERT_TRUE(dialogs().hasOpenQuestion());
   EXPECT_EQ(dialogs().openQuestion().title, "Do you realy want to exit?");
-  EXPECT_FALSE(ClinovaIAP::Paused) << "the shell's unpause followed";
+  EXPECT_FALSE(ClinovaIAP::statics.Paused) << "the shell's unpause followed";
   EXPECT_DOUBLE_EQ(lastVolume(kMusic), 0.8 * 0.3);
   driver.answer("NO!");
   EXPECT_FALSE(stage->application().exitRequested());
@@ -39,7 +39,7 @@ TEST_F(MenuTest, BackOnTheParentsPagesClosesThem) {
   driver.tap("BtnParent");
   driver.back();
   EXPECT_FALSE(menu()->parents);
-  EXPECT_FALSE(ClinovaIAP::isParentScreen);
+  EXPECT_FALSE(ClinovaIAP::statics.isParentScreen);
   EXPECT_EQ(menu()->GameState_Game, "menu");
   EXPECT_FALSE(dialogs().hasOpenQuestion());
 }

@@ -33,7 +33,7 @@ TEST_F(ComingHomeTest, HomeButtonShowsThePanelOverAPictureOfTheTitle) {
   EXPECT_TRUE(m->pauseScreenShown());
   EXPECT_EQ(m->getChildIndex(m->pauseScreen.get()), m->numChildren() - 1);
   EXPECT_EQ(m->GameState_Game, "pause");
-  EXPECT_TRUE(ClinovaIAP::Paused);
+  EXPECT_TRUE(ClinovaIAP::statics.Paused);
   EXPECT_FALSE(SWCClass::isHome) << "the panel takes the coming-home flag";
   ASSERT_TRUE(m->pausedBmp);
   EXPECT_EQ(m->pauseScreen->getChildIndex(m->pausedBmp.get()), 0)
@@ -73,10 +73,10 @@ TEST_F(ComingHomeTest, ClosingThePanelBringsTheVolumesAndTheMenuStateBack) {
   auto m = menu();
   EXPECT_FALSE(m->pauseScreenShown());
   EXPECT_FALSE(m->pausedBmp);
-  EXPECT_FALSE(ClinovaIAP::Paused);
+  EXPECT_FALSE(ClinovaIAP::statics.Paused);
   EXPECT_EQ(m->GameState_Game, "menu");
   EXPECT_DOUBLE_EQ(lastVolume(kMusic), 0.8 * 0.3);
-  EXPECT_DOUBLE_EQ(ClinovaIAP::soundController->_soundTransform.volume, 0.8);
+  EXPECT_DOUBLE_EQ(ClinovaIAP::statics.soundController->_soundTransform.volume, 0.8);
   EXPECT_GE(plays(kClick), 1);
 }
 
@@ -85,7 +85,7 @@ TEST_F(ComingHomeTest, ClosingThePanelKeepsASwitchThatIsOffSilent) {
   homeByButton();
   driver.tap("btnMGClose");
   EXPECT_DOUBLE_EQ(lastVolume(kMusic), 0);
-  EXPECT_DOUBLE_EQ(ClinovaIAP::soundController->_soundTransform.volume, 0.8);
+  EXPECT_DOUBLE_EQ(ClinovaIAP::statics.soundController->_soundTransform.volume, 0.8);
 }
 
 TEST_F(ComingHomeTest, BackKeyClosesThePanel) {
@@ -93,7 +93,7 @@ TEST_F(ComingHomeTest, BackKeyClosesThePanel) {
   driver.back();
   EXPECT_FALSE(menu()->pauseScreenShown());
   EXPECT_EQ(menu()->GameState_Game, "menu");
-  EXPECT_FALSE(ClinovaIAP::Paused);
+  EXPECT_FALSE(ClinovaIAP::statics.Paused);
   EXPECT_FALSE(stage->application().exitRequested());
 }
 
@@ -104,7 +104,7 @@ TEST_F(ComingHomeTest, HomeByTheHubsBackKeyShowsTheTitleWithoutThePanel) {
   ASSERT_EQ(shown(), "ClinovaIAP");
   auto m = menu();
   EXPECT_FALSE(m->pauseScreenShown());
-  EXPECT_FALSE(ClinovaIAP::Paused);
+  EXPECT_FALSE(ClinovaIAP::statics.Paused);
   EXPECT_EQ(m->GameState_Game, "menu");
   EXPECT_TRUE(welcome()->buttonsOut());
   EXPECT_EQ(plays(kClick), 1) << "the panel goes down with its click";

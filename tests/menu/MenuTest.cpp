@@ -30,9 +30,7 @@ MenuTest::MenuTest() {
       stage->services(), [s = stage.get()](std::function<void()> fn) { s->post(std::move(fn)); },
       scratch);
   // A new run: the menu's class-wide values as at start-up.
-  ClinovaIAP::soundController.reset();
-  ClinovaIAP::musicOff = ClinovaIAP::soundOff = ClinovaIAP::Paused = false;
-  ClinovaIAP::isRateScreen = ClinovaIAP::isParentScreen = false;
+  ClinovaIAP::statics = ClinovaIAP::Statics{};
   URLHandler::reset();
   HubStandIn::visits = 0;
   stage->classes().add<ClinovaIAP>("ClinovaIAP");
@@ -49,7 +47,7 @@ MenuTest::~MenuTest() {
   if (shell && shell->parent()) stage->removeChild(shell);
   shell.reset();
   stage->collect();
-  ClinovaIAP::soundController.reset();
+  ClinovaIAP::statics.soundController.reset();
   std::error_code ec;
   std::filesystem::remove_all(scratch, ec);
 }

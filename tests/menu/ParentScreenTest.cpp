@@ -26,7 +26,7 @@ class ParentsTest : public MenuTest {
 
 TEST_F(ParentsTest, OpeningStopsTheMusicAndSetsTheState) {
   openParents();
-  EXPECT_TRUE(ClinovaIAP::isParentScreen);
+  EXPECT_TRUE(ClinovaIAP::statics.isParentScreen);
   EXPECT_EQ(menu()->GameState_Game, "parentScreen");
   EXPECT_FALSE(recorder().isPlaying(kMusic));
   EXPECT_EQ(parents()->page(), 1);
@@ -82,7 +82,7 @@ TEST_F(ParentsTest, CloseReturnsToTheTitleWithTheMusicFromItsBeginning) {
   const int musicPlays = plays(kMusic);
   driver.tap("BtnClose");
   EXPECT_FALSE(menu()->parents);
-  EXPECT_FALSE(ClinovaIAP::isParentScreen);
+  EXPECT_FALSE(ClinovaIAP::statics.isParentScreen);
   EXPECT_EQ(menu()->GameState_Game, "menu");
   EXPECT_EQ(plays(kMusic), musicPlays + 1);
   EXPECT_TRUE(recorder().isPlaying(kMusic));

@@ -27,7 +27,7 @@ TEST_F(MenuTest, PlayClosesTheCurtainAndAsksTheShellForTheHub) {
   ASSERT_EQ(plays(kClick), 1);
   EXPECT_EQ(recorder().count(Kind::StopAll), 1);
   EXPECT_FALSE(recorder().isPlaying(kMusic));
-  EXPECT_FALSE(ClinovaIAP::Paused);
+  EXPECT_FALSE(ClinovaIAP::statics.Paused);
 }
 
 TEST_F(MenuTest, PlayFreezesTheTitleAndClosesTheCurtainFromFrame2) {

@@ -24,7 +24,7 @@ class RateUsTest : public MenuTest {
 
 TEST_F(RateUsTest, OpeningStopsEffectsAndMusic) {
   openRateUs();
-  EXPECT_TRUE(ClinovaIAP::isRateScreen);
+  EXPECT_TRUE(ClinovaIAP::statics.isRateScreen);
   EXPECT_EQ(menu()->GameState_Game, "rateus");
   EXPECT_FALSE(recorder().isPlaying(kMusic));
   EXPECT_FALSE(recorder().isPlaying(kSiren));
@@ -51,7 +51,7 @@ TEST_F(RateUsTest, CloseReturnsToTheTitleWithTheMusicFromItsBeginning) {
   const int musicPlays = plays(kMusic);
   driver.tap("BtnClose");
   EXPECT_FALSE(menu()->rateus);
-  EXPECT_FALSE(ClinovaIAP::isRateScreen);
+  EXPECT_FALSE(ClinovaIAP::statics.isRateScreen);
   EXPECT_EQ(menu()->GameState_Game, "menu");
   EXPECT_EQ(plays(kMusic), musicPlays + 1);
   EXPECT_TRUE(recorder().isPlaying(kMusic));

@@ -33,8 +33,8 @@ TEST_F(MenuTest, SirenSwitchedOffMidwayStaysSilent) {
   driver.until("welcome.ambulance", "frame", "9", 60);
   ASSERT_GT(lastVolume(kSiren), 0);
   // What the effects switch's "off" does.
-  ClinovaIAP::soundController->setSoundVolume(0);
-  ClinovaIAP::soundOff = true;
+  ClinovaIAP::statics.soundController->setSoundVolume(0);
+  ClinovaIAP::statics.soundOff = true;
   recorder().clear();
   driver.wait(200);
   for (double v : sirenVolumes(recorder())) EXPECT_DOUBLE_EQ(v, 0);
@@ -63,11 +63,11 @@ TEST_F(MenuTest, SirenIsSilentWhileTheGameIsInTheBackground) {
   showMenu();
   driver.until("welcome.ambulance", "frame", "9", 60);
   driver.deactivate();
-  EXPECT_TRUE(ClinovaIAP::Paused);
+  EXPECT_TRUE(ClinovaIAP::statics.Paused);
   EXPECT_DOUBLE_EQ(lastVolume(kSiren), 0);
   const int startsBefore = plays(kSiren);
   driver.activate();
-  EXPECT_TRUE(ClinovaIAP::Paused) << "activation leaves the pause set";
+  EXPECT_TRUE(ClinovaIAP::statics.Paused) << "activation leaves the pause set";
   EXPECT_DOUBLE_EQ(lastVolume(kSiren), 0)
       << "the pause lowered the siren; activation does not raise it";
   driver.wait(200);

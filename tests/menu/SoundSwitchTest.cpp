@@ -30,12 +30,12 @@ TEST_P(SwitchTest, TapWritesTheMenusAndTheShellsSwitch) {
   driver.tap(c.tap);
 
   EXPECT_EQ(frameOf(std::string("btn_Game.BtnSetting.inbtns.") + c.switchClip), c.frame);
-  EXPECT_EQ(ClinovaIAP::musicOff, c.musicOff);
+  EXPECT_EQ(ClinovaIAP::statics.musicOff, c.musicOff);
   EXPECT_EQ(SWCClass::musicOffMain, c.musicOff);
-  EXPECT_EQ(ClinovaIAP::soundOff, c.soundOff);
+  EXPECT_EQ(ClinovaIAP::statics.soundOff, c.soundOff);
   EXPECT_EQ(SWCClass::soundOffMain, c.soundOff);
-  EXPECT_DOUBLE_EQ(ClinovaIAP::soundController->_musicTransform.volume, c.musicOff ? 0 : 0.8);
-  EXPECT_DOUBLE_EQ(ClinovaIAP::soundController->_soundTransform.volume, c.soundOff ? 0 : 0.8);
+  EXPECT_DOUBLE_EQ(ClinovaIAP::statics.soundController->_musicTransform.volume, c.musicOff ? 0 : 0.8);
+  EXPECT_DOUBLE_EQ(ClinovaIAP::statics.soundController->_soundTransform.volume, c.soundOff ? 0 : 0.8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Taps, SwitchTest,
@@ -91,8 +91,8 @@ TEST_F(MenuTest, ReopenedPanelShowsTheSwitchesAsLastSet) {
 TEST_F(MenuTest, ShellSwitchesSetWhenTheMenuStartsAreShownAndApplied) {
   SWCClass::musicOffMain = true;
   showSkippedMenu();
-  EXPECT_TRUE(ClinovaIAP::musicOff);
-  EXPECT_FALSE(ClinovaIAP::soundOff);
+  EXPECT_TRUE(ClinovaIAP::statics.musicOff);
+  EXPECT_FALSE(ClinovaIAP::statics.soundOff);
   EXPECT_DOUBLE_EQ(lastVolume(kMusic), 0) << "the welcome music runs silently";
   openSettings();
   EXPECT_EQ(frameOf("btn_Game.BtnSetting.inbtns.soundBn"), 2);
@@ -108,7 +108,7 @@ TEST_F(MenuTest, MusicSwitchedOffInTheMenuReachesTheHub) {
   ASSERT_EQ(shown(), "GamePlay");
   EXPECT_TRUE(SWCClass::musicOffMain);
   EXPECT_TRUE(SWCClass::soundOffMain);
-  EXPECT_FALSE(ClinovaIAP::musicOff) << "the removed menu put its own copies back";
+  EXPECT_FALSE(ClinovaIAP::statics.musicOff) << "the removed menu put its own copies back";
 }
 
 }  // namespace

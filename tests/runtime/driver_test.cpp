@@ -4,6 +4,8 @@
 #include <functional>
 #include <sstream>
 
+#include "file_size_limit.hpp"
+#include "rt/bitmap.hpp"
 #include "rt/clip.hpp"
 #include "rt/dialogs.hpp"
 #include "rt/text_field.hpp"
@@ -162,6 +164,23 @@ TEST_F(DriverTest, AScriptThatCannotBeReadWholeFails) {
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   }
   EXPECT_EQ(screen->childAs<TextField>("status")->text, "going") << "the lines read whole did run";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DriverTest, AShotThatCannotBeSavedFailsTheScript) {
+  testing_support::ScratchFolder folder;
+  stage->drawToBitmap = [](const DisplayObject&) { return BitmapData(80, 48, 0xFF336699); };
+  int code = 0;
+  {
+    testing_support::FileSizeLimit fullDisk(64);
+    code = run("shot " + (folder / "floor.png").string() + "\n");
+  }
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(err.str().find("cannot save"), std::string::npos) << err.str();
+  EXPECT_TRUE(folder.list().empty());
 }
 
 }  // namespace

@@ -3,13 +3,16 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
 
+#include "file_size_limit.hpp"
 #include "rt/bitmap.hpp"
 #include "rt/png.hpp"
 #include "scratch_folder.hpp"
@@ -91,6 +94,39 @@ TEST(SavePngTest, RefusesBadPicturesAndBadPlaces) {
   EXPECT_FALSE(rt::savePng(BitmapData(), folder / "e.png")) << "no error text wanted";
 }
 
+// A picture that did not reach the disk whole is a failure, and no part of it stays behind;
+// an older picture of the same name stays as it was.
+TEST(SavePngTest, APictureThatCannotBeWrittenWholeFailsAndLeavesNothing) {
+  ScratchFolder folder;
+  std::ofstream(folder / "older.png") << "an older shot";
+  const struct {
+    const char* what;
+    std::filesystem::path file;
+    rlim_t limit;
+  } cases[] = {
+      {"a full device", "/dev/full", RLIM_INFINITY},
+      {"a disk that fills", folder / "shot.png", 40},
+      {"a disk that fills, over an older shot", folder / "older.png", 40},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string error;
+    bool saved = true;
+    {
+      testing_support::FileSizeLimit limit(c.limit);
+      saved = rt::savePng(sampleImage(), c.file, &error);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(folder.list(), std::vector<std::string>{"older.png"});
+    std::ifstream older(folder / "older.png");
+    std::string text;
+    std::getline(older, text);
+    EXPECT_EQ(text, "an older shot");
+  }
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+}
+
 TEST(FolderPhotoRollTest, EveryImageGetsItsOwnFile) {
   ScratchFolder folder;
   const auto roll_folder = folder / "Pictures" / "Tolly Clinic";
@@ -114,13 +150,14 @@ TEST(FolderPhotoRollTest, NeverOverwritesAPictureAlreadyThere) {
   const auto kept = first.addImage(sampleImage());
   ASSERT_TRUE(kept.ok) << kept.error;
   std::ofstream(folder / "tolly-clinic-20240501-090807-2.png") << "someone else's";
+  std::filesystem::create_symlink("nowhere", folder / "tolly-clinic-20240501-090807-3.png");
 
   // A second roll (the next run) starts counting again at the same second.
   FolderPhotoRoll second(folder.path(), fixedTime);
   const auto added = second.addImage(sampleImage());
   ASSERT_TRUE(added.ok) << added.error;
   EXPECT_NE(added.path, kept.path);
-  EXPECT_EQ(std::filesystem::path(added.path).filename(), "tolly-clinic-20240501-090807-3.png");
+  EXPECT_EQ(std::filesystem::path(added.path).filename(), "tolly-clinic-20240501-090807-4.png");
   EXPECT_EQ(loadPng(kept.path).pixels, sampleImage().pixels);
   std::ifstream other(folder / "tolly-clinic-20240501-090807-2.png");
   std::string text;
@@ -150,6 +187,20 @@ TEST(FolderPhotoRollTest, AFolderWithoutWritePermissionGivesAnError) {
   EXPECT_FALSE(result.ok);
   EXPECT_FALSE(result.error.empty());
   EXPECT_TRUE(folder.list(locked).empty());
+}
+
+TEST(FolderPhotoRollTest, AFullDiskGivesAnErrorAndLeavesNoFile) {
+  ScratchFolder folder;
+  FolderPhotoRoll roll(folder.path(), fixedTime);
+  rt::PhotoResult result;
+  {
+    testing_support::FileSizeLimit limit(40);
+    result = roll.addImage(sampleImage());
+  }
+  EXPECT_FALSE(result.ok);
+  EXPECT_FALSE(result.error.empty());
+  EXPECT_TRUE(result.path.empty());
+  EXPECT_TRUE(folder.list().empty());
 }
 
 TEST(FolderPhotoRollTest, ABadPictureLeavesNoFileBehind) {
@@ -208,22 +259,40 @@ TEST(PicturesFolderTest, FollowsTheUsersFolderSettings) {
   }
 }
 
+// The settings file is read only when it is a plain file of a sane size: anything else in its
+// place (a pipe nobody writes to, an endless device) would hold up the game's start.
 TEST(PicturesFolderTest, ReadsTheUsersSettingsFile) {
-  ScratchFolder folder;
-  std::filesystem::create_directories(folder / "config");
-  std::ofstream(folder / "config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Fotos\"\n";
+  namespace fs = std::filesystem;
+  const struct {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    const char* expected;
+  } cases[] = {
+      {"a settings file",
+       [](const fs::path& f) { std::ofstream(f) << "XDG_PICTURES_DIR=\"$HOME/Fotos\"\n"; },
+       "Fotos"},
+      {"a pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, "Pictures"},
+      {"a link to an endless device", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+       "Pictures"},
+  };
   const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
   const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
   const std::string keptConfig = oldConfig ? oldConfig : "";
-  ::setenv("HOME", folder.path().c_str(), 1);
-  ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
-  const auto found = rt::defaultPicturesFolder();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder;
+    fs::create_directories(folder / "config");
+    c.make(folder / "config" / "user-dirs.dirs");
+    ::setenv("HOME", folder.path().c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+    const auto found = rt::defaultPicturesFolder();
+    EXPECT_EQ(found, folder / c.expected / rt::PICTURES_SUBFOLDER);
+  }
   ::setenv("HOME", oldHome.c_str(), 1);
   if (oldConfig)
     ::setenv("XDG_CONFIG_HOME", keptConfig.c_str(), 1);
   else
     ::unsetenv("XDG_CONFIG_HOME");
-  EXPECT_EQ(found, folder / "Fotos" / rt::PICTURES_SUBFOLDER);
 }
 
 }  // namespace

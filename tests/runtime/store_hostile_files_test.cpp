@@ -62,6 +62,7 @@ TEST_F(StoreTest, WhatIsNoSaveFileIsSetAsideWithoutReadingIt) {
       {"a link to an endless random device",
        [](const fs::path& f) { fs::create_symlink("/dev/urandom", f); }},
       {"a pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+      {"a link to itself", [](const fs::path& f) { fs::create_symlink(f.filename(), f); }},
       {"a folder", [](const fs::path& f) { fs::create_directories(f / "inside"); }},
       {"a huge file",
        [](const fs::path& f) {

@@ -367,8 +367,11 @@ TEST_F(StoreTest, ANameNeverReachesOutsideTheFolder) {
 
 TEST_F(StoreTest, ANameThatCannotBeAFileLivesInMemoryOnly) {
   Store store(folder_.path());
-  for (const auto& name : {std::string(), std::string(101, 'a')}) {
+  // The last name's file name would be 305 bytes, more than a folder holds.
+  for (const auto& name : {std::string(), std::string(101, 'a'), std::string(100, '.')}) {
+    ::testing::internal::CaptureStderr();
     auto object = store.getLocal(name);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     ASSERT_NE(object, nullptr);
     object->set("level", 4);
     EXPECT_EQ(object->getInt("level"), 4);

@@ -160,8 +160,9 @@ class Store {
   Store& operator=(const Store&) = delete;
 
   // The object of this name, read from its file the first time it is asked for in this store;
-  // the same object afterwards. Never null: a name that cannot be a file name (empty, or longer
-  // than 100 bytes) gives an object that lives in memory only and whose flush() fails.
+  // the same object afterwards. Never null: a name that cannot be a file name (empty, longer
+  // than 100 bytes, or a file name over 243 bytes) gives an object that lives in memory only
+  // and whose flush() fails.
   std::shared_ptr<StoreObject> getLocal(const std::string& name);
   const std::filesystem::path& folder() const { return folder_; }
 

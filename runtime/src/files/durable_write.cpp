@@ -49,28 +49,48 @@ bool syncFolder(const std::filesystem::path& folder, std::string& error) {
   return true;
 }
 
-bool writeAtomically(const std::filesystem::path& target, std::string_view contents,
-                     std::string& error) {
-  const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
-  std::string pattern = (folder / (temporaryPrefixFor(target) + "XXXXXX")).string();
+std::filesystem::path writeTemporaryFile(const std::filesystem::path& folder,
+                                         const std::string& prefix, std::string_view contents,
+                                         std::string& error) {
+  std::string pattern = (folder / (prefix + "XXXXXX")).string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   UniqueFd fd(::mkostemp(name.data(), O_CLOEXEC));
   if (!fd) {
     error = describe("cannot create a temporary file in", folder, errno);
-    return false;
+    return {};
   }
   const std::filesystem::path temporary(name.data());
-  auto fail = [&](const char* step, const std::filesystem::path& path) {
-    error = describe(step, path, errno);
+  auto fail = [&](const char* step) {
+    error = describe(step, temporary, errno);
     fd.reset();
     ::unlink(temporary.c_str());
-    return false;
+    return std::filesystem::path();
   };
-  if (!writeAll(fd.get(), contents)) return fail("cannot write", temporary);
-  if (::fsync(fd.get()) != 0) return fail("cannot sync", temporary);
-  if (!fd.close()) return fail("cannot close", temporary);
-  if (::rename(temporary.c_str(), target.c_str()) != 0) return fail("cannot rename over", target);
+  // A full disk may show at any of these steps, the last one included.
+  if (!writeAll(fd.get(), contents)) return fail("cannot write");
+  if (::fsync(fd.get()) != 0) return fail("cannot sync");
+  if (!fd.close()) return fail("cannot close");
+  return temporary;
+}
+
+bool writeAtomically(const std::filesystem::path& target, std::string_view contents,
+                     std::string& error) {
+  const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+  // Only a file is ever replaced: a device, a pipe or a folder of that name stays as it is.
+  struct stat info {};
+  if (::stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    error = target.string() + " is not a regular file";
+    return false;
+  }
+  const std::filesystem::path temporary =
+      writeTemporaryFile(folder, temporaryPrefixFor(target), contents, error);
+  if (temporary.empty()) return false;
+  if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    error = describe("cannot rename over", target, errno);
+    ::unlink(temporary.c_str());
+    return false;
+  }
   return syncFolder(folder, error);
 }
 

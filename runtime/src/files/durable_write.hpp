@@ -12,9 +12,16 @@ namespace rt::files {
 // mid-write: "." + the target's file name + ".tmp-".
 std::string temporaryPrefixFor(const std::filesystem::path& target);
 
-// False with a reason in `error` when any step fails; the old file is then untouched.
+// False with a reason in `error` when any step fails; the old file is then untouched. Anything
+// but a regular file under the target's name (a device, a folder) is never replaced.
 bool writeAtomically(const std::filesystem::path& target, std::string_view contents,
                      std::string& error);
+
+// Writes `contents` to a new file "<prefix>XXXXXX" in `folder`, synced and closed, every step
+// checked. Its path; empty, with the reason in `error` and nothing left behind, on failure.
+std::filesystem::path writeTemporaryFile(const std::filesystem::path& folder,
+                                         const std::string& prefix, std::string_view contents,
+                                         std::string& error);
 
 // Syncs a folder, so that renames and new names in it survive a power cut.
 bool syncFolder(const std::filesystem::path& folder, std::string& error);

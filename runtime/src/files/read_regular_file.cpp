@@ -24,6 +24,7 @@ ReadOutcome readRegularFile(const std::filesystem::path& file, std::size_t maxBy
   struct stat info {};
   if (::stat(file.c_str(), &info) != 0) {
     if (errno == ENOENT || errno == ENOTDIR) return ReadOutcome::Missing;
+    if (errno == ELOOP) return ReadOutcome::NotAFile;  // links that lead round in a circle
     return failed(error);
   }
   if (!S_ISREG(info.st_mode)) return ReadOutcome::NotAFile;

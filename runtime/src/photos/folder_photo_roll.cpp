@@ -1,15 +1,10 @@
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <vector>
 
 #include "../files/durable_write.hpp"
-#include "../files/unique_fd.hpp"
+#include "png_bytes.hpp"
 #include "rt/photo_roll.hpp"
-#include "rt/png.hpp"
 
 namespace rt {
 namespace {
@@ -48,26 +43,21 @@ PhotoResult FolderPhotoRoll::addImage(const BitmapData& image) {
   std::filesystem::create_directories(folder_, ec);
   if (ec) return failure("cannot create " + folder_.string() + ": " + ec.message());
 
-  // Written under a hidden name first, so a half-written picture never shows in the roll.
-  std::string pattern = (folder_ / ".photo-XXXXXX").string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  files::UniqueFd fd(::mkostemp(name.data(), O_CLOEXEC));
-  if (!fd) return failure("cannot write in " + folder_.string() + ": " + std::strerror(errno));
-  RemoveOnExit temporary{name.data()};
-
   std::string error;
-  if (!savePng(image, temporary.path, &error)) return failure(error);
-  if (::fsync(fd.get()) != 0)
-    return failure("cannot sync " + temporary.path.string() + ": " + std::strerror(errno));
-  fd.reset();
+  const auto bytes = encodePng(image, error);
+  if (!bytes) return failure(error);
+  // Written under a hidden name first, so a half-written picture never shows in the roll.
+  RemoveOnExit temporary{files::writeTemporaryFile(folder_, ".photo-", *bytes, error)};
+  if (temporary.path.empty()) return failure(error);
 
   const DateTime when = now_ ? now_() : Clock::systemNow();
   for (int tries = 0; tries < MAX_NAME_TRIES; ++tries) {
     const std::filesystem::path target = folder_ / photoName(when, ++counter_);
-    if (std::filesystem::exists(target, ec)) continue;
+    // A name is taken by anything there, a dangling link too.
+    if (std::filesystem::exists(std::filesystem::symlink_status(target, ec))) continue;
     if (!files::renameNoReplace(temporary.path, target, error)) {
-      if (std::filesystem::exists(target, ec)) continue;  // taken between the test and the rename
+      // taken between the test and the rename
+      if (std::filesystem::exists(std::filesystem::symlink_status(target, ec))) continue;
       return failure(error);
     }
     temporary.path.clear();

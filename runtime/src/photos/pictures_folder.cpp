@@ -2,12 +2,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "../files/read_regular_file.hpp"
 #include "rt/photo_roll.hpp"
 
 namespace rt {
@@ -97,13 +97,13 @@ std::filesystem::path defaultPicturesFolder() {
     config = xdg;
   else if (!home.empty())
     config = home / ".config";
-  std::string text;
-  if (!config.empty()) {
-    std::ifstream in(config / "user-dirs.dirs");
-    std::ostringstream all;
-    all << in.rdbuf();
-    text = all.str();
-  }
+  // A settings file is a few lines; anything that is not a plain file of a sane size (a pipe
+  // nobody writes to, a link to an endless device) counts as no settings.
+  constexpr std::size_t MAX_SETTINGS_BYTES = 64 * 1024;
+  std::string text, error;
+  if (config.empty() || files::readRegularFile(config / "user-dirs.dirs", MAX_SETTINGS_BYTES, text,
+                                               error) != files::ReadOutcome::Read)
+    text.clear();
   const char* env = std::getenv("XDG_PICTURES_DIR");
   return picturesFolderFrom(text, env ? env : "", home);
 }

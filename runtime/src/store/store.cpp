@@ -3,7 +3,9 @@
 namespace rt {
 namespace {
 constexpr std::size_t MAX_NAME_BYTES = 100;
-}
+// A folder holds names of up to 255 bytes; a write's temporary file adds 12 to the file name.
+constexpr std::size_t MAX_FILE_NAME_BYTES = 255 - 12;
+}  // namespace
 
 Store::Store(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
@@ -24,7 +26,9 @@ std::string Store::fileNameFor(std::string_view name) {
       out += hex[c & 15];
     }
   }
-  return out + ".json";
+  out += ".json";
+  if (out.size() > MAX_FILE_NAME_BYTES) return {};
+  return out;
 }
 
 std::shared_ptr<StoreObject> Store::getLocal(const std::string& name) {

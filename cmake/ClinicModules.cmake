@@ -1,0 +1,130 @@
+# The module author's build kit. A module's folder holds one CMakeLists.txt with one call:
+#
+#   clinic_module(ClinovaIAP)                            # menu/: the title menu, ClinovaIAP.so
+#   clinic_module(GamePlay PARTS heroine dressup)        # hub/ with two more folders of its code
+#   clinic_module(YCT1 LINK treatment_framework)         # a treatment on the shared framework
+#
+# and a folder of code shared by modules, or a part of one, the call
+#
+#   clinic_code(heroine)                                 # heroine/: the library heroine_code
+#   clinic_code(treatment_framework LIBRARY)             # treatments/framework/: that very name
+#
+# The top CMakeLists.txt finds these folders by themselves; tests/<same folder>/ becomes the
+# folder's test program, and tests/<same folder>/scripts/*.script are played headless by the
+# real game. Nothing else needs listing anywhere.
+
+# The folder of a call, relative to the source tree: "menu", "treatments/ycat/YCT1".
+function(_clinic_relative_folder out)
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set(${out} ${rel} PARENT_SCOPE)
+endfunction()
+
+# A static library of the folder's sources (module.cpp aside), as every module's code is built.
+function(_clinic_code_library target)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/module\\.cpp$")
+  if(NOT sources)
+    # A folder of headers only still gives a library to link, so that callers need not know.
+    set(sources ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  add_library(${target} STATIC ${sources})
+  target_link_libraries(${target} PUBLIC clinic_shell GameURL)
+  set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  _clinic_relative_folder(rel)
+  set_property(GLOBAL APPEND PROPERTY CLINIC_CODE_FOLDERS ${rel})
+  set_property(GLOBAL PROPERTY CLINIC_CODE_OF_${rel} ${target})
+endfunction()
+
+# clinic_code(<name> [LIBRARY] [LINK <library>...])
+# The code of a folder that is no module by itself: <name>_code (or <name> itself with LIBRARY).
+function(clinic_code name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "LIBRARY" "" "LINK")
+  set(target ${name}_code)
+  if(arg_LIBRARY)
+    set(target ${name})
+  endif()
+  _clinic_code_library(${target})
+  if(arg_LINK)
+    target_link_libraries(${target} PUBLIC ${arg_LINK})
+  endif()
+  # Its tests link the whole module it belongs to, once that is known (clinic_module's PARTS).
+  _clinic_relative_folder(rel)
+  set_property(GLOBAL PROPERTY CLINIC_TESTS_LINK_${rel} ${target})
+  set_property(GLOBAL PROPERTY CLINIC_PART_TARGET_${name} ${target})
+endfunction()
+
+# clinic_module(<Module> [PARTS <folder name>...] [LINK <library>...])
+# The module <Module>.so (document class <Module>) from this folder's module.cpp, with all of
+# <Module>_code (the folder's other sources), of each part's code library, and the libraries
+# given. <Module>_parts is everything of the module, for its tests.
+function(clinic_module name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PARTS;LINK")
+  _clinic_code_library(${name}_code)
+  if(arg_LINK)
+    target_link_libraries(${name}_code PUBLIC ${arg_LINK})
+  endif()
+
+  add_library(${name}_parts INTERFACE)
+  target_link_libraries(${name}_parts INTERFACE clinic_shell GameURL
+                        "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_code>")
+  foreach(part ${arg_PARTS})
+    # A part whose folder is not in the tree yet is left out, so a module grows folder by folder.
+    target_link_libraries(${name}_parts INTERFACE
+      "$<$<TARGET_EXISTS:${part}_code>:$<LINK_LIBRARY:WHOLE_ARCHIVE,$<TARGET_NAME_IF_EXISTS:${part}_code>>>")
+    set_property(GLOBAL APPEND PROPERTY CLINIC_PARTS_OF_${name} ${part})
+  endforeach()
+
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/module.cpp)
+    _clinic_loadable_module(${name} ${CMAKE_CURRENT_SOURCE_DIR}/module.cpp)
+    target_link_libraries(${name} PRIVATE ${name}_parts)
+  endif()
+
+  _clinic_relative_folder(rel)
+  set_property(GLOBAL PROPERTY CLINIC_TESTS_LINK_${rel} ${name}_parts)
+  set_property(GLOBAL APPEND PROPERTY CLINIC_MODULES_WITH_PARTS ${name})
+endfunction()
+
+# The loadable library itself: named after its document class, placed in the module folder.
+function(_clinic_loadable_module name)
+  add_library(${name} MODULE ${ARGN})
+  target_link_libraries(${name} PRIVATE clinic_runtime)
+  set_target_properties(${name} PROPERTIES
+    PREFIX "" SUFFIX ".so"
+    LIBRARY_OUTPUT_DIRECTORY ${CLINIC_MODULE_DIR}
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
+    BUILD_RPATH "$ORIGIN/..")
+  set_property(GLOBAL APPEND PROPERTY CLINIC_MODULES ${name})
+endfunction()
+
+# Adds every folder of the tree that holds a CMakeLists.txt of its own (a module, a part, shared
+# code) and is not added yet, outermost folders only.
+function(clinic_add_game_folders)
+  file(GLOB_RECURSE lists RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS
+       ${PROJECT_SOURCE_DIR}/*/CMakeLists.txt)
+  get_directory_property(added DIRECTORY ${PROJECT_SOURCE_DIR} SUBDIRECTORIES)
+  set(folders "")
+  foreach(list ${lists})
+    get_filename_component(folder ${list} DIRECTORY)
+    if(folder MATCHES "^(build|runtime|shell|GameURL|tests|bench|cmake|scripts|docs|assets)(/|$)"
+       OR folder MATCHES "(^|/)\\.")
+      continue()
+    endif()
+    list(APPEND folders ${folder})
+  endforeach()
+  list(SORT folders)
+  foreach(folder ${folders})
+    # A folder inside one that has a CMakeLists.txt of its own is that one's business.
+    set(outer ${folder})
+    set(nested FALSE)
+    while(outer MATCHES "/")
+      get_filename_component(outer ${outer} DIRECTORY)
+      if(EXISTS ${PROJECT_SOURCE_DIR}/${outer}/CMakeLists.txt)
+        set(nested TRUE)
+      endif()
+    endwhile()
+    if(nested OR "${PROJECT_SOURCE_DIR}/${folder}" IN_LIST added)
+      continue()
+    endif()
+    add_subdirectory(${folder})
+  endforeach()
+endfunction()

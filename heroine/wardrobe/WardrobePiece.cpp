@@ -1,0 +1,95 @@
+#include "heroine/wardrobe/WardrobePiece.hpp"
+
+#include <cmath>
+#include <cstdint>
+
+#include "shell/art/Placeholder.hpp"
+
+namespace wardrobe {
+
+namespace {
+
+struct PartShape {
+  std::string_view part;
+  rt::Shape shape;
+  rt::Rect box;  // relative to the anchor
+  double captionSize;
+};
+
+// Each slot its own shape, so that the pieces read as a body even in plain colours.
+constexpr PartShape PART_SHAPES[] = {
+    {"body", rt::Shape::RoundRect, {-36, -46, 72, 92}, 11},
+    {"arm", rt::Shape::RoundRect, {-9, 0, 18, 58}, 8},
+    {"hand", rt::Shape::Ellipse, {-10, -10, 20, 20}, 7},
+    {"thigh", rt::Shape::Rect, {-12, 0, 24, 38}, 8},
+    {"leg", rt::Shape::Rect, {-10, 0, 20, 40}, 8},
+    {"shoe", rt::Shape::Ellipse, {-17, -8, 34, 16}, 7},
+    {"hair", rt::Shape::RoundRect, {-36, -16, 72, 24}, 9},
+    {"outfit", rt::Shape::RoundRect, {-26, -7, 52, 14}, 8},
+    {"cap", rt::Shape::RoundRect, {-30, -14, 60, 22}, 10},
+    {"goggles", rt::Shape::RoundRect, {-28, -9, 56, 18}, 9},
+    {"mouthmask", rt::Shape::Ellipse, {-22, -11, 44, 22}, 9},
+};
+
+std::uint32_t nameHash(std::string_view s) {
+  std::uint32_t h = 2166136261u;
+  for (unsigned char c : s) h = (h ^ c) * 16777619u;
+  return h;
+}
+
+std::uint32_t hsv(double h, double s, double v) {
+  double c = v * s, x = c * (1 - std::abs(std::fmod(h / 60.0, 2.0) - 1)), m = v - c;
+  double r = 0, g = 0, b = 0;
+  if (h < 60) r = c, g = x;
+  else if (h < 120) r = x, g = c;
+  else if (h < 180) g = c, b = x;
+  else if (h < 240) g = x, b = c;
+  else if (h < 300) r = x, b = c;
+  else r = c, b = x;
+  auto byte = [m](double t) { return std::uint32_t(std::lround((t + m) * 255)); };
+  return byte(r) << 16 | byte(g) << 8 | byte(b);
+}
+
+// "DocArm3" -> "Doc3", "DefaultHair" -> "Def", "FancyShoe10" -> "Fan10", "Cap3" -> "Cap3".
+std::string shortCaption(std::string_view symbol) {
+  auto digits = symbol.find_first_of("0123456789");
+  std::string_view number = digits == std::string_view::npos ? std::string_view{} : symbol.substr(digits);
+  std::string_view family = symbol.substr(0, symbol.starts_with("Default") ? 3 : symbol.starts_with("Fancy") ? 3
+                                                                                 : symbol.starts_with("Doc")   ? 3
+                                                                                                                : digits);
+  return std::string(family) + std::string(number);
+}
+
+}  // namespace
+
+std::uint32_t symbolColour(std::string_view symbol) {
+  // The dress families keep their tones (white coats, blue-green doctor's wear, bright fancy
+  // dresses); the hash spreads the symbols of a family apart.
+  std::uint32_t h = nameHash(symbol);
+  if (symbol.starts_with("Default")) return hsv(double(h % 360), 0.12, 0.97);
+  if (symbol.starts_with("Doc")) return hsv(150 + double(h % 90), 0.55, 0.85);
+  return hsv(double(h % 360), 0.75, 0.95);
+}
+
+rt::Look pieceLook(std::string_view symbol, std::string_view part) {
+  const PartShape* shape = &PART_SHAPES[0];
+  for (const auto& s : PART_SHAPES)
+    if (s.part == part) shape = &s;
+  rt::Look look;
+  look.shape = shape->shape;
+  look.box = shape->box;
+  look.fill = symbolColour(symbol);
+  look.line = art::colour::ink;
+  look.caption = part == "body" ? std::string(symbol) : shortCaption(symbol);
+  look.captionSize = shape->captionSize;
+  look.captionColor = art::colour::ink;
+  return look;
+}
+
+}  // namespace wardrobe
+
+WardrobePiece::WardrobePiece(std::string pieceName, std::string_view symbolName, std::string_view part)
+    : rt::Clip(std::move(pieceName)), symbol(symbolName) {
+  stop();
+  look = wardrobe::pieceLook(symbolName, part);
+}

@@ -1,0 +1,225 @@
+#include "treatments/framework/fake/FakeTreatment.hpp"
+
+#include "shell/art/Placeholder.hpp"
+
+namespace {
+using S = SoundController_FKT;
+
+constexpr SoundRow kMusics[] = {{S::MUSIC_INGAME1, "InGame_FKT", 1, true}};
+constexpr SoundRow kSounds[] = {
+    {S::SOUND_CLICK, "Click_FKT"},       {S::SOUND_STAR, "Star_FKT"},
+    {S::SOUND_DROP, "Drop_FKT"},         {S::SOUND_LEVELUP, "LevelUp_FKT"},
+    {S::SOUND_SMILY, "Smily_FKT"},       {S::SOUND_TOLLYP1, "TollyP1_FKT"},
+    {S::SOUND_TOLLYH1, "TollyH1_FKT"},   {S::SOUND_TOLLYH2, "TollyH2_FKT"},
+    {S::SOUND_TOLLYH3, "TollyH3_FKT"},   {S::SOUND_TOLLYS1, "TollyS1_FKT"},
+    {S::SOUND_TOLLYS2, "TollyS2_FKT"},   {S::SOUND_TOLLYS3, "TollyS3_FKT"},
+    {S::SOUND_TOLLYST1, "TollyST1_FKT"}, {S::SOUND_TOLLYST2, "TollyST2_FKT"},
+    {S::SOUND_POPUP, "Popup_FKT"},       {S::SOUND_SNEEZE, "Sneeze_FKT"},
+};
+
+constexpr CueRow kCues[] = {
+    {"click", S::SOUND_CLICK},     {"star", S::SOUND_STAR},
+    {"drop", S::SOUND_DROP},       {"smily", S::SOUND_SMILY},
+    {"tollyp1", S::SOUND_TOLLYP1}, {"tollyh1", S::SOUND_TOLLYH1},
+    {"tollyh2", S::SOUND_TOLLYH2}, {"tollyh3", S::SOUND_TOLLYH3},
+    {"tollys1", S::SOUND_TOLLYS1}, {"tollys2", S::SOUND_TOLLYS2},
+    {"tollys3", S::SOUND_TOLLYS3}, {"popup", S::SOUND_POPUP},
+    {"sneeze", S::SOUND_SNEEZE},   {"sneezestop", S::SOUND_SNEEZE, Cue::Stop},
+};
+
+TreatmentSettings fakeSettings() {
+  TreatmentSettings s;
+  s.code = "FKT";
+  s.petKey = "dog";
+  s.curtainClosingFrame = 3;
+  s.curtainOpeningFrame = 8;
+  s.sounds.music = S::MUSIC_INGAME1;
+  s.sounds.click = S::SOUND_CLICK;
+  s.sounds.levelUp = S::SOUND_LEVELUP;
+  s.sounds.smile = S::SOUND_SMILY;
+  s.sounds.exitQuestion = S::SOUND_TOLLYP1;
+  s.sounds.coaxing = {S::SOUND_TOLLYS1, S::SOUND_TOLLYS2, S::SOUND_TOLLYS3};
+  s.sounds.heartVoices = {S::SOUND_TOLLYH1, S::SOUND_TOLLYST2, S::SOUND_TOLLYST1};
+  s.sounds.plainReportFrame5 = {S::SOUND_SMILY, S::SOUND_TOLLYH1};
+  s.patient = "dog";
+  s.starAt = "hitstar";
+  s.trays = {
+      {"panel1", {{"towel", "towelChk"}, {"cotton", "cottonChk"}}, {}},
+      {"panel2", {{"pills", "pillsChk"}, {"lens", "lensChk"}}, {"pillsChk"}},
+  };
+  s.noPress = {"hitbody"};
+  s.hidden = {"gameBar"};
+  s.blockingStates = {"writingPad", "exitPopup", "zoomScreen"};
+  s.starTotal = 4;
+  s.barStepFrames = 0;
+  s.lastStarPose = "happy";
+  s.handLabels = {"h_hitbody"};
+  return s;
+}
+
+// The patient: poses by label, each standing still.
+class FakeDog : public rt::Clip {
+ public:
+  FakeDog() {
+    frames(4);
+    label(1, "sad");
+    label(2, "tired");
+    label(3, "happy");
+    label(4, "sneeze");
+    for (int f = 1; f <= 4; ++f) {
+      place("look", rt::Look::ellipse(art::box(180, 150), 0xD7B899, "dog"), f, f);
+      action(f, [this] { stop(); });
+    }
+  }
+};
+
+// The close-up: rests at 1, opens over 2..4 (moving the scene to its close-up frame), "end" at
+// 4 with its germ and close button; "zoomEnd" at 5 closes it.
+class FakeZoomPanel : public rt::Clip {
+ public:
+  FakeZoomPanel() {
+    frames(5);
+    label(4, "end");
+    label(5, "zoomEnd");
+    place("bg", rt::Look::round({-200, -150, 400, 300}, 0xE0F7FA, "zoom"), 2, 4).pos(400, 240);
+    place(
+        "germ",
+        [] {
+          auto g = rt::make<rt::Clip>();
+          g->frames(2);
+          g->place("look", rt::Look::ellipse(art::box(50, 50), 0x7CB342, "germ"), 1, 1);
+          g->mouseChildren = false;
+          g->action(1, [p = g.get()] { p->stop(); });
+          g->action(2, [p = g.get()] { p->stop(); });
+          return std::shared_ptr<rt::DisplayObject>(g);
+        },
+        4, 4)
+        .pos(400, 220);
+    place("btnPanelClose", art::button(rt::Look::round(art::box(44, 44), art::colour::red, "X")), 4,
+          4)
+        .pos(570, 120);
+    action(1, [this] { stop(); });
+    action(4, [this] {
+      stop();
+      if (auto* s = ownerAs<Step_FKT>(1)) s->afterZoomOpen();
+    });
+    action(5, [this] { gotoAndStop(1); });
+  }
+};
+
+rt::Look hitArea(double w, double h) {
+  rt::Look l = rt::Look::rect(art::box(w, h), 0);
+  l.drawn = false;
+  return l;
+}
+
+template <class T>
+rt::Factory made() {
+  return [] { return std::shared_ptr<rt::DisplayObject>(rt::make<T>()); };
+}
+
+rt::Factory twin(const std::string& caption) {
+  return [caption] {
+    auto t = rt::make<rt::Clip>();
+    t->place("look", rt::Look::round(art::box(60, 50), 0xFFF59D, caption));
+    t->x = -1000;
+    return std::shared_ptr<rt::DisplayObject>(t);
+  };
+}
+}  // namespace
+
+SoundController_FKT::SoundController_FKT() : SoundControllerBase(kMusics, kSounds) {}
+
+Step_FKT::Step_FKT() : TreatmentStep(fakeSettings()) {
+  cues = CuePlayer(kCues);
+  place("bg", rt::Look::rect({0, 0, 800, 480}, art::colour::clinicWall));
+  placeFrameworkBelow();
+  place<FakeDog>("dog").pos(400, 250);
+  place("hitbody", hitArea(160, 130)).pos(400, 250);
+  place("hitstar", hitArea(10, 10)).pos(400, 150);
+  place<FakeZoomPanel>("zoomPanel");
+  for (const char* t : {"Dtowel", "Dcotton", "Dpills"}) place(t, twin(t));
+  placeFrameworkAbove();
+
+  tools = {
+      {.name = "towel", .onDrop = [this] { dropTowel(); }, .dropUnlessBusy = true},
+      {.name = "cotton", .kind = ToolKind::Rub, .onMove = [this] { rubCotton(); }},
+      {.name = "pills", .onDrop = [this] { dropPills(); }, .dropUnlessBusy = true},
+      {.name = "lens", .kind = ToolKind::Click},
+  };
+  taps = {{"lens", [this] { return !busy && markShows("lens", "blank"); },
+           [this] {
+             GameState_T = "zoomScreen";
+             promptOff();
+             if (auto z = clip("zoomPanel")) {
+               setChildIndex(z.get(), numChildren() - 1);
+               z->gotoAndPlay(2);
+             }
+           }},
+          {"germ", [this] { return standsAtEnd("zoomPanel"); },
+           [this] {
+             if (auto g = clip("zoomPanel.germ"); g && g->currentFrame() == 1) {
+               g->gotoAndStop(2);
+               finishTool("lens");
+             }
+           }}};
+  buttons = {
+      {"btnPanelClose", [this] { return standsAtEnd("zoomPanel"); }, [this] { closeZoom(); }}};
+  backRows = {{"zoomScreen", [this] { closeZoom(); }}};
+  reactions = {{"sad", "tired"}, {"tired", "sad", "sneeze"}};
+  handRows = {{.twin = "Dtowel", .label = "h_hitbody"}};
+  loop = {Block::BackPermission, Block::ReturnOnLevelUp, Block::Clock,       Block::ReturnOnPause,
+          Block::CursorShow,     Block::EndOfPlay,       Block::CursorPlace, Block::SetVisibility,
+          Block::Reaction,       Block::IdlePrompt,      Block::SetHand};
+}
+
+void Step_FKT::setInitState() { TreatmentStep::setInitState(); }
+
+void Step_FKT::afterCurtainOpen() {
+  playEffects("popup");
+  if (auto d = patient()) d->gotoAndStop("sad");
+  responseTime = 0;
+}
+
+void Step_FKT::afterZoomOpen() { showCloseUp(); }
+
+void Step_FKT::closeZoom() {
+  GameState_T = "menu";
+  if (auto z = clip("zoomPanel")) z->gotoAndStop("zoomEnd");
+  backFromCloseUp();
+  promptOn();
+}
+
+void Step_FKT::dropTowel() {
+  auto hit = child("hitbody");
+  if (!dragObject || !hit || !dragObject->hitTestObject(*hit)) return;
+  removeDragObject();
+  finishTool("towel");
+  setMark("pills", "blank");
+}
+
+void Step_FKT::rubCotton() {
+  auto hit = child("hitbody");
+  if (!dragObject || !hit || !dragObject->hitTestObject(*hit)) return;
+  if (++rubCount < RUBS) return;
+  removeDragObject();
+  finishTool("cotton");
+}
+
+void Step_FKT::dropPills() {
+  auto hit = child("hitbody");
+  if (!dragObject || !hit || !dragObject->hitTestObject(*hit)) return;
+  removeDragObject();
+  finishTool("pills");
+}
+
+FKT::FKT() {
+  curtainClosingFrame = 3;
+  curtainOpeningFrame = 8;
+}
+
+std::shared_ptr<SoundControllerBase> FKT::makeSoundController() {
+  return std::make_shared<SoundController_FKT>();
+}
+
+std::shared_ptr<TreatmentStep> FKT::makeStep() { return rt::make<Step_FKT>(); }

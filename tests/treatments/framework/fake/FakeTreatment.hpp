@@ -1,0 +1,61 @@
+#pragma once
+// A small treatment through which the framework is tested once: four tools in two trays (a
+// towel dropped on the patient, which unlocks the pills; cotton rubbed on it; pills dropped on
+// it; a lens tapped to open a close-up where a germ is tapped away), one overlay (the zoom
+// panel) and the close-up frame. It stands in for a real treatment as the shell's "DT1".
+
+#include <memory>
+
+#include "shell/sound/SoundControllerBase.hpp"
+#include "treatments/framework/TreatmentModule.hpp"
+#include "treatments/framework/TreatmentStep.hpp"
+
+class SoundController_FKT : public SoundControllerBase {
+ public:
+  static constexpr int MUSIC_INGAME1 = 0;
+  enum : int {
+    SOUND_CLICK,
+    SOUND_STAR,
+    SOUND_DROP,
+    SOUND_LEVELUP,
+    SOUND_SMILY,
+    SOUND_TOLLYP1,
+    SOUND_TOLLYH1,
+    SOUND_TOLLYH2,
+    SOUND_TOLLYH3,
+    SOUND_TOLLYS1,
+    SOUND_TOLLYS2,
+    SOUND_TOLLYS3,
+    SOUND_TOLLYST1,
+    SOUND_TOLLYST2,
+    SOUND_POPUP,
+    SOUND_SNEEZE,
+  };
+  SoundController_FKT();
+};
+
+class Step_FKT : public TreatmentStep {
+ public:
+  static constexpr int RUBS = 10;
+  Step_FKT();
+  void setInitState() override;
+  void afterCurtainOpen() override;
+
+  int rubCount = 0;
+  // Called by the zoom panel at its frame 4, once it has opened.
+  void afterZoomOpen();
+  void closeZoom();
+
+ private:
+  void dropTowel();
+  void rubCotton();
+  void dropPills();
+};
+
+class FKT : public TreatmentModuleOf<FKT> {
+ public:
+  FKT();
+  std::shared_ptr<SoundControllerBase> makeSoundController() override;
+  std::shared_ptr<TreatmentStep> makeStep() override;
+  int musicId() const override { return SoundController_FKT::MUSIC_INGAME1; }
+};

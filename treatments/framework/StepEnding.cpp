@@ -1,0 +1,192 @@
+// The ending: the clock and its bar, ShowLevelUp and the two reports, the exit popup, and
+// what the scene leaves on the shell on its way out.
+
+#include <cstdio>
+
+#include "rt/text_field.hpp"
+#include "shell/SWCClass.hpp"
+#include "shell/sound/SoundControllerBase.hpp"
+#include "treatments/framework/ShellLink.hpp"
+#include "treatments/framework/TreatmentModule.hpp"
+#include "treatments/framework/TreatmentStep.hpp"
+
+// ---- Clock ----
+
+void TreatmentStep::clockBlock() {
+  if (!shell() || !SWCClass::isClockMode) return;
+  auto bar = clip("gameBar");
+  if (bar) bar->visible = true;
+  // From the last star on the clock stands still: a finished cure never runs out of time.
+  if (paused() || endGame) return;
+  if (tempTime1 < settings.clockSecondFrames - 1) {
+    ++tempTime1;
+  } else {
+    tempTime1 = 0;
+    ++levelTime;
+    if (settings.barStepFrames == 0 && bar) bar->nextFrame();
+    getGameTime(levelTime);
+  }
+  if (settings.barStepFrames > 0) {
+    if (tempTime < settings.barStepFrames - 1) {
+      ++tempTime;
+    } else {
+      tempTime = 0;
+      if (bar) bar->nextFrame();
+    }
+  }
+}
+
+void TreatmentStep::onBarFrame(int frame) {
+  auto bar = clip("gameBar");
+  if (!bar) return;
+  auto lose = [&](const char* heart) {
+    if (auto h = bar->childAs<rt::Clip>(heart)) h->gotoAndStop(2);
+  };
+  if (bar->hasLabel("end") && frame == bar->frameOf("end")) {
+    lose("bHeart3");
+    ShowLevelUp();
+  } else if (frame == 50) {
+    lose("bHeart1");
+    playEffects("smily");
+  } else if (frame == 75) {
+    lose("bHeart2");
+    playEffects("smily");
+  }
+}
+
+std::string TreatmentStep::timeText(int seconds) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d:%02d", seconds / 60, seconds % 60);
+  return buf;
+}
+
+void TreatmentStep::getGameTime(int lTime) {
+  auto report = clip("clockcompletePopup");
+  if (!report) return;
+  if (auto t = report->childAs<rt::TextField>("txtTime")) t->text = timeText(lTime);
+}
+
+// ---- The end ----
+
+void TreatmentStep::ShowLevelUp() {
+  TreatmentModule* m = module();
+  if (levelUp()) return;  // the report comes once
+  endGame = true;
+  if (settings.showLevelUpSetsClickable) isClickable = true;
+  if (m) m->moduleStatics().levelup = true;
+  if (SoundControllerBase* c = sounds()) {
+    c->stopAllSoundEffects();
+    for (int id : settings.sounds.stopAtEnd) c->stopSound(id);
+    if (settings.showLevelUpRestartsMusic && settings.sounds.music >= 0) {
+      c->stopMusic(settings.sounds.music);
+      c->playMusic(settings.sounds.music);
+    }
+  }
+  playSound(settings.sounds.levelUp);
+  const bool clockMode = shell() && SWCClass::isClockMode;
+  auto report = clip(clockMode ? "clockcompletePopup" : "completePopup");
+  if (report) {
+    report->gotoAndPlay(2);
+    setChildIndex(report.get(), numChildren() - 1);
+  }
+  if (!clockMode && shell()) SWCClass::clockheartCollected = 1;
+  atShowLevelUp();
+}
+
+void TreatmentStep::plainReportSounds(int frame) {
+  const SoundRoles& s = settings.sounds;
+  if (settings.reportSounds == ReportSounds::Direct) {
+    for (int id : frame == 5 ? s.plainReportFrame5 : s.plainReportFrame6) playSound(id);
+  } else if (settings.reportSounds == ReportSounds::Cue) {
+    for (const std::string& w : frame == 5 ? s.plainReportCues5 : s.plainReportCues6)
+      playEffects(w);
+  }
+}
+
+void TreatmentStep::checkLevelHeart() {
+  auto report = clip("clockcompletePopup");
+  auto bar = clip("gameBar");
+  if (!report) return;
+  const char* lHearts[] = {"lHeart1", "lHeart2", "lHeart3"};
+  for (const char* h : lHearts)
+    if (auto o = report->child(h)) o->visible = false;
+  if (!bar) return;
+  int hearts = 0;
+  const char* bHearts[] = {"bHeart1", "bHeart2", "bHeart3"};
+  for (int i = 0; i < 3; ++i) {
+    auto h = bar->childAs<rt::Clip>(bHearts[i]);
+    if (h && h->currentFrame() == 1) {
+      hearts = 3 - i;
+      break;
+    }
+  }
+  if (hearts == 0) return;
+  for (int i = 0; i < hearts; ++i)
+    if (auto o = report->child(lHearts[i])) o->visible = true;
+  const std::size_t voice = std::size_t(3 - hearts);
+  if (settings.reportSounds == ReportSounds::Direct && voice < settings.sounds.heartVoices.size()) {
+    stopSound(settings.sounds.heartVoices[voice]);  // played again from its beginning
+    playSound(settings.sounds.heartVoices[voice]);
+  } else if (settings.reportSounds == ReportSounds::Cue &&
+             voice < settings.sounds.heartCues.size()) {
+    playEffects(settings.sounds.heartCues[voice]);
+  }
+  if (shell()) SWCClass::clockheartCollected = hearts;
+}
+
+void TreatmentStep::checkLevelText() {
+  auto bar = clip("gameBar");
+  if (!bar || bar->currentLabel() != "end") return;
+  if (auto report = clip("clockcompletePopup"))
+    if (auto t = report->childAs<rt::Clip>("levelTxt")) t->gotoAndStop(2);
+  isNotComplete = true;
+}
+
+// ---- Exit popup ----
+
+void TreatmentStep::openExitPopup() {
+  applyPrompt(settings.backButtonOpensExit);
+  playSound(settings.sounds.click);
+  GameState_T = "exitPopup";
+  if (auto c = clip("exitPopup")) {
+    if (settings.exitPopupOnTop) setChildIndex(c.get(), numChildren() - 1);
+    c->gotoAndPlay(2);
+  }
+}
+
+void TreatmentStep::exitPopupReady() {
+  stopCoaxing();
+  playEffects("tollyp1");
+  onExitPopupOpened();
+}
+
+void TreatmentStep::closeExitPopup() {
+  applyPrompt(settings.noClosesExit);
+  GameState_T = "menu";
+  playSound(settings.sounds.click);
+  stopSound(settings.sounds.exitQuestion);
+  if (auto c = clip("exitPopup")) c->gotoAndPlay("goback");
+  onExitPopupClosed();
+}
+
+// ---- Leaving ----
+
+void TreatmentStep::leave() {
+  playSound(settings.sounds.click);
+  if (settings.nextStopsExitQuestion) stopSound(settings.sounds.exitQuestion);
+  inputOn_ = false;  // a second tap does nothing
+  const bool reportDone = standsAtEnd("completePopup") || standsAtEnd("clockcompletePopup");
+  if (shell()) {
+    SWCClass::isLiftReturn = true;
+    if (!isNotComplete && reportDone)
+      if (bool* happy = happyFlagOf(settings.petKey)) *happy = true;
+  }
+  if (TreatmentModule* m = module()) m->createCurtainScreen();
+}
+
+void TreatmentStep::replay() {
+  if (SoundControllerBase* c = sounds()) c->stopAllSoundEffects();
+  inputOn_ = false;
+  auto keepAlive = self();  // the module drops this scene inside the call below
+  if (TreatmentModule* m = module()) m->startLevel();
+}

@@ -1,0 +1,235 @@
+// Pointer input and the drag machine: a press finds its button, its tap or its tool; the
+// twin follows the finger while the icon waits; a release uses the tool or puts it back.
+
+#include <algorithm>
+
+#include "rt/stage.hpp"
+#include "treatments/framework/TreatmentStep.hpp"
+
+namespace {
+constexpr double PARKED_X = -1000;  // a put-away twin waits off the left edge
+
+rt::Stage* stageOf(const rt::DisplayObject& o) {
+  rt::Stage* s = o.stage();
+  return s ? s : rt::Stage::current();
+}
+
+bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+}  // namespace
+
+const TreatmentTool* TreatmentStep::toolFor(const std::string& name) const {
+  for (const TreatmentTool& t : tools)
+    if (t.prefix ? startsWith(name, t.name) : t.name == name) return &t;
+  return nullptr;
+}
+
+bool TreatmentStep::holding(std::string_view twin) const {
+  return dragObject && dragObject->name == twin;
+}
+
+bool TreatmentStep::refusedByMark(const std::string& name) const {
+  const TreatmentTool* tool = toolFor(name);
+  const std::string& mark = tool && !tool->mark.empty() ? tool->mark : name;
+  return markShows(mark, "uncheck");
+}
+
+// ---- Press ----
+
+void TreatmentStep::onDown(rt::MouseEvent& event) {
+  if (!inputOn_ || !event.target) return;
+  str = event.target->name;
+  parentMC = event.target->parent() ? event.target->parent()->self() : nullptr;
+  if (!dragObject) pressButtons(str);
+  if (!inputOn_) return;  // Next, Yes or Replay: this scene is done
+  clickActivity(str);
+  auto cursor = bighand();
+  if (!dragObject && (!cursor || cursor->visible) && !isClickable && canPickUp())
+    attachDragObject();
+  afterPress();
+}
+
+bool TreatmentStep::standsAtEnd(std::string_view popup) const {
+  auto c = clip(popup);
+  return c && c->currentLabel() == "end";
+}
+
+void TreatmentStep::pressButtons(const std::string& name) {
+  if (name == settings.backButton) {
+    if (!endGame) openExitPopup();
+  } else if (name == "btnNo") {
+    if (standsAtEnd("exitPopup")) closeExitPopup();
+  } else if (name == "btnNext" || name == "btnYes") {
+    if (standsAtEnd("completePopup") || standsAtEnd("clockcompletePopup") ||
+        standsAtEnd("exitPopup"))
+      leave();
+  } else if (name == "btnReplay") {
+    if (standsAtEnd("clockcompletePopup")) replay();
+  } else if (name == settings.checklistClose) {
+    if (standsAtEnd("checklistPanel")) closeChecklist();
+  }
+  for (const NameAction& row : buttons)
+    if (row.name == name && (!row.when || row.when())) {
+      if (row.act) row.act();
+      return;
+    }
+}
+
+void TreatmentStep::clickActivity(const std::string& name) {
+  if (dragObject) return;
+  if (name == "writingPad") {
+    if (!endGame) openChecklist();
+    return;
+  }
+  // A tool whose mark still says "not yet" opens nothing, whatever lies over its icon.
+  if (refusedByMark(name)) return;
+  for (const NameAction& row : taps)
+    if (row.name == name && (!row.when || row.when())) {
+      if (row.act) row.act();
+      return;
+    }
+  if (const TreatmentTool* tool = toolFor(name); tool && tool->onClick) tool->onClick();
+}
+
+// ---- Picking up ----
+
+void TreatmentStep::attachDragObject() {
+  if (!settings.pickWhileBusy && busy) return;
+  if (refusedByMark(str)) return;
+  const TreatmentTool* tool = toolFor(str);
+  if (tool && tool->kind == ToolKind::Click && !tool->canPick) return;
+  if (tool && tool->canPick && !tool->canPick()) return;
+  auto twin = clip(tool && !tool->twin.empty() ? tool->twin : "D" + str);
+  if (!twin) return;
+  std::shared_ptr<rt::Clip> icon;
+  if (auto* box = dynamic_cast<rt::Container*>(parentMC.get()))
+    icon = std::dynamic_pointer_cast<rt::Clip>(box->getChildByName(str));
+  else
+    icon = clip(str);
+  if (tool && tool->twinLabel) {
+    std::string label = tool->twinLabel();
+    if (twin->hasLabel(label)) twin->gotoAndStop(label);
+  }
+
+  if (auto cursor = bighand()) cursor->visible = false;
+  twin->visible = true;
+  twin->mouseEnabled = false;
+  twin->mouseChildren = false;
+  setChildIndex(twin.get(), numChildren() - 1);
+  if (rt::Stage* stage = stageOf(*this)) {
+    rt::Point p = globalToLocal(stage->pointer());
+    twin->x = p.x;
+    twin->y = p.y;
+  }
+  twin->startDrag(true);
+  dragObject = twin;
+  targetObject = icon;
+  held_ = tool;
+  if (icon) {
+    if (tool && tool->heldLook)
+      tool->heldLook(*icon, *twin);
+    else
+      applyIconLook(*icon, tool ? tool->held : IconLook::hidden());
+  }
+  currentObject = str;
+  if (settings.glowOnPick > 0) armGlow(settings.glowOnPick);
+  if (tool && tool->afterPick) tool->afterPick();
+  afterPick();
+}
+
+void TreatmentStep::attachByCode(const std::string& twinName) {
+  auto twin = clip(twinName);
+  if (!twin) return;
+  held_ = nullptr;
+  for (const TreatmentTool& t : tools)
+    if (t.twin == twinName || "D" + t.name == twinName) held_ = &t;
+  twin->visible = true;
+  twin->mouseEnabled = false;
+  twin->mouseChildren = false;
+  setChildIndex(twin.get(), numChildren() - 1);
+  twin->startDrag(true);
+  dragObject = twin;
+  targetObject = nullptr;
+}
+
+void TreatmentStep::applyIconLook(rt::Clip& icon, const IconLook& look) {
+  if (look.toFrame > 0) icon.gotoAndStop(look.toFrame);
+  if (look.frameStep > 0) icon.nextFrame();
+  if (look.frameStep < 0) icon.prevFrame();
+  icon.visible = look.visible;
+}
+
+// ---- Moving ----
+
+void TreatmentStep::onMove(rt::MouseEvent& event) {
+  if (!inputOn_) return;
+  strng = event.target ? event.target->name : std::string{};
+  if (GameState_T == "exitPopup" || GameState_T == "writingPad") return;
+  if (dragObject) {
+    if (held_ && held_->onMove && !(held_->moveUnlessBusy && busy)) held_->onMove();
+    return;
+  }
+  for (const NameAction& row : hovers)
+    if (row.name == strng && (!row.when || row.when())) {
+      if (row.act) row.act();
+      return;
+    }
+}
+
+void TreatmentStep::onOver(rt::MouseEvent&) {}
+
+void TreatmentStep::onOut(rt::MouseEvent&) {
+  if (dragObject && held_ && held_->onOut) held_->onOut();
+}
+
+// ---- Releasing ----
+
+void TreatmentStep::onUp(rt::MouseEvent&) {
+  if (!inputOn_) return;
+  if (!dragObject) {
+    releaseWithNothingHeld();
+    return;
+  }
+  const TreatmentTool* tool = held_;
+  if (tool && tool->onDrop && !(tool->dropUnlessBusy && busy)) tool->onDrop();
+  if (dragObject && tool && tool->staysOnRelease && tool->staysOnRelease()) return;
+  resetDragObject();
+}
+
+void TreatmentStep::removeDragObject() {
+  if (!dragObject) return;
+  dragObject->stopDrag();
+  if (!(held_ && held_->staysWhereLeft)) dragObject->x = PARKED_X;
+  dragObject = nullptr;
+  held_ = nullptr;
+  if (settings.removePlaysDrop) playEffects(settings.dropCue);
+}
+
+void TreatmentStep::resetDragObject() {
+  if (!dragObject) return;
+  const TreatmentTool* tool = held_;
+  if (tool && tool->cleanUp) tool->cleanUp();
+  clearGlow();
+  if (auto h = hand()) h->gotoAndStop(1);
+  if (targetObject) {
+    applyIconLook(*targetObject, tool ? tool->returned : IconLook::shown());
+    targetObject->mouseEnabled = true;
+    targetObject->mouseChildren = false;
+  }
+  targetObject = nullptr;
+  if (dragObject) {
+    dragObject->stopDrag();
+    if (!(tool && tool->staysWhereLeft)) dragObject->x = PARKED_X;
+  }
+  dragObject = nullptr;
+  held_ = nullptr;
+  playEffects(settings.dropCue);
+  afterPutBack();
+}
+
+// The end of play lets a held tool go: its icon shows again and the twin is put away.
+void TreatmentStep::putAwayAtEnd() {
+  if (!dragObject) return;
+  if (targetObject) targetObject->visible = true;
+  dragObject->visible = false;
+  removeDragObject();
+}

@@ -1,0 +1,167 @@
+// Progress: the trays and their marks, the tool star, the end delay, the hint hand, the
+// finished work on the patient and the glow cue.
+
+#include "rt/stage.hpp"
+#include "treatments/framework/TreatmentStep.hpp"
+
+// ---- Trays and marks ----
+
+void TreatmentStep::afterPanelCome() {
+  for (const TrayTable& t : settings.trays) {
+    auto tray = clip(t.name);
+    if (!tray || tray->currentLabel() != "end") continue;
+    for (const std::string& mark : t.uncheckOnArrival) setMark(mark, "uncheck");
+  }
+}
+
+std::shared_ptr<rt::Clip> TreatmentStep::markOf(const std::string& name) const {
+  for (const TrayTable& t : settings.trays)
+    for (const TrayTool& tool : t.tools)
+      if (tool.icon == name || tool.mark == name) {
+        auto tray = clip(t.name);
+        return tray ? tray->childAs<rt::Clip>(tool.mark) : nullptr;
+      }
+  return nullptr;
+}
+
+std::shared_ptr<rt::Clip> TreatmentStep::iconOf(const std::string& name) const {
+  for (const TrayTable& t : settings.trays)
+    for (const TrayTool& tool : t.tools)
+      if (tool.icon == name || tool.mark == name) {
+        auto tray = clip(t.name);
+        return tray ? tray->childAs<rt::Clip>(tool.icon) : nullptr;
+      }
+  return nullptr;
+}
+
+std::string TreatmentStep::markLabel(const std::string& name) const {
+  auto m = markOf(name);
+  return m ? m->currentLabel() : std::string{};
+}
+
+bool TreatmentStep::markShows(const std::string& name, std::string_view label) const {
+  auto m = markOf(name);
+  return m && m->currentLabel() == label;
+}
+
+void TreatmentStep::setMark(const std::string& name, const std::string& label) {
+  if (auto m = markOf(name); m && m->hasLabel(label)) m->gotoAndStop(label);
+}
+
+void TreatmentStep::finishTool(const std::string& icon) {
+  if (markShows(icon, "blank")) playStarAnim();
+  setMark(icon, "check");
+  if (auto i = iconOf(icon)) i->visible = true;
+}
+
+// ---- The tool star ----
+
+void TreatmentStep::playStarAnim() {
+  beforeStar();
+  busy = false;
+  playEffects("star");
+  ++toolCount;
+  if (auto star = clip("starMc")) {
+    auto at = settings.starAt.empty() ? std::static_pointer_cast<rt::DisplayObject>(patient())
+                                      : child(settings.starAt);
+    if (at) {
+      star->x = at->x;
+      star->y = at->y;
+    }
+    star->gotoAndPlay(2);
+  }
+  if (auto pad = clip("writingPad")) pad->gotoAndStop(2);
+  if (toolCount == settings.starTotal) {
+    endGame = true;
+    if (settings.lastStarSetsClickable) isClickable = true;
+    atLastStar();
+    if (auto back = child(settings.backButton)) back->visible = false;
+  }
+  if (!happySound.empty()) {
+    std::string voice = happySound.front();
+    happySound.erase(happySound.begin());
+    playEffects(voice);
+  } else {
+    happySound = settings.praiseVoices;
+  }
+  stopCoaxing();
+  afterStar();
+}
+
+void TreatmentStep::atLastStar() {
+  if (!settings.lastStarCue.empty()) playEffects(settings.lastStarCue);
+  if (auto p = patient(); p && !settings.lastStarPose.empty() && p->hasLabel(settings.lastStarPose))
+    p->gotoAndStop(settings.lastStarPose);
+}
+
+void TreatmentStep::countDown() {
+  ++timeCounter1;
+  if (timeCounter1 == settings.endDelay) {
+    if (auto cursor = bighand()) cursor->visible = false;
+    ShowLevelUp();
+  }
+}
+
+// ---- Hint hand ----
+
+void TreatmentStep::handTo(const std::string& label) {
+  if (auto h = hand(); h && h->hasLabel(label)) h->gotoAndStop(label);
+}
+
+void TreatmentStep::handTo(int frame) {
+  if (auto h = hand()) h->gotoAndStop(frame);
+}
+
+void TreatmentStep::SetHand() {
+  for (const HandRow& row : handRows) {
+    if (!row.twin.empty() && !holding(row.twin)) continue;
+    if (row.when && !row.when()) continue;
+    if (!row.label.empty()) handTo(row.label);
+    if (row.frame > 0) handTo(row.frame);
+    if (row.act) row.act();
+    return;
+  }
+}
+
+void TreatmentStep::setVisibility() {}
+
+// ---- Glow cue ----
+
+void TreatmentStep::armGlow(int frames) {
+  canGlow = true;
+  glowCount = frames;
+}
+
+void TreatmentStep::disarmGlow() { canGlow = false; }
+
+void TreatmentStep::clearGlow() {
+  if (glowMc) glowMc->filters.clear();
+  glowMc = nullptr;
+}
+
+void TreatmentStep::startGlow() {
+  for (const GlowCue& cue : glowCues) {
+    if (!cue.twin.empty() && !holding(cue.twin)) continue;
+    if (cue.when && !cue.when()) continue;
+    auto targets = cue.targets ? cue.targets() : std::vector<std::shared_ptr<rt::DisplayObject>>{};
+    if (targets.empty()) return;
+    rt::Stage* stage = rt::Stage::current();
+    double r = stage ? stage->services().random.next() : 0;
+    glowMcNo = int(r * double(targets.size()));
+    auto target = targets[std::size_t(glowMcNo)];
+    if (target && (!cue.untreated || cue.untreated(*target))) {
+      playEffects(settings.glowCue);
+      canGlow = false;
+      if (cue.pointHand) {
+        handTo("h_" + target->name);
+      } else {
+        clearGlow();
+        target->filters = {gf};
+        glowMc = target;
+      }
+    } else {
+      armGlow(settings.glowRetry);
+    }
+    return;
+  }
+}

@@ -1,0 +1,137 @@
+#pragma once
+// What one treatment tells the framework about itself: names by role, lists, numbers and
+// tables. A treatment fills one of these in its scene's constructor; everything the sixteen
+// treatments share reads it, so that a treatment is settings, hooks and its own steps.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "rt/look.hpp"
+
+// One tool of a tray: its icon's instance name and the mark beside it ("food" / "milkChk").
+struct TrayTool {
+  std::string icon{};
+  std::string mark{};
+};
+
+// One tool tray and the marks it sets to "uncheck" when it arrives at "end".
+struct TrayTable {
+  std::string name{};             // "panel1"
+  std::vector<TrayTool> tools{};  // in the tray's order; the checklist copies in this order
+  std::vector<std::string> uncheckOnArrival{};
+};
+
+// How the idle prompt takes the writing pad back while it is off.
+enum class PadRest {
+  Always,      // the pad goes to frame 1 on every such frame (cuts a pen short)
+  OnlyPrompt,  // only the prompt look (frame 3) goes back to frame 1
+};
+
+// What switching the idle prompt does at one event: nothing, off, on, or on with its count at 0.
+enum class Prompt { Unchanged, Off, On, OnFromZero };
+
+// How a report plays its sounds.
+enum class ReportSounds {
+  Direct,  // straight on the module's controller (they must sound after the end)
+  Cue,     // through the scene's cue words (silent once the treatment is over)
+  None,
+};
+
+// Sound ids of the module's table that the framework plays or stops by role. -1: none.
+struct SoundRoles {
+  int music = -1;                        // MUSIC_INGAME1
+  int click = -1;                        // SOUND_CLICK
+  int levelUp = -1;                      // SOUND_LEVELUP, the end jingle
+  int smile = -1;                        // SOUND_SMILY, the plain report's smile
+  int exitQuestion = -1;                 // SOUND_TOLLYP1, asked by the exit popup
+  std::vector<int> coaxing{};            // the three coaxing voices a star and the exit popup stop
+  std::vector<int> heartVoices{};        // the voices for three, two and one hearts
+  std::vector<int> plainReportFrame5{};  // the plain report's sounds at its frame 5
+  std::vector<int> plainReportFrame6{};  // ... and at its frame 6
+  std::vector<int> stopAtEnd{};          // stopped by ShowLevelUp besides every effect
+  // With ReportSounds::Cue the same roles are cue words (silent once the treatment is over).
+  std::vector<std::string> heartCues{};
+  std::vector<std::string> plainReportCues5{};
+  std::vector<std::string> plainReportCues6{};
+};
+
+struct TreatmentSettings {
+  // ---- The module ----
+  std::string code{};    // "YCT1": names the scene Step_<code> and the classes of the module
+  std::string petKey{};  // "ycat": names the happy flag <pet>happy on the shell
+  int curtainClosingFrame = 3;
+  int curtainOpeningFrame = 8;
+  SoundRoles sounds;
+
+  // ---- Names by role ----
+  std::string patient = "cat";
+  std::string backButton = "btnBack";          // "btn_Back" in some treatments
+  std::string checklistClose = "btnChkClose";  // "btn_ChkClose" in some treatments
+  std::string
+      starAt{};  // empty: the star bursts at the patient's origin; else a marker ("hitstar")
+
+  // ---- Trays and marks ----
+  std::vector<TrayTable> trays{};
+
+  // ---- setInitState's lists (names the art lacks are skipped) ----
+  std::vector<std::string> stopAtBlank{};
+  std::vector<std::string> noPress{};
+  std::vector<std::string> hidden = {"gameBar"};
+
+  // ---- States ----
+  // While GameState_T is one of these the shell's canBackApp is cleared each frame; "menu" sets it.
+  std::vector<std::string> blockingStates = {"writingPad", "exitPopup"};
+
+  // ---- Stars and the end ----
+  int starTotal = 8;
+  int endDelay = 30;
+  std::vector<std::string> praiseVoices = {"tollyh1", "tollyh2", "tollyh3"};
+  std::string lastStarPose = "happy";  // the patient's end pose; empty: unchanged
+  std::string lastStarCue{};           // played at the last star, before the pose
+  bool lastStarSetsClickable = false;  // no tool can be picked up from the last star on
+  bool showLevelUpSetsClickable = true;
+  bool showLevelUpRestartsMusic = false;
+  ReportSounds reportSounds = ReportSounds::Direct;
+
+  // ---- Clock ----
+  int clockSecondFrames = 25;
+  // Frames of one bar step; 0: one step with each clock second.
+  int barStepFrames = 0;
+  // The clock report's frame 6 runs checkLevelHeart again (and plays its voice again).
+  bool clockReportFrame6Hearts = true;
+
+  // ---- Idle prompt, pad, checklist, reaction ----
+  int idleFrames = 150;
+  std::vector<std::string> coaxingVoices = {"tollys1", "tollys2", "tollys3"};
+  std::string padPromptCue{};  // "select": played when the pad turns to its prompt look
+  PadRest padRest = PadRest::Always;
+  Prompt padTap = Prompt::Unchanged;           // a tap on the pad opening the checklist
+  bool padTapClicks = false;                   // a tap on the pad also plays SOUND_CLICK
+  Prompt checklistClosed = Prompt::Unchanged;  // closed by its button or by the back key
+  int reactionPeriod = 150;
+  int laughCount = 2;
+
+  // ---- Exit popup and the back key ----
+  Prompt backButtonOpensExit = Prompt::Off;
+  Prompt noClosesExit = Prompt::OnFromZero;
+  Prompt backKeyOpensExit = Prompt::OnFromZero;
+  Prompt backKeyClosesExit = Prompt::OnFromZero;
+  bool exitPopupOnTop = true;
+  bool nextStopsExitQuestion = false;  // Next and Yes also stop SOUND_TOLLYP1
+
+  // ---- Drag machine ----
+  bool pickWhileBusy = true;  // false: nothing is picked up while busy
+  std::string dropCue = "drop";
+  bool removePlaysDrop = false;  // removeDragObject plays the drop cue too
+
+  // ---- Glow cue ----
+  rt::GlowFilter glow{0xFFFF00, 3, 6, 6, 10, 3, false, false};
+  int glowOnPick = 0;  // frames the cue is armed for at each pick-up; 0: not armed
+  int glowRetry = 5;   // frames before another draw after a treated target was drawn
+  std::string glowCue = "highlight";
+
+  // ---- Hint hand ----
+  // The hand's labels in frame order from frame 2 ("h_xray", ...); frames by number stay free.
+  std::vector<std::string> handLabels{};
+};

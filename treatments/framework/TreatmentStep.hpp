@@ -1,0 +1,266 @@
+#pragma once
+// The scene of a treatment module (Step_<code>): one clip with two frames (1 the treatment,
+// 2 the close-up), its per-frame loop, its input and drag machine, its progress (trays,
+// marks, stars, the end delay, the hint hand, the glow cue), its ending (clock, reports, exit
+// popup, what it leaves on the shell) and its idle life (prompt, pad, checklist, reaction).
+//
+// A treatment's scene derives from this, passes its settings, places its art and the
+// framework's clips, and fills the lists below with its own rows:
+//
+//   Step_YCT1::Step_YCT1() : TreatmentStep(yct1Settings()) {
+//     placeFrameworkBelow();            // trays, pad, back button
+//     place<YellowCat>("cat") ...       // the treatment's own art
+//     placeFrameworkAbove();            // checklist, bar, reports, exit popup, hands, star,
+//     curtain tools = {...}; loop = {...}; backRows = {...}; buttons = {...}; taps = {...};
+//   }
+//
+// Hooks are virtual members with a default that does what most treatments do.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rt/clip.hpp"
+#include "rt/event.hpp"
+#include "treatments/framework/CueTable.hpp"
+#include "treatments/framework/FrameLoop.hpp"
+#include "treatments/framework/TreatmentSettings.hpp"
+#include "treatments/framework/TreatmentTool.hpp"
+
+class SWCClass;
+class SoundControllerBase;
+class TreatmentModule;
+
+// A name the scene answers, with the guard that must hold and what it does: a row of the
+// buttons' table (onDown, nothing held) or of the opening taps (clickActivity).
+struct NameAction {
+  std::string name{};
+  std::function<bool()> when{};  // empty: always
+  std::function<void()> act{};
+};
+
+// A row of the back key's table: in this state (GameState_T) the key does this.
+struct BackRow {
+  std::string state{};
+  std::function<void()> act{};
+};
+
+// A row of the hint hand: while `twin` is held (empty: whatever is held, or nothing) and
+// `when` holds, the hand goes to `label` (or `frame`) and `act` runs.
+struct HandRow {
+  std::string twin{};
+  std::function<bool()> when{};
+  std::string label{};
+  int frame = 0;
+  std::function<void()> act{};
+};
+
+// A row of the patient reaction: a patient at `pose` goes to `to` with `cue`; `act` instead
+// where the reaction depends on more than the pose.
+struct ReactionRow {
+  std::string pose{};
+  std::string to{};
+  std::string cue{};
+  std::function<void()> act{};
+};
+
+// The glow cue of one tool: the targets it may mark in the present state, the test of an
+// untreated target, and whether the hint hand points at it ("h_" + its name) instead of a glow.
+struct GlowCue {
+  std::string twin{};  // the held twin this row is for; empty: whatever is held, or nothing
+  std::function<bool()> when{};
+  std::function<std::vector<std::shared_ptr<rt::DisplayObject>>()> targets{};
+  std::function<bool(rt::DisplayObject&)> untreated{};
+  bool pointHand = false;
+};
+
+class TreatmentStep : public rt::Clip {
+ public:
+  explicit TreatmentStep(TreatmentSettings settings);
+  ~TreatmentStep() override;
+
+  TreatmentSettings settings;
+
+  // ---- The treatment's tables ----
+  std::vector<TreatmentTool> tools{};
+  std::vector<LoopBlock> loop{};      // the per-frame loop in order
+  std::vector<NameAction> buttons{};  // the treatment's own buttons (the common ones are built in)
+  std::vector<NameAction> taps{};     // the treatment's own opening taps ("writingPad" is built in)
+  std::vector<BackRow> backRows{};    // the back key in the treatment's own overlay states
+  std::vector<HandRow> handRows{};
+  std::vector<ReactionRow> reactions{};
+  std::vector<GlowCue> glowCues{};
+  // Name to action while nothing is held and the pointer moves over it (hover actions).
+  std::vector<NameAction> hovers{};
+  CuePlayer cues;
+
+  // ---- Placing the framework's clips (the constructor of the treatment's scene) ----
+  void placeFrameworkBelow();
+  void placeFrameworkAbove();
+
+  // ---- Lifecycle and loop ----
+  void setModule(const std::shared_ptr<TreatmentModule>& module);
+  TreatmentModule* module() const;
+  SWCClass* shell() const;
+  void init();
+  virtual void setInitState();
+  virtual void afterCurtainOpen();
+  void onEnter(rt::Event& event);
+  void runBlock(const LoopBlock& block);
+  void onBackPressed_T(rt::KeyboardEvent& event);
+  void addListeners();
+  void removeListeners();
+  static void stopAll(rt::DisplayObject& content);
+  // The close-up frame and the way back (setInitState runs again).
+  void showCloseUp();
+  void backFromCloseUp();
+
+  // ---- Input and the drag machine ----
+  void onDown(rt::MouseEvent& event);
+  void onUp(rt::MouseEvent& event);
+  void onMove(rt::MouseEvent& event);
+  void onOver(rt::MouseEvent& event);
+  void onOut(rt::MouseEvent& event);
+  void clickActivity(const std::string& name);
+  void attachDragObject();
+  // A twin hung on the pointer by code, without an icon.
+  void attachByCode(const std::string& twinName);
+  void removeDragObject();
+  void resetDragObject();
+  // The tool row of a pressed name, or nullptr.
+  const TreatmentTool* toolFor(const std::string& name) const;
+  const TreatmentTool* heldTool() const { return held_; }
+  bool holding(std::string_view twin) const;
+  // A press on this name would be refused because its mark shows "uncheck".
+  bool refusedByMark(const std::string& name) const;
+
+  // ---- Trays, marks, stars, the end, the hint hand, the glow cue ----
+  void afterPanelCome();
+  void playStarAnim();
+  void countDown();
+  virtual void SetHand();
+  virtual void setVisibility();
+  virtual void startGlow();
+  void armGlow(int frames);
+  void disarmGlow();
+  void clearGlow();
+  // The mark clip (in its tray) of an icon or mark name, or none.
+  std::shared_ptr<rt::Clip> markOf(const std::string& iconOrMark) const;
+  std::string markLabel(const std::string& iconOrMark) const;
+  bool markShows(const std::string& iconOrMark, std::string_view label) const;
+  void setMark(const std::string& iconOrMark, const std::string& label);
+  // The icon clip of a tool in the trays, or none.
+  std::shared_ptr<rt::Clip> iconOf(const std::string& icon) const;
+  // The usual ending of a step: a star while the mark is "blank", the mark "check", the icon shown.
+  void finishTool(const std::string& icon);
+  void handTo(const std::string& label);
+  void handTo(int frame);
+
+  // ---- Clock and ending ----
+  void clockBlock();
+  void ShowLevelUp();
+  void checkLevelHeart();
+  void checkLevelText();
+  void getGameTime(int lTime);
+  static std::string timeText(int seconds);
+  void onBarFrame(int frame);  // the bar's frame actions at 50, 75 and its end
+  void openExitPopup();        // the back button
+  void exitPopupReady();       // the exit popup has opened: coaxing voices stop, the question
+  void closeExitPopup();       // No
+  void leave();                // Next or Yes
+  void replay();               // Replay
+  void plainReportSounds(int frame);
+
+  // ---- Idle prompt, pad, checklist, reaction ----
+  void popupWritingPad();
+  void padToRest();
+  void catReaction();
+  // The treatments' own handlers switch the idle prompt.
+  void promptOn(bool keepCount = false);
+  void promptOff();
+  void applyPrompt(Prompt p);
+  void openChecklist();
+  void closeChecklist();
+
+  // ---- Sounds ----
+  void playEffects(std::string_view word);
+  void playSound(int id);
+  void stopSound(int id);
+  SoundControllerBase* sounds() const;
+  bool levelUp() const;  // the module's levelup
+  bool paused() const;   // the module's Paused
+
+  // ---- Hooks ----
+  virtual bool canPickUp() { return true; }  // a pick guard over every tool
+  virtual void afterPick() {}                // after every pick (SetHand, the glow cue)
+  virtual void afterPress() {}               // the press's last steps (item panels' choice)
+  virtual void afterPutBack() {}             // after every put-back (the hint hand)
+  virtual void releaseWithNothingHeld() {}   // a release with nothing held (clear a trace)
+  virtual void beforeStar() {}
+  virtual void afterStar() {}
+  virtual void atLastStar();        // the patient's end pose
+  virtual void duringEndDelay() {}  // each frame of the end delay, before the tool goes
+  virtual void atShowLevelUp() {}   // ShowLevelUp's variants, after the report opened
+  virtual void onPadPress() {}
+  virtual void onExitPopupOpened() {}
+  virtual void onExitPopupClosed() {}
+  virtual void afterGlowCountdown() {}  // after startGlow (a second glow of the treatment)
+
+  // ---- Fields ----
+  std::string GameState_T = "menu";
+  int levelTime = 0;
+  int tempTime1 = 0;  // frames towards the next clock second
+  int tempTime = 0;   // frames towards the next bar step
+  bool endGame = false;
+  int timeCounter1 = 0;
+  int toolCount = 0;
+  bool isClickable = false;
+  bool busy = false;
+  bool isWaitP = true;
+  int waitTime = 0;
+  int responseTime = 0;
+  bool isNotComplete = false;
+  std::vector<std::string> sadSound{};
+  std::vector<std::string> happySound{};
+  rt::GlowFilter gf;
+  std::shared_ptr<rt::Clip> dragObject;
+  std::shared_ptr<rt::Clip> targetObject;
+  std::string str{};
+  std::shared_ptr<rt::DisplayObject> parentMC;
+  std::string strng{};
+  std::string currentObject{};
+  bool canGlow = false;
+  int glowCount = 0;
+  int glowMcNo = 0;
+  std::shared_ptr<rt::DisplayObject> glowMc;
+  int laughCount = 0;
+  // Flags of the treatment looked up by composed names ("done" + tool).
+  std::vector<std::pair<std::string, bool>> flags{};
+  bool flag(const std::string& name) const;
+  void setFlag(const std::string& name, bool value = true);
+
+  // The child clip (a popup, a panel) stands at its label "end".
+  bool standsAtEnd(std::string_view popup) const;
+
+  // ---- Children by role ----
+  std::shared_ptr<rt::Clip> clip(std::string_view path) const { return childAs<rt::Clip>(path); }
+  std::shared_ptr<rt::Clip> patient() const { return clip(settings.patient); }
+  std::shared_ptr<rt::Clip> hand() const { return clip("hand"); }
+  std::shared_ptr<rt::DisplayObject> bighand() const { return child("bighand"); }
+
+ private:
+  void pressButtons(const std::string& name);
+  void moveHeld();
+  void releaseHeld();
+  void putAwayAtEnd();
+  bool runBackRow(const std::string& state);
+  void applyIconLook(rt::Clip& icon, const IconLook& look);
+  void stopCoaxing();
+
+  std::weak_ptr<TreatmentModule> module_;
+  const TreatmentTool* held_ = nullptr;
+  bool inputOn_ = true;   // Next, Yes and Replay stop the pointer input
+  bool stopped_ = false;  // a block ended the frame's work
+};

@@ -1,0 +1,318 @@
+#include "treatments/framework/art/FrameworkArt.hpp"
+
+#include "shell/art/Placeholder.hpp"
+#include "treatments/framework/TreatmentModule.hpp"
+#include "treatments/framework/TreatmentStep.hpp"
+
+namespace {
+using rt::Look;
+using rt::Pose;
+using namespace art;
+
+constexpr std::uint32_t trayFill = 0xE3F2FD;
+constexpr std::uint32_t popupFill = 0xFFFDE7;
+constexpr std::uint32_t heartRed = 0xE91E63;
+
+template <class T, class... A>
+rt::Factory made(A... args) {
+  return [=] { return std::shared_ptr<rt::DisplayObject>(rt::make<T>(args...)); };
+}
+
+// A clip that stops at each of its frames; used for looks that only change by goto.
+void stopEverywhere(rt::Clip& c) {
+  for (int f = 1; f <= c.totalFrames(); ++f) c.action(f, [&c] { c.stop(); });
+}
+
+// Opening keyframes of a popup body: small at `from`, full at `open`.
+void opens(rt::PlacedChild& body, int from, int open) {
+  body.at(from, Pose{400, 240, 0.3, 0.3, 0, 0.5}).at(open, Pose{400, 240});
+}
+
+rt::Factory heart(bool startsHidden) {
+  return [startsHidden] {
+    auto h = rt::make<rt::Clip>();
+    h->frames(2);
+    h->place("shape", Look::ellipse(box(34, 30), heartRed, "♥"), 1, 1);
+    h->place("shape", Look::ellipse(box(34, 30), 0xBDBDBD, "x"), 2, 2);
+    h->mouseChildren = false;
+    h->visible = !startsHidden;
+    stopEverywhere(*h);
+    return std::shared_ptr<rt::DisplayObject>(h);
+  };
+}
+}  // namespace
+
+ToolMark::ToolMark() {
+  frames(3);
+  label(1, "blank");
+  label(2, "uncheck");
+  label(3, "check");
+  stopEverywhere(*this);
+}
+
+ToolIcon::ToolIcon(std::string caption, int n) {
+  frames(n);
+  mouseChildren = false;  // an icon takes presses as a whole
+  for (int f = 1; f <= n; ++f) {
+    std::string text = f == 1 ? caption : caption + " " + std::to_string(f);
+    place("look", Look::round(box(64, 56), f == 1 ? colour::white : colour::cream, text), f, f);
+  }
+  stopEverywhere(*this);
+}
+
+ToolTray::ToolTray(const TrayTable& table) {
+  frames(3);
+  label(3, "end");
+  place("tray", Look::round({-45, -170, 90, 340}, trayFill));
+  double y = -125;
+  for (const TrayTool& tool : table.tools) {
+    place(tool.icon, made<ToolIcon>(tool.icon, 3)).pos(0, y);
+    std::string mark = tool.mark;
+    place(mark, [mark] {
+      auto m = rt::make<ToolMark>();
+      m->look = Look::forName(mark, box(22, 22));
+      return std::shared_ptr<rt::DisplayObject>(m);
+    }).pos(30, y - 24);
+    y += 84;
+  }
+  action(1, [this] { stop(); });
+  action(3, [this] {
+    stop();
+    if (auto* s = ownerAs<TreatmentStep>(1)) s->afterPanelCome();
+  });
+}
+
+WritingPad::WritingPad() {
+  frames(3);
+  mouseChildren = false;  // every press on the pad names "writingPad"
+  place("look", Look::round(box(96, 64), colour::white, "pad"), 1, 1);
+  place("look", Look::round(box(96, 64), colour::white, "pad ✎"), 2, 2);
+  place(
+      "pen",
+      [] {
+        auto pen = rt::make<rt::Clip>();
+        pen->frames(WritingPad::PEN_FRAMES);
+        pen->place("nib", Look::ellipse(box(10, 10), colour::ink))
+            .at(1, {-30, 0})
+            .at(WritingPad::PEN_FRAMES, {30, 0});
+        pen->action(WritingPad::PEN_FRAMES, [p = pen.get()] {
+          p->stop();
+          if (auto* pad = dynamic_cast<rt::Clip*>(p->parent())) pad->gotoAndStop(1);
+        });
+        return std::shared_ptr<rt::DisplayObject>(pen);
+      },
+      2, 2);
+  place("look", Look::round(box(96, 64), colour::gold, "pad !"), 3, 3);
+  stopEverywhere(*this);
+}
+
+ChecklistPanel::ChecklistPanel(const std::vector<TrayTable>& trays,
+                               const std::string& closeButton) {
+  frames(9);
+  label(6, "end");
+  label(7, "goback");
+  auto& body = place("bg", Look::round({-180, -170, 360, 340}, popupFill, "Checklist"), 2, 9);
+  opens(body, 2, 6);
+  body.at(9, Pose{400, 240, 0.3, 0.3, 0, 0.5});
+  std::vector<TrayTable> lists = trays;
+  place("inchkpanel",
+        [lists] {
+          auto in = rt::make<rt::Clip>();
+          in->mouseEnabled = false;
+          in->mouseChildren = false;
+          double y = -120;
+          for (const TrayTable& t : lists) {
+            for (const TrayTool& tool : t.tools) {
+              std::string mark = tool.mark;
+              in->place(mark, [mark] {
+                  auto m = rt::make<ToolMark>();
+                  m->look = Look::forName(mark, box(26, 26));
+                  return std::shared_ptr<rt::DisplayObject>(m);
+                }).pos(-60, y);
+              in->place(mark + "Text", text(mark.substr(0, mark.size() - 3), {-40, -12, 160, 24},
+                                            {16, colour::ink, false, rt::TextAlign::Left}))
+                  .pos(0, y);
+              y += 30;
+            }
+          }
+          return std::shared_ptr<rt::DisplayObject>(in);
+        })
+      .at(1, Pose{400, 240, 0.01, 0.01, 0, 0})
+      .at(6, Pose{400, 240});
+  place(closeButton, button(Look::round(box(44, 44), colour::red, "X")), 6, 6).pos(560, 90);
+  action(1, [this] { stop(); });
+  action(6, [this] { stop(); });
+  action(9, [this] { gotoAndStop(1); });
+}
+
+ClockBar::ClockBar() {
+  frames(END);
+  label(END, "end");
+  mouseChildren = false;
+  place("frame", Look::round({-160, -14, 320, 28}, colour::white));
+  place("fill", Look::rect({0, -9, 300, 18}, colour::play))
+      .at(1, {-150, 0})
+      .at(END, Pose{-150, 0, 0.01, 1});
+  place("bHeart1", heart(false)).pos(-60, 0);
+  place("bHeart2", heart(false)).pos(0, 0);
+  place("bHeart3", heart(false)).pos(60, 0);
+  action(1, [this] { stop(); });
+  for (int f : {FIRST_HEART, SECOND_HEART, END})
+    action(f, [this, f] {
+      if (f == END) stop();
+      if (auto* s = ownerAs<TreatmentStep>(1)) s->onBarFrame(f);
+    });
+}
+
+CompletePopup::CompletePopup() {
+  frames(6);
+  label(6, "end");
+  opens(place("bg", Look::round({-200, -150, 400, 300}, popupFill, "Well done!"), 2, 6), 2, 6);
+  place("hearts", text("♥", {-40, -20, 80, 40}, {30, heartRed, true}), 6, 6).pos(400, 230);
+  place("btnNext", button(Look::round(box(120, 48), colour::play, "Next")), 6, 6).pos(400, 340);
+  action(1, [this] { stop(); });
+  action(5, [this] {
+    if (auto* s = ownerAs<TreatmentStep>(1)) s->plainReportSounds(5);
+  });
+  action(6, [this] {
+    stop();
+    if (auto* s = ownerAs<TreatmentStep>(1)) s->plainReportSounds(6);
+  });
+}
+
+ClockCompletePopup::ClockCompletePopup() {
+  frames(6);
+  label(6, "end");
+  opens(place("bg", Look::round({-200, -160, 400, 320}, popupFill, "Time"), 2, 6), 2, 6);
+  place("txtTime", [] {
+    auto t = makeText("00:00", {-40, -12, 80, 24});
+    t->visible = false;  // kept up by the clock; the end time shows in txtTime1
+    return std::shared_ptr<rt::DisplayObject>(t);
+  }).pos(400, 240);
+  place(
+      "levelTxt",
+      [] {
+        auto t = rt::make<rt::Clip>();
+        t->frames(2);
+        t->place("look", Look::rect(box(260, 30), popupFill, "Done in time!"), 1, 1);
+        t->place("look", Look::rect(box(260, 30), popupFill, "Time is up!"), 2, 2);
+        stopEverywhere(*t);
+        return std::shared_ptr<rt::DisplayObject>(t);
+      },
+      2, 6)
+      .pos(400, 140);
+  place("txtTime1", text("", {-50, -14, 100, 28}, {22, colour::ink, true}), 2, 6).pos(400, 185);
+  place("lHeart1", heart(true), 2, 6).pos(340, 250);
+  place("lHeart2", heart(true), 2, 6).pos(400, 250);
+  place("lHeart3", heart(true), 2, 6).pos(460, 250);
+  place("btnReplay", button(Look::round(box(120, 48), colour::blue, "Replay")), 6, 6).pos(330, 340);
+  place("btnNext", button(Look::round(box(120, 48), colour::play, "Next")), 6, 6).pos(470, 340);
+  action(1, [this] { stop(); });
+  action(3, [this] {
+    if (auto* s = ownerAs<TreatmentStep>(1)) s->checkLevelText();
+  });
+  action(4, [this] {
+    if (auto* s = ownerAs<TreatmentStep>(1)) s->checkLevelText();
+  });
+  action(5, [this] {
+    if (auto* s = ownerAs<TreatmentStep>(1)) {
+      s->checkLevelHeart();
+      s->checkLevelText();
+    }
+  });
+  action(6, [this] {
+    stop();
+    auto from = childAs<rt::TextField>("txtTime");
+    auto to = childAs<rt::TextField>("txtTime1");
+    if (from && to) to->text = from->text;
+    if (auto* s = ownerAs<TreatmentStep>(1)) {
+      if (s->settings.clockReportFrame6Hearts) s->checkLevelHeart();
+      s->checkLevelText();
+    }
+  });
+}
+
+ExitPopup::ExitPopup() {
+  frames(6);
+  label(4, "end");
+  label(5, "goback");
+  auto& body =
+      place("bg", Look::round({-180, -110, 360, 220}, popupFill, "Leave the clinic?"), 2, 5);
+  opens(body, 2, 4);
+  body.at(5, Pose{400, 240, 0.5, 0.5, 0, 0.5});
+  place("btnYes", button(Look::round(box(110, 48), colour::play, "Yes")), 4, 4).pos(320, 300);
+  place("btnNo", button(Look::round(box(110, 48), colour::red, "No")), 4, 4).pos(480, 300);
+  action(1, [this] {
+    stop();
+    if (auto* s = ownerAs<TreatmentStep>(1)) s->stopSound(s->settings.sounds.exitQuestion);
+  });
+  action(4, [this] {
+    stop();
+    if (auto* s = ownerAs<TreatmentStep>(1)) s->exitPopupReady();
+  });
+  action(6, [this] { stop(); });
+}
+
+HintHand::HintHand(const std::vector<std::string>& labels, int extraFrames) {
+  const int total = 1 + int(labels.size()) + extraFrames;
+  frames(total);
+  mouseEnabled = false;
+  mouseChildren = false;
+  for (std::size_t i = 0; i < labels.size(); ++i) label(int(i) + 2, labels[i]);
+  place("pointer", Look::ellipse(box(40, 40), colour::gold, "☝"), 2, total);
+  for (int f = 1; f <= total; ++f)
+    action(f, [this, f] {
+      stop();
+      // A label "h_<place>" points at the scene's child of that name, where there is one.
+      std::string at = currentFrameLabel();
+      auto pointer = child("pointer");
+      auto* scene = dynamic_cast<rt::Container*>(parent());
+      if (f == 1 || !pointer || !scene || at.rfind("h_", 0) != 0) return;
+      if (auto target = scene->child(at.substr(2))) {
+        x = 0;
+        y = 0;
+        pointer->x = target->x + 20;
+        pointer->y = target->y + 20;
+      }
+    });
+}
+
+StarBurst::StarBurst() {
+  frames(LAST);
+  mouseEnabled = false;
+  mouseChildren = false;
+  place("star", Look::ellipse(box(60, 60), colour::gold, "★"), 2, LAST)
+      .at(2, Pose{0, 0, 0.2, 0.2})
+      .at(LAST - 1, Pose{0, -30, 1.6, 1.6, 90, 0.2});
+  action(1, [this] { stop(); });
+  action(LAST, [this] { gotoAndStop(1); });
+}
+
+TreatmentCurtain::TreatmentCurtain(int closingFrame, int openingFrame) {
+  constexpr std::uint32_t velvet = 0xB71C1C;
+  frames(openingFrame);
+  label(closingFrame + 1, "curtainopen");
+  place("left", Look::rect({-400, 0, 400, 480}, velvet))
+      .at(1, {0, 0})
+      .at(closingFrame, {400, 0})
+      .at(closingFrame + 1, {400, 0})
+      .at(openingFrame, {0, 0});
+  place("right", Look::rect({0, 0, 400, 480}, velvet))
+      .at(1, {800, 0})
+      .at(closingFrame, {400, 0})
+      .at(closingFrame + 1, {400, 0})
+      .at(openingFrame, {800, 0});
+  action(1, [this] { stop(); });
+  action(closingFrame, [this] {
+    stop();
+    if (auto* m = ownerAs<TreatmentModule>(2)) m->afterCurtainClose();
+  });
+  action(openingFrame, [this] {
+    stop();
+    if (auto* s = ownerAs<TreatmentStep>(1)) s->afterCurtainOpen();
+  });
+}
+
+TreatmentCurtainScreen::TreatmentCurtainScreen(int closingFrame, int openingFrame) {
+  place("curtain", made<TreatmentCurtain>(closingFrame, openingFrame));
+}
