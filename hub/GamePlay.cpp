@@ -18,23 +18,16 @@
 #include "rt/stage.hpp"
 #include "shell/ModuleKeys.hpp"
 #include "shell/SWCClass.hpp"
+#include "shell/kit/ModuleSounds.hpp"
+#include "shell/kit/Screens.hpp"
 
 namespace {
-using Sounds = SoundController_GamePlay;
+using Sounds = ModuleSounds<GamePlay>;
 constexpr int ON = SoundControllerBase::VOLUME_ON;
-constexpr int OFF = SoundControllerBase::VOLUME_OFF;
 
 rt::Stage* stageOf(const rt::DisplayObject& o) {
   rt::Stage* s = o.stage();
   return s ? s : rt::Stage::current();
-}
-
-// Takes a screen off the hub, if it is on it, and drops the hub's reference.
-template <class Screen>
-void takeOff(GamePlay& hub, std::shared_ptr<Screen>& screen) {
-  if (!screen) return;
-  if (screen->parent() == &hub) hub.removeChild(screen.get());
-  screen.reset();
 }
 
 // The new day's two animations back on frame 1, stopped.
@@ -74,14 +67,10 @@ void GamePlay::setPortal(const std::string& pType) { URLHandler::setPortal(pType
 // ---- Start ----
 
 void GamePlay::Main() {
-  statics.soundOff = SWCClass::soundOffMain;
-  statics.musicOff = SWCClass::musicOffMain;
+  Sounds::copyShellSwitches();
   clockheartCollected = SWCClass::clockheartCollected;
-  statics.soundController = std::make_shared<Sounds>();
-  if (rt::Stage* stage = stageOf(*this)) {
-    stage->application().addEventListener(rt::Event::ACTIVATE, this, &GamePlay::handleActive);
-    stage->application().addEventListener(rt::Event::DEACTIVATE, this, &GamePlay::handleDeactive);
-  }
+  statics.soundController = std::make_shared<SoundController_GamePlay>();
+  listenForActivation();
   initialise();
 }
 
@@ -94,10 +83,10 @@ void GamePlay::initialise() {
 }
 
 void GamePlay::setEntryVolumes() {
-  auto& sounds = statics.soundController;
-  if (!sounds) return;
-  sounds->setMusicVolume(!isHandleDeactive && !statics.musicOff ? ON : OFF);
-  sounds->setSoundVolume(!isHandleDeactive && !statics.soundOff ? ON : OFF);
+  if (isHandleDeactive)
+    Sounds::silence();
+  else
+    Sounds::applySwitches();
 }
 
 // ---- Level choice ----
@@ -135,7 +124,7 @@ void GamePlay::startLevel() {
   updateSharedObject();
   checkOrder();
   SWCClass::isClockMode = false;
-  if (statics.soundController) statics.soundController->playMusic(Sounds::MUSIC_GAMEPLAY);
+  Sounds::playMusic(Sounds::MUSIC_GAMEPLAY);
   SWCClass::isLiftReturn = false;
 }
 
@@ -213,7 +202,7 @@ void GamePlay::playTransition(int n) {
   auto removeFloor = [this] {
     if (!step) return;
     step->removeListeners();
-    takeOff(*this, step);
+    takeDown(step);
   };
   auto showAtBottom = [this](const std::shared_ptr<rt::DisplayObject>& screen) {
     if (screen->parent() != this) addChild(screen);
@@ -222,19 +211,19 @@ void GamePlay::playTransition(int n) {
   switch (n) {
     case 1:
       if (!step) return;
-      takeOff(*this, dressUp);
-      takeOff(*this, liftScreen);
+      takeDown(dressUp);
+      takeDown(liftScreen);
       if (newDay && newDay->parent() == this) restNewDay(*newDay);
-      takeOff(*this, newDay);
-      takeOff(*this, curtain);
-      takeOff(*this, upgradeScreen);
+      takeDown(newDay);
+      takeDown(curtain);
+      takeDown(upgradeScreen);
       showAtBottom(step);
       break;
     case 2:
       if (!liftScreen) return;
-      if (step) stopFour();
+      if (step) Sounds::stopAll();
       removeFloor();
-      takeOff(*this, curtain);
+      takeDown(curtain);
       showAtBottom(liftScreen);
       if (auto anim = liftScreen->liftAnim()) {
         if (SWCClass::isLiftReturn)
@@ -246,7 +235,7 @@ void GamePlay::playTransition(int n) {
     case 3:
       if (!dressUp) return;
       removeFloor();
-      takeOff(*this, curtain);
+      takeDown(curtain);
       showAtBottom(dressUp);
       break;
     case 4:
@@ -262,7 +251,7 @@ void GamePlay::playTransition(int n) {
     case 5:
       if (!upgradeScreen) return;
       removeFloor();
-      takeOff(*this, curtain);
+      takeDown(curtain);
       showAtBottom(upgradeScreen);
       break;
     case 6:
@@ -294,7 +283,7 @@ void GamePlay::afterCurtainClose() {
       startGame();
       return;
     }
-    handSwitchesToShell();
+    Sounds::handSwitchesToShell();
     auto keepAlive = self();  // the shell removes the hub inside the call below
     if (SWCClass* s = shell()) s->loadRequiredGame(statics.currentTreatment);
   } else if (statics.isUpgradeScreen) {
@@ -305,15 +294,6 @@ void GamePlay::afterCurtainClose() {
 }
 
 // ---- Leaving screens ----
-
-void GamePlay::stopFour() {
-  if (auto& sounds = statics.soundController) {
-    sounds->stopCurrentSound();
-    sounds->stopCurrentMusic();
-    sounds->stopAllSoundEffects();
-    sounds->stopAllMusics();
-  }
-}
 
 void GamePlay::stopEverySound() {
   rt::Stage* stage = stageOf(*this);
@@ -326,50 +306,50 @@ void GamePlay::collectGarbage() {
 
 void GamePlay::clearGraphics() {
   if (step) {
-    stopFour();
+    Sounds::stopAll();
     step->removeListeners();
-    takeOff(*this, step);
+    takeDown(step);
     stopEverySound();
     collectGarbage();
     return;
   }
   if (dressUp) {
-    stopFour();
+    Sounds::stopAll();
     dressUp->removeListeners();
-    takeOff(*this, dressUp);
+    takeDown(dressUp);
     stopEverySound();
     collectGarbage();
     return;
   }
   if (liftScreen) {
-    stopFour();
+    Sounds::stopAll();
     liftScreen->remove();
-    takeOff(*this, liftScreen);
+    takeDown(liftScreen);
   }
   if (newDay) {
-    stopFour();
+    Sounds::stopAll();
     if (newDay->parent() == this) restNewDay(*newDay);
-    takeOff(*this, newDay);
+    takeDown(newDay);
   }
   if (upgradeScreen) {
-    stopFour();
+    Sounds::stopAll();
     upgradeScreen->remove();
-    takeOff(*this, upgradeScreen);
+    takeDown(upgradeScreen);
     stopEverySound();
     collectGarbage();
     return;
   }
-  takeOff(*this, curtain);
+  takeDown(curtain);
 }
 
 void GamePlay::clearGraphics1() {
   if (!step) return;
-  if (auto& sounds = statics.soundController) {
+  if (auto* sounds = Sounds::controller()) {
     sounds->stopCurrentSound();
     sounds->stopAllSoundEffects();
   }
   step->removeListeners();
-  takeOff(*this, step);
+  takeDown(step);
   collectGarbage();
 }
 
@@ -380,21 +360,8 @@ void GamePlay::resetAll() {
   statics.soundOff = false;
   statics.isDressUpScreen = false;
   statics.isGamePlayScreen = false;
-  if (statics.soundController) statics.soundController->stopMusic(Sounds::MUSIC_GAMEPLAY);
-  dropActivationListeners();
-}
-
-void GamePlay::dropActivationListeners() {
-  if (rt::Stage* stage = stageOf(*this)) {
-    stage->application().removeEventListener(rt::Event::ACTIVATE, this, &GamePlay::handleActive);
-    stage->application().removeEventListener(rt::Event::DEACTIVATE, this,
-                                             &GamePlay::handleDeactive);
-  }
-}
-
-void GamePlay::handSwitchesToShell() {
-  SWCClass::soundOffMain = statics.soundOff;
-  SWCClass::musicOffMain = statics.musicOff;
+  if (auto* sounds = Sounds::controller()) sounds->stopMusic(Sounds::MUSIC_GAMEPLAY);
+  stopListeningForActivation();
 }
 
 // ---- The back key, pause and activation ----
@@ -403,7 +370,7 @@ AfterBackKey GamePlay::onBackPressed_Lobby() {
   if (GameState_Lobby == "menu") {
     // Home without a save: only the floor's home button saves first.
     SWCClass::isHome = true;
-    handSwitchesToShell();
+    Sounds::handSwitchesToShell();
     auto keepAlive = self();
     if (SWCClass* s = shell()) s->loadRequiredGame("ClinovaIAP");
   } else if (GameState_Lobby == "dressUp") {
@@ -435,15 +402,13 @@ void GamePlay::stateFromScreen(bool withPopUp) {
 
 void GamePlay::pauseGame() {
   GameState_Lobby = "pause";
-  if (auto& sounds = statics.soundController) {
-    sounds->setMusicVolume(OFF);
-    sounds->setSoundVolume(OFF);
-  }
+  Sounds::silence();
 }
 
 void GamePlay::unpauseGame() {
   stateFromScreen(false);
-  if (auto& sounds = statics.soundController) {
+  // A switched-off kind keeps its volume.
+  if (auto* sounds = Sounds::controller()) {
     if (!statics.musicOff) sounds->setMusicVolume(ON);
     if (!statics.soundOff) sounds->setSoundVolume(ON);
   }
@@ -459,8 +424,5 @@ void GamePlay::handleActive(rt::Event&) {
 void GamePlay::handleDeactive(rt::Event&) {
   isHandleDeactive = true;
   pauseGame();
-  if (auto& sounds = statics.soundController) {
-    sounds->setMusicVolume(OFF);
-    sounds->setSoundVolume(OFF);
-  }
+  Sounds::silence();
 }

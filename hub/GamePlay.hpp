@@ -61,6 +61,8 @@ class GamePlay : public LoadedModule {
 
   // ---- Class-wide: kept for the whole run, across hub instances ----
   struct Statics {
+    Statics() {}  // lets `statics` below take the start values written here
+
     // The clinic (stored)
     int currentLevel = 1;     // 1..31, one level a day
     int heartCollected = 0;   // hearts earned in all
@@ -107,8 +109,7 @@ class GamePlay : public LoadedModule {
     // The two dates have taken the moment of the run's first hub opening.
     bool datesTaken = false;
   };
-  // Defined inline below the class: a nested struct's start values are complete only there.
-  static Statics statics;
+  static inline Statics statics;
 
   // ---- This hub instance ----
   std::string GameState_Lobby =
@@ -181,19 +182,14 @@ class GamePlay : public LoadedModule {
   void startLevel();
   void nextLevel();
   void checkOrder();
-  void handleActive(rt::Event& event);
-  void handleDeactive(rt::Event& event);
+  void handleActive(rt::Event& event) override;
+  void handleDeactive(rt::Event& event) override;
 
  private:
   // Music and effects at 80 for each switch that is on, both 0 in the background.
   void setEntryVolumes();
   // The state from the screen present; `withPopUp` also asks for no popup open.
   void stateFromScreen(bool withPopUp);
-  void stopFour();
   void stopEverySound();
   void collectGarbage();
-  void handSwitchesToShell();
-  void dropActivationListeners();
 };
-
-inline GamePlay::Statics GamePlay::statics{};

@@ -3,11 +3,10 @@
 #include "hub/GamePlay.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
 #include "shell/art/Placeholder.hpp"
+#include "shell/kit/ModuleSounds.hpp"
 
 namespace {
-int volumeFor(bool off) {
-  return off ? SoundControllerBase::VOLUME_OFF : SoundControllerBase::VOLUME_ON;
-}
+using Sounds = ModuleSounds<GamePlay>;
 }  // namespace
 
 HubSoundSwitch::HubSoundSwitch(std::string offName, std::string onName, const std::string& what,
@@ -36,15 +35,9 @@ void HubSoundSwitch::onClick(rt::MouseEvent& event) {
 SoundSymbol_GamePlay::SoundSymbol_GamePlay()
     : HubSoundSwitch("s1", "s2", "Music", GamePlay::statics.musicOff) {}
 
-void SoundSymbol_GamePlay::turn(bool off) {
-  if (auto& sounds = GamePlay::statics.soundController) sounds->setMusicVolume(volumeFor(off));
-  GamePlay::statics.musicOff = off;
-}
+void SoundSymbol_GamePlay::turn(bool off) { Sounds::setMusicOff(off); }
 
 SoundSymbol1_GamePlay::SoundSymbol1_GamePlay()
     : HubSoundSwitch("s3", "s4", "Sound", GamePlay::statics.soundOff) {}
 
-void SoundSymbol1_GamePlay::turn(bool off) {
-  if (auto& sounds = GamePlay::statics.soundController) sounds->setSoundVolume(volumeFor(off));
-  GamePlay::statics.soundOff = off;
-}
+void SoundSymbol1_GamePlay::turn(bool off) { Sounds::setSoundOff(off); }

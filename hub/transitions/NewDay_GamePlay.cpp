@@ -1,11 +1,16 @@
 #include "hub/transitions/NewDay_GamePlay.hpp"
 
 #include "hub/GamePlay.hpp"
-#include "hub/sound/HubSound.hpp"
+#include "hub/sound/SoundController_GamePlay.hpp"
 #include "hub/transitions/dzfxfdfdN_468.hpp"
 #include "hub/transitions/mc_moreGames_481.hpp"
 #include "rt/stage.hpp"
 #include "shell/art/Placeholder.hpp"
+#include "shell/kit/ModuleSounds.hpp"
+
+namespace {
+using Sounds = ModuleSounds<GamePlay>;
+}  // namespace
 
 namespace {
 constexpr int TURN_EVERY = 15;
@@ -58,7 +63,7 @@ void NewDay_GamePlay::onEnter(rt::Event&) {
 
 void NewDay_GamePlay::onClick(rt::MouseEvent& event) {
   if (!event.target || event.target->name != "btn_Skip") return;
-  hub::playSound(SoundController_GamePlay::SOUND_CLICK);
+  Sounds::play(Sounds::SOUND_CLICK);
   afterAnimComplete();
 }
 

@@ -1,12 +1,13 @@
 #include "hub/transitions/dzfxfdfdN_468.hpp"
 
 #include "hub/GamePlay.hpp"
-#include "hub/sound/HubSound.hpp"
+#include "hub/sound/SoundController_GamePlay.hpp"
 #include "hub/transitions/NewDay_GamePlay.hpp"
 #include "shell/art/Placeholder.hpp"
+#include "shell/kit/ModuleSounds.hpp"
 
 namespace {
-using Sounds = SoundController_GamePlay;
+using Sounds = ModuleSounds<GamePlay>;
 
 }  // namespace
 
@@ -31,17 +32,17 @@ dzfxfdfdN_468::dzfxfdfdN_468() {
       .at(27, {700, 600});
   auto here = [this] { return ownerAs<NewDay_GamePlay>(1); };
   action(5, [here] {
-    if (here()) hub::playSound(Sounds::SOUND_MORNING);
+    if (here()) Sounds::play(Sounds::SOUND_MORNING);
   });
   action(8, [here] {
     if (!here()) return;
-    hub::stopSound(Sounds::SOUND_MORNING);
-    hub::playSound(Sounds::SOUND_NIGHT);
+    Sounds::stop(Sounds::SOUND_MORNING);
+    Sounds::play(Sounds::SOUND_NIGHT);
   });
   action(27, [here] {
     if (!here()) return;
-    hub::playSound(Sounds::SOUND_MORNING);
-    hub::stopSound(Sounds::SOUND_NIGHT);
+    Sounds::play(Sounds::SOUND_MORNING);
+    Sounds::stop(Sounds::SOUND_NIGHT);
   });
   action(LAST, [this, here] {
     stop();

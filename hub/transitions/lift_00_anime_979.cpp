@@ -1,13 +1,14 @@
 #include "hub/transitions/lift_00_anime_979.hpp"
 
 #include "hub/GamePlay.hpp"
-#include "hub/sound/HubSound.hpp"
+#include "hub/sound/SoundController_GamePlay.hpp"
 #include "hub/transitions/LiftPose.hpp"
 #include "hub/transitions/LiftScreen_GamePlay.hpp"
 #include "shell/art/Placeholder.hpp"
+#include "shell/kit/ModuleSounds.hpp"
 
 namespace {
-using Sounds = SoundController_GamePlay;
+using Sounds = ModuleSounds<GamePlay>;
 
 }  // namespace
 
@@ -32,24 +33,24 @@ lift_00_anime_979::lift_00_anime_979() {
       .at(TOP, {400, -180})
       .at(LIFT_RETURN, {400, -180})
       .at(25, {400, 320});
-  action(2, [] { hub::playSound(Sounds::SOUND_DOOR); });
-  action(6, [] { hub::playSound(Sounds::SOUND_LIFT); });
+  action(2, [] { Sounds::play(Sounds::SOUND_DOOR); });
+  action(6, [] { Sounds::play(Sounds::SOUND_LIFT); });
   action(TOP, [this] {
     stop();
     if (auto* screen = ownerAs<LiftScreen_GamePlay>(1)) {
-      hub::stopSound(Sounds::SOUND_LIFT);
+      Sounds::stop(Sounds::SOUND_LIFT);
       screen->afterLiftReach();
     }
   });
-  action(17, [] { hub::playSound(Sounds::SOUND_LIFT); });
+  action(17, [] { Sounds::play(Sounds::SOUND_LIFT); });
   action(25, [] {
-    hub::stopSound(Sounds::SOUND_LIFT);
-    hub::playSound(Sounds::SOUND_DOOR);
+    Sounds::stop(Sounds::SOUND_LIFT);
+    Sounds::play(Sounds::SOUND_DOOR);
   });
   action(BOTTOM, [this] {
     stop();
     if (auto* screen = ownerAs<LiftScreen_GamePlay>(1)) {
-      hub::stopSound(Sounds::SOUND_DOOR);
+      Sounds::stop(Sounds::SOUND_DOOR);
       screen->afterLiftReturn();
     }
   });

@@ -1,9 +1,14 @@
 #include "hub/upgrade/UpgradeScreen_GamePlay.hpp"
 
 #include "hub/GamePlay.hpp"
-#include "hub/sound/HubSound.hpp"
+#include "hub/sound/SoundController_GamePlay.hpp"
 #include "hub/transitions/curtain1_547.hpp"
 #include "shell/art/Placeholder.hpp"
+#include "shell/kit/ModuleSounds.hpp"
+
+namespace {
+using Sounds = ModuleSounds<GamePlay>;
+}  // namespace
 
 UpgradeScreen_GamePlay::UpgradeScreen_GamePlay() {
   using namespace art;
@@ -27,7 +32,7 @@ void UpgradeScreen_GamePlay::afterCurtainOpen() {}
 
 void UpgradeScreen_GamePlay::onDown(rt::MouseEvent& event) {
   if (!event.target || event.target->name != "btnBack") return;
-  hub::playSound(SoundController_GamePlay::SOUND_CLICK);
+  Sounds::play(Sounds::SOUND_CLICK);
   remove();
   GamePlay::statics.isGamePlayScreen = true;
   GamePlay::statics.isUpgradeScreenOn = false;
