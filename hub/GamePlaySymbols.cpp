@@ -2,7 +2,6 @@
 
 #include "hub/sound/SoundSymbol_GamePlay.hpp"
 #include "hub/transitions/CurtainScreen_GamePlay.hpp"
-#include "hub/transitions/LiftPose.hpp"
 #include "hub/transitions/LiftScreen_GamePlay.hpp"
 #include "hub/transitions/NewDay_GamePlay.hpp"
 #include "hub/transitions/curtain1_547.hpp"
@@ -13,6 +12,6 @@
 
 void registerGamePlaySymbols(rt::ClassRegistry& r) {
   CLINIC_SYMBOLS(r, curtain1_547, CurtainScreen_GamePlay, LiftScreen_GamePlay, lift_00_anime_979,
-                 lift, LiftPose, LiftPet, NewDay_GamePlay, dzfxfdfdN_468, mc_moreGames_481,
-                 UpgradeScreen_GamePlay, SoundSymbol_GamePlay, SoundSymbol1_GamePlay);
+                 lift, NewDay_GamePlay, dzfxfdfdN_468, mc_moreGames_481, UpgradeScreen_GamePlay,
+                 SoundSymbol_GamePlay, SoundSymbol1_GamePlay);
 }

@@ -1,8 +1,8 @@
 #include "hub/transitions/lift_00_anime_979.hpp"
 
+#include "heroine/poses/StillPoses.hpp"
 #include "hub/GamePlay.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
-#include "hub/transitions/LiftPose.hpp"
 #include "hub/transitions/LiftScreen_GamePlay.hpp"
 #include "shell/art/Placeholder.hpp"
 #include "shell/kit/ModuleSounds.hpp"
@@ -12,7 +12,7 @@ using Sounds = ModuleSounds<GamePlay>;
 
 }  // namespace
 
-lift::lift() { place<LiftPose>("intolly"); }
+lift::lift() { place<TY_Normalallpet_99>("intolly"); }
 
 lift_00_anime_979::lift_00_anime_979() {
   using namespace art;

@@ -16,8 +16,8 @@ class lift_00_anime_979 : public rt::Clip {
   lift_00_anime_979();
 };
 
-// The lift's figure `lifttolly`: a plain clip whose pose `intolly` is the lift pose with its
-// patient `pet` (see hub/README.md).
+// The lift's figure `lifttolly`: a plain clip whose pose `intolly` is the heroine's lift pose,
+// holding the patient `pet`; it wears no wardrobe pieces (see hub/README.md).
 class lift : public rt::Clip {
  public:
   lift();

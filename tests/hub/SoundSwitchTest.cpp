@@ -11,42 +11,46 @@ namespace {
 
 class HubSoundSwitchTest : public HubTest {
  protected:
+  HubSoundSwitchTest() {
+    GamePlay::statics.soundController = std::make_shared<SoundController_GamePlay>();
+    GamePlay::statics.soundController->setMusicVolume(80);
+    GamePlay::statics.soundController->setSoundVolume(80);
+  }
   template <class Switch>
-  std::shared_ptr<Switch> placeSwitch(const char* name) {
+  std::shared_ptr<Switch> placeSwitch() {
     auto s = rt::make<Switch>();
-    s->name = name;
-    hub()->addChild(s);
+    stage->addChild(s);
     return s;
+  }
+  double lastVolume(const std::string& sound) {
+    double v = -1;
+    for (const auto& e : recorder().log)
+      if (e.sound == sound && e.kind != rt::SoundLogEntry::Kind::Stop) v = e.volume;
+    return v;
   }
 };
 
 TEST_F(HubSoundSwitchTest, MusicOffSilencesTheRunningMusicAndStaysInTheHub) {
-  openHub();
-  auto music = placeSwitch<SoundSymbol_GamePlay>("soundBn");
+  GamePlay::statics.soundController->playMusic(Sounds::MUSIC_GAMEPLAY);
+  auto music = placeSwitch<SoundSymbol_GamePlay>();
   EXPECT_EQ(music->currentFrame(), HubSoundSwitch::ON);
   driver.tap("s1");
   EXPECT_EQ(music->currentFrame(), HubSoundSwitch::OFF);
   EXPECT_TRUE(GamePlay::statics.musicOff);
-  EXPECT_EQ(musicVolume(), 0);
+  EXPECT_DOUBLE_EQ(lastVolume("IngameSound_GamePlay"), 0);
   EXPECT_TRUE(recorder().isPlaying("IngameSound_GamePlay")) << "muted, not stopped";
   EXPECT_FALSE(SWCClass::musicOffMain) << "the switch does not write the shell";
   driver.tap("s2");
   EXPECT_FALSE(GamePlay::statics.musicOff);
-  EXPECT_EQ(musicVolume(), 80);
+  EXPECT_DOUBLE_EQ(lastVolume("IngameSound_GamePlay"), 0.8 * 0.3);
 }
 
 TEST_F(HubSoundSwitchTest, EffectsOffSilencesRunningLoopsAndANewSwitchShowsIt) {
-  openHub();
   GamePlay::statics.soundController->playSound(Sounds::SOUND_RAIN);
-  placeSwitch<SoundSymbol1_GamePlay>("soundBnEffects");
+  placeSwitch<SoundSymbol1_GamePlay>();
   driver.tap("s3");
   EXPECT_TRUE(GamePlay::statics.soundOff);
-  EXPECT_EQ(effectsVolume(), 0);
-  double rainVolume = -1;
-  for (const auto& e : recorder().log)
-    if (e.sound == "RainSound_GamePlay" && e.kind != rt::SoundLogEntry::Kind::Stop)
-      rainVolume = e.volume;
-  EXPECT_DOUBLE_EQ(rainVolume, 0);
+  EXPECT_DOUBLE_EQ(lastVolume("RainSound_GamePlay"), 0);
   EXPECT_TRUE(recorder().isPlaying("RainSound_GamePlay"));
   EXPECT_FALSE(SWCClass::soundOffMain);
   auto reopened = rt::make<SoundSymbol1_GamePlay>();
