@@ -43,7 +43,8 @@ void Redress(benchmark::State& state) {
   stage.addChild(screen);
   wearEverything();
   std::vector<std::shared_ptr<Mc_TYstandinggameplay>> figures;
-  for (int i = 0; i < state.range(0); ++i) figures.push_back(screen->addChild(rt::make<Mc_TYstandinggameplay>()));
+  for (int i = 0; i < state.range(0); ++i)
+    figures.push_back(screen->addChild(rt::make<Mc_TYstandinggameplay>()));
   bool other = false;
   for (auto _ : state) {
     // Every other re-dress changes the dress and the mask's anchor, as a dress-up drop does.

@@ -2,6 +2,7 @@
 
 #include "hub/GamePlay.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
+#include "shell/kit/ModuleSounds.hpp"
 
 HubSoundSet hubSounds(std::initializer_list<int> ids) {
   HubSoundSet set;
@@ -29,19 +30,15 @@ bool isFreePerfloor(const rt::DisplayObject* hub) {
   return gamePlay && gamePlay->isFreePer["floor"];
 }
 
-void playHubSound(int id) {
-  if (auto& sounds = GamePlay::statics.soundController) sounds->playSound(id);
-}
+using Sounds = ModuleSounds<GamePlay>;
 
-void stopHubSound(int id) {
-  if (auto& sounds = GamePlay::statics.soundController) sounds->stopSound(id);
-}
+void playHubSound(int id) { Sounds::play(id); }
+void stopHubSound(int id) { Sounds::stop(id); }
 
 void stopHubSounds(const HubSoundSet& ids) {
-  auto& sounds = GamePlay::statics.soundController;
-  if (!sounds || ids.none()) return;
+  if (!Sounds::controller() || ids.none()) return;
   for (std::size_t id = 0; id < ids.size(); ++id)
-    if (ids.test(id)) sounds->stopSound(int(id));
+    if (ids.test(id)) Sounds::stop(int(id));
 }
 
 }  // namespace heroine

@@ -35,8 +35,8 @@ class TollyOwner {
 class FloorTollyOwner : public TollyOwner {
  public:
   virtual void afterWelcome() = 0;
-  virtual void afterEat() = 0;     // once per pass of the eating pose
-  virtual void afterLookpet() = 0; // once per pass of the shocked look
+  virtual void afterEat() = 0;      // once per pass of the eating pose
+  virtual void afterLookpet() = 0;  // once per pass of the shocked look
   virtual void afterNo() = 0;
   virtual void afterThanks() = 0;
   virtual void afterHurray() = 0;  // once per pass of the cheer

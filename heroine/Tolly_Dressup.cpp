@@ -15,7 +15,8 @@ void removeFirstChild(const std::shared_ptr<rt::Container>& anchor) {
   if (anchor && anchor->numChildren() > 0) anchor->removeChildAt(0);
 }
 
-void wear(const rt::Container& pose, std::string_view path, const std::shared_ptr<WardrobePiece>& piece) {
+void wear(const rt::Container& pose, std::string_view path,
+          const std::shared_ptr<WardrobePiece>& piece) {
   if (auto anchor = anchorOf(pose, path)) anchor->addChild(piece);
 }
 
@@ -32,23 +33,28 @@ Tolly_Dressup::Tolly_Dressup(HitArea hitArea) : hitArea_(hitArea) {
     const DressRow& row = DRESSES[d];
     for (int s = 0; s < SLOT_COUNT; ++s) {
       std::string name = std::string(SLOTS[s].prefix) + std::string(row.dress);
-      dresses_[d][s] = std::make_shared<WardrobePiece>(std::move(name), row.symbol(s), SLOTS[s].part);
+      dresses_[d][s] =
+          std::make_shared<WardrobePiece>(std::move(name), row.symbol(s), SLOTS[s].part);
       all_.push_back(dresses_[d][s]);
     }
   }
   for (int n = 1; n <= CAP_COUNT; ++n) {
-    caps_[n - 1] = std::make_shared<WardrobePiece>("cap" + std::to_string(n), "Cap" + std::to_string(n), "cap");
+    caps_[n - 1] = std::make_shared<WardrobePiece>("cap" + std::to_string(n),
+                                                   "Cap" + std::to_string(n), "cap");
     all_.push_back(caps_[n - 1]);
   }
   for (int n = 1; n <= MASK_COUNT; ++n) {
-    masks_[n - 1] = std::make_shared<WardrobePiece>("mask" + std::to_string(n), "Mask" + std::to_string(n),
-                                                    isMouthMask(n) ? "mouthmask" : "goggles");
+    masks_[n - 1] =
+        std::make_shared<WardrobePiece>("mask" + std::to_string(n), "Mask" + std::to_string(n),
+                                        isMouthMask(n) ? "mouthmask" : "goggles");
     all_.push_back(masks_[n - 1]);
   }
   setInitState();
 }
 
-std::shared_ptr<rt::Container> Tolly_Dressup::intolly() const { return childAs<rt::Container>("intolly"); }
+std::shared_ptr<rt::Container> Tolly_Dressup::intolly() const {
+  return childAs<rt::Container>("intolly");
+}
 std::shared_ptr<rt::DisplayObject> Tolly_Dressup::tollyhit() const { return child("tollyhit"); }
 
 std::shared_ptr<WardrobePiece> Tolly_Dressup::piece(std::string_view name) const {
@@ -142,12 +148,15 @@ void Tolly_Dressup::wearCapMaskTool(const rt::Container& pose) {
 void Tolly_Dressup::emptyFrame(int frame, std::string name) { label(frame, std::move(name)); }
 
 void Tolly_Dressup::placeHitArea(int frame) {
-  place("tollyhit", [] {
-    auto hit = rt::make<rt::Clip>();
-    hit->look = rt::Look::rect({-55, -150, 110, 285}, 0xFFFFFF);
-    hit->look.drawn = false;
-    return std::shared_ptr<rt::DisplayObject>(hit);
-  }, frame, frame);
+  place(
+      "tollyhit",
+      [] {
+        auto hit = rt::make<rt::Clip>();
+        hit->look = rt::Look::rect({-55, -150, 110, 285}, 0xFFFFFF);
+        hit->look.drawn = false;
+        return std::shared_ptr<rt::DisplayObject>(hit);
+      },
+      frame, frame);
 }
 
 void Tolly_Dressup::declarePoseFrame(int frame, std::string name, HubSoundSet stops, bool redress) {
@@ -161,5 +170,6 @@ void Tolly_Dressup::declarePoseFrame(int frame, std::string name, HubSoundSet st
 }
 
 void Tolly_Dressup::captionPose() {
-  if (auto pose = std::dynamic_pointer_cast<PoseClip>(intolly())) pose->showPoseLabel(currentLabel());
+  if (auto pose = std::dynamic_pointer_cast<PoseClip>(intolly()))
+    pose->showPoseLabel(currentLabel());
 }

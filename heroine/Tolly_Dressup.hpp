@@ -73,7 +73,9 @@ class Tolly_Dressup : public rt::Clip {
   // Shows the pose's label on the pose clip's caption.
   void captionPose();
 
-  std::array<std::array<std::shared_ptr<WardrobePiece>, wardrobe::SLOT_COUNT>, wardrobe::DRESSES.size()> dresses_;
+  std::array<std::array<std::shared_ptr<WardrobePiece>, wardrobe::SLOT_COUNT>,
+             wardrobe::DRESSES.size()>
+      dresses_;
   std::array<std::shared_ptr<WardrobePiece>, wardrobe::CAP_COUNT> caps_;
   std::array<std::shared_ptr<WardrobePiece>, wardrobe::MASK_COUNT> masks_;
   std::vector<std::shared_ptr<WardrobePiece>> all_;

@@ -9,11 +9,13 @@
 using S = SoundController_GamePlay;
 
 HubSoundSet Vezu::dressupLines() {
-  return hubSounds({S::SOUND_WATCH, S::SOUND_LAUGH, S::SOUND_CLAP, S::SOUND_WOW, S::SOUND_SUPERB, S::SOUND_AWESOME,
-                    S::SOUND_HDIAG1, S::SOUND_GREATCHOICE, S::SOUND_FABULOUS, S::SOUND_FANTASTIC, S::SOUND_COMEON,
-                    S::SOUND_HURRYUP, S::SOUND_THANKS, S::SOUND_HELPDRESSUP, S::SOUND_WHATSHOULDIWEAR,
-                    S::SOUND_DOUTHINK, S::SOUND_NOTTHAT, S::SOUND_GIGGLE, S::SOUND_HAHA, S::SOUND_LALA,
-                    S::SOUND_SCISSOR});
+  return hubSounds({S::SOUND_WATCH,     S::SOUND_LAUGH,       S::SOUND_CLAP,
+                    S::SOUND_WOW,       S::SOUND_SUPERB,      S::SOUND_AWESOME,
+                    S::SOUND_HDIAG1,    S::SOUND_GREATCHOICE, S::SOUND_FABULOUS,
+                    S::SOUND_FANTASTIC, S::SOUND_COMEON,      S::SOUND_HURRYUP,
+                    S::SOUND_THANKS,    S::SOUND_HELPDRESSUP, S::SOUND_WHATSHOULDIWEAR,
+                    S::SOUND_DOUTHINK,  S::SOUND_NOTTHAT,     S::SOUND_GIGGLE,
+                    S::SOUND_HAHA,      S::SOUND_LALA,        S::SOUND_SCISSOR});
 }
 
 Vezu::Vezu() : Tolly_Dressup(HitArea::UnderPose) {

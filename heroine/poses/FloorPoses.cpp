@@ -67,7 +67,8 @@ TY_Eat_382::TY_Eat_382() : PoseClip(40, {.rightArm = 120, .lip = false}) {
   script(4, {[](PoseClip& p) { showBurger(p, false); }});
   script(6, {[](PoseClip& p) { showBurger(p, false); }, cue<Floor>("eat")});
   script(28, {stopSound(S::SOUND_EAT), [](PoseClip& p) {
-                if (auto* floor = p.owner<Floor>(); floor && floor->eatCount == 0) floor->playEffects("delicious");
+                if (auto* floor = p.owner<Floor>(); floor && floor->eatCount == 0)
+                  floor->playEffects("delicious");
               }});
   script(36, {call<Floor>(&Floor::afterEat)});
 }
@@ -122,14 +123,16 @@ TY_Writing_403::TY_Writing_403() : PoseClip(45, {.rightArm = 70, .holds = "lette
   script(45, {halt, showProp("letterpad"), call<Floor>(&Floor::afterExp)});
 }
 
-TY_drinking_394::TY_drinking_394() : PoseClip(23, {.rightArm = 140, .lip = false, .holds = "juice"}) {
+TY_drinking_394::TY_drinking_394()
+    : PoseClip(23, {.rightArm = 140, .lip = false, .holds = "juice"}) {
   script(4, {cue<Floor>("drink")});
   script(12, {cue<Floor>("yummy")});
   script(20, {stopSound(S::SOUND_DRINK)});
   script(23, {halt, showProp("juice", "free"), call<Floor>(&Floor::afterExp)});
 }
 
-TY_drinkingcoffe_399::TY_drinkingcoffe_399() : PoseClip(33, {.rightArm = 140, .lip = false, .holds = "coffee"}) {
+TY_drinkingcoffe_399::TY_drinkingcoffe_399()
+    : PoseClip(33, {.rightArm = 140, .lip = false, .holds = "coffee"}) {
   script(5, {cue<Floor>("drink")});
   script(29, {stopSound(S::SOUND_DRINK)});
   script(33, {halt, propToFrame("coffeemachine", 1), call<Floor>(&Floor::afterExp)});
@@ -147,9 +150,11 @@ TY_phonerecive_360::TY_phonerecive_360() : PoseClip(77, {.rightArm = 150, .holds
 
 TY_phonerecive2_375::TY_phonerecive2_375() : PoseClip(75, {.rightArm = 150, .holds = "phone"}) {
   // Tolly sits at a desk of her own while she talks; the floor's desk and phone are hidden.
-  place("tollytable", framedPicture({{1, art::captioned(Look::rect({-90, 40, 180, 60}, 0xA1887F), "desk", 12)},
-                                     {2, art::captioned(Look::rect({-90, 40, 180, 60}, 0x6D4C41), "new desk", 12)}},
-                                    {{2, "updated"}}));
+  place(
+      "tollytable",
+      framedPicture({{1, art::captioned(Look::rect({-90, 40, 180, 60}, 0xA1887F), "desk", 12)},
+                     {2, art::captioned(Look::rect({-90, 40, 180, 60}, 0x6D4C41), "new desk", 12)}},
+                    {{2, "updated"}}));
   script(1, {mouth("normal"),
              [](PoseClip& p) {
                if (heroine::isFreePerfloor(p.ownerAs<rt::DisplayObject>(3)))
@@ -161,10 +166,12 @@ TY_phonerecive2_375::TY_phonerecive2_375() : PoseClip(75, {.rightArm = 150, .hol
   script(28, {mouth("normal"), redress});
   script(30, {speaks, redress});
   script(68, {mouth("normal"), redress});
-  script(75, {halt, showProp("phone", "updated"), showProp("tollytable"), call<Floor>(&Floor::afterExp)});
+  script(75, {halt, showProp("phone", "updated"), showProp("tollytable"),
+              call<Floor>(&Floor::afterExp)});
 }
 
-TY_phonerecive2mo_379::TY_phonerecive2mo_379() : PoseClip(72, {.rightArm = 150, .holds = "mobile"}) {
+TY_phonerecive2mo_379::TY_phonerecive2mo_379()
+    : PoseClip(72, {.rightArm = 150, .holds = "mobile"}) {
   script(1, {cue<Floor>("hi"), speaks, redress});
   script(25, {mouth("normal"), redress});
   script(27, {speaks, redress});

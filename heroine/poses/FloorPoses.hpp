@@ -3,6 +3,7 @@
 
 #include "heroine/poses/PoseClip.hpp"
 
+// clang-format off
 class TY_Hitly_372 : public PoseClip { public: TY_Hitly_372(); };                   // "welcome": greeting
 class TY_Eat_382 : public PoseClip { public: TY_Eat_382(); };                       // "eat": a burger
 class TY_Hurry_351 : public PoseClip { public: TY_Hurry_351(); };                   // "hurray": cheering
@@ -17,3 +18,4 @@ class TY_drinkingcoffe_399 : public PoseClip { public: TY_drinkingcoffe_399(); }
 class TY_phonerecive_360 : public PoseClip { public: TY_phonerecive_360(); };       // "phone": the desk phone
 class TY_phonerecive2_375 : public PoseClip { public: TY_phonerecive2_375(); };     // "phone1": upgraded phone
 class TY_phonerecive2mo_379 : public PoseClip { public: TY_phonerecive2mo_379(); }; // "mobile"
+// clang-format on

@@ -60,59 +60,79 @@ rt::Point handAt(double shoulderX, double degrees) {
 PoseClip::PoseClip(int totalFrames, PoseArt art) {
   frames(totalFrames);
   const double leftTurn = art.leftArm, rightTurn = -art.rightArm;
-  const rt::Point leftHand = handAt(-SHOULDER_X, leftTurn), rightHand = handAt(SHOULDER_X, rightTurn);
+  const rt::Point leftHand = handAt(-SHOULDER_X, leftTurn),
+                  rightHand = handAt(SHOULDER_X, rightTurn);
 
   if (art.legs)
     place("leg", made([] {
-      return holder({anchor("thigh1", -14, 0), anchor("thigh2", 14, 0), anchor("leg1", -14, 38), anchor("leg2", 14, 38)});
-    })).pos(0, 34);
+            return holder({anchor("thigh1", -14, 0), anchor("thigh2", 14, 0),
+                           anchor("leg1", -14, 38), anchor("leg2", 14, 38)});
+          }))
+        .pos(0, 34);
   place("shoe1", made([] { return holder({anchor("shoe")}); })).pos(-14, 116);
   place("shoe2", made([] { return holder({anchor("shoe")}); })).pos(14, 116);
   place("body", made([] {
-    // The stethoscope-like tool on the chest, a pen-like one in the pocket, a belt-like one.
-    return holder({anchor("dress"),
-                   bodyTool("tollytool1", toolLook(Look::ellipse(art::box(34, 22), 0x37474F), "tool1"), 0, -28),
-                   bodyTool("tollytool3", toolLook(Look::round(art::box(16, 30), 0x6A1B9A), "tool3", 7), 20, -6),
-                   bodyTool("tollytool5", toolLook(Look::round(art::box(60, 14), 0x5D4037), "tool5"), 0, 26)});
-  })).pos(0, -10);
+          // The stethoscope-like tool on the chest, a pen-like one in the pocket, a belt-like one.
+          return holder(
+              {anchor("dress"),
+               bodyTool("tollytool1", toolLook(Look::ellipse(art::box(34, 22), 0x37474F), "tool1"),
+                        0, -28),
+               bodyTool("tollytool3", toolLook(Look::round(art::box(16, 30), 0x6A1B9A), "tool3", 7),
+                        20, -6),
+               bodyTool("tollytool5", toolLook(Look::round(art::box(60, 14), 0x5D4037), "tool5"), 0,
+                        26)});
+        }))
+      .pos(0, -10);
   if (art.outfit) place("extraoutfit", made([] { return holder({anchor("outfit")}); })).pos(0, -56);
-  place("arm1", made([] { return holder({anchor("arm")}); })).pose({-SHOULDER_X, SHOULDER_Y, 1, 1, leftTurn});
-  place("arm2", made([] { return holder({anchor("arm")}); })).pose({SHOULDER_X, SHOULDER_Y, 1, 1, rightTurn});
+  place("arm1", made([] { return holder({anchor("arm")}); }))
+      .pose({-SHOULDER_X, SHOULDER_Y, 1, 1, leftTurn});
+  place("arm2", made([] { return holder({anchor("arm")}); }))
+      .pose({SHOULDER_X, SHOULDER_Y, 1, 1, rightTurn});
   place("hand1", made([] { return holder({anchor("inhand")}); })).pos(leftHand.x, leftHand.y);
   place("hand2", made([] { return holder({anchor("inhand")}); })).pos(rightHand.x, rightHand.y);
   const Look glove = toolLook(Look::ellipse(art::box(26, 26), 0x1E88E5), "glove", 7);
-  if (art.leftGlove) place("pam1", made([glove] { return rt::make<TollyToolClip>(glove); })).pos(leftHand.x, leftHand.y);
-  if (art.rightGlove) place("pam2", made([glove] { return rt::make<TollyToolClip>(glove); })).pos(rightHand.x, rightHand.y);
+  if (art.leftGlove)
+    place("pam1", made([glove] { return rt::make<TollyToolClip>(glove); }))
+        .pos(leftHand.x, leftHand.y);
+  if (art.rightGlove)
+    place("pam2", made([glove] { return rt::make<TollyToolClip>(glove); }))
+        .pos(rightHand.x, rightHand.y);
   if (!art.holds.empty())
     place("held", made([caption = art.holds] {
-      return still(art::captioned(Look::round(art::box(46, 20), art::colour::gold), caption, 9));
-    })).pos(rightHand.x + 18, rightHand.y - 8);
+            return still(
+                art::captioned(Look::round(art::box(46, 20), art::colour::gold), caption, 9));
+          }))
+        .pos(rightHand.x + 18, rightHand.y - 8);
   place("head", made([] {
-    auto head = holder({anchor("tolly_hairs", 0, -20), anchor("tolly_cap", 0, -38)});
-    head->look = Look::ellipse(art::box(58, 62), art::colour::skin);
-    head->mouseEnabled = false;
-    return head;
-  })).pos(0, -98);
+          auto head = holder({anchor("tolly_hairs", 0, -20), anchor("tolly_cap", 0, -38)});
+          head->look = Look::ellipse(art::box(58, 62), art::colour::skin);
+          head->mouseEnabled = false;
+          return head;
+        }))
+      .pos(0, -98);
   place("eye", made([] {
-    auto eye = rt::make<TollyEye>();
-    eye->mouseEnabled = false;
-    return eye;
-  })).pos(0, -102);
+          auto eye = rt::make<TollyEye>();
+          eye->mouseEnabled = false;
+          return eye;
+        }))
+      .pos(0, -102);
   if (art.lip)
     place("lip", made([] {
-      auto lip = rt::make<TollyLip>();
-      lip->mouseEnabled = false;
-      return lip;
-    })).pos(0, -82);
+            auto lip = rt::make<TollyLip>();
+            lip->mouseEnabled = false;
+            return lip;
+          }))
+        .pos(0, -82);
   else
     place("mouthmask", made([] {
-      auto busy = anchor("");
-      busy->look = Look::ellipse(art::box(18, 12), 0x7A1E2B);  // a full mouth
-      return busy;
-    })).pos(0, -82);
+            auto busy = anchor("");
+            busy->look = Look::ellipse(art::box(18, 12), 0x7A1E2B);  // a full mouth
+            return busy;
+          }))
+        .pos(0, -82);
   place("tag", made([] {
-    return still(art::captioned(Look::round({-48, 126, 96, 18}, art::colour::cream), "", 12));
-  }));
+          return still(art::captioned(Look::round({-48, 126, 96, 18}, art::colour::cream), "", 12));
+        }));
 }
 
 Tolly_Dressup* PoseClip::figure() const { return ownerAs<Tolly_Dressup>(1); }
@@ -168,7 +188,8 @@ Step stopSound(int id) {
 Step toolSound(int id, bool onFloor) {
   return [id, onFloor](PoseClip& p) {
     auto* dressup = p.owner<DressupTollyOwner>();
-    if ((onFloor && p.owner<FloorTollyOwner>()) || (dressup && !dressup->isImage)) heroine::playHubSound(id);
+    if ((onFloor && p.owner<FloorTollyOwner>()) || (dressup && !dressup->isImage))
+      heroine::playHubSound(id);
   };
 }
 

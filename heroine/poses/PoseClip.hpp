@@ -25,9 +25,9 @@ class Tolly_Dressup;
 
 // How a pose's picture differs from the standing figure.
 struct PoseArt {
-  double leftArm = 12;   // degrees the arm `arm1` swings out from hanging down
-  double rightArm = 12;  // the same for `arm2`
-  bool lip = true;       // false: no mouth sub-clip, a bare `mouthmask` in its place (busy mouth)
+  double leftArm = 12;     // degrees the arm `arm1` swings out from hanging down
+  double rightArm = 12;    // the same for `arm2`
+  bool lip = true;         // false: no mouth sub-clip, a bare `mouthmask` in its place (busy mouth)
   bool leftGlove = true;   // `pam1`
   bool rightGlove = true;  // `pam2`
   bool legs = true;        // `leg`, with the thighs and legs

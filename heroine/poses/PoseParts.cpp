@@ -34,8 +34,7 @@ Look eyesLook(const char* eyes) {
 // Gives `clip` the look of each listed frame at its arrival there.
 template <std::size_t N>
 void looksByFrame(rt::Clip& clip, const std::array<Shape, N>& shapes) {
-  for (const Shape& s : shapes)
-    clip.action(s.frame, [&clip, look = s.look] { clip.look = look; });
+  for (const Shape& s : shapes) clip.action(s.frame, [&clip, look = s.look] { clip.look = look; });
   clip.look = shapes.front().look;
 }
 
@@ -43,15 +42,15 @@ void looksByFrame(rt::Clip& clip, const std::array<Shape, N>& shapes) {
 
 TollyLip::TollyLip() {
   static const std::array<Shape, 10> shapes{{
-      {NORMAL, mouthLook(24, 8, 0xD84A5B)},              // a smile
-      {2, mouthLook(16, 8, 0x7A1E2B)},                   // speaking: small open
-      {5, mouthLook(14, 14, 0x7A1E2B)},                  // "o"
+      {NORMAL, mouthLook(24, 8, 0xD84A5B)},  // a smile
+      {2, mouthLook(16, 8, 0x7A1E2B)},       // speaking: small open
+      {5, mouthLook(14, 14, 0x7A1E2B)},      // "o"
       {7, mouthLook(20, 10, 0x7A1E2B)},
       {LAUGH, mouthLook(30, 16, 0xB0223A, rt::Shape::RoundRect)},  // laughing wide
       {11, mouthLook(18, 12, 0x7A1E2B)},
-      {13, mouthLook(20, 6, 0x7A1E2B)},                  // half open
+      {13, mouthLook(20, 6, 0x7A1E2B)},  // half open
       {15, mouthLook(16, 10, 0x7A1E2B)},
-      {17, mouthLook(22, 4, 0x5D1A24, rt::Shape::Rect)}, // a flat "no" mouth
+      {17, mouthLook(22, 4, 0x5D1A24, rt::Shape::Rect)},  // a flat "no" mouth
       {19, mouthLook(14, 9, 0x7A1E2B)},
   }};
   stop();
@@ -87,7 +86,8 @@ TollyToolClip::TollyToolClip(rt::Look shown) {
 }
 
 namespace poseart {
-rt::Factory framedPicture(std::vector<FramedLook> looks, std::vector<std::pair<int, std::string>> labels) {
+rt::Factory framedPicture(std::vector<FramedLook> looks,
+                          std::vector<std::pair<int, std::string>> labels) {
   return [looks = std::move(looks), labels = std::move(labels)] {
     auto clip = rt::make<rt::Clip>();
     clip->stop();

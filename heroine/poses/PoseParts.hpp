@@ -41,7 +41,8 @@ struct FramedLook {
   int frame;
   rt::Look look;
 };
-rt::Factory framedPicture(std::vector<FramedLook> looks, std::vector<std::pair<int, std::string>> labels = {});
+rt::Factory framedPicture(std::vector<FramedLook> looks,
+                          std::vector<std::pair<int, std::string>> labels = {});
 
 // An anchor: a container the wardrobe puts pieces into. A press on a piece inside is reported
 // with the anchor's name.

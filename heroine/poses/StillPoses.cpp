@@ -18,7 +18,8 @@ rt::Factory liftPet() {
   std::vector<poseart::FramedLook> looks;
   std::vector<std::pair<int, std::string>> labels;
   int frame = 1;
-  looks.push_back({frame++, art::captioned(Look::ellipse(art::box(60, 44), art::colour::cream), "pet", 10)});
+  looks.push_back(
+      {frame++, art::captioned(Look::ellipse(art::box(60, 44), art::colour::cream), "pet", 10)});
   for (std::string_view pet : hub::PET_KEYS) {
     for (const char* which : {"treatment1", "treatment2"}) {
       std::string key = std::string(pet) + which;
@@ -27,7 +28,8 @@ rt::Factory liftPet() {
     }
     std::string happy = "patient" + std::string(pet) + "happy";
     labels.emplace_back(frame, happy);
-    looks.push_back({frame++, art::captioned(Look::ellipse(art::box(60, 44), 0xA5D6A7), std::string(pet) + " :)", 10)});
+    looks.push_back({frame++, art::captioned(Look::ellipse(art::box(60, 44), 0xA5D6A7),
+                                             std::string(pet) + " :)", 10)});
   }
   return poseart::framedPicture(std::move(looks), std::move(labels));
 }
@@ -50,21 +52,25 @@ void showLiftPet(PoseClip& p) {
 
 TY_Normal_335::TY_Normal_335() : PoseClip(1) { script(1, {mouth("normal")}); }
 
-TY_Laugh1copy_338::TY_Laugh1copy_338() : PoseClip(8, {.leftArm = 40, .rightArm = 40}) { script(1, {mouth("laugh")}); }
+TY_Laugh1copy_338::TY_Laugh1copy_338() : PoseClip(8, {.leftArm = 40, .rightArm = 40}) {
+  script(1, {mouth("laugh")});
+}
 
 TY_Normalallpet_99::TY_Normalallpet_99() : PoseClip(1, {.leftArm = 100, .rightArm = 100}) {
   place("pet", liftPet()).pos(0, -10);
   script(1, {mouth("normal"), showLiftPet});
 }
 
-TY_wowdrees_437::TY_wowdrees_437() : PoseClip(21, {.leftArm = 30, .rightArm = 30, .legs = false, .outfit = false}) {
+TY_wowdrees_437::TY_wowdrees_437()
+    : PoseClip(21, {.leftArm = 30, .rightArm = 30, .legs = false, .outfit = false}) {
   script(1, {mouth("laugh")});
   script(3, {eyes(8), mouth("normal")});
   script(5, {eyesFrom(8), mouth("laugh")});
   script(17, {eyes(40), mouth("laugh")});
   script(19, {eyes(8), mouth("normal")});
   script(21, {halt, eyes(1), [](PoseClip& p) {
-                if (auto* figure = p.figure(); figure && figure->hasLabel("normal")) figure->gotoAndStop("normal");
+                if (auto* figure = p.figure(); figure && figure->hasLabel("normal"))
+                  figure->gotoAndStop("normal");
               }});
 }
 

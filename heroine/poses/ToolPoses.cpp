@@ -13,25 +13,30 @@ TY_Injection_407::TY_Injection_407() : PoseClip(24, {.rightArm = 80, .holds = "i
   script(21, {mouth("normal")});
 }
 
-TY_dollcheq_411::TY_dollcheq_411() : PoseClip(24, {.rightArm = 70, .leftGlove = false, .rightGlove = false, .holds = "doll"}) {
+TY_dollcheq_411::TY_dollcheq_411()
+    : PoseClip(24, {.rightArm = 70, .leftGlove = false, .rightGlove = false, .holds = "doll"}) {
   script(1, {mouth("laugh")});
   script(19, {toolSound(S::SOUND_GIGGLE, false)});
 }
 
-TY_dollhammer_418::TY_dollhammer_418() : PoseClip(12, {.rightArm = 100, .leftGlove = false, .rightGlove = false, .holds = "doll+hammer"}) {
+TY_dollhammer_418::TY_dollhammer_418()
+    : PoseClip(12,
+               {.rightArm = 100, .leftGlove = false, .rightGlove = false, .holds = "doll+hammer"}) {
   script(1, {mouth("laugh")});
   script(4, {toolSound(S::SOUND_HAMMER, true)});
 }
 
 TY_Thermometer_423::TY_Thermometer_423()
-    : PoseClip(64, {.rightArm = 80, .leftGlove = false, .rightGlove = false, .holds = "thermometer"}) {
+    : PoseClip(64,
+               {.rightArm = 80, .leftGlove = false, .rightGlove = false, .holds = "thermometer"}) {
   script(1, {mouth("normal"), redress});
   script(8, {redress, toolSound(S::SOUND_THERMOMETER, true)});
   for (int f : {4, 10, 12, 14, 16, 22, 24}) script(f, {redress});
   script(61, {call<FloorTollyOwner>(&FloorTollyOwner::afterExp)});
 }
 
-TY_scissor_427::TY_scissor_427() : PoseClip(12, {.rightArm = 80, .leftGlove = false, .holds = "scissors"}) {
+TY_scissor_427::TY_scissor_427()
+    : PoseClip(12, {.rightArm = 80, .leftGlove = false, .holds = "scissors"}) {
   script(1, {mouth("normal")});
   script(8, {cue<DressupTollyOwner>("scissor")});
 }

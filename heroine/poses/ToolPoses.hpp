@@ -5,8 +5,10 @@
 
 #include "heroine/poses/PoseClip.hpp"
 
+// clang-format off
 class TY_Injection_407 : public PoseClip { public: TY_Injection_407(); };
 class TY_dollcheq_411 : public PoseClip { public: TY_dollcheq_411(); };
 class TY_dollhammer_418 : public PoseClip { public: TY_dollhammer_418(); };
 class TY_Thermometer_423 : public PoseClip { public: TY_Thermometer_423(); };
 class TY_scissor_427 : public PoseClip { public: TY_scissor_427(); };
+// clang-format on

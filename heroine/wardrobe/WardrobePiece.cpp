@@ -40,12 +40,18 @@ std::uint32_t nameHash(std::string_view s) {
 std::uint32_t hsv(double h, double s, double v) {
   double c = v * s, x = c * (1 - std::abs(std::fmod(h / 60.0, 2.0) - 1)), m = v - c;
   double r = 0, g = 0, b = 0;
-  if (h < 60) r = c, g = x;
-  else if (h < 120) r = x, g = c;
-  else if (h < 180) g = c, b = x;
-  else if (h < 240) g = x, b = c;
-  else if (h < 300) r = x, b = c;
-  else r = c, b = x;
+  if (h < 60)
+    r = c, g = x;
+  else if (h < 120)
+    r = x, g = c;
+  else if (h < 180)
+    g = c, b = x;
+  else if (h < 240)
+    g = x, b = c;
+  else if (h < 300)
+    r = x, b = c;
+  else
+    r = c, b = x;
   auto byte = [m](double t) { return std::uint32_t(std::lround((t + m) * 255)); };
   return byte(r) << 16 | byte(g) << 8 | byte(b);
 }
@@ -53,10 +59,12 @@ std::uint32_t hsv(double h, double s, double v) {
 // "DocArm3" -> "Doc3", "DefaultHair" -> "Def", "FancyShoe10" -> "Fan10", "Cap3" -> "Cap3".
 std::string shortCaption(std::string_view symbol) {
   auto digits = symbol.find_first_of("0123456789");
-  std::string_view number = digits == std::string_view::npos ? std::string_view{} : symbol.substr(digits);
-  std::string_view family = symbol.substr(0, symbol.starts_with("Default") ? 3 : symbol.starts_with("Fancy") ? 3
-                                                                                 : symbol.starts_with("Doc")   ? 3
-                                                                                                                : digits);
+  std::string_view number =
+      digits == std::string_view::npos ? std::string_view{} : symbol.substr(digits);
+  std::string_view family = symbol.substr(0, symbol.starts_with("Default") ? 3
+                                             : symbol.starts_with("Fancy") ? 3
+                                             : symbol.starts_with("Doc")   ? 3
+                                                                           : digits);
   return std::string(family) + std::string(number);
 }
 
@@ -88,7 +96,8 @@ rt::Look pieceLook(std::string_view symbol, std::string_view part) {
 
 }  // namespace wardrobe
 
-WardrobePiece::WardrobePiece(std::string pieceName, std::string_view symbolName, std::string_view part)
+WardrobePiece::WardrobePiece(std::string pieceName, std::string_view symbolName,
+                             std::string_view part)
     : rt::Clip(std::move(pieceName)), symbol(symbolName) {
   stop();
   look = wardrobe::pieceLook(symbolName, part);

@@ -16,7 +16,8 @@ std::optional<int> itemNumber(std::string_view name, std::string_view prefix, in
   if (digits.front() == '0') return std::nullopt;  // "cap01" names no piece
   int n = 0;
   auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-  if (error != std::errc{} || end != digits.data() + digits.size() || n < 1 || n > count) return std::nullopt;
+  if (error != std::errc{} || end != digits.data() + digits.size() || n < 1 || n > count)
+    return std::nullopt;
   return n;
 }
 

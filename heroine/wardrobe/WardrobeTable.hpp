@@ -10,7 +10,21 @@
 namespace wardrobe {
 
 // The 13 body slots, in the order of the table's columns (left before right).
-enum Slot : int { Body, Larm, Rarm, Lhand, Rhand, Lthigh, Rthigh, Lleg, Rleg, Lshoe, Rshoe, Hair, Outfit };
+enum Slot : int {
+  Body,
+  Larm,
+  Rarm,
+  Lhand,
+  Rhand,
+  Lthigh,
+  Rthigh,
+  Lleg,
+  Rleg,
+  Lshoe,
+  Rshoe,
+  Hair,
+  Outfit
+};
 inline constexpr int SLOT_COUNT = 13;
 
 struct SlotInfo {
@@ -33,7 +47,6 @@ inline constexpr std::array<SlotInfo, SLOT_COUNT> SLOTS{{
     {"hair", "head.tolly_hairs", "hair"},
     {"outfit", "extraoutfit.outfit", "outfit"},
 }};
-inline constexpr bool isHandSlot(int slot) { return slot == Lhand || slot == Rhand; }
 
 // One dress: its name and the library symbol of each kind of piece; a pair (arms, hands,
 // thighs, legs, shoes) is two instances of one symbol.
@@ -43,11 +56,16 @@ struct DressRow {
   constexpr std::string_view symbol(int slot) const {
     switch (slot) {
       case Body: return body;
-      case Larm: case Rarm: return arm;
-      case Lhand: case Rhand: return hand;
-      case Lthigh: case Rthigh: return thigh;
-      case Lleg: case Rleg: return leg;
-      case Lshoe: case Rshoe: return shoe;
+      case Larm:
+      case Rarm: return arm;
+      case Lhand:
+      case Rhand: return hand;
+      case Lthigh:
+      case Rthigh: return thigh;
+      case Lleg:
+      case Rleg: return leg;
+      case Lshoe:
+      case Rshoe: return shoe;
       case Hair: return hair;
       default: return outfit;
     }
@@ -55,6 +73,7 @@ struct DressRow {
 };
 
 inline constexpr int DEFAULT_DRESS = 0;
+// clang-format off
 inline constexpr std::array<DressRow, 21> DRESSES{{
     // dress          body             arm          hand           thigh           leg            shoe           hair           outfit
     {"defaultDress", "DefaultDocDress", "DocArm1",   "DocHand1",    "DefaultThigh", "DefaultLeg",  "DefaultShoe", "DefaultHair", "DefaultOutfit"},
@@ -79,8 +98,10 @@ inline constexpr std::array<DressRow, 21> DRESSES{{
     {"fancyDress9",  "FancyDress9",     "DefaultArm", "DefaultHand", "DefaultThigh", "DefaultLeg", "FancyShoe9",  "FancyHair9",  "FancyOutfit9"},
     {"fancyDress10", "FancyDress10",    "FancyArm10", "FancyHand10", "DefaultThigh", "DefaultLeg", "FancyShoe10", "FancyHair10", "DefaultOutfit"},
 }};
+// clang-format on
 
-// Caps and masks: item "cap3" is the symbol "Cap3"; masks 1 to 6 go on the eyes, 7 to 10 on the mouth.
+// Caps and masks: item "cap3" is the symbol "Cap3"; masks 1 to 6 go on the eyes, 7 to 10 on the
+// mouth.
 inline constexpr int CAP_COUNT = 10;
 inline constexpr int MASK_COUNT = 10;
 inline constexpr std::string_view CAP_ANCHOR = "head.tolly_cap";
@@ -89,8 +110,9 @@ inline constexpr std::string_view MOUTH_MASK_ANCHOR = "lip.mouthmask";
 inline constexpr bool isMouthMask(int number) { return number >= 7; }
 
 // Where the tools show: clips of the pose that go to frame 2 while the tool is held.
-inline constexpr std::array<std::string_view, 2> GLOVES{"pam1", "pam2"};                                   // tool2
-inline constexpr std::array<std::string_view, 3> BODY_TOOLS{"body.tollytool1", "body.tollytool3", "body.tollytool5"};
+inline constexpr std::array<std::string_view, 2> GLOVES{"pam1", "pam2"};  // tool2
+inline constexpr std::array<std::string_view, 3> BODY_TOOLS{"body.tollytool1", "body.tollytool3",
+                                                            "body.tollytool5"};
 inline constexpr int TOOL_SHOWN = 2;
 inline constexpr int TOOL_HIDDEN = 1;
 

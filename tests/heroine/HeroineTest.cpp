@@ -49,7 +49,9 @@ void HeroineTest::wear(std::string dress, std::string cap, std::string mask, std
 
 void HeroineTest::ticks(int n) { driver.wait(n); }
 
-rt::SoundRecorder& HeroineTest::recorder() { return dynamic_cast<rt::SoundRecorder&>(*stage->services().sound); }
+rt::SoundRecorder& HeroineTest::recorder() {
+  return dynamic_cast<rt::SoundRecorder&>(*stage->services().sound);
+}
 
 SoundController_GamePlay& HeroineTest::hubSounds() { return *GamePlay::statics.soundController; }
 

@@ -22,7 +22,8 @@ struct Box {
   int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
   bool empty() const { return right < left; }
   void add(int x, int y) {
-    left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);
+    left = std::min(left, x), top = std::min(top, y), right = std::max(right, x),
+    bottom = std::max(bottom, y);
   }
   void add(const rt::Rect& r) {
     add(int(std::floor(r.x)) - 2, int(std::floor(r.y)) - 2);
@@ -44,14 +45,24 @@ Box changedPixels(const rt::BitmapData& a, const rt::BitmapData& b) {
 struct Item {
   const char* picture;  // file name
   const char *dress, *cap, *mask, *tool;
-  const char* label;                    // the pose shown
-  std::vector<const char*> parts;       // where the change from the plain figure may show
+  const char* label;               // the pose shown
+  std::vector<const char*> parts;  // where the change from the plain figure may show
 };
 
 const Item ITEMS[] = {
-    {"doctors_dress", "docDress3", "null", "null", "null", "normal",
+    {"doctors_dress",
+     "docDress3",
+     "null",
+     "null",
+     "null",
+     "normal",
      {"body", "arm1", "arm2", "hand1", "hand2", "leg", "shoe1", "shoe2", "head", "extraoutfit"}},
-    {"fancy_dress", "fancyDress8", "null", "null", "null", "normal",
+    {"fancy_dress",
+     "fancyDress8",
+     "null",
+     "null",
+     "null",
+     "normal",
      {"body", "arm1", "arm2", "hand1", "hand2", "leg", "shoe1", "shoe2", "head", "extraoutfit"}},
     {"cap", "null", "cap6", "null", "null", "normal", {"head.tolly_cap"}},
     {"eye_mask", "null", "null", "mask4", "null", "normal", {"eye"}},
@@ -69,6 +80,14 @@ class PictureTest : public HeroineTest {
     std::filesystem::create_directories(dir);
     return dir;
   }
+  // A figure in the middle of a screen of the given kind.
+  template <class Figure>
+  std::shared_ptr<Figure> centred(const std::shared_ptr<rt::Clip>& screen) {
+    auto figure = show<Figure>(screen);
+    figure->x = 400;
+    figure->y = 250;
+    return figure;
+  }
   rt::BitmapData picture(const rt::DisplayObject& screen, const std::string& name) {
     rt::BitmapData image = rt::drawToBitmap(screen);
     std::string error;
@@ -81,9 +100,7 @@ class PictureTest : public HeroineTest {
 
 TEST_F(PictureTest, EachKindOfItemChangesItsOwnPartOnly) {
   auto screen = makeScreen(Owner::Dressup);
-  auto tolly = show<Vezu>(screen);
-  tolly->x = 400;
-  tolly->y = 250;
+  auto tolly = centred<Vezu>(screen);
   wear("null", "null", "null", "null");
   tolly->addNewDress();
   ticks(1);
@@ -98,24 +115,22 @@ TEST_F(PictureTest, EachKindOfItemChangesItsOwnPartOnly) {
       if (auto p = tolly->intolly()->child(part))
         if (auto bounds = p->getBounds(nullptr)) allowed.add(*bounds);
     EXPECT_FALSE(changed.empty()) << "the item shows";
-    EXPECT_TRUE(changed.inside(allowed)) << "changed " << changed.left << "," << changed.top << " to " << changed.right
-                                         << "," << changed.bottom;
+    EXPECT_TRUE(changed.inside(allowed)) << "changed " << changed.left << "," << changed.top
+                                         << " to " << changed.right << "," << changed.bottom;
   }
 }
 
 TEST_F(PictureTest, EveryPoseOfTheFloorFigureCanBeSeen) {
   auto screen = makeScreen(Owner::Floor);
-  auto tolly = show<Mc_TYstandinggameplay>(screen);
-  tolly->x = 400;
-  tolly->y = 250;
+  auto tolly = centred<Mc_TYstandinggameplay>(screen);
   wear("docDress6", "cap2", "mask1", "null");
-  std::vector<std::string> seen;
   for (const auto& [frame, label] : tolly->labels()) {
     tolly->gotoAndStop(label);
     tolly->addNewDress();
     ticks(3);
     rt::BitmapData image = picture(*screen, "floor_" + label);
-    bool drawn = std::any_of(image.pixels.begin(), image.pixels.end(), [&](auto px) { return px != image.pixels[0]; });
+    bool drawn = std::any_of(image.pixels.begin(), image.pixels.end(),
+                             [&](auto px) { return px != image.pixels[0]; });
     EXPECT_EQ(drawn, label != "blank") << label;
   }
   wear("docDress6", "null", "null", "tool10");

@@ -37,7 +37,12 @@ const PoseRow POSES[] = {
     {Figure::Floor, "phone1", 75, {"playEffects:hi", "afterExp"}, {}, {}},
     {Figure::Floor, "mobile", 72, {"playEffects:hi", "afterExp"}, {}, {}},
     {Figure::Floor, "eat", 36, {"playEffects:eat", "playEffects:delicious", "afterEat"}, {}, {}},
-    {Figure::Floor, "thanks", 45, {"playEffects:thanks", "afterThanks"}, {"playEffects:thanks", "afterThanks"}, {}},
+    {Figure::Floor,
+     "thanks",
+     45,
+     {"playEffects:thanks", "afterThanks"},
+     {"playEffects:thanks", "afterThanks"},
+     {}},
     {Figure::Floor, "herethere", 25, {"afterExp"}, {"afterExp"}, {"afterExp"}},
     {Figure::Floor, "tool9", 61, {"afterExp"}, {}, {}},  // the thermometer ends only on the floor
     {Figure::Floor, "tool6", 48, {}, {}, {}},
@@ -55,7 +60,8 @@ const PoseRow POSES[] = {
 
 class PoseCallbackTest : public HeroineTest {
  protected:
-  std::shared_ptr<Tolly_Dressup> showFigure(Figure figure, const std::shared_ptr<rt::Clip>& screen) {
+  std::shared_ptr<Tolly_Dressup> showFigure(Figure figure,
+                                            const std::shared_ptr<rt::Clip>& screen) {
     switch (figure) {
       case Figure::Floor: return show<Mc_TYstandinggameplay>(screen);
       case Figure::Dressup: return show<Vezu>(screen);
@@ -84,7 +90,8 @@ TEST_F(PoseCallbackTest, EachPoseReportsToItsOwnScreensOnly) {
                               : owner == Owner::Dressup ? row.onDressup
                               : owner == Owner::Upgrade ? row.onUpgrade
                                                         : Calls{};
-      EXPECT_EQ(play(row.figure, owner, row.label, row.ticks), expected) << row.label << " on the " << ownerName(owner);
+      EXPECT_EQ(play(row.figure, owner, row.label, row.ticks), expected)
+          << row.label << " on the " << ownerName(owner);
     }
   }
 }
@@ -92,7 +99,8 @@ TEST_F(PoseCallbackTest, EachPoseReportsToItsOwnScreensOnly) {
 TEST_F(PoseCallbackTest, TheCallbackComesAtItsFrameAndNotBefore) {
   EXPECT_EQ(play(Figure::Floor, Owner::Floor, "welcome", 90), Calls{});
   EXPECT_EQ(play(Figure::Floor, Owner::Floor, "laugh", 12), Calls{"afterLaugh"});
-  EXPECT_EQ(play(Figure::Floor, Owner::Floor, "no", 100), (Calls{"playEffects:petwrong", "afterNo"}))
+  EXPECT_EQ(play(Figure::Floor, Owner::Floor, "no", 100),
+            (Calls{"playEffects:petwrong", "afterNo"}))
       << "a pose that stops holds its last frame and calls once";
 }
 
@@ -128,10 +136,13 @@ TEST_F(PoseCallbackTest, EatingShowsTheBurgerOfThePass) {
     tolly->gotoAndStop("eat");
     for (int frame = 1; frame <= 6; ++frame) {
       ticks(1);
-      EXPECT_EQ(tolly->intolly()->childAs<rt::Clip>("hburg")->currentFrame(), c.pictureAtFrames1To6[frame - 1]) << frame;
+      EXPECT_EQ(tolly->intolly()->childAs<rt::Clip>("hburg")->currentFrame(),
+                c.pictureAtFrames1To6[frame - 1])
+          << frame;
     }
     ticks(30);
-    bool delicious = std::count(logOf(*screen).calls.begin(), logOf(*screen).calls.end(), "playEffects:delicious") > 0;
+    bool delicious = std::count(logOf(*screen).calls.begin(), logOf(*screen).calls.end(),
+                                "playEffects:delicious") > 0;
     EXPECT_EQ(delicious, c.delicious);
     stage->removeChild(screen);
   }

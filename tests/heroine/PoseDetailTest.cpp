@@ -64,7 +64,8 @@ TEST_F(PoseDetailTest, PosesPutTheFloorsPropsBack) {
     auto tolly = show<Mc_TYstandinggameplay>(floor);
     tolly->gotoAndStop(c.pose);
     ticks(c.ticks - 1);
-    EXPECT_EQ(state(*prop), (Prop{false, c.startFrame})) << c.pose << ": " << c.prop << " before its frame";
+    EXPECT_EQ(state(*prop), (Prop{false, c.startFrame}))
+        << c.pose << ": " << c.prop << " before its frame";
     ticks(1);
     EXPECT_EQ(state(*prop), c.after) << c.pose << ": " << c.prop;
     stage->removeChild(floor);
@@ -86,7 +87,8 @@ TEST_F(PoseDetailTest, TheUpgradedPhoneHidesTheFloorsDeskAndPhoneAndShowsItsOwnD
     ticks(1);
     EXPECT_FALSE(phone->visible);
     EXPECT_FALSE(desk->visible);
-    EXPECT_EQ(tolly->intolly()->childAs<rt::Clip>("tollytable")->currentLabel(), upgraded ? "updated" : "")
+    EXPECT_EQ(tolly->intolly()->childAs<rt::Clip>("tollytable")->currentLabel(),
+              upgraded ? "updated" : "")
         << (upgraded ? "upgraded" : "plain");
     stage->removeChild(hub);
   }
@@ -130,7 +132,8 @@ TEST_F(PoseDetailTest, ToolPosesSoundOnTheFloorAndInTheDressupWhileNoSnapshotIsS
         ticks(25);
         bool heard = !recorder().playsOf(S::SOUND_TABLE[std::size_t(c.sound)].assetClass).empty();
         bool expected = owner == Owner::Floor ? c.onFloor : c.inDressup && !snapshot;
-        EXPECT_EQ(heard, expected) << c.pose << " on the " << ownerName(owner) << (snapshot ? " with a snapshot" : "");
+        EXPECT_EQ(heard, expected)
+            << c.pose << " on the " << ownerName(owner) << (snapshot ? " with a snapshot" : "");
         stage->removeChild(screen);
       }
     }
@@ -148,7 +151,8 @@ TEST_F(PoseDetailTest, TheMovingHeadRedressesForAnEyeMaskOnly) {
     EXPECT_EQ(wornIn(*tolly->intolly(), "body.dress"), "defaultDress");
     ticks(1);
     bool eyeMask = std::string(mask) == "mask2";
-    EXPECT_EQ(wornIn(*tolly->intolly(), "body.dress"), eyeMask ? "docDress6" : "defaultDress") << mask;
+    EXPECT_EQ(wornIn(*tolly->intolly(), "body.dress"), eyeMask ? "docDress6" : "defaultDress")
+        << mask;
   }
 }
 
@@ -162,8 +166,8 @@ TEST_F(PoseDetailTest, TheLiftShowsItsPatientCuredOrByItsTreatment) {
       {"wcattreatment2", true, "patientwcathappy"},
       {"wcattreatment2", false, "wcattreatment2"},
       {"ycattreatment1", false, "ycattreatment1"},
-      {"null", false, ""},            // no patient: the pet stays as it is
-      {"dogtreatment7", false, ""},   // a key of no treatment
+      {"null", false, ""},           // no patient: the pet stays as it is
+      {"dogtreatment7", false, ""},  // a key of no treatment
       {"treatment1", false, ""},
   };
   for (const Case& c : cases) {

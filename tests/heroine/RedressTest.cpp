@@ -14,15 +14,17 @@ using namespace heroine_testing;
 
 namespace {
 
-const char* const DRESS_ANCHORS[] = {"body.dress",  "arm1.arm",    "arm2.arm",   "hand1.inhand", "hand2.inhand",
-                                     "leg.thigh1",  "leg.thigh2",  "leg.leg1",   "leg.leg2",     "shoe1.shoe",
-                                     "shoe2.shoe",  "head.tolly_hairs", "extraoutfit.outfit"};
-const char* const PREFIXES[] = {"", "Larm", "Rarm", "Lhand", "Rhand", "Lthigh", "Rthigh",
-                                "Lleg", "Rleg", "Lshoe", "Rshoe", "hair", "outfit"};
-const char* const TOOL_CLIPS[] = {"pam1", "pam2", "body.tollytool1", "body.tollytool3", "body.tollytool5"};
+const char* const DRESS_ANCHORS[] = {
+    "body.dress", "arm1.arm",         "arm2.arm",          "hand1.inhand", "hand2.inhand",
+    "leg.thigh1", "leg.thigh2",       "leg.leg1",          "leg.leg2",     "shoe1.shoe",
+    "shoe2.shoe", "head.tolly_hairs", "extraoutfit.outfit"};
+const char* const PREFIXES[] = {"",     "Larm", "Rarm",  "Lhand", "Rhand", "Lthigh", "Rthigh",
+                                "Lleg", "Rleg", "Lshoe", "Rshoe", "hair",  "outfit"};
+const char* const TOOL_CLIPS[] = {"pam1", "pam2", "body.tollytool1", "body.tollytool3",
+                                  "body.tollytool5"};
 
 struct Worn {
-  std::string dress = "defaultDress";  // the dress whose 13 pieces show; "" for none
+  std::string dress = "defaultDress";           // the dress whose 13 pieces show; "" for none
   std::string cap = {}, eyes = {}, mouth = {};  // the piece in each anchor; "" for none
   std::array<int, 5> tools{1, 1, 1, 1, 1};
 };
@@ -36,18 +38,63 @@ struct Change {
 const Change CHANGES[] = {
     {"nothing worn", "null", "null", "null", "null", {}},
     {"a doctor's dress", "docDress1", "null", "null", "null", {.dress = "docDress1"}},
-    {"another dress with the same arm picture", "docDress7", "null", "null", "null", {.dress = "docDress7"}},
-    {"a fancy dress with a cap", "fancyDress7", "cap4", "null", "null", {.dress = "fancyDress7", .cap = "cap4"}},
-    {"a mask on the eyes", "fancyDress7", "cap4", "mask2", "null", {.dress = "fancyDress7", .cap = "cap4", .eyes = "mask2"}},
-    {"a mask on the mouth instead", "fancyDress7", "cap4", "mask8", "null", {.dress = "fancyDress7", .cap = "cap4", .mouth = "mask8"}},
-    {"the gloves", "docDress2", "null", "mask8", "tool2", {.dress = "docDress2", .mouth = "mask8", .tools = {2, 2, 1, 1, 1}}},
-    {"body tool 1 after the gloves", "docDress2", "null", "null", "tool1", {.dress = "docDress2", .tools = {1, 1, 2, 1, 1}}},
-    {"body tool 3", "docDress2", "null", "null", "tool3", {.dress = "docDress2", .tools = {1, 1, 1, 2, 1}}},
-    {"body tool 5", "docDress2", "null", "null", "tool5", {.dress = "docDress2", .tools = {1, 1, 1, 1, 2}}},
+    {"another dress with the same arm picture",
+     "docDress7",
+     "null",
+     "null",
+     "null",
+     {.dress = "docDress7"}},
+    {"a fancy dress with a cap",
+     "fancyDress7",
+     "cap4",
+     "null",
+     "null",
+     {.dress = "fancyDress7", .cap = "cap4"}},
+    {"a mask on the eyes",
+     "fancyDress7",
+     "cap4",
+     "mask2",
+     "null",
+     {.dress = "fancyDress7", .cap = "cap4", .eyes = "mask2"}},
+    {"a mask on the mouth instead",
+     "fancyDress7",
+     "cap4",
+     "mask8",
+     "null",
+     {.dress = "fancyDress7", .cap = "cap4", .mouth = "mask8"}},
+    {"the gloves",
+     "docDress2",
+     "null",
+     "mask8",
+     "tool2",
+     {.dress = "docDress2", .mouth = "mask8", .tools = {2, 2, 1, 1, 1}}},
+    {"body tool 1 after the gloves",
+     "docDress2",
+     "null",
+     "null",
+     "tool1",
+     {.dress = "docDress2", .tools = {1, 1, 2, 1, 1}}},
+    {"body tool 3",
+     "docDress2",
+     "null",
+     "null",
+     "tool3",
+     {.dress = "docDress2", .tools = {1, 1, 1, 2, 1}}},
+    {"body tool 5",
+     "docDress2",
+     "null",
+     "null",
+     "tool5",
+     {.dress = "docDress2", .tools = {1, 1, 1, 1, 2}}},
     {"a pose tool", "docDress2", "null", "null", "tool4", {.dress = "docDress2"}},
     {"another pose tool", "docDress2", "null", "null", "tool8", {.dress = "docDress2"}},
     {"names of no item", "docDress11", "cap0", "mask11", "tool22", {.dress = ""}},
-    {"the default dress again, taking the tool off", "null", "cap10", "mask6", "null", {.cap = "cap10", .eyes = "mask6"}},
+    {"the default dress again, taking the tool off",
+     "null",
+     "cap10",
+     "mask6",
+     "null",
+     {.cap = "cap10", .eyes = "mask6"}},
 };
 
 class RedressTest : public HeroineTest {
@@ -90,7 +137,8 @@ class RedressTest : public HeroineTest {
     }
     std::string missing;
     for (const char* a : DRESS_ANCHORS)
-      if (wornIn(*figure->intolly(), a) == "-") missing += std::string(missing.empty() ? "" : " ") + a;
+      if (wornIn(*figure->intolly(), a) == "-")
+        missing += std::string(missing.empty() ? "" : " ") + a;
     for (const char* a : {"lip.mouthmask", "pam1", "pam2"})
       if (!figure->intolly()->child(a)) missing += std::string(missing.empty() ? "" : " ") + a;
     return missing;
@@ -107,7 +155,8 @@ TEST_F(RedressTest, PosesThatLackAnchorsDressTheRest) {
   EXPECT_EQ(runChanges<Mc_TYstandinggameplay>("eat"), "lip.mouthmask");
   EXPECT_EQ(runChanges<Mc_TYstandinggameplay>("tool9"), "pam1 pam2");
   EXPECT_EQ(runChanges<Mc_TYstandinggameplay>("tool10"), "pam1");
-  EXPECT_EQ(runChanges<Mc_TYstanding1p>("normal"), "leg.thigh1 leg.thigh2 leg.leg1 leg.leg2 extraoutfit.outfit");
+  EXPECT_EQ(runChanges<Mc_TYstanding1p>("normal"),
+            "leg.thigh1 leg.thigh2 leg.leg1 leg.leg2 extraoutfit.outfit");
 }
 
 TEST_F(RedressTest, AMouthMaskWaitsInThePoseLeftUntilAPoseWithAMouthComes) {
@@ -147,7 +196,8 @@ TEST_F(RedressTest, TheDefaultDressGoesOnWithoutTakingAnythingOff) {
   figure->setDefault();
   expectWorn(*figure->intolly(), {.cap = "cap7"}, "after setDefault");
   figure->setDefault();
-  EXPECT_EQ(wornIn(*figure->intolly(), "body.dress"), "defaultDress") << "a second time changes nothing";
+  EXPECT_EQ(wornIn(*figure->intolly(), "body.dress"), "defaultDress")
+      << "a second time changes nothing";
 }
 
 TEST_F(RedressTest, FiguresWithoutAPoseIgnoreEveryOperation) {
@@ -172,7 +222,8 @@ TEST_F(RedressTest, FiguresWithoutAPoseIgnoreEveryOperation) {
 TEST_F(RedressTest, ANewFigureIsDressedInTheClothesOfTheMoment) {
   wear("fancyDress3", "null", "mask7", "tool5");
   auto figure = show<Mc_TYstandinggameplay>(makeScreen(Owner::Floor));
-  expectWorn(*figure->intolly(), {.dress = "fancyDress3", .mouth = "mask7", .tools = {1, 1, 1, 1, 2}}, "at creation");
+  expectWorn(*figure->intolly(),
+             {.dress = "fancyDress3", .mouth = "mask7", .tools = {1, 1, 1, 1, 2}}, "at creation");
   wear("null", "cap2", "null", "null");
   auto plain = show<DragTolly>(makeScreen(Owner::Floor));
   expectWorn(*plain->intolly(), {.cap = "cap2"}, "default dress at creation");

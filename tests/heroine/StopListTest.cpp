@@ -15,20 +15,27 @@ using S = SoundController_GamePlay;
 
 namespace {
 
-const std::vector<int> FLOOR_LINES{
-    S::SOUND_WELCOMEDOCTOR, S::SOUND_GIGGLE, S::SOUND_HAHA,   S::SOUND_DIAG1,  S::SOUND_DIAG2,   S::SOUND_DIAG3,
-    S::SOUND_DIAG4,         S::SOUND_DIAG5,  S::SOUND_HDIAG1, S::SOUND_HDIAG2, S::SOUND_HDIAG3,  S::SOUND_HDIAG4,
-    S::SOUND_HDIAG5,        S::SOUND_HDIAG6, S::SOUND_HDIAG7, S::SOUND_HDIAG8, S::SOUND_HDIAG9,  S::SOUND_HDIAG10,
-    S::SOUND_HDIAG11,       S::SOUND_WHATTOEAT, S::SOUND_HI,  S::SOUND_UPDIAG1, S::SOUND_TAKECALL, S::SOUND_LAUGH,
-    S::SOUND_WRITE,         S::SOUND_EAT,    S::SOUND_DRINK,  S::SOUND_YUMMY};
+const std::vector<int> FLOOR_LINES{S::SOUND_WELCOMEDOCTOR, S::SOUND_GIGGLE,    S::SOUND_HAHA,
+                                   S::SOUND_DIAG1,         S::SOUND_DIAG2,     S::SOUND_DIAG3,
+                                   S::SOUND_DIAG4,         S::SOUND_DIAG5,     S::SOUND_HDIAG1,
+                                   S::SOUND_HDIAG2,        S::SOUND_HDIAG3,    S::SOUND_HDIAG4,
+                                   S::SOUND_HDIAG5,        S::SOUND_HDIAG6,    S::SOUND_HDIAG7,
+                                   S::SOUND_HDIAG8,        S::SOUND_HDIAG9,    S::SOUND_HDIAG10,
+                                   S::SOUND_HDIAG11,       S::SOUND_WHATTOEAT, S::SOUND_HI,
+                                   S::SOUND_UPDIAG1,       S::SOUND_TAKECALL,  S::SOUND_LAUGH,
+                                   S::SOUND_WRITE,         S::SOUND_EAT,       S::SOUND_DRINK,
+                                   S::SOUND_YUMMY};
 const std::vector<int> DRESSUP_LINES{
-    S::SOUND_WATCH,       S::SOUND_LAUGH,          S::SOUND_CLAP,    S::SOUND_WOW,      S::SOUND_SUPERB,
-    S::SOUND_AWESOME,     S::SOUND_HDIAG1,         S::SOUND_GREATCHOICE, S::SOUND_FABULOUS, S::SOUND_FANTASTIC,
-    S::SOUND_COMEON,      S::SOUND_HURRYUP,        S::SOUND_THANKS,  S::SOUND_HELPDRESSUP, S::SOUND_WHATSHOULDIWEAR,
-    S::SOUND_DOUTHINK,    S::SOUND_NOTTHAT,        S::SOUND_GIGGLE,  S::SOUND_HAHA,     S::SOUND_LALA,
-    S::SOUND_SCISSOR};
+    S::SOUND_WATCH,     S::SOUND_LAUGH,       S::SOUND_CLAP,
+    S::SOUND_WOW,       S::SOUND_SUPERB,      S::SOUND_AWESOME,
+    S::SOUND_HDIAG1,    S::SOUND_GREATCHOICE, S::SOUND_FABULOUS,
+    S::SOUND_FANTASTIC, S::SOUND_COMEON,      S::SOUND_HURRYUP,
+    S::SOUND_THANKS,    S::SOUND_HELPDRESSUP, S::SOUND_WHATSHOULDIWEAR,
+    S::SOUND_DOUTHINK,  S::SOUND_NOTTHAT,     S::SOUND_GIGGLE,
+    S::SOUND_HAHA,      S::SOUND_LALA,        S::SOUND_SCISSOR};
 // Sounds of the hub that no pose frame stops.
-const std::vector<int> OTHER_SOUNDS{S::SOUND_RING, S::SOUND_CLICK, S::SOUND_HAMMER, S::SOUND_INJECTION};
+const std::vector<int> OTHER_SOUNDS{S::SOUND_RING, S::SOUND_CLICK, S::SOUND_HAMMER,
+                                    S::SOUND_INJECTION};
 
 using Ids = std::set<int>;
 Ids operator+(Ids a, const Ids& b) {
@@ -41,9 +48,11 @@ Ids operator-(Ids a, const Ids& b) {
 }
 
 // The floor lines that only the pose itself, or a later one, plays: they run on into any pose.
-const Ids SIX{S::SOUND_TAKECALL, S::SOUND_LAUGH, S::SOUND_WRITE, S::SOUND_EAT, S::SOUND_DRINK, S::SOUND_YUMMY};
-const Ids PRAISE{S::SOUND_HDIAG1, S::SOUND_HDIAG2, S::SOUND_HDIAG3, S::SOUND_HDIAG4, S::SOUND_HDIAG5, S::SOUND_HDIAG6,
-                 S::SOUND_HDIAG7, S::SOUND_HDIAG8, S::SOUND_HDIAG9, S::SOUND_HDIAG10, S::SOUND_HDIAG11};
+const Ids SIX{S::SOUND_TAKECALL, S::SOUND_LAUGH, S::SOUND_WRITE,
+              S::SOUND_EAT,      S::SOUND_DRINK, S::SOUND_YUMMY};
+const Ids PRAISE{S::SOUND_HDIAG1, S::SOUND_HDIAG2,  S::SOUND_HDIAG3, S::SOUND_HDIAG4,
+                 S::SOUND_HDIAG5, S::SOUND_HDIAG6,  S::SOUND_HDIAG7, S::SOUND_HDIAG8,
+                 S::SOUND_HDIAG9, S::SOUND_HDIAG10, S::SOUND_HDIAG11};
 const Ids ASKING{S::SOUND_DIAG1, S::SOUND_DIAG2, S::SOUND_DIAG3, S::SOUND_DIAG4, S::SOUND_DIAG5};
 
 struct StopRow {
@@ -55,7 +64,8 @@ class StopListTest : public HeroineTest {
  protected:
   // Every line of the screen and a few other sounds playing, then the figure arrives at `label`
   // from `from`; returns the screen's lines still sounding.
-  Ids arrive(Tolly_Dressup& figure, const std::vector<int>& lines, const std::string& from, const std::string& label) {
+  Ids arrive(Tolly_Dressup& figure, const std::vector<int>& lines, const std::string& from,
+             const std::string& label) {
     figure.gotoAndStop(from);
     for (int id : lines) hubSounds().playSound(id);
     for (int id : OTHER_SOUNDS) hubSounds().playSound(id);
@@ -109,7 +119,8 @@ TEST_F(StopListTest, FloorPosesStopTheFloorsLinesButTheirOwn) {
   auto figure = show<Mc_TYstandinggameplay>(makeScreen(Owner::Floor));
   for (const StopRow& row : rows) {
     std::string from = std::string(row.label) == "blank" ? "normal" : "blank";
-    EXPECT_EQ(names(arrive(*figure, FLOOR_LINES, from, row.label)), names(row.keepsSounding)) << row.label;
+    EXPECT_EQ(names(arrive(*figure, FLOOR_LINES, from, row.label)), names(row.keepsSounding))
+        << row.label;
   }
 }
 
@@ -131,7 +142,8 @@ TEST_F(StopListTest, DressupPosesStopTheDressupsLinesButTheirOwn) {
   auto figure = show<Vezu>(makeScreen(Owner::Dressup));
   for (const StopRow& row : rows) {
     std::string from = std::string(row.label) == "talk" ? "talk1" : "talk";
-    EXPECT_EQ(names(arrive(*figure, DRESSUP_LINES, from, row.label)), names(row.keepsSounding)) << row.label;
+    EXPECT_EQ(names(arrive(*figure, DRESSUP_LINES, from, row.label)), names(row.keepsSounding))
+        << row.label;
   }
 }
 

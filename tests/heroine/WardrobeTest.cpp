@@ -20,16 +20,25 @@ struct Row {
   std::array<const char*, SLOT_COUNT> symbols;
 };
 const Row SAMPLE_ROWS[] = {
-    {"defaultDress", {"DefaultDocDress", "DocArm1", "DocArm1", "DocHand1", "DocHand1", "DefaultThigh", "DefaultThigh",
-                      "DefaultLeg", "DefaultLeg", "DefaultShoe", "DefaultShoe", "DefaultHair", "DefaultOutfit"}},
-    {"docDress7", {"DocDress7", "DocArm1", "DocArm1", "DefaultHand", "DefaultHand", "DefaultThigh", "DefaultThigh",
-                   "DefaultLeg", "DefaultLeg", "DocShoe1", "DocShoe1", "DefaultHair", "DefaultOutfit"}},
-    {"docDress10", {"DocDress10", "DocArm1", "DocArm1", "DefaultHand", "DefaultHand", "DocThigh10", "DocThigh10",
-                    "DocLeg10", "DocLeg10", "DocShoe1", "DocShoe1", "DefaultHair", "DefaultOutfit"}},
-    {"fancyDress5", {"FancyDress5", "DefaultArm", "DefaultArm", "FancyHand5", "FancyHand5", "DefaultThigh",
-                     "DefaultThigh", "DefaultLeg", "DefaultLeg", "FancyShoe5", "FancyShoe5", "FancyHair5", "FancyOutfit3"}},
-    {"fancyDress8", {"FancyDress8", "FancyArm8", "FancyArm8", "FancyHand8", "FancyHand8", "DefaultThigh",
-                     "DefaultThigh", "FancyLeg7", "FancyLeg7", "FancyShoe8", "FancyShoe8", "FancyHair8", "FancyOutfit8"}},
+    {"defaultDress",
+     {"DefaultDocDress", "DocArm1", "DocArm1", "DocHand1", "DocHand1", "DefaultThigh",
+      "DefaultThigh", "DefaultLeg", "DefaultLeg", "DefaultShoe", "DefaultShoe", "DefaultHair",
+      "DefaultOutfit"}},
+    {"docDress7",
+     {"DocDress7", "DocArm1", "DocArm1", "DefaultHand", "DefaultHand", "DefaultThigh",
+      "DefaultThigh", "DefaultLeg", "DefaultLeg", "DocShoe1", "DocShoe1", "DefaultHair",
+      "DefaultOutfit"}},
+    {"docDress10",
+     {"DocDress10", "DocArm1", "DocArm1", "DefaultHand", "DefaultHand", "DocThigh10", "DocThigh10",
+      "DocLeg10", "DocLeg10", "DocShoe1", "DocShoe1", "DefaultHair", "DefaultOutfit"}},
+    {"fancyDress5",
+     {"FancyDress5", "DefaultArm", "DefaultArm", "FancyHand5", "FancyHand5", "DefaultThigh",
+      "DefaultThigh", "DefaultLeg", "DefaultLeg", "FancyShoe5", "FancyShoe5", "FancyHair5",
+      "FancyOutfit3"}},
+    {"fancyDress8",
+     {"FancyDress8", "FancyArm8", "FancyArm8", "FancyHand8", "FancyHand8", "DefaultThigh",
+      "DefaultThigh", "FancyLeg7", "FancyLeg7", "FancyShoe8", "FancyShoe8", "FancyHair8",
+      "FancyOutfit8"}},
 };
 
 class WardrobeTest : public HeroineTest {};
@@ -66,7 +75,8 @@ TEST_F(WardrobeTest, AFigureMakes293PiecesOfItsOwn) {
   auto dressUp = rt::make<Vezu>();
   std::set<const WardrobePiece*> seen;
   std::set<std::string> names;
-  for (const auto& figure : {std::static_pointer_cast<Tolly_Dressup>(tolly1), std::static_pointer_cast<Tolly_Dressup>(tolly2),
+  for (const auto& figure : {std::static_pointer_cast<Tolly_Dressup>(tolly1),
+                             std::static_pointer_cast<Tolly_Dressup>(tolly2),
                              std::static_pointer_cast<Tolly_Dressup>(dressUp)}) {
     ASSERT_EQ(figure->pieces().size(), 293u);
     names.clear();
@@ -86,8 +96,8 @@ TEST_F(WardrobeTest, AFigureMakes293PiecesOfItsOwn) {
 
 TEST_F(WardrobeTest, NamesOfNoPieceFindNothing) {
   auto figure = rt::make<Mc_TYstandinggameplay>();
-  for (const char* name : {"", "null", "cap0", "cap11", "cap01", "mask", "docDress11", "LarmfancyDress0", "Larm",
-                           "tool2", "LarmLarmdocDress1", "armdocDress1"})
+  for (const char* name : {"", "null", "cap0", "cap11", "cap01", "mask", "docDress11",
+                           "LarmfancyDress0", "Larm", "tool2", "LarmLarmdocDress1", "armdocDress1"})
     EXPECT_FALSE(figure->piece(name)) << name;
 }
 
@@ -101,7 +111,8 @@ TEST_F(WardrobeTest, TwoFloorFiguresNeverTakeEachOthersPieces) {
   tolly1->addNewDress();
   for (const auto& figure : {tolly1, tolly2})
     for (const auto& name : piecesIn(*figure->intolly()))
-      EXPECT_TRUE(figure->intolly()->contains(figure->piece(name).get())) << name << " is not the figure's own";
+      EXPECT_TRUE(figure->intolly()->contains(figure->piece(name).get()))
+          << name << " is not the figure's own";
   EXPECT_EQ(piecesIn(*tolly1->intolly()).size(), 15u);
   EXPECT_EQ(piecesIn(*tolly2->intolly()).size(), 15u);
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "store_fixture.hpp"
 
@@ -222,6 +223,77 @@ TEST_F(StoreTest, ASaveStaysAsLargeAsItsContents) {
   for (int n = 0; n < 20; ++n)
     contents += nlohmann::json({{"type", "int"}, {"value", n}}).dump().size() + 8;
   EXPECT_LT(text.size(), 2 * contents) << text;
+}
+
+}  // namespace
+
+namespace {
+
+// A save with every kind of value, escapes, and members of a later version.
+constexpr const char* SAMPLE_SAVE = R"({
+  "format": 1,
+  "writtenBy": {"v": [1, 2.5, -3e2], "on": null},
+  "values": {
+    "gameCurrentLevel": {"type": "int", "value": 3},
+    "gameStatus": {"type": "bool", "value": true},
+    "gameDress": {"type": "text", "value": "a \"b\" \\ \u00e9\n"},
+    "gameRabbit": {"type": "notext"},
+    "gamePos": {"type": "numbers", "value": [1, 4.5, "inf"]},
+    "gameUp": {"type": "texts", "value": ["dustbin", "mobile"]},
+    "later": {"type": "colour", "value": {"r": 1, "g": [0, false]}}
+  }
+})";
+
+// A text damaged in one or two places: a byte changed, dropped or added.
+std::string damaged(std::string text, std::mt19937& random) {
+  static constexpr std::string_view alphabet = "{}[],:\"\\-+.eE0123456789tfnul \n";
+  std::uniform_int_distribution<int> changes(1, 2), kind(0, 2);
+  std::uniform_int_distribution<std::size_t> letter(0, alphabet.size() - 1);
+  for (int n = changes(random); n > 0; --n) {
+    const std::size_t at = std::uniform_int_distribution<std::size_t>(0, text.size() - 1)(random);
+    switch (kind(random)) {
+      case 0: text[at] = alphabet[letter(random)]; break;
+      case 1: text.erase(at, 1); break;
+      default: text.insert(at, 1, alphabet[letter(random)]);
+    }
+  }
+  return text;
+}
+
+// Whatever a strict JSON reader takes for a save, the store reads as the same save, and what it
+// rejects is set aside, except where the damage lies inside one value that is then kept unread.
+TEST_F(StoreTest, ADamagedSaveReadsAsAStrictReaderReadsIt) {
+  std::mt19937 random(20240501);
+  for (int round = 0; round < 1000; ++round) {
+    const std::string text = damaged(SAMPLE_SAVE, random);
+    SCOPED_TRACE(text);
+    for (const auto& item : fs::directory_iterator(folder_.path())) fs::remove_all(item.path());
+    writeFile(file(), text);
+    std::string said;
+    const auto object = reopenQuietly(said);
+    const bool setAside = fs::exists(folder_ / "420.json.corrupt");
+
+    nlohmann::json strict;
+    try {
+      strict = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+      // A number beyond a double, or a lone half of a surrogate pair, costs one value only.
+      const bool oneValue =
+          e.id == 406 || std::string(e.what()).find("surrogate") != std::string::npos;
+      EXPECT_TRUE(oneValue || setAside) << e.what();
+      continue;
+    }
+    const bool isSave =
+        strict.is_object() && strict.contains("values") && strict["values"].is_object();
+    ASSERT_EQ(setAside, !isSave) << said;
+    if (!isSave) continue;
+
+    // The same save written plainly reads the same.
+    writeFile(file("plain"), strict.dump());
+    const auto plain = reopen("plain");
+    ASSERT_EQ(object->keys(), plain->keys());
+    for (const auto& key : plain->keys()) EXPECT_EQ(object->get(key), plain->get(key)) << key;
+  }
 }
 
 }  // namespace

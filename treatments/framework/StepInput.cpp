@@ -38,7 +38,7 @@ bool TreatmentStep::refusedByMark(const std::string& name) const {
 void TreatmentStep::onDown(rt::MouseEvent& event) {
   if (!inputOn_ || !event.target) return;
   str = event.target->name;
-  parentMC = event.target->parent() ? event.target->parent()->self() : nullptr;
+  parentMC = event.target->parent() ? event.target->parent()->self() : std::shared_ptr<rt::DisplayObject>{};
   if (!dragObject) pressButtons(str);
   if (!inputOn_) return;  // Next, Yes or Replay: this scene is done
   clickActivity(str);
@@ -101,7 +101,8 @@ void TreatmentStep::attachDragObject() {
   auto twin = clip(tool && !tool->twin.empty() ? tool->twin : "D" + str);
   if (!twin) return;
   std::shared_ptr<rt::Clip> icon;
-  if (auto* box = dynamic_cast<rt::Container*>(parentMC.get()))
+  auto pressedIn = parentMC.lock();
+  if (auto* box = dynamic_cast<rt::Container*>(pressedIn.get()))
     icon = std::dynamic_pointer_cast<rt::Clip>(box->getChildByName(str));
   else
     icon = clip(str);

@@ -228,7 +228,7 @@ class TreatmentStep : public rt::Clip {
   std::shared_ptr<rt::Clip> dragObject;
   std::shared_ptr<rt::Clip> targetObject;
   std::string str{};
-  std::shared_ptr<rt::DisplayObject> parentMC;
+  std::weak_ptr<rt::DisplayObject> parentMC;  // weak: it is often the scene itself
   std::string strng{};
   std::string currentObject{};
   bool canGlow = false;

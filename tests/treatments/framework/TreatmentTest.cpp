@@ -122,4 +122,14 @@ int TreatmentTest::plays(const std::string& sound) const {
   return rec.count(rt::SoundLogEntry::Kind::Play, sound);
 }
 
+double TreatmentTest::lastVolume(const std::string& sound) const {
+  double v = -1;
+  auto& log = dynamic_cast<rt::SoundRecorder&>(*stage->services().sound).log;
+  for (const auto& e : log)
+    if (e.sound == sound &&
+        (e.kind == rt::SoundLogEntry::Kind::Play || e.kind == rt::SoundLogEntry::Kind::Volume))
+      v = e.volume;
+  return v;
+}
+
 }  // namespace treatment_testing

@@ -44,6 +44,8 @@ class TreatmentTest : public testing_support::StageTest {
 
   rt::SoundRecorder& recorder();
   int plays(const std::string& sound) const;
+  // The volume the sound's last play or volume change left it at (-1 when it never played).
+  double lastVolume(const std::string& sound) const;
 
   std::shared_ptr<SWCClass> shell;
   std::filesystem::path scratch;

@@ -1,0 +1,109 @@
+// The idle prompt, the writing pad and its checklist, and the patient's reaction.
+
+#include <gtest/gtest.h>
+
+#include "treatments/framework/TreatmentTest.hpp"
+
+namespace treatment_testing {
+namespace {
+
+TEST_F(TreatmentTest, ThePromptComesEvery150FramesWithTheVoicesInTurnAndEveryFourthSilent) {
+  showTreatment();
+  auto s = step();
+  s->promptOn();
+  recorder().clear();
+  const std::string voices[] = {"TollyS1_FKT", "TollyS2_FKT", "TollyS3_FKT"};
+  auto heard = [&] {
+    int n = 0;
+    for (const auto& v : voices) n += plays(v);
+    return n;
+  };
+  driver.wait(150);
+  EXPECT_EQ(heard(), 0);
+  driver.wait(1);
+  EXPECT_EQ(plays("TollyS1_FKT"), 1) << "the first prompt comes on the 151st frame";
+  EXPECT_EQ(clip("writingPad")->currentFrame(), 3);
+  driver.wait(150);
+  EXPECT_EQ(plays("TollyS2_FKT"), 1);
+  driver.wait(150);
+  EXPECT_EQ(plays("TollyS3_FKT"), 1);
+  driver.wait(150);
+  EXPECT_EQ(heard(), 3) << "the fourth prompt is silent while the list refills";
+  driver.wait(150);
+  EXPECT_EQ(plays("TollyS1_FKT"), 2);
+}
+
+TEST_F(TreatmentTest, WhileThePromptIsOffThePadRestsAndAStarCutsTheVoice) {
+  showTreatment();
+  auto s = step();
+  s->promptOff();
+  s->playStarAnim();
+  driver.wait(1);
+  EXPECT_EQ(clip("writingPad")->currentFrame(), 1) << "held at rest on every frame";
+  s->settings.padRest = PadRest::OnlyPrompt;
+  s->playStarAnim();
+  driver.wait(1);
+  EXPECT_EQ(clip("writingPad")->currentFrame(), 2) << "only the prompt look is taken back";
+  s->playEffects("tollys1");
+  recorder().clear();
+  s->playStarAnim();
+  EXPECT_EQ(recorder().count(rt::SoundLogEntry::Kind::Stop, "TollyS1_FKT"), 1)
+      << "a star cuts a coaxing voice short";
+}
+
+TEST_F(TreatmentTest, ThePadOpensTheChecklistWhichCopiesOnlyTheChecksOfTheTrays) {
+  showTreatment();
+  auto s = step();
+  dropOnPatient("panel1.towel");
+  recorder().clear();
+  driver.tap("step.writingPad");
+  EXPECT_EQ(s->GameState_T, "writingPad");
+  EXPECT_EQ(plays("Popup_FKT"), 1);
+  EXPECT_EQ(s->getChildIndex(clip("checklistPanel").get()), s->numChildren() - 1);
+  EXPECT_EQ(clip("checklistPanel.inchkpanel.towelChk")->currentLabel(), "check");
+  EXPECT_EQ(clip("checklistPanel.inchkpanel.pillsChk")->currentLabel(), "blank")
+      << "blank and uncheck are not copied";
+  EXPECT_EQ(clip("panel2.pillsChk")->currentLabel(), "blank");
+  // Moves do nothing while the checklist is open.
+  pressOn("panel1.cotton");
+  ASSERT_TRUE(s->holding("Dcotton"));
+  const int before = s->rubCount;
+  moveTo("hitbody");
+  EXPECT_EQ(s->rubCount, before);
+  releaseOn("writingPad");
+  driver.until("step.checklistPanel", "label", "end", 10);
+  driver.tap("step.checklistPanel.btnChkClose");
+  EXPECT_EQ(s->GameState_T, "menu");
+  driver.until("step.checklistPanel", "frame", "1", 10);
+}
+
+TEST_F(TreatmentTest, AfterTheLastStarThePadOpensNothing) {
+  showTreatment();
+  finishAll();
+  driver.tap("step.writingPad");
+  EXPECT_NE(step()->GameState_T, "writingPad");
+  EXPECT_EQ(clip("checklistPanel")->currentFrame(), 1);
+}
+
+TEST_F(TreatmentTest, ThePatientReactsByItsPoseEveryReactionPeriod) {
+  showTreatment();
+  auto s = step();
+  s->responseTime = 0;
+  ASSERT_EQ(clip("dog")->currentLabel(), "sad");
+  driver.wait(150);
+  EXPECT_EQ(clip("dog")->currentLabel(), "sad");
+  driver.wait(1);
+  EXPECT_EQ(clip("dog")->currentLabel(), "tired");
+  recorder().clear();
+  driver.wait(150);
+  EXPECT_EQ(clip("dog")->currentLabel(), "sad");
+  EXPECT_EQ(plays("Sneeze_FKT"), 1);
+  // No reaction on the close-up frame.
+  s->gotoAndStop(2);
+  s->responseTime = 150;
+  driver.wait(1);
+  EXPECT_EQ(clip("dog")->currentLabel(), "sad");
+}
+
+}  // namespace
+}  // namespace treatment_testing

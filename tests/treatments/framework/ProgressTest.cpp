@@ -1,0 +1,97 @@
+// Progress: the trays' first marks, the tool star and its voices, the end delay, the glow cue.
+
+#include <gtest/gtest.h>
+
+#include "treatments/framework/TreatmentTest.hpp"
+
+namespace treatment_testing {
+namespace {
+
+TEST_F(TreatmentTest, TraysArriveOnceAndSetTheirFirstMarksAndACloseUpDoesNotResetThem) {
+  showTreatment();
+  EXPECT_EQ(clip("panel1")->currentLabel(), "end");
+  EXPECT_EQ(clip("panel2.pillsChk")->currentLabel(), "uncheck");
+  EXPECT_EQ(clip("panel1.towelChk")->currentLabel(), "blank");
+  dropOnPatient("panel1.towel");
+  ASSERT_EQ(clip("panel2.pillsChk")->currentLabel(), "blank");
+  driver.tap("step.panel2.lens");
+  driver.until("step.zoomPanel", "label", "end", 10);
+  driver.tap("step.zoomPanel.btnPanelClose");
+  EXPECT_EQ(step()->currentFrame(), 1);
+  EXPECT_EQ(clip("panel2.pillsChk")->currentLabel(), "blank") << "no mark goes back to uncheck";
+}
+
+TEST_F(TreatmentTest, EachStarBurstsAtItsMarkerWritesOnThePadAndCyclesThePraiseVoices) {
+  showTreatment();
+  auto s = step();
+  s->settings.starTotal = 10;  // keep playing past the fourth star
+  const std::string voices[] = {"TollyH1_FKT", "TollyH2_FKT", "TollyH3_FKT"};
+  std::vector<int> expected = {1, 1, 1, 0, 1};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    recorder().clear();
+    s->playStarAnim();
+    int voiced = 0;
+    for (const auto& v : voices) voiced += plays(v);
+    EXPECT_EQ(voiced, expected[i]) << "star " << i + 1;
+    EXPECT_EQ(plays("Star_FKT"), 1);
+  }
+  EXPECT_EQ(clip("starMc")->currentFrame(), 2);
+  EXPECT_EQ(clip("starMc")->x, s->child("hitstar")->x);
+  EXPECT_EQ(clip("writingPad")->currentFrame(), 2);
+  EXPECT_FALSE(s->busy);
+}
+
+TEST_F(TreatmentTest, TheReportComesOnTheThirtiethUnpausedFrameAfterTheLastStar) {
+  showTreatment();
+  auto s = step();
+  dropOnPatient("panel1.towel");
+  rubCotton();
+  dropOnPatient("panel2.pills");
+  driver.tap("step.panel2.lens");
+  driver.until("step.zoomPanel", "label", "end", 10);
+  driver.tap("step.zoomPanel.btnPanelClose");
+  // The last tool held while its star comes: the next frame lets it go.
+  pressOn("panel1.towel");
+  ASSERT_TRUE(s->dragObject);
+  s->finishTool("lens");
+  ASSERT_TRUE(s->endGame);
+  driver.wait(1);
+  EXPECT_FALSE(s->dragObject);
+  EXPECT_TRUE(clip("panel1.towel")->visible);
+  EXPECT_TRUE(s->isClickable);
+  driver.deactivate();
+  driver.wait(20);
+  EXPECT_EQ(s->timeCounter1, 1) << "paused frames do not count";
+  driver.activate();
+  while (s->timeCounter1 < 29) driver.wait(1);
+  EXPECT_EQ(clip("completePopup")->currentFrame(), 1);
+  driver.wait(1);
+  EXPECT_TRUE(FKT::statics.levelup);
+  EXPECT_GE(clip("completePopup")->currentFrame(), 2);
+  EXPECT_FALSE(s->bighand()->visible);
+  driver.wait(40);
+  EXPECT_EQ(s->timeCounter1, 30) << "the end delay ends once";
+}
+
+TEST_F(TreatmentTest, TheGlowCueRetriesUntilItDrawsAnUntreatedTargetThenGlowsIt) {
+  showTreatment();
+  auto s = step();
+  std::vector<std::shared_ptr<rt::DisplayObject>> targets = {s->child("dog"), s->child("hitstar")};
+  s->glowCues = {{.twin = "Dtowel",
+                  .targets = [&] { return targets; },
+                  .untreated = [](rt::DisplayObject& o) { return o.name == "hitstar"; }}};
+  s->loop.push_back(Block::GlowCountdown);
+  s->settings.glowOnPick = 5;
+  pressOn("panel1.towel");
+  for (int i = 0; i < 200 && !s->glowMc; ++i) driver.wait(1);
+  ASSERT_TRUE(s->glowMc);
+  EXPECT_EQ(s->glowMc->name, "hitstar");
+  EXPECT_EQ(s->glowMc->filters.size(), 1u);
+  EXPECT_FALSE(s->canGlow);
+  releaseOn("writingPad");
+  EXPECT_FALSE(s->glowMc) << "the glow leaves its target when the tool goes back";
+  EXPECT_TRUE(targets[1]->filters.empty());
+}
+
+}  // namespace
+}  // namespace treatment_testing
