@@ -61,8 +61,8 @@ class CLINIC_SHELL_API SWCClass : public rt::Clip {
 
   // ---- Loading modules ----
   std::shared_ptr<LoadedModule> loadedObject;  // the module shown, or none
-  bool isLoaded = false;                       // a load started, its module not removed since
-  std::string classname;                       // the class to create next
+  bool isLoaded = false;  // a load started, its module not removed since, and not failed
+  std::string classname;  // the class to create next
   std::unique_ptr<rt::ModuleLoader> myloader;
   std::shared_ptr<rt::Clip> curtain;     // the loading cover: frame 2 up, frame 1 down
   std::shared_ptr<rt::TextField> gtext;  // diagnostic texts only
@@ -109,8 +109,18 @@ class CLINIC_SHELL_API SWCClass : public rt::Clip {
   void removeGame();
   void setOSDefinitions();
   void reportLoadFailure(const std::string& detail);
+  // A load that failed, whatever the cause: `shown` in gtext, the cover saying so, no load
+  // under way, and the player's way out armed (the back key or a tap on the cover).
+  void failLoad(const std::string& shown);
+  // The way out of a failed load: back to the module that asked for it, else the title menu,
+  // else (the title menu itself failed) the exit question.
+  void goBackFromFailedLoad();
+  void onCoverClick(rt::MouseEvent& event);
 
   rt::Stage& stage_;
   std::filesystem::path moduleFolder_;
+  std::string requester_;  // the key of the module shown when the load now wanted was asked for
+  std::string shownKey_;   // the key of the module shown
+  bool loadFailed_ = false;
   bool dialogsStarted_ = false;
 };

@@ -2,6 +2,7 @@
 // module contract's order of calls.
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <unordered_set>
 
 #include "rt/stage.hpp"
@@ -32,6 +33,13 @@ void dropListenersInTree(const std::unordered_set<const void*>& owners, rt::Disp
     dropListenersInTree(owners, *child);
 }
 
+// The key that loads a document class ("YCT1" -> "ycattreatment1"), or empty.
+std::string keyOfClass(const std::string& className) {
+  for (const auto& row : MODULE_KEYS)
+    if (row.className == className) return std::string(row.key);
+  return {};
+}
+
 std::string errorText(std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
@@ -48,16 +56,22 @@ void SWCClass::initLoader() {
   myloader = std::make_unique<rt::ModuleLoader>(
       moduleFolder_, stage_.classes(),
       [stage = &stage_](std::function<void()> fn) { stage->post(std::move(fn)); });
+  if (curtain) curtain->addEventListener(rt::MouseEvent::CLICK, this, &SWCClass::onCoverClick);
 }
 
 void SWCClass::loadRequiredGame(const std::string& key) {
-  if (curtain) curtain->gotoAndStop(LoadingCurtain::UP);
-  if (loadedObject) removeGame();
+  // An unknown key is a fault of the module that sent it: refused before anything changes, so
+  // the player stays on the module shown.
   const auto row = findModuleKey(key);
   if (!row) {
-    std::fprintf(stderr, "no module has the key \"%s\"\n", key.c_str());
+    stage_.guarded("loadRequiredGame",
+                   [&] { throw std::invalid_argument("no module has the key \"" + key + "\""); });
     return;
   }
+  loadFailed_ = false;
+  if (curtain) curtain->gotoAndStop(LoadingCurtain::UP);
+  requester_ = loadedObject ? shownKey_ : std::string();
+  if (loadedObject) removeGame();
   GameState = std::string(row->gameState);
   loadSwf(moduleFileOf(row->className), std::string(row->className));
 }
@@ -109,21 +123,23 @@ void SWCClass::completeHandler() {
     }
   } catch (...) {
     // A document class that cannot be made leaves nothing to show: the load has failed.
-    const std::string text = errorText(std::current_exception());
-    if (gtext) gtext->text = text;
-    std::fprintf(stderr, "making %s failed: %s\n", classname.c_str(), text.c_str());
+    ioErrorHandler("making " + classname + " failed: " + errorText(std::current_exception()));
     return;
   }
   loadedObject = module;
+  shownKey_ = keyOfClass(classname);
   addChild(module);
   try {
     setOSDefinitions();
     module->Main();
   } catch (...) {
-    // The module stays shown; its error is the shell's diagnostic text.
+    // A half-started module is no module to play: it goes, its error is shown and reported,
+    // and the player has the way out of any failed load.
     const std::string text = errorText(std::current_exception());
-    if (gtext) gtext->text = text;
-    std::fprintf(stderr, "%s.Main: %s\n", classname.c_str(), text.c_str());
+    stage_.guarded("module start", [&] { throw std::runtime_error(classname + ".Main: " + text); });
+    removeGame();
+    failLoad(text);
+    return;
   }
   if (curtain) curtain->gotoAndStop(LoadingCurtain::DOWN);
 }
@@ -133,16 +149,41 @@ void SWCClass::reportLoadFailure(const std::string& detail) {
 }
 
 void SWCClass::ioErrorHandler(const std::string& detail) {
-  if (gtext) gtext->text = "load failed";
   reportLoadFailure(detail);
   // The game's top-level error report: kept with the stage's errors; the game goes on.
   stage_.guarded("module loader",
                  [] { throw std::runtime_error("Cannot load the specified file."); });
+  failLoad("load failed");
 }
 
 void SWCClass::securityErrorHandler(const std::string& detail) {
-  if (gtext) gtext->text = "secrity load failed";
   reportLoadFailure(detail);
+  stage_.guarded("module loader", [&] { throw std::runtime_error("refused: " + detail); });
+  failLoad("secrity load failed");
+}
+
+void SWCClass::failLoad(const std::string& shown) {
+  if (gtext) gtext->text = shown;
+  isLoaded = false;  // later requests load again
+  loadFailed_ = true;
+  if (curtain) curtain->gotoAndStop(LoadingCurtain::FAILED);
+}
+
+void SWCClass::goBackFromFailedLoad() {
+  loadFailed_ = false;
+  std::string back = requester_;
+  if (back.empty() || back == keyOfClass(classname)) back = "ClinovaIAP";
+  if (back == keyOfClass(classname)) {
+    // The title menu itself cannot be opened: nothing to go back to but leaving the game.
+    loadFailed_ = true;
+    closeGame();
+    return;
+  }
+  loadRequiredGame(back);
+}
+
+void SWCClass::onCoverClick(rt::MouseEvent&) {
+  if (loadFailed_) goBackFromFailedLoad();
 }
 
 void SWCClass::removeGame() {
@@ -174,6 +215,13 @@ void SWCClass::callUnPause() {
 }
 
 void SWCClass::onBackPressed(rt::KeyboardEvent& event) {
+  if (loadFailed_ && event.isBack()) {
+    // Whatever the module that asked left in canBackApp, the key is the way out.
+    event.preventDefault();
+    canBackApp = true;
+    goBackFromFailedLoad();
+    return;
+  }
   if (!canBackApp || !event.isBack()) return;
   event.preventDefault();
   auto shown = loadedObject;  // valid through a module switch its own handler may make

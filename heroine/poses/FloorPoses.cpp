@@ -57,7 +57,7 @@ TY_Hitly_372::TY_Hitly_372() : PoseClip(91, {.rightArm = 150, .lip = false}) {
   script(91, {halt, call<Floor>(&Floor::afterWelcome)});
 }
 
-TY_Eat_382::TY_Eat_382() : PoseClip(40, {.rightArm = 120, .lip = false}) {
+TY_Eat_382::TY_Eat_382() : PoseClip(40, {.rightArm = -150, .lip = false}) {
   place("hburg", framedPicture({{1, burgerLook("burger", 0xC77D32)},
                                 {2, burgerLook("burger, bitten", 0xC77D32)},
                                 {3, burgerLook("big burger", 0xE0A030)},
@@ -124,7 +124,7 @@ TY_Writing_403::TY_Writing_403() : PoseClip(45, {.rightArm = 70, .holds = "lette
 }
 
 TY_drinking_394::TY_drinking_394()
-    : PoseClip(23, {.rightArm = 140, .lip = false, .holds = "juice"}) {
+    : PoseClip(23, {.rightArm = -150, .lip = false, .holds = "juice"}) {
   script(4, {cue<Floor>("drink")});
   script(12, {cue<Floor>("yummy")});
   script(20, {stopSound(S::SOUND_DRINK)});
@@ -132,13 +132,13 @@ TY_drinking_394::TY_drinking_394()
 }
 
 TY_drinkingcoffe_399::TY_drinkingcoffe_399()
-    : PoseClip(33, {.rightArm = 140, .lip = false, .holds = "coffee"}) {
+    : PoseClip(33, {.rightArm = -150, .lip = false, .holds = "coffee"}) {
   script(5, {cue<Floor>("drink")});
   script(29, {stopSound(S::SOUND_DRINK)});
   script(33, {halt, propToFrame("coffeemachine", 1), call<Floor>(&Floor::afterExp)});
 }
 
-TY_phonerecive_360::TY_phonerecive_360() : PoseClip(77, {.rightArm = 150, .holds = "phone"}) {
+TY_phonerecive_360::TY_phonerecive_360() : PoseClip(77, {.rightArm = -165, .holds = "phone"}) {
   script(1, {mouth("normal")});
   script(4, {mouth("normal"), redress, stopSound(S::SOUND_RING)});
   script(7, {cue<Floor>("hi"), speaks, redress});
@@ -148,7 +148,7 @@ TY_phonerecive_360::TY_phonerecive_360() : PoseClip(77, {.rightArm = 150, .holds
   script(77, {halt, showProp("phone", "free"), call<Floor>(&Floor::afterExp)});
 }
 
-TY_phonerecive2_375::TY_phonerecive2_375() : PoseClip(75, {.rightArm = 150, .holds = "phone"}) {
+TY_phonerecive2_375::TY_phonerecive2_375() : PoseClip(75, {.rightArm = -165, .holds = "phone"}) {
   // Tolly sits at a desk of her own while she talks; the floor's desk and phone are hidden.
   place(
       "tollytable",
@@ -171,7 +171,7 @@ TY_phonerecive2_375::TY_phonerecive2_375() : PoseClip(75, {.rightArm = 150, .hol
 }
 
 TY_phonerecive2mo_379::TY_phonerecive2mo_379()
-    : PoseClip(72, {.rightArm = 150, .holds = "mobile"}) {
+    : PoseClip(72, {.rightArm = -165, .holds = "mobile"}) {
   script(1, {cue<Floor>("hi"), speaks, redress});
   script(25, {mouth("normal"), redress});
   script(27, {speaks, redress});

@@ -97,12 +97,6 @@ PoseClip::PoseClip(int totalFrames, PoseArt art) {
   if (art.rightGlove)
     place("pam2", made([glove] { return rt::make<TollyToolClip>(glove); }))
         .pos(rightHand.x, rightHand.y);
-  if (!art.holds.empty())
-    place("held", made([caption = art.holds] {
-            return still(
-                art::captioned(Look::round(art::box(46, 20), art::colour::gold), caption, 9));
-          }))
-        .pos(rightHand.x + 18, rightHand.y - 8);
   place("head", made([] {
           auto head = holder({anchor("tolly_hairs", 0, -20), anchor("tolly_cap", 0, -38)});
           head->look = Look::ellipse(art::box(58, 62), art::colour::skin);
@@ -130,6 +124,13 @@ PoseClip::PoseClip(int totalFrames, PoseArt art) {
             return busy;
           }))
         .pos(0, -82);
+  // A held prop shows in front of her.
+  if (!art.holds.empty())
+    place("held", made([caption = art.holds] {
+            return still(
+                art::captioned(Look::round(art::box(70, 20), art::colour::gold), caption, 9));
+          }))
+        .pos(rightHand.x + 26, rightHand.y - 8);
   place("tag", made([] {
           return still(art::captioned(Look::round({-48, 126, 96, 18}, art::colour::cream), "", 12));
         }));
@@ -147,8 +148,9 @@ void PoseClip::showPoseLabel(const std::string& label) {
 }
 
 void PoseClip::script(int frame, std::vector<Step> steps) {
-  action(frame, [this, steps = std::move(steps)] {
-    for (const Step& step : steps) step(*this);
+  // Shared, so that running the action (which copies it) does not copy the steps.
+  action(frame, [this, steps = std::make_shared<const std::vector<Step>>(std::move(steps))] {
+    for (const Step& step : *steps) step(*this);
   });
 }
 

@@ -74,7 +74,7 @@ TY_wowdrees_437::TY_wowdrees_437()
               }});
 }
 
-TY_phonetalk::TY_phonetalk() : PoseClip(1, {.rightArm = 150, .holds = "phone"}) {}
+TY_phonetalk::TY_phonetalk() : PoseClip(1, {.rightArm = -165, .holds = "phone"}) {}
 TY_normal1::TY_normal1() : PoseClip(1, {.leftArm = 5, .rightArm = 5}) {}
 TY_tool4::TY_tool4() : PoseClip(1, {.rightArm = 70, .holds = "tool4"}) {}
 TY_standing::TY_standing() : PoseClip(1) {}

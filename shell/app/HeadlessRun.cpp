@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kDefaultFrames = 250;  // ten seconds of play when nothing else is asked for
+constexpr int kRuntimeErrors = 3;    // the exit code of a run that recorded runtime errors
 
 }  // namespace
 
@@ -54,5 +55,12 @@ int runHeadless(const CommandLine& line, const std::filesystem::path& moduleFold
                 << ", gtext \"" << (shell->gtext ? shell->gtext->text : "") << "\"\n";
   }
   if (code == 0 && stage->application().exitRequested()) code = stage->application().exitCode();
+  // The player's window goes on after an error; a headless run is a check, and fails.
+  if (!stage->errors().empty()) {
+    std::cerr << "clinic: the run recorded " << stage->errors().size() << " runtime error"
+              << (stage->errors().size() == 1 ? "" : "s") << ":\n";
+    for (const auto& e : stage->errors()) std::cerr << "  " << e << "\n";
+    if (code == 0) code = kRuntimeErrors;
+  }
   return code;
 }

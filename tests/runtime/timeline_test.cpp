@@ -165,6 +165,7 @@ TEST_F(TimelineTest, RunawayGotosAreStoppedAndReported) {
   auto p = make<PingPong>();
   EXPECT_THROW(p->gotoAndStop(2), TimelineError);
   // Inside a tick the error is reported and the game goes on.
+  allowErrors();
   auto q = stage->addChild(make<PingPong>());
   driver.wait(2);
   EXPECT_FALSE(stage->errors().empty());

@@ -81,9 +81,13 @@ TEST_F(HeadlessRun, TheSmokeScriptReachesTheTitleMenu) {
 TEST_F(HeadlessRun, TheSmokeScriptShowsLoadFailedWithoutTheTitleMenusModule) {
   CommandLine line;
   line.script = std::filesystem::path(CLINIC_SCRIPTS_DIR) / "smoke.script";
-  EXPECT_EQ(run(line, "/nonexistent-module-folder"), 0) << err;
+  EXPECT_EQ(run(line, "/nonexistent-module-folder"), 3) << "a run with a runtime error fails";
   EXPECT_NE(out.find("text=\"load failed\""), std::string::npos) << out;
-  EXPECT_NE(err.find("Cannot load the specified file."), std::string::npos) << err;
+  EXPECT_NE(
+      err.find(
+          "the run recorded 1 runtime error:\n  module loader: Cannot load the specified file."),
+      std::string::npos)
+      << err;
 }
 
 TEST_F(HeadlessRun, AFailedExpectationStopsTheRunWithOneLine) {

@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 
 #include "shell/ShellTest.hpp"
+#include "shell/clips/LoadingCurtain.hpp"
 
 namespace shell_testing {
 namespace {
@@ -102,28 +104,6 @@ TEST_F(Loader, AModuleRemovedFromItsOwnFrameActionStaysValidUntilTheCallReturns)
                        "GamePlay.isLiftReturn true, ycathappy true, clockheartCollected 1"));
 }
 
-TEST_F(Loader, AMissingModuleFileShowsLoadFailedAndStopsLoadingForTheRun) {
-  startShell(folderIn(scratch, "empty"));
-  untilStartArmed();
-  testing::internal::CaptureStderr();
-  pressStart();
-  const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(gtext(), "load failed");
-  EXPECT_NE(err.find("Cannot load the specified file."), std::string::npos);
-  EXPECT_TRUE(stageReported(*stage, "Cannot load the specified file."));
-  EXPECT_TRUE(shell->isLoaded);
-  EXPECT_EQ(curtainFrame(), 1);  // the first load raised no cover, and none comes
-  driver.wait(5);
-  EXPECT_FALSE(stage->application().exitRequested());  // the game goes on
-
-  shell->loadRequiredGame("GamePlay");
-  driver.wait(2);
-  EXPECT_EQ(shown(), "");
-  EXPECT_EQ(gtext(), "load failed");
-  EXPECT_EQ(curtainFrame(), 2);  // up by the key, and it stays up
-  EXPECT_EQ(SWCClass::GameState, "gamePlay");
-}
-
 struct Refusal {
   const char* what;
   void (*prepare)(const std::filesystem::path& folder, const std::filesystem::path& scratch);
@@ -132,9 +112,11 @@ struct Refusal {
 
 class Refused : public ShellTest, public testing::WithParamInterface<Refusal> {};
 
-TEST_P(Refused, ARefusedModuleFileShowsSecrityLoadFailed) {
+TEST_P(Refused, ARefusedModuleFileShowsSecrityLoadFailedAndLeavesAWayOut) {
+  allowErrors();  // the refusal is reported
   auto folder = folderIn(scratch, "modules");
   GetParam().prepare(folder, scratch);
+  copyModule("GamePlay", folder);
   startShell(folder);
   untilStartArmed();
   testing::internal::CaptureStderr();
@@ -143,11 +125,19 @@ TEST_P(Refused, ARefusedModuleFileShowsSecrityLoadFailed) {
             std::string::npos);  // says which file, and why
   EXPECT_EQ(gtext(), "secrity load failed") << GetParam().what;
   EXPECT_EQ(shown(), "");
-  EXPECT_TRUE(shell->isLoaded);
+  EXPECT_EQ(curtainFrame(), LoadingCurtain::FAILED);
+  EXPECT_FALSE(shell->isLoaded);
   EXPECT_TRUE(moduleLog("ClinovaIAP").empty());
+  EXPECT_TRUE(stageReported(*stage, "refused"));
+  // The title menu itself failed: the way out is the exit question.
+  driver.back();
+  driver.wait(1);
+  ASSERT_EQ(dialogs().asked().size(), 1u);
+  // A later request loads again.
   shell->loadRequiredGame("GamePlay");
-  driver.wait(2);
-  EXPECT_EQ(shown(), "");
+  driver.wait(1);
+  EXPECT_EQ(shown(), "GamePlay");
+  EXPECT_EQ(curtainFrame(), LoadingCurtain::DOWN);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -169,52 +159,6 @@ INSTANTIATE_TEST_SUITE_P(
                             [](const std::filesystem::path& folder, const std::filesystem::path&) {
                               std::filesystem::create_directory(folder / "ClinovaIAP.so");
                             }}));
-
-TEST_F(Loader, AnErrorRaisedByMainIsShownInGtextAndTheModuleStaysShown) {
-  startShell();
-  toHub();
-  testing::internal::CaptureStderr();
-  driver.tap("btn_Broken");
-  driver.wait(1);
-  testing::internal::GetCapturedStderr();
-  EXPECT_EQ(shown(), "RT1");
-  EXPECT_EQ(gtext(), "RT1 could not start its scene");
-  EXPECT_EQ(curtainFrame(), 1);
-  EXPECT_EQ(SWCClass::GameState, "treatment");
-  // A shown module can still hand over: loading goes on.
-  shell->loadRequiredGame("GamePlay");
-  EXPECT_EQ(shown(), "GamePlay");
-}
-
-TEST_F(Loader, AClassThatIsNotADocumentClassIsAFailedLoad) {
-  startShell();
-  toHub();
-  testing::internal::CaptureStderr();
-  driver.tap("btn_NotModule");
-  driver.wait(1);
-  const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(shown(), "");
-  EXPECT_EQ(gtext(), "load failed");
-  EXPECT_NE(err.find("PT1"), std::string::npos);
-  EXPECT_TRUE(shell->isLoaded);
-}
-
-TEST_F(Loader, AKeyOutsideTheTableRemovesTheModuleAndLoadsNothing) {
-  startShell();
-  toHub();
-  testing::internal::CaptureStderr();
-  driver.tap("btn_Unknown");
-  testing::internal::GetCapturedStderr();
-  EXPECT_EQ(shown(), "");
-  EXPECT_EQ(SWCClass::GameState, "gamePlay");
-  EXPECT_EQ(curtainFrame(), 2);
-  EXPECT_FALSE(shell->isLoaded);
-  EXPECT_TRUE(contains(moduleLog("GamePlay"), "GamePlay.resetAll"));
-  driver.wait(3);
-  EXPECT_EQ(curtainFrame(), 2);
-  shell->loadRequiredGame("ClinovaIAP");  // a later key still works
-  EXPECT_EQ(shown(), "ClinovaIAP");
-}
 
 TEST_F(Loader, ARequestWhileAFileIsReadStartsNoSecondReadAndTheLaterKeyIsShown) {
   startShell();
@@ -255,6 +199,114 @@ TEST_F(Loader, SetPortalAndCallUnPauseReachTheModuleShownOrNothing) {
   shell->callUnPause();
   EXPECT_EQ(moduleLog("ClinovaIAP"),
             (std::vector<std::string>{"ClinovaIAP.setPortal APPS", "ClinovaIAP.unpauseGame"}));
+}
+
+// Every way a load fails leaves the player a way out: the back key, or a tap on the cover,
+// goes back to the module that asked (the hub here), and later loads work.
+struct FailedLoad {
+  const char* what;
+  const char* button;  // on the hub stand-in
+  const char* gtext;
+  const char* reported;
+  friend void PrintTo(const FailedLoad& f, std::ostream* os) { *os << f.what; }
+};
+
+class FailedLoads : public ShellTest, public testing::WithParamInterface<FailedLoad> {};
+
+TEST_P(FailedLoads, LeaveThePlayerAWayBackAndLaterLoadsWork) {
+  const FailedLoad& f = GetParam();
+  allowErrors();  // each failure is reported; checked below
+  startShell();
+  toHub();
+  testing::internal::CaptureStderr();
+  driver.tap(f.button);
+  driver.wait(1);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(shown(), "") << "nothing half-made stays shown";
+  EXPECT_EQ(gtext(), f.gtext);
+  EXPECT_EQ(curtainFrame(), LoadingCurtain::FAILED);
+  EXPECT_FALSE(shell->isLoaded);
+  EXPECT_TRUE(stageReported(*stage, f.reported)) << f.reported;
+  stage->clearErrors();
+
+  SWCClass::canBackApp = false;  // whatever the module that asked left there
+  driver.back();
+  ASSERT_EQ(shown(), "GamePlay") << "the back key goes back to the hub";
+  EXPECT_EQ(SWCClass::GameState, "gamePlay");
+  EXPECT_EQ(curtainFrame(), LoadingCurtain::DOWN);
+
+  driver.tap(f.button);
+  driver.wait(1);
+  ASSERT_EQ(curtainFrame(), LoadingCurtain::FAILED);
+  driver.tap("coverFailed");
+  EXPECT_EQ(shown(), "GamePlay") << "so does a tap on the cover";
+  stage->clearErrors();
+
+  driver.tap("btn_Treatment");
+  driver.wait(1);
+  EXPECT_EQ(shown(), "YCT1") << "a later load works";
+  EXPECT_TRUE(stage->errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, FailedLoads,
+    testing::Values(FailedLoad{"missing file", "btn_Missing", "load failed",
+                               "Cannot load the specified file."},
+                    FailedLoad{"Main throws", "btn_Broken", "RT1 could not start its scene",
+                               "RT1.Main: RT1 could not start its scene"},
+                    FailedLoad{"constructor throws", "btn_Throwing", "load failed",
+                               "Cannot load the specified file."},
+                    FailedLoad{"not a document class", "btn_NotModule", "load failed",
+                               "Cannot load the specified file."}),
+    [](const testing::TestParamInfo<FailedLoad>& info) {
+      std::string name;
+      for (const char* c = info.param.what; *c; ++c) name += std::isalnum(*c) ? *c : '_';
+      return name;
+    });
+
+TEST_F(Loader, AHalfStartedModuleIsClearedAndResetBeforeItGoes) {
+  allowErrors();
+  startShell();
+  toHub();
+  testing::internal::CaptureStderr();
+  driver.tap("btn_Broken");
+  driver.wait(1);
+  testing::internal::GetCapturedStderr();
+  const auto log = moduleLog("RT1");
+  EXPECT_TRUE(contains(log, "RT1.clearGraphics"));
+  EXPECT_TRUE(contains(log, "RT1.resetAll"));
+}
+
+TEST_F(Loader, TheTitleMenusFailedFirstLoadLeadsToTheExitQuestion) {
+  allowErrors();
+  startShell(folderIn(scratch, "empty"));
+  untilStartArmed();
+  testing::internal::CaptureStderr();
+  pressStart();
+  driver.wait(1);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("Cannot load the specified file."), std::string::npos);
+  EXPECT_EQ(gtext(), "load failed");
+  EXPECT_EQ(curtainFrame(), LoadingCurtain::FAILED) << "the cover says so, even on the first load";
+  driver.tap("coverFailed");
+  driver.wait(1);
+  ASSERT_EQ(dialogs().asked().size(), 1u);
+  EXPECT_FALSE(stage->application().exitRequested()) << "asked, not left";
+}
+
+TEST_F(Loader, AnUnknownKeyIsRefusedBeforeAnythingIsRemoved) {
+  allowErrors();
+  startShell();
+  toHub();
+  testing::internal::CaptureStderr();
+  driver.tap("btn_Unknown");
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(shown(), "GamePlay");
+  EXPECT_EQ(SWCClass::GameState, "gamePlay");
+  EXPECT_EQ(curtainFrame(), LoadingCurtain::DOWN);
+  EXPECT_TRUE(shell->isLoaded);
+  EXPECT_FALSE(contains(moduleLog("GamePlay"), "GamePlay.resetAll"));
+  EXPECT_TRUE(stageReported(*stage, "no module has the key \"nosuchkey\""));
 }
 
 }  // namespace

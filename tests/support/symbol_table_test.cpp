@@ -27,10 +27,8 @@ void constructAndTick(const std::function<void(rt::ClassRegistry&)>& registratio
     made.reset();
     stage->tick();
   }
-  std::string errors;
-  for (const auto& e : stage->errors()) errors += "\n  " + e;
-  EXPECT_TRUE(stage->errors().empty()) << name << " recorded errors:" << errors;
-  stage->clearErrors();
+  SCOPED_TRACE(name);
+  expectNoStageErrors(*stage);
 }
 
 std::string symbolCaseName(const testing::TestParamInfo<std::string>& info) {

@@ -82,6 +82,10 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   // Brings lazily built content up to date (timeline children of the first frame).
   virtual void ensureContent() const {}
 
+  // Taken off the stage and not back on it: its handlers, on whatever they are registered,
+  // are not called. An object that never was on the stage hears what it registered for.
+  bool hearsEvents() const override { return !offStage_; }
+
   // Empty for an object not held by a shared_ptr.
   std::shared_ptr<DisplayObject> self() { return weak_from_this().lock(); }
   std::shared_ptr<const DisplayObject> self() const { return weak_from_this().lock(); }
@@ -95,6 +99,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
 
  private:
   Container* parent_ = nullptr;
+  bool offStage_ = false;  // removed from the stage, not added again
   std::weak_ptr<DisplayObject> mask_;
   int maskedBy_ = 0;
 };

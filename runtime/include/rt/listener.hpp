@@ -24,6 +24,9 @@ class Listener {
   Listener& operator=(const Listener&) { return *this; }
   virtual ~Listener() = default;
   std::weak_ptr<const void> lifeToken() const { return life_; }
+  // False while the owner must hear nothing (a display object taken off the stage but still
+  // held somewhere): its handlers are skipped wherever they are registered.
+  virtual bool hearsEvents() const { return true; }
 
  private:
   std::shared_ptr<char> life_;
@@ -60,7 +63,7 @@ class EventDispatcher : public Listener {
   template <class T, class E>
   void addEventListener(std::string_view type, T* owner, void (T::*method)(E&)) {
     static_assert(std::is_base_of_v<Listener, T>, "listeners must derive from rt::Listener");
-    addHandler(type, owner->lifeToken(), HandlerKey::of(owner, method),
+    addHandler(type, owner, owner->lifeToken(), HandlerKey::of(owner, method),
                [owner, method](Event& e) { (owner->*method)(static_cast<E&>(e)); });
   }
   template <class T, class E>
@@ -70,7 +73,7 @@ class EventDispatcher : public Listener {
   // A handler that is not a method: identified by its owner and an id of the caller's choosing.
   void addEventListener(std::string_view type, const Listener* owner, std::string_view id,
                         Handler fn) {
-    addHandler(type, owner->lifeToken(), HandlerKey::named(owner, id), std::move(fn));
+    addHandler(type, owner, owner->lifeToken(), HandlerKey::named(owner, id), std::move(fn));
   }
   void removeEventListener(std::string_view type, const Listener* owner, std::string_view id) {
     removeHandler(type, HandlerKey::named(owner, id));
@@ -83,16 +86,21 @@ class EventDispatcher : public Listener {
 
   struct Registration {
     std::string type;
+    const Listener* listener;  // valid while `life` is
     std::weak_ptr<const void> life;
     HandlerKey key;
     std::shared_ptr<Handler> fn;
     std::uint64_t order;
   };
   const std::vector<Registration>& registrations() const { return registrations_; }
+  // The registration's owner lives and may hear events now.
+  static bool hears(const std::weak_ptr<const void>& life, const Listener* listener) {
+    return !life.expired() && listener->hearsEvents();
+  }
 
  private:
-  void addHandler(std::string_view type, std::weak_ptr<const void> life, HandlerKey key,
-                  Handler fn);
+  void addHandler(std::string_view type, const Listener* listener, std::weak_ptr<const void> life,
+                  HandlerKey key, Handler fn);
   void removeHandler(std::string_view type, const HandlerKey& key);
   std::vector<Registration> registrations_;
 };

@@ -67,7 +67,8 @@ class Stage : public Container {
   explicit Stage(Services services = {});
   ~Stage() override;
 
-  // The stage of this run. There is one at a time; the game reaches its services here.
+  // The stage of this run: the one ticking, else the newest alive; nullptr when none is. Never
+  // a destroyed one, whatever order stages are destroyed in.
   static Stage* current();
 
   Services& services() { return services_; }
@@ -165,7 +166,6 @@ class Stage : public Container {
   Point swipeStart_;
   std::uint64_t swipeStartFrame_ = 0;
   Orientation orientation_ = Orientation::Default;
-  Stage* previous_ = nullptr;
   std::vector<std::string> errors_;
   std::unique_ptr<ScratchFolder> scratch_;  // where the test back ends write
 };

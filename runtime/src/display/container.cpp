@@ -47,8 +47,11 @@ void Container::removeChildAt(int index) {
   bool wasOnStage = c->onStage();
   children_.erase(children_.begin() + index);
   c->parent_ = nullptr;
+  // Released into the stage it was on, which frees it at the end of its own tick.
+  Stage* s = stage();
   if (wasOnStage) c->onRemovedFromStage();
-  if (Stage* s = Stage::current()) s->release(std::move(c));
+  if (!s) s = Stage::current();
+  if (s) s->release(std::move(c));
 }
 
 void Container::removeChildren() {

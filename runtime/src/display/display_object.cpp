@@ -140,6 +140,7 @@ void DisplayObject::stopDrag() {
 }
 
 void DisplayObject::onAddedToStage() {
+  offStage_ = false;
   Event e(Event::ADDED_TO_STAGE);
   e.target = self();
   e.currentTarget = e.target;
@@ -151,6 +152,7 @@ void DisplayObject::onRemovedFromStage() {
   e.target = self();
   e.currentTarget = e.target;
   invokeHandlers(e);
+  offStage_ = true;  // after its own last word: from now on it hears nothing
 }
 
 double MouseEvent::localX() const {

@@ -18,6 +18,16 @@ namespace rt {
 
 namespace {
 Stage* currentStage = nullptr;
+// Every stage alive, oldest first: when the current one goes, the newest left takes its place,
+// whatever order stages are destroyed in.
+std::vector<Stage*>& liveStages() {
+  static std::vector<Stage*> stages;
+  return stages;
+}
+bool isLive(const Stage* s) {
+  const auto& all = liveStages();
+  return std::find(all.begin(), all.end(), s) != all.end();
+}
 
 // A swipe is a quick, mostly horizontal drag.
 constexpr double kSwipeMinDistance = 60;
@@ -73,7 +83,7 @@ Stage::Stage(Services services)
       tweens_(std::make_unique<Tweens>()),
       timers_(std::make_unique<Timers>()) {
   name = "stage";
-  previous_ = currentStage;
+  liveStages().push_back(this);
   currentStage = this;
   if (!services_.sound) services_.sound = std::make_unique<SoundRecorder>();
   // Whatever the caller left empty gets its test back end. The ones that write (store,
@@ -94,7 +104,8 @@ Stage::~Stage() {
   loader_.reset();
   services_ = Services{};
   scratch_.reset();
-  if (currentStage == this) currentStage = previous_;
+  std::erase(liveStages(), this);
+  if (currentStage == this) currentStage = liveStages().empty() ? nullptr : liveStages().back();
 }
 
 Stage* Stage::current() { return currentStage; }
@@ -312,17 +323,19 @@ void Stage::dispatchEnterFrame() {
     std::weak_ptr<DisplayObject> on;
     std::shared_ptr<EventDispatcher::Handler> fn;
     std::weak_ptr<const void> life;
+    const Listener* listener;
   };
   std::vector<Due> due;
   forEachOnStage(*this, [&](DisplayObject& o) {
     for (auto& r : o.registrations()) {
-      if (r.type == Event::ENTER_FRAME) due.push_back({r.order, o.weak_from_this(), r.fn, r.life});
+      if (r.type == Event::ENTER_FRAME)
+        due.push_back({r.order, o.weak_from_this(), r.fn, r.life, r.listener});
     }
   });
   std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.order < b.order; });
   for (auto& d : due) {
     auto on = d.on.lock();
-    if (!on || d.life.expired() || on->stage() != this) continue;
+    if (!on || !EventDispatcher::hears(d.life, d.listener) || on->stage() != this) continue;
     auto& regs = on->registrations();
     if (std::none_of(regs.begin(), regs.end(), [&](auto& r) { return r.fn == d.fn; })) continue;
     Event e(Event::ENTER_FRAME);
@@ -359,7 +372,8 @@ void Stage::tick() {
   // 6. What was removed during the tick is freed.
   ticking_ = false;
   collect();
-  currentStage = outer;
+  // A stage destroyed during this tick is not brought back.
+  currentStage = outer && isLive(outer) ? outer : this;
 }
 
 }  // namespace rt
