@@ -13,6 +13,27 @@
 # folder's test program, and tests/<same folder>/scripts/*.script are played headless by the
 # real game. Nothing else needs listing anywhere.
 
+# The build stamp: a digest of the headers modules are compiled against and of the compiler and
+# its settings. The runtime refuses a module whose stamp differs (rt/module_file.hpp), so a
+# module left over from another build is never loaded. Editing one of these headers configures
+# again, which gives the new stamp to the runtime and to every module.cpp.
+file(GLOB_RECURSE _clinic_stamped_headers CONFIGURE_DEPENDS
+     ${PROJECT_SOURCE_DIR}/runtime/include/*.hpp ${PROJECT_SOURCE_DIR}/shell/*.hpp)
+list(SORT _clinic_stamped_headers)
+set(_clinic_stamp_text "${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} ${CMAKE_BUILD_TYPE} sanitize=${CLINIC_SANITIZE}")
+foreach(header ${_clinic_stamped_headers})
+  file(SHA256 ${header} digest)
+  string(APPEND _clinic_stamp_text " ${digest}")
+endforeach()
+string(SHA256 _clinic_stamp_digest "${_clinic_stamp_text}")
+string(SUBSTRING ${_clinic_stamp_digest} 0 16 CLINIC_BUILD_STAMP)
+
+# Gives the build stamp to the sources that carry it (module.cpp files, the runtime's check).
+function(clinic_stamp_sources)
+  set_source_files_properties(${ARGN} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} PROPERTIES
+                              COMPILE_DEFINITIONS "CLINIC_BUILD_STAMP=\"${CLINIC_BUILD_STAMP}\"")
+endfunction()
+
 # The folder of a call, relative to the source tree: "menu", "treatments/ycat/YCT1".
 function(_clinic_relative_folder out)
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
@@ -87,12 +108,14 @@ endfunction()
 # The loadable library itself: named after its document class, placed in the module folder.
 function(_clinic_loadable_module name)
   add_library(${name} MODULE ${ARGN})
+  clinic_stamp_sources(${ARGN})
   target_link_libraries(${name} PRIVATE clinic_runtime)
   set_target_properties(${name} PROPERTIES
     PREFIX "" SUFFIX ".so"
     LIBRARY_OUTPUT_DIRECTORY ${CLINIC_MODULE_DIR}
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
-    BUILD_RPATH "$ORIGIN/..")
+    BUILD_RPATH "$ORIGIN/.." INSTALL_RPATH "$ORIGIN/..")
+  install(TARGETS ${name} LIBRARY DESTINATION ${CLINIC_INSTALL_DIR}/modules)
   set_property(GLOBAL APPEND PROPERTY CLINIC_MODULES ${name})
 endfunction()
 

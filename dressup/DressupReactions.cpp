@@ -10,8 +10,11 @@
 #include "hub/GamePlay.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
 #include "rt/stage.hpp"
+#include "shell/kit/ModuleSounds.hpp"
 
 namespace {
+using Sounds = ModuleSounds<GamePlay>;
+
 constexpr std::array<const char*, 2> STEP1_CUES{"giggle", "haha"};
 constexpr std::array<const char*, 2> STEP2_CUES{"helpdressup", "whatshouldiwear"};
 constexpr std::array<const char*, 3> ASKING_CUES{"douthink", "notthat", "wow"};
@@ -84,12 +87,9 @@ void Dressup_GamePlay::playRandomHappySound() {
 // ---- Pose reports ----
 
 void Dressup_GamePlay::afterExp() {
-  if (auto* sounds = GamePlay::statics.soundController.get()) {
-    using S = SoundController_GamePlay;
-    for (int id : {S::SOUND_WATCH, S::SOUND_LAUGH, S::SOUND_CLAP, S::SOUND_HAMMER,
-                   S::SOUND_INJECTION, S::SOUND_THERMOMETER, S::SOUND_SCISSOR})
-      sounds->stopSound(id);
-  }
+  for (int id : {Sounds::SOUND_WATCH, Sounds::SOUND_LAUGH, Sounds::SOUND_CLAP, Sounds::SOUND_HAMMER,
+                 Sounds::SOUND_INJECTION, Sounds::SOUND_THERMOMETER, Sounds::SOUND_SCISSOR})
+    Sounds::stop(id);
   pose("normal");
   responseTime = 0;
 }
@@ -173,11 +173,9 @@ void Dressup_GamePlay::setRandomDress() {
 // ---- Cue words ----
 
 void Dressup_GamePlay::playEffects(const std::string& cue) {
-  auto* sounds = GamePlay::statics.soundController.get();
-  if (auto id = dressup::playedSound(cue); id && sounds) sounds->playSound(*id);
+  if (auto id = dressup::playedSound(cue)) Sounds::play(*id);
 }
 
 void Dressup_GamePlay::stopEffects(const std::string& cue) {
-  auto* sounds = GamePlay::statics.soundController.get();
-  if (auto id = dressup::stoppedSound(cue); id && sounds) sounds->stopSound(*id);
+  if (auto id = dressup::stoppedSound(cue)) Sounds::stop(*id);
 }

@@ -15,8 +15,12 @@
 #include "rt/stage.hpp"
 #include "shell/SWCClass.hpp"
 #include "shell/art/Placeholder.hpp"
+#include "shell/kit/ModuleSounds.hpp"
+#include "shell/kit/TapTable.hpp"
 
 namespace {
+
+using Sounds = ModuleSounds<GamePlay>;
 
 // Where Tolly stands, between the two panels.
 constexpr double TOLLY_X = 400;
@@ -231,33 +235,39 @@ std::string Dressup_GamePlay::pressedName(const std::shared_ptr<rt::DisplayObjec
   return "tollyhit";  // anywhere else on her: a tap on Tolly
 }
 
+void Dressup_GamePlay::backButton() {
+  endGame = true;
+  Sounds::play(Sounds::SOUND_CLICK);
+  pose("thanks");
+  for (const char* name : {"panel1", "panel2", "iconPanel", "btnSnap", "btnRandom"})
+    if (auto c = child(name)) c->visible = false;
+  if (auto t = clip("tutorial")) t->gotoAndStop("blank");
+}
+
+void Dressup_GamePlay::closePanels() {
+  Sounds::play(Sounds::SOUND_CLICK);
+  for (const char* name : {"panel1", "panel2"})
+    if (auto p = clip(name)) p->gotoAndPlay("goback");
+  for (const char* name : {"panel1.inpanel", "panel2.inpanel"})
+    if (auto c = clip(name)) c->gotoAndStop(1);
+}
+
 void Dressup_GamePlay::onDown(rt::MouseEvent& event) {
+  // The snapshot's buttons (btnSnap, btnSnapClose, BtnSave, btnImgSave, BtnShare, BtnEmail)
+  // belong to the camera.
+  static const TapTable<Dressup_GamePlay> presses{
+      {"btnBack", &Dressup_GamePlay::backButton},
+      {"btnPanelClose1", &Dressup_GamePlay::closePanels},
+      {"btnPanelClose2", &Dressup_GamePlay::closePanels},
+      {"btnRandom",
+       [](Dressup_GamePlay& s) {
+         Sounds::play(Sounds::SOUND_CLICK);
+         s.setRandomDress();
+       }},
+  };
   str = pressedName(event.target);
   parentMC = event.target ? event.target->parent() : nullptr;
-  auto* sounds = GamePlay::statics.soundController.get();
-  auto click = [sounds] {
-    if (sounds) sounds->playSound(SoundController_GamePlay::SOUND_CLICK);
-  };
-
-  if (str == "btnBack") {
-    endGame = true;
-    click();
-    pose("thanks");
-    for (const char* name : {"panel1", "panel2", "iconPanel", "btnSnap", "btnRandom"})
-      if (auto c = child(name)) c->visible = false;
-    if (auto t = clip("tutorial")) t->gotoAndStop("blank");
-  } else if (str == "btnPanelClose1" || str == "btnPanelClose2") {
-    click();
-    for (const char* name : {"panel1", "panel2"})
-      if (auto p = clip(name)) p->gotoAndPlay("goback");
-    for (const char* name : {"panel1.inpanel", "panel2.inpanel"})
-      if (auto c = clip(name)) c->gotoAndStop(1);
-  } else if (str == "btnRandom") {
-    click();
-    setRandomDress();
-  }
-  // The snapshot's buttons (btnSnap, btnSnapClose, BtnSave, btnImgSave, BtnShare, BtnEmail) belong
-  // to the camera.
+  presses.run(*this, str);
 
   clickActivity(str);
   attachDragObject();

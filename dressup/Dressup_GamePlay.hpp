@@ -117,6 +117,10 @@ class Dressup_GamePlay : public rt::Clip, public DressupTollyOwner {
   // The figure loses a worn item's mark and icon look, if its category is on show.
   void unmarkIcon(const std::string& item);
   void showButtonsAfterTutorial();
+  // The back button: Tolly thanks the player, the panels and buttons go (btnBack stays).
+  void backButton();
+  // Either close button: both panels leave, their contents empty at once.
+  void closePanels();
   // Tolly, when the drag image being released lies over her; none when the drop does not count.
   std::shared_ptr<Tolly_Dressup> dropTarget() const;
   // The end of every drop that counts: re-dressed, marked, the star, the drag put away, saved.

@@ -52,9 +52,7 @@ Tolly_Dressup::Tolly_Dressup(HitArea hitArea) : hitArea_(hitArea) {
   setInitState();
 }
 
-std::shared_ptr<rt::Container> Tolly_Dressup::intolly() const {
-  return childAs<rt::Container>("intolly");
-}
+std::shared_ptr<rt::Clip> Tolly_Dressup::intolly() const { return childAs<rt::Clip>("intolly"); }
 std::shared_ptr<rt::DisplayObject> Tolly_Dressup::tollyhit() const { return child("tollyhit"); }
 
 std::shared_ptr<WardrobePiece> Tolly_Dressup::piece(std::string_view name) const {

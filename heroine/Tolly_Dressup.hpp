@@ -41,8 +41,9 @@ class Tolly_Dressup : public rt::Clip {
   void removePreviousMask();
   void removePreviousTool();
 
-  // The pose clip shown, or none (a frame without a pose, a figure without frames).
-  std::shared_ptr<rt::Container> intolly() const;
+  // The pose clip shown, or none (a frame without a pose, a figure without frames). To replay
+  // the pose shown, restart it: intolly()->gotoAndPlay(1).
+  std::shared_ptr<rt::Clip> intolly() const;
   std::shared_ptr<rt::DisplayObject> tollyhit() const;
 
   // A piece by its name: "docDress3" (the body slot), "LarmdocDress3", "hairdefaultDress",

@@ -57,6 +57,14 @@ class ToolIcon : public dressup::ItemIcon {
  public:
   ToolIcon() : dressup::ItemIcon({"tool" + std::to_string(N)}, "hit") {}
 };
+// The ten tools' icons by their class names.
+using Mc_tool1_Dressup = ToolIcon<1>;
 using handdd_631 = ToolIcon<2>;  // the gloves
+using Mc_tool3_Dressup = ToolIcon<3>;
+using Mc_tool4_Dressup = ToolIcon<4>;
+using Mc_tool5_Dressup = ToolIcon<5>;
+using Mc_tool6_Dressup = ToolIcon<6>;
+using Mc_tool7_Dressup = ToolIcon<7>;
 using doll_620 = ToolIcon<8>;
+using Mc_tool9_Dressup = ToolIcon<9>;
 using siser_622 = ToolIcon<10>;  // the scissors

@@ -15,10 +15,11 @@ rt::Factory made() {
 }
 
 rt::Factory toolIconOf(int number) {
-  static const rt::Factory icons[] = {made<ToolIcon<1>>(), made<handdd_631>(),  made<ToolIcon<3>>(),
-                                      made<ToolIcon<4>>(), made<ToolIcon<5>>(), made<ToolIcon<6>>(),
-                                      made<ToolIcon<7>>(), made<doll_620>(),    made<ToolIcon<9>>(),
-                                      made<siser_622>()};
+  static const rt::Factory icons[] = {made<Mc_tool1_Dressup>(), made<handdd_631>(),
+                                      made<Mc_tool3_Dressup>(), made<Mc_tool4_Dressup>(),
+                                      made<Mc_tool5_Dressup>(), made<Mc_tool6_Dressup>(),
+                                      made<Mc_tool7_Dressup>(), made<doll_620>(),
+                                      made<Mc_tool9_Dressup>(), made<siser_622>()};
   return icons[number - 1];
 }
 

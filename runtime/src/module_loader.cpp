@@ -9,6 +9,8 @@
 #include <exception>
 #include <memory>
 
+#include "rt/module_file.hpp"
+
 namespace rt {
 namespace {
 
@@ -84,6 +86,15 @@ Outcome readModule(const std::filesystem::path& folder, const std::string& name,
   if (ec) return {LoadOutcome::ReadFailed, file.string() + ": " + ec.message()};
   if (::access(canonicalFile.c_str(), R_OK) != 0)
     return {LoadOutcome::ReadFailed, file.string() + ": " + std::strerror(errno)};
+
+  // Nothing of the file runs before it is known to be a whole module of this build.
+  const ModuleFileCheck check =
+      checkModuleFile(canonicalFile, "clinic_module_register", "clinic_module_stamp");
+  if (!check.problem.empty()) return {LoadOutcome::ReadFailed, check.problem};
+  if (check.stamp != buildStamp())
+    return {LoadOutcome::Refused, file.string() + " was built against another build of the game (" +
+                                      check.stamp + ", this game " + std::string(buildStamp()) +
+                                      "): build it again"};
 
   ::dlerror();
   void* handle = ::dlopen(canonicalFile.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -147,3 +147,18 @@ TEST_F(PoseCallbackTest, EatingShowsTheBurgerOfThePass) {
     stage->removeChild(screen);
   }
 }
+
+TEST_F(PoseCallbackTest, ARestartedTalkStartsOverAndEndsOnce) {
+  auto screen = makeScreen(Owner::Dressup);
+  auto tolly = show<Vezu>(screen);
+  tolly->gotoAndStop("talk1");
+  ticks(30);
+  auto pose = tolly->intolly();
+  tolly->gotoAndStop("talk1");
+  EXPECT_EQ(pose->currentFrame(), 30) << "a move to the label shown does not replay it";
+  pose->gotoAndPlay(1);  // the dress-up's own restart
+  ticks(68);
+  EXPECT_TRUE(logOf(*screen).calls.empty());
+  ticks(1);
+  EXPECT_EQ(logOf(*screen).calls, Calls{"afterExp"});
+}

@@ -39,7 +39,7 @@ const char* outcomeName(LoadOutcome o) {
 class ModuleLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"fixture_module", "fixture_not_a_module"})
+    for (const char* name : {"fixture_module", "fixture_not_a_module", "fixture_stale_module"})
       ASSERT_TRUE(fs::exists(fixtureLibrary(name)))
           << fixtureLibrary(name) << " is missing: build the fixtures";
     fs::create_directories(modules_);
@@ -157,6 +157,43 @@ const BadModule badModules[] = {
        static_cast<BadModuleTest&>(t).install("fixture_not_a_module", f);
      },
      LoadOutcome::ReadFailed, "clinic_module_register"},
+    {"stale_build",
+     [](ModuleLoaderTest& t, const fs::path& f) {
+       static_cast<BadModuleTest&>(t).install("fixture_stale_module", f);
+     },
+     LoadOutcome::Refused, "built against another build of the game"},
+    {"cut_to_its_header",
+     [](ModuleLoaderTest& t, const fs::path& f) {
+       static_cast<BadModuleTest&>(t).install("fixture_module", f);
+       fs::resize_file(f, 64);
+     },
+     LoadOutcome::ReadFailed, "cut short"},
+    {"cut_in_half",
+     [](ModuleLoaderTest& t, const fs::path& f) {
+       static_cast<BadModuleTest&>(t).install("fixture_module", f);
+       fs::resize_file(f, fs::file_size(f) / 2);
+     },
+     LoadOutcome::ReadFailed, "cut short"},
+    {"missing_its_last_byte",
+     [](ModuleLoaderTest& t, const fs::path& f) {
+       static_cast<BadModuleTest&>(t).install("fixture_module", f);
+       fs::resize_file(f, fs::file_size(f) - 1);
+     },
+     LoadOutcome::ReadFailed, "cut short"},
+    {"cut_to_nothing",
+     [](ModuleLoaderTest& t, const fs::path& f) {
+       static_cast<BadModuleTest&>(t).install("fixture_module", f);
+       fs::resize_file(f, 0);
+     },
+     LoadOutcome::ReadFailed, "not a shared library"},
+    {"for_another_machine",
+     [](ModuleLoaderTest& t, const fs::path& f) {
+       static_cast<BadModuleTest&>(t).install("fixture_module", f);
+       std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
+       io.seekp(18);  // e_machine
+       io.write("\xEF\xBE", 2);
+     },
+     LoadOutcome::ReadFailed, "another kind of machine"},
     {"world_writable",
      [](ModuleLoaderTest& t, const fs::path& f) {
        static_cast<BadModuleTest&>(t).install("fixture_module", f, fs::perms(0757));

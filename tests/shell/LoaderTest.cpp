@@ -309,5 +309,25 @@ TEST_F(Loader, AnUnknownKeyIsRefusedBeforeAnythingIsRemoved) {
   EXPECT_TRUE(stageReported(*stage, "no module has the key \"nosuchkey\""));
 }
 
+TEST_F(Loader, AModuleFileCutShortIsAFailedLoadWithTheWayBack) {
+  allowErrors();
+  auto folder = folderIn(scratch, "modules");
+  copyModule("ClinovaIAP", folder);
+  copyModule("GamePlay", folder);
+  std::filesystem::resize_file(folder / "GamePlay.so",
+                               std::filesystem::file_size(folder / "GamePlay.so") * 2 / 3);
+  startShell(folder);
+  toTitleMenu();
+  testing::internal::CaptureStderr();
+  driver.tap("BtnPlay");
+  driver.wait(6);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("GamePlay.so is cut short"), std::string::npos) << err;
+  EXPECT_EQ(gtext(), "load failed");
+  EXPECT_EQ(curtainFrame(), LoadingCurtain::FAILED);
+  driver.back();
+  EXPECT_EQ(shown(), "ClinovaIAP") << "back to the title menu that asked for the hub";
+}
+
 }  // namespace
 }  // namespace shell_testing

@@ -38,7 +38,8 @@ bool TreatmentStep::refusedByMark(const std::string& name) const {
 void TreatmentStep::onDown(rt::MouseEvent& event) {
   if (!inputOn_ || !event.target) return;
   str = event.target->name;
-  parentMC = event.target->parent() ? event.target->parent()->self() : std::shared_ptr<rt::DisplayObject>{};
+  parentMC = event.target->parent() ? event.target->parent()->self()
+                                    : std::shared_ptr<rt::DisplayObject>{};
   if (!dragObject) pressButtons(str);
   if (!inputOn_) return;  // Next, Yes or Replay: this scene is done
   clickActivity(str);
@@ -205,8 +206,16 @@ void TreatmentStep::removeDragObject() {
   if (settings.removePlaysDrop) playEffects(settings.dropCue);
 }
 
-void TreatmentStep::resetDragObject() {
+void TreatmentStep::letGo() {
   if (!dragObject) return;
+  dragObject->stopDrag();
+  dragObject = nullptr;
+  targetObject = nullptr;
+  held_ = nullptr;
+}
+
+void TreatmentStep::resetDragObject() {
+  if (!dragObject || (settings.resetNeedsIcon && !targetObject)) return;
   const TreatmentTool* tool = held_;
   if (tool && tool->cleanUp) tool->cleanUp();
   clearGlow();

@@ -7,12 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "rt/clip.hpp"
 #include "rt/look.hpp"
 
 // One tool of a tray: its icon's instance name and the mark beside it ("food" / "milkChk").
 struct TrayTool {
   std::string icon{};
   std::string mark{};
+  // The icon's own picture where it has frames of its own (labels, a shake); empty: a captioned
+  // icon.
+  rt::Factory art{};
 };
 
 // One tool tray and the marks it sets to "uncheck" when it arrives at "end".
@@ -124,6 +128,7 @@ struct TreatmentSettings {
   bool pickWhileBusy = true;  // false: nothing is picked up while busy
   std::string dropCue = "drop";
   bool removePlaysDrop = false;  // removeDragObject plays the drop cue too
+  bool resetNeedsIcon = false;   // resetDragObject acts only on a twin that came from an icon
 
   // ---- Glow cue ----
   rt::GlowFilter glow{0xFFFF00, 3, 6, 6, 10, 3, false, false};

@@ -129,6 +129,9 @@ class TreatmentStep : public rt::Clip {
   void attachByCode(const std::string& twinName);
   void removeDragObject();
   void resetDragObject();
+  // Ends the drag silently with the twin left where it stands (a tool that stays at what it
+  // found); its icon stays as it is.
+  void letGo();
   // The tool row of a pressed name, or nullptr.
   const TreatmentTool* toolFor(const std::string& name) const;
   const TreatmentTool* heldTool() const { return held_; }

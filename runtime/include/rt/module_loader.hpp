@@ -48,8 +48,15 @@ class ModuleLoader {
 
 }  // namespace rt
 
-// A module library names its classes in this block; the loader calls it once.
-//   CLINIC_MODULE(registry) { registry.add<ClinovaIAP>("ClinovaIAP"); }
-#define CLINIC_MODULE(registry)                                                  \
-  extern "C" __attribute__((visibility("default"))) void clinic_module_register( \
+// A module library names its classes in this block; the loader calls it once. The block also
+// stamps the library with the build it is compiled against (CLINIC_BUILD_STAMP, given by the
+// build to module.cpp alone); the loader refuses a library whose stamp is not its own.
+//   CLINIC_MODULE(registry) { CLINIC_SYMBOLS(registry, ClinovaIAP); }
+#ifndef CLINIC_BUILD_STAMP
+#define CLINIC_BUILD_STAMP "unstamped"
+#endif
+#define CLINIC_MODULE(registry)                                                        \
+  extern "C" __attribute__((visibility("default"))) const char clinic_module_stamp[] = \
+      CLINIC_BUILD_STAMP;                                                              \
+  extern "C" __attribute__((visibility("default"))) void clinic_module_register(       \
       rt::ClassRegistry& registry)

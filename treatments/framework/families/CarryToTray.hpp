@@ -1,0 +1,24 @@
+#pragma once
+// Carrying an object taken from the patient (a fish bone, a thorn) to a tray: once picked, the
+// twin rides on the pointer without the button until a move brings it onto the tray's inner
+// drop area; then `onArrive` runs and the carry ends.
+
+#include <functional>
+#include <string>
+
+class TreatmentStep;
+
+struct CarryToTray {
+  std::string tray = "tray";
+  std::string dropArea = "intray";
+  std::function<void()> onArrive{};
+
+  bool carrying = false;
+
+  // The tool row's staysOnRelease: the twin stays on the pointer while it carries.
+  bool staysOnRelease() const { return carrying; }
+  // The pick from the patient succeeded: the twin now carries.
+  void pick() { carrying = true; }
+  // The move handler while carrying: true when it arrived (the drag has ended).
+  bool move(TreatmentStep& step);
+};

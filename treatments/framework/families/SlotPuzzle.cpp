@@ -1,0 +1,24 @@
+#include "treatments/framework/families/SlotPuzzle.hpp"
+
+#include "treatments/framework/TreatmentStep.hpp"
+
+bool SlotPuzzle::solved() const {
+  for (const Slot& s : slots)
+    if (!s.filled) return false;
+  return !slots.empty();
+}
+
+bool SlotPuzzle::drop(TreatmentStep& step) {
+  if (!step.dragObject) return false;
+  for (Slot& s : slots) {
+    if (s.filled || step.dragObject->name != s.twin) continue;
+    auto slot = step.clip(s.slot);
+    if (!slot || !step.dragObject->hitTestObject(*slot)) return false;
+    s.filled = true;
+    slot->gotoAndStop(slot->totalFrames() > 1 ? 2 : 1);
+    step.removeDragObject();
+    if (solved() && onSolved) onSolved();
+    return true;
+  }
+  return false;
+}

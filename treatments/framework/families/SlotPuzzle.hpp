@@ -1,0 +1,23 @@
+#pragma once
+// A slot puzzle (bone pieces, heart parts): each piece's twin belongs in one slot; dropped on
+// it the piece shows there and the twin goes; when every slot is filled the puzzle is solved.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class TreatmentStep;
+
+struct SlotPuzzle {
+  struct Slot {
+    std::string twin;  // "Dpiece1"
+    std::string slot;  // "slot1": shown (frame 2) once filled
+    bool filled = false;
+  };
+  std::vector<Slot> slots{};
+  std::function<void()> onSolved{};
+
+  // The drop handler of a piece: true when it went into its slot.
+  bool drop(TreatmentStep& step);
+  bool solved() const;
+};
