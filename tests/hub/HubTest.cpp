@@ -6,8 +6,10 @@
 #include <cmath>
 
 #include "GameURL/URLHandler.hpp"
+#include "dressup/DressupSymbols.hpp"
 #include "heroine/HeroineSymbols.hpp"
 #include "hub/GamePlaySymbols.hpp"
+#include "hub/floor/FloorSymbols.hpp"
 #include "hub/save/SaveKeys.hpp"
 #include "hub/transitions/CurtainScreen_GamePlay.hpp"
 #include "rt/store.hpp"
@@ -33,7 +35,9 @@ HubTest::HubTest() {
   stage->services().clock.setSource([] { return rt::DateTime{2026, 3, 14, 9, 30, 0, 0}; });
   stage->classes().add<GamePlay>("GamePlay");
   registerGamePlaySymbols(stage->classes());
+  registerFloorSymbols(stage->classes());
   registerHeroineSymbols(stage->classes());
+  registerDressupSymbols(stage->classes());
   stage->classes().add<MenuStandIn>("ClinovaIAP");
   for (const char* module : {"YCT1", "YCT2", "RT1", "RT2"})
     stage->classes().add<TreatmentStandIn>(module);
