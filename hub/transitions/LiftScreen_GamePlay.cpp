@@ -2,7 +2,7 @@
 
 #include "hub/GamePlay.hpp"
 #include "hub/transitions/lift_00_anime_979.hpp"
-#include "hub/transitions/mc_moreGames_481.hpp"
+#include "hub/floor/clips/moregames/MoreGames.hpp"
 #include "shell/art/Placeholder.hpp"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "hub/GamePlay.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
 #include "hub/transitions/dzfxfdfdN_468.hpp"
-#include "hub/transitions/mc_moreGames_481.hpp"
+#include "hub/floor/clips/moregames/MoreGames.hpp"
 #include "rt/stage.hpp"
 #include "shell/art/Placeholder.hpp"
 #include "shell/kit/ModuleSounds.hpp"
