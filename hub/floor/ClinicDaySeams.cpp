@@ -1,0 +1,69 @@
+// The clinic day on the floor: the start of a visit, arrivals and seats, the pet card and the
+// cured pet's return, the hearts and the weather. What stands here is the least the floor
+// needs to open and be used; the clinic day's own work fills these steps in files of its own.
+
+#include "hub/GamePlay.hpp"
+#include "hub/floor/Step_GamePlay.hpp"
+#include "hub/floor/pets/Patients.hpp"
+
+void Step_GamePlay::decideAct() {
+  auto& hub = GamePlay::statics;
+  auto* gamePlay = ownerAs<GamePlay>(1);
+  if (!hub.isGameStart) {  // the first welcome of a game
+    gotoStop("tolly2", "blank");
+    hub.isGameStart = true;
+    currentVezu = clip("tolly1");
+    if (gamePlay) gamePlay->currentVezu = currentVezu;
+    tollyTo("welcome");
+    playEffects("welcomedoctor");
+    if (gamePlay) gamePlay->updateSharedObject();
+    // Without a figure nothing reports the welcome's end: the day starts at once.
+    if (!currentVezu) afterWelcome();
+  } else if (hub.isNewDay) {
+    hub.isNewDay = false;
+    if (gamePlay) gamePlay->currentVezuPos = 0;
+    gotoStop("tolly2", "blank");
+    currentVezu = clip("tolly1");
+    if (gamePlay) gamePlay->currentVezu = currentVezu;
+    tollyTo("talk");
+    playEffects(hub.currentLevel >= 9 ? "letshavefun" : "updiag1");
+    playEffects("door");
+    gotoStop("bg.door", 2);
+  } else {  // back on the floor
+    busy = false;
+    isHint = false;
+    const int place = gamePlay ? gamePlay->currentVezuPos : 0;
+    gotoStop(place == 1 ? "tolly1" : "tolly2", "blank");
+    currentVezu = clip(place == 1 ? "tolly2" : "tolly1");
+    if (gamePlay) gamePlay->currentVezu = currentVezu;
+    tollyTo("normal");
+    canClick = true;
+    addPresentPatient();
+  }
+  calculateStar();
+}
+
+void Step_GamePlay::afterDoorOpen() {
+  for (int n = 0; n < GamePlay::statics.maxPatients && !patientArray.empty(); ++n) addNewPatient();
+  canClick = true;
+}
+
+std::shared_ptr<rt::DisplayObject> Step_GamePlay::makeSnowfall() {
+  auto flakes = rt::make<rt::Clip>("snow");
+  flakes->stop();
+  return flakes;
+}
+
+// Filled by the clinic day's work.
+void Step_GamePlay::addLevel() {}
+void Step_GamePlay::addNewPatient() { patientArray.erase(patientArray.begin()); }
+void Step_GamePlay::addPresentPatient() {}
+void Step_GamePlay::calculateStar() {}
+void Step_GamePlay::callHint() {}
+void Step_GamePlay::checkTarget() {}
+void Step_GamePlay::openPetCard(const std::shared_ptr<Patients>&) {}
+void Step_GamePlay::onPetCardButton(const std::string&) {}
+void Step_GamePlay::sendPetHome() {}
+void Step_GamePlay::afterHappy(Patients&) {}
+void Step_GamePlay::afterHappyGo(Patients*) {}
+void Step_GamePlay::afterHeartAnim(Patients*) {}

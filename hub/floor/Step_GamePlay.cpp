@@ -1,0 +1,145 @@
+#include "hub/floor/Step_GamePlay.hpp"
+
+#include "heroine/figures/Mc_TYstandinggameplay.hpp"
+#include "heroine/figures/SmallFigures.hpp"
+#include "hub/GamePlay.hpp"
+#include "hub/floor/SeatTable.hpp"
+#include "hub/floor/clips/dialogs/FloorDialogs.hpp"
+#include "hub/floor/clips/hearts/HeartReward.hpp"
+#include "hub/floor/clips/hints/Hints.hpp"
+#include "hub/floor/clips/hud/HudClips.hpp"
+#include "hub/floor/clips/props/FloorProps.hpp"
+#include "hub/floor/clips/scenery/Scenery.hpp"
+#include "hub/floor/clips/settings/SettingsMenu.hpp"
+#include "hub/floor/pets/Patients.hpp"
+#include "shell/art/Placeholder.hpp"
+
+namespace {
+rt::Look piece(rt::Rect box, std::uint32_t fill, const std::string& caption, double size = 12) {
+  return art::captioned(rt::Look::round(box, fill), caption, size);
+}
+// A piece with a plain look at frame 1 and its upgraded look at "updated".
+rt::Factory upgradable(rt::Rect box, std::uint32_t fill, std::uint32_t newFill, const std::string& caption) {
+  return plainPiece({{"", piece(box, fill, caption)}, {"updated", piece(box, newFill, "new " + caption)}});
+}
+template <class T>
+rt::Factory made() {
+  return [] { return std::shared_ptr<rt::DisplayObject>(rt::make<T>()); };
+}
+// A piece shown at frame 1 and put away at "blank".
+rt::Factory blankable(rt::Look look, const std::string& firstLabel = "") {
+  return plainPiece({{firstLabel, std::move(look)}, {"blank", std::nullopt}});
+}
+}  // namespace
+
+// The waiting room as the player sees it, bottom to top: the wall and the floor, the back
+// bench, the props of the room, Tolly behind her desk, the desk props, the pets between the
+// benches, the hints and the rewards, the HUD, the popups, the curtain.
+Step_GamePlay::Step_GamePlay() {
+  using namespace art;
+  stop();
+  name = "step";
+
+  // ---- The room ----
+  place<Background_GamePlay>("bg");
+  place("floor", upgradable({0, 0, 800, 180}, 0xD7CCC8, 0xB2DFDB, "")).pos(0, 300);
+  place("chair1", upgradable({-200, -10, 400, 40}, 0x9575CD, 0x4DB6AC, "bench")).pos(600, 250);
+  place<photoframe_738>("photoframe").pos(420, 90);
+  place("ac", plainPiece({{"", piece(box(120, 36), colour::white, "air conditioner")},
+                          {"updated", piece(box(120, 36), 0xB3E5FC, "new air conditioner")},
+                          {"blank", std::nullopt}}))
+      .pos(600, 40);
+  place<Mc_object_743>("salinebottle").pos(335, 215);
+  place<Mc_toy_784>("horse").pos(70, 430);
+  place<Mc_airoplane_788>("plane").pos(300, 448);
+  place("snowAnim", blankable(piece({0, 0, 160, 100}, colour::white, "snowing"))).pos(40, 70);
+  place("airAnim", blankable(piece({0, 0, 160, 100}, 0xB3E5FC, "windy"))).pos(40, 70);
+
+  // ---- Tolly and her desk ----
+  place<Mc_TYstandinggameplay>("tolly1").pos(170, 270);
+  place<Mc_TYstandinggameplay>("tolly2").pos(370, 330);
+  place("tollytable", upgradable({-150, -40, 300, 100}, 0xBCAAA4, 0x80CBC4, "Tolly's desk")).pos(170, 350);
+  place<coffemachineanime_734>("coffeemachine").pos(45, 305);
+  place("coffeebox", blankable(piece(box(30, 30), 0x6D4C41, "beans", 10))).pos(88, 292);
+  place("calender1", blankable(piece(box(54, 10), colour::ink, ""))).pos(140, 302);
+  place<calnderpagerfalldoen_781>("calender").pos(140, 270);
+  place("juice", blankable(piece(box(26, 40), 0xFFA726, "juice", 10), "free")).pos(195, 286);
+  place<Mc_telephone_776>("phone").pos(255, 292);
+  place<Mobile_GamePlay>("mobile").pos(55, 345);
+  place("plate", blankable(rt::Look::ellipse(box(60, 16), colour::white))).pos(115, 352);
+  place<burgger_763>("burger").pos(115, 340);
+  place<Mc_letterpad_770>("letterpad").pos(180, 345);
+  place<UIpad_00_869>("writingpad").pos(250, 345);
+  place<mc_stetscope_115>("stethoscope").pos(300, 385);
+  for (const char* tool : {"tool4", "tool6", "tool7", "tool8", "tool9", "tool10"})
+    place(tool, plainPiece({{"", piece(box(40, 26), colour::lilac, tool, 10)}})).pos(235, 240);
+
+  // ---- Pets between the benches; the front row is drawn in front of chair2 ----
+  const std::pair<const char*, rt::Factory> pets[]{
+      {"patientbird", made<Bird>()},     {"patientdog", made<Dog>()},       {"patientfish", made<Fish>()},
+      {"patientparrot", made<Parrot>()}, {"patientrabbit", made<Rabbit>()}, {"patientturtle", made<Turtle>()},
+      {"patientwcat", made<WhiteCat>()}, {"patientycat", made<YellowCat>()}};
+  for (const auto& [petName, factory] : pets) place(petName, factory).pos(PARKED_X, 0);
+  place("chair2", upgradable({-200, -10, 400, 40}, 0x9575CD, 0x4DB6AC, "bench")).pos(555, 385);
+  place("droptolly1", rt::Look::ellipse(box(90, 150), 0xF8BBD0)).pos(370, 330);
+  place("droptolly2", rt::Look::ellipse(box(90, 150), 0xF8BBD0)).pos(170, 270);
+  place<DragTolly>("dragtolly").pos(PARKED_X, 0);
+
+  // ---- Hints and rewards ----
+  for (int seat = 1; seat <= SEATS; ++seat)
+    place<Mc_hint_1_755>("hint" + std::to_string(seat)).pos(SEAT_TABLE[seat - 1].x, SEAT_TABLE[seat - 1].y - 60);
+  place<FightCloud_GamePlay>("fightCloud").pos(PARKED_X, 180);
+  place<HeartReward_GamePlay>("heartAnim");
+  place("confetti", made<Confetti_GamePlay>()).pos(560, 220);
+  place<StarBurst_GamePlay>("starMc");
+  place<HintHand_GamePlay>("hand");
+  place<hintbubbletakito_861>("tollyhint").pos(240, 95);
+  for (const char* copy : {"Dburger", "Dcoffee", "Djuice", "Dletterpad"})
+    place(copy, rt::Look::forName(copy, box(46, 36))).pos(PARKED_X, 0);
+  place("Dmobile", plainPiece({{"", rt::Look::forName("Dmobile", box(46, 36))},
+                               {"", piece(box(46, 36), 0x64B5F6, "smartphone")}}))
+      .pos(PARKED_X, 0);
+
+  // ---- HUD ----
+  place<mc_hud06copy_878>("hud").pos(10, 8);
+  place<mc_hud02copy_903>("nameHud").pos(400, 28);
+  place<settingsbuton_881>("btn_Setting").pos(762, 34);
+
+  // ---- Popups ----
+  place<Mc_pet_information_932>("petInfo").pos(400, 240);
+  place<Mc_Clinova_974>("exitPopup").pos(400, 240);
+  place<Mc_pet_nextday_906>("nextdayPanel").pos(400, 240);
+  place<Mc_pet_wanttoexit_922>("gameexitPopup").pos(400, 240);
+  place<Mc_hospitalrating_914>("ratingPanel").pos(400, 240);
+  place<SnapPanel_GamePlay>("snapPanel").pos(400, 240);
+  place<ImageSaved_GamePlay>("imgSave").pos(400, 240);
+  place("gameName", blankable(captioned(rt::Look::round(box(260, 36), colour::gold), "Tolly's Animal Clinic", 18))).pos(400, 455);
+  placeClass("curtain", "curtain1_547");
+}
+
+Step_GamePlay::~Step_GamePlay() = default;
+
+bool Step_GamePlay::isShown() const { return ownerAs<GamePlay>(1) != nullptr; }
+
+std::shared_ptr<rt::Clip> Step_GamePlay::clip(std::string_view path) const { return childAs<rt::Clip>(path); }
+
+void Step_GamePlay::gotoStop(std::string_view path, std::string_view label) const {
+  if (auto c = clip(path); c && c->hasLabel(label)) c->gotoAndStop(label);
+}
+
+void Step_GamePlay::gotoStop(std::string_view path, int frame) const {
+  if (auto c = clip(path)) c->gotoAndStop(frame);
+}
+
+void Step_GamePlay::gotoPlay(std::string_view path, int frame) const {
+  if (auto c = clip(path)) c->gotoAndPlay(frame);
+}
+
+void Step_GamePlay::toFront(std::string_view childName) {
+  if (auto c = getChildByName(childName)) setChildIndex(c.get(), numChildren() - 1);
+}
+
+void Step_GamePlay::tollyTo(std::string_view pose) {
+  if (currentVezu && currentVezu->hasLabel(pose)) currentVezu->gotoAndStop(pose);
+  addTollyDress();
+}

@@ -1,0 +1,232 @@
+#pragma once
+// The waiting room: the clinic floor of the hub. Up to eight pets wait on its seats, Tolly
+// works at her desk (tolly1) or stands by the pets (tolly2), and the desk props, the heart HUD,
+// the settings menu and the floor's popups live here. The hub makes a fresh floor at every
+// floor start, calls init() before showing it, and removeListeners() when it takes it down.
+//
+// The class is declared here once; its work is spread over files of one idea each:
+//   Step_GamePlay.cpp        the layout: every placed child, by role
+//   FloorSetUp.cpp           init, setInitialStates, addObject, the calendar date, the star
+//   FloorLoop.cpp            the per-frame loop and the idle count toward a wish
+//   FloorBackKey.cpp         the back key by state
+//   FloorPress.cpp           press and release dispatch, the settings menu, clickActivity
+//   FloorCues.cpp            cue words to sounds
+//   ClinicDaySeams.cpp       the clinic day's steps, small until that work fills them
+//   TollySeams.cpp           Tolly's wishes, poses and fights, small until that work fills them
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "heroine/TollyOwner.hpp"
+#include "rt/clip.hpp"
+#include "rt/event.hpp"
+#include "rt/geometry.hpp"
+
+class GamePlay;
+class Patients;
+
+class Step_GamePlay : public rt::Clip, public FloorTollyOwner {
+ public:
+  // ---- Class-wide ----
+  struct Statics {
+    std::string hintDate;  // the calendar's day of the month, two digits, for the wish bubble
+    std::string hintDay;   // its weekday, "SUN" .. "SAT"
+  };
+  static inline Statics statics;
+
+  // ---- The floor's states (GameState_Step) ----
+  static constexpr std::string_view MENU = "menu";
+  static constexpr std::string_view PET_INFO = "petInfo";
+  static constexpr std::string_view EXIT_POPUP = "exitPopup";
+  static constexpr std::string_view WRITING_PAD = "writingPad";
+  static constexpr std::string_view GAME_EXIT = "gameExit";
+  static constexpr std::string_view NEW_DAY = "newDay";
+  static constexpr std::string_view RATING = "rating";
+  static constexpr std::string_view CAMERA_POPUP = "cameraPopup";
+  static constexpr std::string_view CAMERA_IMG_POPUP = "cameraImgPopup";
+
+  // ---- The settings menu (btn_Setting) ----
+  static constexpr int SETTINGS_CLOSED = 1;
+  static constexpr int SETTINGS_OPEN = 2;
+  static constexpr int SETTINGS_CLOSING = 3;
+
+  static constexpr int SEATS = 8;
+  static constexpr double PARKED_X = -1000;  // where put-away clips wait, off the stage
+
+  // ---- State ----
+  std::string GameState_Step{MENU};
+
+  // ---- Tolly ----
+  std::shared_ptr<rt::Clip> currentVezu;  // tolly1 or tolly2, once decideAct has chosen
+  std::vector<std::string> tollyOrderArray;
+  std::vector<std::string> talkSoundArray;
+  std::vector<std::string> watchSoundArray;
+
+  // ---- Seats: seat n is entry n - 1 ----
+  std::array<std::string, SEATS> counter{"free", "free", "free", "free", "free", "free", "free", "free"};
+  std::vector<rt::Point> posArray1;
+  int pos = 0;
+
+  // ---- Patients ----
+  std::vector<std::shared_ptr<Patients>> patientArray;
+  std::vector<std::string> treatmentArray;
+  std::vector<std::string> statusArray;
+  std::vector<std::shared_ptr<Patients>> photopatientArray;
+  std::vector<std::shared_ptr<rt::Clip>> ordHudArray;
+  std::shared_ptr<Patients> OriginalCust;
+  std::shared_ptr<Patients> goingPatient;
+  std::shared_ptr<Patients> petMc;
+  std::string petName = "null";
+
+  // ---- Input ----
+  std::string str;
+  std::shared_ptr<rt::DisplayObject> dragObject;
+  std::shared_ptr<rt::DisplayObject> targetObject;
+
+  // ---- Set-up lists ----
+  std::vector<std::string> objectArray;   // put on "blank"
+  std::vector<std::string> objectArray1;  // taken off the pointer
+  std::vector<std::string> objectArray2;  // hidden
+  std::vector<std::vector<std::string>> levelobjectArray;  // rows of levels 2 to 8
+  std::array<std::string, 7> dayArray{};
+
+  // ---- Weather ----
+  std::shared_ptr<rt::DisplayObject> snow;
+
+  // ---- Flags ----
+  bool busy = true;
+  bool isHint = true;
+  bool isClickable = false;
+  bool isSeatHint = false;
+  bool isStart = false;
+  bool showHand = true;
+  bool isFight = false;
+  bool canClick = false;
+  bool isHeart = false;
+  bool isPetCome = false;
+
+  // ---- Counters ----
+  int timeCounter1 = 0;
+  int waitTime = 0;
+  int responseTime = 0;
+  int petresponseTime = 0;
+  int expCount = 0;
+  int tollyHintCount = 0;
+  int laughCount = 0;
+  int noCount = 0;
+  int happyCount = 0;
+  int fightCount = 0;
+  int heartTimer = 0;
+
+  Step_GamePlay();
+  ~Step_GamePlay() override;
+
+  // ---- Life of the floor ----
+  void init();
+  void setInitialStates();
+  void afterCurtainOpen();
+  void addTollyDress();
+  void addObject();
+  void addListeners();
+  // Takes the press and per-frame handlers away and stops every clip of the floor.
+  void removeListeners();
+  // The floor is the shown child of the hub, so its release and key handlers may act.
+  bool isShown() const;
+
+  // ---- The loop and input ----
+  void onEnter(rt::Event& event);
+  void callTollyHint();
+  void resetTollyHint();
+  void onBackPressed_Step(rt::KeyboardEvent& event);
+  void onDown(rt::MouseEvent& event);
+  void onUp(rt::MouseEvent& event);
+  void clickActivity(const std::string& name);
+
+  // ---- Sounds ----
+  void playEffects(const std::string& mySound) override;
+
+  // ---- Tolly's poses report here (filled by Tolly's own work; small here) ----
+  void afterExp() override;
+  void afterWelcome() override;
+  void afterEat() override;
+  void afterLookpet() override;
+  void afterNo() override;
+  void afterThanks() override;
+  void afterHurray() override;
+  void afterLaugh() override;
+
+  // ---- Set-up helpers ----
+  void setCalenderDate();
+  void playStarAnim(double x, double y);
+  // Shows every improvement earned on the hub as addObject does.
+  void showImprovements(GamePlay& gamePlay);
+  // The snowfall the weather shows later.
+  std::shared_ptr<rt::DisplayObject> makeSnowfall();
+  // Re-dresses a figure of the floor from the hub's current items.
+  static void dressFigure(rt::Clip& figure);
+
+  // ---- Reached by the floor's clips ----
+  void afterHappy(Patients& pet);
+  void afterHappyGo(Patients* gp);
+  void afterHeartAnim(Patients* gp);
+  void afterNextDayPanel();
+  void afterDoorOpen();
+  void SetHand();
+  void planeLaugh();
+  void afterPlaneLaugh();
+
+  // ---- The clinic day (filled by its own work; small here) ----
+  void decideAct();
+  void addLevel();
+  void addNewPatient();
+  void addPresentPatient();
+  void calculateRateStar();
+  void calculateStar();
+  void calculateBonusStar();
+  void callHint();
+  void callNextDayPanel();
+  void checkTarget();
+  void openPetCard(const std::shared_ptr<Patients>& pet);
+  void onPetCardButton(const std::string& name);
+  void onQuestionAnswer(const std::string& name);
+  void onNotepadButton(const std::string& name);
+  // "Yes" on the card's question: the pet goes home unhealed.
+  void sendPetHome();
+  void openRating();
+  void closeRating();
+
+  // ---- Tolly on the floor (filled by its own work; small here) ----
+  void getOrder();
+  void vezuReaction();
+  void petFighting();
+  void petReaction();
+  void setStaticTolly();
+  void attachDragObject(const std::string& name);
+  void resetDragObject();
+  void giveDraggedProp(const std::string& copyName);
+  void tapTolly();
+  // A tap on a prop Tolly wished for answers the wish.
+  void answerWish(const std::string& prop);
+  void takeImage();
+  void saveImage();
+  void resetPera();
+
+  // ---- Lookups ----
+  std::shared_ptr<rt::Clip> clip(std::string_view path) const;
+  // Moves a clip to a label it has or a frame, skipping what is missing.
+  void gotoStop(std::string_view path, std::string_view label) const;
+  void gotoStop(std::string_view path, int frame) const;
+  void gotoPlay(std::string_view path, int frame) const;
+  // Brings a child to the front of the floor.
+  void toFront(std::string_view name);
+  // Tolly at the desk (0) or by the pets (1): the figure in front.
+  std::shared_ptr<rt::Clip> figure() const { return currentVezu; }
+  // Moves the shown figure to a pose and re-dresses it.
+  void tollyTo(std::string_view pose);
+
+ private:
+  void layOut();
+};

@@ -1,0 +1,95 @@
+// Tolly on the floor: her wishes and the props that fulfil them, her pose ends, idle life,
+// the pet fights and the camera. What stands here is the least the floor needs; Tolly's own
+// work fills these steps in files of its own.
+
+#include "hub/GamePlay.hpp"
+#include "hub/floor/Step_GamePlay.hpp"
+#include "hub/sound/SoundController_GamePlay.hpp"
+#include "shell/kit/ModuleSounds.hpp"
+
+using Sounds = ModuleSounds<GamePlay>;
+
+void Step_GamePlay::tapTolly() {
+  if (dragObject || busy || isFight || isSeatHint || !currentVezu) return;
+  canClick = false;
+  GamePlay::statics.isDressUpScreen = true;
+  busy = true;
+  resetTollyHint();
+  playStarAnim(currentVezu->x, currentVezu->y);
+  isClickable = true;
+  tollyTo("laugh");
+  playEffects("laugh");
+}
+
+void Step_GamePlay::afterLaugh() {
+  if (++laughCount < 2) return;
+  laughCount = 0;
+  afterExp();
+  auto& hub = GamePlay::statics;
+  if (hub.soundController) hub.soundController->stopAllSoundEffects();
+  auto* gamePlay = ownerAs<GamePlay>(1);
+  if (!gamePlay) return;
+  gamePlay->updateSharedObject();
+  hub.isDressUpScreen = true;
+  gamePlay->createCurtainScreen();
+}
+
+void Step_GamePlay::afterExp() {
+  busy = false;
+  expCount = 0;
+  tollyTo("normal");
+  if (auto desk = child("tollytable")) desk->visible = true;
+  if (auto& sounds = GamePlay::statics.soundController) {
+    sounds->stopSound(Sounds::SOUND_SCISSOR);
+    sounds->stopSound(Sounds::SOUND_GIGGLE);
+  }
+}
+
+void Step_GamePlay::afterWelcome() {
+  busy = false;
+  isHint = false;
+  tollyHintCount = 0;
+  if (auto tolly1 = clip("tolly1")) {
+    currentVezu = tolly1;
+    tollyTo("normal");
+  }
+  playEffects("door");
+  gotoStop("bg.door", 2);
+}
+
+void Step_GamePlay::afterPlaneLaugh() {
+  if (!currentVezu || currentVezu->currentLabel() != "planelaugh") return;
+  Sounds::stop(Sounds::SOUND_LAUGH);
+  afterExp();
+}
+
+void Step_GamePlay::planeLaugh() { busy = true; }
+
+void Step_GamePlay::takeImage() {
+  busy = true;
+  gotoStop("snapPanel", 2);
+  toFront("snapPanel");
+}
+
+void Step_GamePlay::saveImage() {
+  gotoStop("imgSave", 1);
+  toFront("imgSave");
+}
+
+// Filled by Tolly's own work.
+void Step_GamePlay::afterEat() { afterExp(); }
+void Step_GamePlay::afterLookpet() {}
+void Step_GamePlay::afterNo() {}
+void Step_GamePlay::afterThanks() { afterExp(); }
+void Step_GamePlay::afterHurray() { afterExp(); }
+void Step_GamePlay::SetHand() {}
+void Step_GamePlay::getOrder() {}
+void Step_GamePlay::vezuReaction() {}
+void Step_GamePlay::petFighting() {}
+void Step_GamePlay::petReaction() {}
+void Step_GamePlay::setStaticTolly() {}
+void Step_GamePlay::attachDragObject(const std::string&) {}
+void Step_GamePlay::resetDragObject() {}
+void Step_GamePlay::giveDraggedProp(const std::string&) {}
+void Step_GamePlay::answerWish(const std::string&) {}
+void Step_GamePlay::resetPera() {}

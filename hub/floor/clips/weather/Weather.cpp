@@ -1,0 +1,65 @@
+#include "hub/floor/clips/weather/Weather.hpp"
+
+#include "hub/sound/SoundController_GamePlay.hpp"
+#include "hub/GamePlay.hpp"
+#include "shell/kit/ModuleSounds.hpp"
+#include "shell/art/Placeholder.hpp"
+
+using Sounds = ModuleSounds<GamePlay>;
+
+rainslow_721::rainslow_721() {
+  using namespace art;
+  mouseEnabled = false;
+  mouseChildren = false;
+  frames(3);
+  for (int i = 0; i < 6; ++i)
+    place("drop" + std::to_string(i), shape(rt::Look::rect({0, 0, 3, 14}, colour::blue)), 2, 3)
+        .at(2, {12.0 + 26 * i, 10.0 + 13 * (i % 3)})
+        .at(3, {8.0 + 26 * i, 40.0 + 13 * (i % 3)});
+  action(1, [this] {
+    stop();
+    Sounds::stop(Sounds::SOUND_RAIN);
+  });
+  action(3, [this] { gotoAndPlay(2); });
+}
+
+sprklightoutside_723::sprklightoutside_723() {
+  using namespace art;
+  mouseEnabled = false;
+  mouseChildren = false;
+  frames(THUNDERS);
+  place("flash", shape(rt::Look::rect({0, 0, 160, 100}, colour::white)), 2, 6).at(2, {0, 0, 1, 1, 0, 0.8}).at(6, {0, 0, 1, 1, 0, 0});
+  action(1, [this] {
+    stop();
+    Sounds::stop(Sounds::SOUND_THUNDER);
+  });
+  action(THUNDERS, [this] {
+    cue(2, "thunder");
+    gotoAndPlay(2);
+  });
+}
+
+StreetPass::StreetPass(int last, const char* other, const char* caption, bool leftToRight) {
+  using namespace art;
+  mouseEnabled = false;
+  mouseChildren = false;
+  frames(last);
+  const double from = leftToRight ? -20 : 180;
+  const double to = leftToRight ? 180 : -20;
+  place("car", shape(captioned(rt::Look::round(box(44, 20), colour::roof), caption, 10)), 2, last)
+      .at(2, {from, 80})
+      .at(last, {to, 80});
+  action(1, [this] { stop(); });
+  action(last, [this, other = std::string(other)] {
+    stop();
+    if (auto* street = dynamic_cast<rt::Container*>(parent()))
+      if (auto next = street->childAs<rt::Clip>(other)) next->gotoAndPlay(2);
+  });
+}
+
+mc_sceneoutsidewindow_684::mc_sceneoutsidewindow_684() : StreetPass(82, "car2", "car", true) {}
+mc_sceneoutsidewindowcopy_695::mc_sceneoutsidewindowcopy_695() : StreetPass(69, "car1", "bus", false) {}
+
+void registerWeatherSymbols(rt::ClassRegistry& r) {
+  CLINIC_SYMBOLS(r, rainslow_721, sprklightoutside_723, mc_sceneoutsidewindow_684, mc_sceneoutsidewindowcopy_695);
+}

@@ -1,0 +1,49 @@
+#include "hub/floor/FloorTest.hpp"
+
+#include "hub/sound/SoundController_GamePlay.hpp"
+
+namespace floor_testing {
+
+FloorTest::FloorTest() {
+  GamePlay::statics = GamePlay::Statics{};
+  Step_GamePlay::statics = Step_GamePlay::Statics{};
+  GamePlay::statics.soundController = std::make_shared<SoundController_GamePlay>();
+  hub = rt::make<GamePlay>();
+  stage->addChild(hub);
+}
+
+FloorTest::~FloorTest() { GamePlay::statics = GamePlay::Statics{}; }
+
+void FloorTest::TearDown() {
+  for (const auto& e : stage->errors()) ADD_FAILURE() << "runtime error: " << e;
+}
+
+std::shared_ptr<Step_GamePlay> FloorTest::showFloor(int ticks) {
+  if (floor) takeFloorDown();
+  floor = rt::make<Step_GamePlay>();
+  floor->init();
+  hub->addChildAt(floor, 0);
+  driver.wait(ticks);
+  return floor;
+}
+
+void FloorTest::takeFloorDown() {
+  floor->removeListeners();
+  hub->removeChild(floor);
+}
+
+int FloorTest::frameOf(const std::string& path) const {
+  auto c = clip(path);
+  return c ? c->currentFrame() : -1;
+}
+
+std::string FloorTest::labelOf(const std::string& path) const {
+  auto c = clip(path);
+  return c ? c->currentLabel() : "(missing)";
+}
+
+rt::SoundRecorder& FloorTest::recorder() { return dynamic_cast<rt::SoundRecorder&>(*stage->services().sound); }
+
+int FloorTest::plays(const std::string& asset) { return recorder().count(rt::SoundLogEntry::Kind::Play, asset); }
+
+}  // namespace floor_testing
