@@ -43,11 +43,6 @@ void Step_GamePlay::decideAct() {
   calculateStar();
 }
 
-void Step_GamePlay::afterDoorOpen() {
-  for (int n = 0; n < GamePlay::statics.maxPatients && !patientArray.empty(); ++n) addNewPatient();
-  canClick = true;
-}
-
 std::shared_ptr<rt::DisplayObject> Step_GamePlay::makeSnowfall() {
   auto flakes = rt::make<rt::Clip>("snow");
   flakes->stop();
@@ -55,15 +50,4 @@ std::shared_ptr<rt::DisplayObject> Step_GamePlay::makeSnowfall() {
 }
 
 // Filled by the clinic day's work.
-void Step_GamePlay::addLevel() {}
-void Step_GamePlay::addNewPatient() { patientArray.erase(patientArray.begin()); }
-void Step_GamePlay::addPresentPatient() {}
-void Step_GamePlay::calculateStar() {}
 void Step_GamePlay::callHint() {}
-void Step_GamePlay::checkTarget() {}
-void Step_GamePlay::openPetCard(const std::shared_ptr<Patients>&) {}
-void Step_GamePlay::onPetCardButton(const std::string&) {}
-void Step_GamePlay::sendPetHome() {}
-void Step_GamePlay::afterHappy(Patients&) {}
-void Step_GamePlay::afterHappyGo(Patients*) {}
-void Step_GamePlay::afterHeartAnim(Patients*) {}
