@@ -225,21 +225,62 @@ TEST_F(DayTest, APetSentHomeNeverComesBackAndTheLastOneEndsTheDayWithoutABonus) 
 
 TEST_F(DayTest, TheDayEndBonusIsPaidOnceAlsoWhenTheNotepadShowsAgain) {
   auto& st = GamePlay::statics;
-  openDay(3);
-  for (const char* key : {"ycat", "rabbit", "turtle"}) {
-    cureOnTheShell(key, 1);
-    comeBack();
-    floor->afterHeartAnim(pet(key).get());
+  struct Case {
+    int level;
+    int heartsAtDayEnd;  // a heart a cure, and the bonus
+  };
+  for (const Case c : {Case{1, 1 + 1}, Case{3, 3 + 2}}) {
+    SCOPED_TRACE(c.level);
+    st = GamePlay::Statics{};
+    st.soundController = std::make_shared<SoundController_GamePlay>();
+    hub->currentPosNoArray.clear();
+    hub->currentPosArray.clear();
+    openDay(c.level);
+    for (const auto& arrival : day::levelRow(c.level)->arrivals()) {
+      const std::string key(arrival.pet);
+      cureOnTheShell(key, 1);
+      comeBack();
+      floor->afterHeartAnim(pet(key).get());
+    }
+    EXPECT_EQ(floor->GameState_Step, "newDay");
+    EXPECT_TRUE(st.isAllAttended);
+    EXPECT_EQ(st.heartCollected, c.heartsAtDayEnd);
+    EXPECT_EQ(st.attendedPatient, 0);
+    // The player leaves and comes back (or restarts the game) before starting the next day.
+    for (int again = 0; again < 2; ++again) {
+      comeBack();
+      EXPECT_EQ(floor->GameState_Step, "newDay") << "the notepad shows again";
+      EXPECT_EQ(st.heartCollected, c.heartsAtDayEnd) << "and pays nothing";
+    }
   }
-  EXPECT_EQ(floor->GameState_Step, "newDay");
-  EXPECT_TRUE(st.isAllAttended);
-  EXPECT_EQ(st.heartCollected, 3 + 2) << "three cures and a bonus of one less";
-  EXPECT_EQ(st.attendedPatient, 0);
-  // The player leaves and comes back (or restarts the game) before starting the next day.
-  for (int again = 0; again < 2; ++again) {
-    comeBack();
-    EXPECT_EQ(floor->GameState_Step, "newDay") << "the notepad shows again";
-    EXPECT_EQ(st.heartCollected, 5) << "and pays nothing";
+}
+
+}  // namespace
+}  // namespace floor_testing
+
+namespace floor_testing {
+namespace {
+
+// After level 30 the days are drawn from 2 to 31; levels before run in order.
+TEST_F(DayTest, AfterLevelThirtyTheNextDayIsDrawnFromTwoToThirtyOne) {
+  auto& st = GamePlay::statics;
+  for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+    for (int level : {29, 30, 31}) {
+      SCOPED_TRACE(level);
+      stage->services().random.reseed(seed);
+      st.currentLevel = level;
+      showFloor(2);
+      st.isNewDay = true;
+      floor->afterNextDayPanel();
+      if (level == 29) {
+        EXPECT_EQ(st.currentLevel, 30);
+      } else {
+        EXPECT_GE(st.currentLevel, 2);
+        EXPECT_LE(st.currentLevel, 31);
+      }
+      EXPECT_EQ(st.maxPatients, hub->patientArray[std::size_t(st.currentLevel)]);
+      EXPECT_EQ(st.totalPatients, st.maxPatients);
+    }
   }
 }
 
