@@ -41,10 +41,15 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       line.frames = parseNumber<int>(arg, value(), 0);
     } else if (arg == "--module-dir") {
       line.moduleDir = value();
+    } else if (arg == "--open") {
+      line.open = value();
+    } else if (arg == "--clock") {
+      line.clock = true;
     } else {
       throw std::invalid_argument("unknown option \"" + arg + "\" (try --help)");
     }
   }
+  if (line.clock && !line.open) throw std::invalid_argument("--clock belongs to an --open run");
   if (!line.headless && (line.script || line.frames))
     throw std::invalid_argument("--script and --frames belong to a --headless run");
   return line;
@@ -62,6 +67,8 @@ std::string usageText() {
          "  --frames N     ticks to run (after the script, if any); 250 when neither is given\n"
          "  --seed N       the seed of the game's random numbers\n"
          "  --data-dir DIR the save folder (headless runs otherwise use a fresh scratch folder)\n"
+         "  --open KEY     open the module of KEY at once (\"ycattreatment1\"), to try one module\n"
+         "  --clock        with --open: as if the pet had been sent up against the clock\n"
          "  --module-dir DIR  where the module libraries are (default: modules/ beside the "
          "executable)\n";
 }

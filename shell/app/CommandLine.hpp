@@ -3,6 +3,7 @@
 //
 //   clinic [--module-dir DIR] [--data-dir DIR] [--seed N]
 //   clinic --headless [--seed N] [--data-dir DIR] [--script FILE] [--frames N] [--module-dir DIR]
+//   either run also takes [--open KEY [--clock]]: the module of KEY at once, for trying one module
 
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +19,8 @@ struct CommandLine {
   std::optional<std::filesystem::path> script;
   std::optional<int> frames;
   std::optional<std::filesystem::path> moduleDir;
+  std::optional<std::string> open;  // a module key opened at start instead of the way in
+  bool clock = false;               // with open: the run state of a treatment against the clock
 };
 
 // Throws std::invalid_argument with one line saying what is wrong.

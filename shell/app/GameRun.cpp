@@ -21,3 +21,8 @@ std::shared_ptr<SWCClass> startGame(rt::Stage& stage, const std::filesystem::pat
   stage.addChild(shell);
   return shell;
 }
+
+void openModule(SWCClass& shell, const std::string& key, bool clockMode) {
+  SWCClass::isClockMode = clockMode;
+  shell.loadRequiredGame(key);
+}

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "rt/stage.hpp"
 #include "shell/SWCClass.hpp"
@@ -13,6 +14,9 @@ std::filesystem::path moduleFolderBesideExecutable(const char* argv0);
 
 // A seed from the clock, for runs that were given none and need not repeat.
 std::uint64_t clockSeed();
+
+// Opens the module of `key` at once, with the run state's clock mode as given.
+void openModule(SWCClass& shell, const std::string& key, bool clockMode);
 
 // Seeds the random source, makes the shell and puts it on the stage.
 std::shared_ptr<SWCClass> startGame(rt::Stage& stage, const std::filesystem::path& moduleFolder,

@@ -35,6 +35,7 @@ int runHeadless(const CommandLine& line, const std::filesystem::path& moduleFold
   rt::installDrawing(*stage);
 
   auto shell = startGame(*stage, moduleFolder, line.seed.value_or(1));
+  if (line.open) openModule(*shell, *line.open, line.clock);
   rt::Driver driver(*stage);
   // Dotted paths start at the module shown; before the first one, at the shell.
   driver.setModuleRoot(

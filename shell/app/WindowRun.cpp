@@ -48,7 +48,8 @@ int runInWindow(const CommandLine& line, const std::filesystem::path& moduleFold
     auto stage = std::make_shared<rt::Stage>(std::move(services));
     stageForPosts = stage.get();
 
-    startGame(*stage, moduleFolder, line.seed ? *line.seed : clockSeed());
+    auto shell = startGame(*stage, moduleFolder, line.seed ? *line.seed : clockSeed());
+    if (line.open) openModule(*shell, *line.open, line.clock);
     const int code = rt::runWindow(*stage, window);
     stageForPosts = nullptr;
     return code;

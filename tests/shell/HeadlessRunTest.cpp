@@ -21,6 +21,9 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(line.frames, 30);
   EXPECT_EQ(line.moduleDir, std::filesystem::path("/tmp/m"));
   EXPECT_FALSE(parseCommandLine({}).headless);
+  auto opened = parseCommandLine({"--open", "ycattreatment1", "--clock"});
+  EXPECT_EQ(opened.open, "ycattreatment1");
+  EXPECT_TRUE(opened.clock);
 }
 
 TEST(CommandLineTest, RefusesWhatItCannotUse) {
@@ -34,6 +37,8 @@ TEST(CommandLineTest, RefusesWhatItCannotUse) {
       {"--script", "s.txt"},
       {"--headless", "--data-dir"},
       {"--seed", "99999999999999999999999"},
+      {"--open"},
+      {"--clock"},
   };
   for (const auto& args : bad)
     EXPECT_THROW(parseCommandLine(args), std::invalid_argument) << args[0];
@@ -101,6 +106,16 @@ TEST_F(HeadlessRun, YesOnTheExitQuestionEndsTheRun) {
   CommandLine line;
   line.script = script("wait 5\nback\nanswer YES!\nexpect gtext text nothing-after-the-exit\n");
   EXPECT_EQ(run(line), 0) << err;
+}
+
+TEST_F(HeadlessRun, OpenShowsThatModuleAtOnceWithTheClockAsAsked) {
+  CommandLine line;
+  line.open = "ClinovaIAP";
+  line.clock = true;
+  line.frames = 3;
+  EXPECT_EQ(run(line), 0) << err;
+  EXPECT_NE(out.find("GameState welcome"), std::string::npos) << out;
+  EXPECT_TRUE(SWCClass::isClockMode);
 }
 
 TEST_F(HeadlessRun, AMissingScriptIsAClearError) {

@@ -1,0 +1,129 @@
+#pragma once
+// The fish-bone treatment's scene: the framework's scene with this treatment's settings, art,
+// tools and tables, and its own steps: the x-ray search, the ultrasound push, the tweezers
+// carrying the fish to the tray, the tissue, the massage, the syrup mixing game, and the toy
+// and food panels.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "treatments/framework/TreatmentStep.hpp"
+#include "treatments/framework/families/CarryToTray.hpp"
+
+class Step_YCT1 : public TreatmentStep {
+ public:
+  Step_YCT1();
+
+  // ---- Framework hooks ----
+  void setInitState() override;
+  void afterCurtainOpen() override;
+  void setVisibility() override;
+  void afterPress() override;
+  void duringEndDelay() override;
+
+  // ---- Fish bone (x-ray, ultrasound, tweezers, tissue, massage) ----
+  void startScanning();
+  void scanCountdown();
+  void pushBone();
+  void fallBack();
+  void probeView();
+  void removeFishBone();
+  void attachChimta();
+  void dropFishBone();
+  void afterFishInTray();
+  void cleanFace();
+  void startMassage();
+  void afterLaugh();
+  // The cat's "fishout" has reached its end: the fish can be taken.
+  void afterFishOut();
+
+  // ---- Syrup ----
+  void openMixingPanel();
+  void dropMedicine();
+  void afterMiniGame();
+  void giveSyrup();
+  void afterDrinkSyrup();
+
+  // ---- Toy and food ----
+  void openToyPanel();
+  void openFoodPanel();
+  void selectToy(const std::string& toy);
+  void selectFood(const std::string& food);
+  void giveRat();
+  void afterRatPlay();
+  void giveMilk();
+  void afterDrinkMilk();
+  void afterDrinkSoup();
+  // What the cat's animations show: the food given last, the toy chosen.
+  const std::string& givenFood() const { return givenFood_; }
+  bool isSoupGiven() const { return givenFood_ == "FD_soup"; }
+  void showGivenItem(rt::Clip& food) const;
+  void showChosenToy(rt::Clip& toy) const;
+
+  const rt::GlowFilter& glowFilter() const { return gf; }
+
+  // ---- Fields of the fish bone ----
+  int bonefindCount = 0;
+  bool isScan = false;
+  int scanCount = 0;
+  bool isBoneRemoved = false;
+  bool isMiss = false;
+  int prevBoneY = 0;
+  int prevBoneY1 = 0;
+  bool isFish = false;
+  // The tweezers carrying the fish to the tray.
+  CarryToTray fishCarry{"tray", "intray", [this] { afterFishInTray(); }};
+  bool isChimtaAttach() const { return fishCarry.carrying; }
+  bool isDirt = false;
+  int rubTimer = 0;
+  bool isTissueActDone = false;
+  int massageCount = 0;
+  // ---- Syrup ----
+  bool isSyrupDone = false;
+  bool isSyrupActDone = false;
+  // ---- Toy and food ----
+  int playCount = 0;
+  int drinkCount = 0;
+
+  // Thresholds of the counted moves.
+  static constexpr int XRAY_MOVES = 10;
+  static constexpr int SCAN_FRAMES = 30;
+  static constexpr int PUSH_STEP = 3;
+  static constexpr int TISSUE_MOVES = 30;
+  static constexpr int MASSAGE_MOVES = 50;
+  static constexpr int MASSAGE_CUE_AT = 20;
+  static constexpr int PLAY_LOOPS = 3;
+  static constexpr int DRINK_LOOPS = 5;
+
+ private:
+  void placeArt();
+  void listTools();
+  void listTables();
+  void catTo(const std::string& pose);
+  void catToAndRestartReaction(const std::string& pose);
+  std::string catPose() const;
+  bool pointerInside(const std::string& path) const;
+  bool overlaps(const std::string& twin, const std::string& target) const;
+  void show(const std::string& path, bool visible);
+  void startShaking(const std::string& icon);
+  // The food mark opens once both the clean mouth and the drunk syrup are there.
+  void unlockFoodWhenReady();
+  void openItemPanel(const std::string& state, const std::string& panel);
+  // A press on a name holding `prefix` while the panel is open chooses that item.
+  void chooseItem(const std::string& panel, const std::string& icon, const std::string& prefix,
+                  const std::string& item);
+  void closeItemPanel(const std::string& panel);
+  // A tool chosen in an item panel: one twin for every item, picked once the icon shows one.
+  TreatmentTool chosenItemTool(const std::string& icon, const std::string& twin,
+                               std::function<void()> give);
+  // The hint hand's views: the x-ray picture in the machine's window while it is held.
+  void xrayView(bool held);
+  bool heldBottleIsAwaited() const;
+
+  // The food given last: the cat's spoon and plate show it (the syrup clears it).
+  std::string givenFood_;
+};
+
+// The scene that shows o, up its parents, or nullptr.
+Step_YCT1* stepOf(const rt::DisplayObject& o);

@@ -1,0 +1,103 @@
+// The toy and the food: their panels opened from the tray, the choice that goes into the
+// icon, and the chosen item given to the cat, with the loops each kind of play or meal takes.
+
+#include "treatments/ycat/YCT1/Step_YCT1.hpp"
+#include "treatments/ycat/YCT1/panels/Items_YCT1.hpp"
+#include "treatments/ycat/YCT1/sound/SoundController_YCT1.hpp"
+
+namespace {
+using S = SoundController_YCT1;
+}
+
+void Step_YCT1::openToyPanel() { openItemPanel("toyPanel", "toyPanel"); }
+
+void Step_YCT1::openFoodPanel() { openItemPanel("foodPanel", "foodPanel"); }
+
+void Step_YCT1::openItemPanel(const std::string& state, const std::string& panel) {
+  GameState_T = state;
+  playEffects("popup");
+  clip(panel)->gotoAndPlay(2);
+  promptOff();
+}
+
+void Step_YCT1::afterPress() {
+  // A press while the fish is carried hangs the tweezers on the pointer again.
+  if (fishCarry.carrying) attachChimta();
+  if (currentFrame() != 1) return;
+  selectToy(str);
+  selectFood(str);
+}
+
+void Step_YCT1::selectToy(const std::string& toy) { chooseItem("toyPanel", "toy", "T_", toy); }
+
+void Step_YCT1::selectFood(const std::string& food) {
+  chooseItem("foodPanel", "food", "FD_", food);
+}
+
+void Step_YCT1::chooseItem(const std::string& panelName, const std::string& iconName,
+                           const std::string& prefix, const std::string& item) {
+  auto panel = clip(panelName);
+  if (!panel || panel->currentLabel() != "end" || item.find(prefix) == std::string::npos) return;
+  GameState_T = "menu";
+  if (auto icon = iconOf(iconName); icon && icon->hasLabel(item)) icon->gotoAndStop(item);
+  panel->gotoAndPlay("goback");
+}
+
+void Step_YCT1::giveRat() {
+  if (isFish || isDirt || !overlaps("Dtoy1", "cat")) return;
+  promptOff();
+  busy = true;
+  playEffects("catlaugh");
+  catTo(std::string(toyPose_YCT1(clip("Dtoy1")->currentLabel())));
+  removeDragObject();
+}
+
+void Step_YCT1::afterRatPlay() {
+  if (++playCount < PLAY_LOOPS) return;
+  busy = false;
+  playCount = 0;
+  catTo("laugh");
+  finishTool("toy");
+}
+
+void Step_YCT1::giveMilk() {
+  if (!overlaps("Dfood1", "cat.hitstomch")) return;
+  isClickable = true;
+  promptOff();
+  busy = true;
+  givenFood_ = clip("Dfood1")->currentLabel();
+  const FoodWay_YCT1 way = foodWay_YCT1(givenFood_);
+  catTo(std::string(way.pose));
+  if (!way.cue.empty()) playEffects(way.cue);
+  removeDragObject();
+}
+
+void Step_YCT1::afterDrinkMilk() {
+  if (++drinkCount < DRINK_LOOPS) return;
+  isClickable = false;
+  busy = false;
+  stopSound(S::SOUND_SYRUP);
+  stopSound(S::SOUND_SIP);
+  drinkCount = 0;
+  catTo("normal");
+  finishTool("food");
+}
+
+void Step_YCT1::afterDrinkSoup() {
+  busy = false;
+  isClickable = false;
+  stopSound(S::SOUND_SIP);
+  catTo("normal");
+  auto icon = iconOf("food");
+  if (icon && icon->currentLabel() == "noSpoon") icon->prevFrame();
+  finishTool("food");
+}
+
+void Step_YCT1::showGivenItem(rt::Clip& food) const {
+  if (!givenFood_.empty() && food.hasLabel(givenFood_)) food.gotoAndStop(givenFood_);
+}
+
+void Step_YCT1::showChosenToy(rt::Clip& toy) const {
+  auto icon = iconOf("toy");
+  if (icon && toy.hasLabel(icon->currentLabel())) toy.gotoAndStop(icon->currentLabel());
+}

@@ -1,0 +1,66 @@
+// The syrup: the mixing panel opened from the tray, the bottles poured into the glass in
+// order, the way back from the close-up, and the mixed syrup given to the cat.
+
+#include "treatments/ycat/YCT1/Step_YCT1.hpp"
+#include "treatments/ycat/YCT1/sound/SoundController_YCT1.hpp"
+#include "treatments/ycat/YCT1/syrup/SyrupGame_YCT1.hpp"
+
+void Step_YCT1::openMixingPanel() {
+  playEffects("popup");
+  GameState_T = "miniGame";
+  clip("syrupMiniGame")->gotoAndPlay(2);
+  promptOff();
+}
+
+void Step_YCT1::dropMedicine() {
+  auto twin = dragObject;
+  auto glass = clip("syrupMiniGame.inpanel.glass");
+  if (!twin || !glass || !twin->hitTestObject(*glass)) return;
+  const std::string bottle = twin->name.substr(1);
+  if (glass->currentLabel() != "drop" + bottle) return;
+  handTo(1);
+  playEffects("pour");
+  if (auto picture = clip("syrupMiniGame.inpanel." + bottle)) picture->filters.clear();
+  glass->gotoAndPlay(bottle);
+  removeDragObject();
+}
+
+void Step_YCT1::afterMiniGame() {
+  backFromCloseUp();
+  catTo("sad");
+  if (markShows("xraymachineChk", "check") && !isBoneRemoved) {
+    if (auto bone = clip("fishbone")) bone->gotoAndStop(2);
+  } else if (isFish) {
+    catTo("fishnormal");
+  } else if (isDirt) {
+    catTo("mouthdirty");
+  }
+  if (isSyrupDone) {
+    GameState_T = "menu";
+    if (auto bottle = clip("syrupbottle")) bottle->gotoAndStop(2);
+    if (auto icon = iconOf("syrup")) icon->gotoAndStop(2);
+  }
+  isClickable = false;
+  if (dragObject) removeDragObject();
+}
+
+void Step_YCT1::giveSyrup() {
+  if (isFish || isDirt || !overlaps("Dsyrup", "cat.hit")) return;
+  busy = true;
+  givenFood_.clear();
+  playEffects("syrup");
+  catTo("drinksyrup");
+  removeDragObject();
+}
+
+void Step_YCT1::afterDrinkSyrup() {
+  busy = false;
+  stopSound(SoundController_YCT1::SOUND_SYRUP);
+  playEffects("catlaugh");
+  catTo("laugh");
+  if (auto icon = iconOf("syrup")) icon->visible = true;
+  isSyrupActDone = true;
+  unlockFoodWhenReady();
+  if (markShows("syrupChk", "blank")) playStarAnim();
+  setMark("syrupChk", "check");
+}

@@ -1,0 +1,205 @@
+// The scene's tables: its tools as the drag machine sees them, its per-frame loop, its own
+// buttons and taps, the back key in its overlays, the hint hand and the patient reaction.
+
+#include "treatments/ycat/YCT1/Step_YCT1.hpp"
+#include "treatments/ycat/YCT1/sound/SoundController_YCT1.hpp"
+#include "treatments/ycat/YCT1/syrup/SyrupGame_YCT1.hpp"
+#include "treatments/ycat/YCT1/tools/Tools_YCT1.hpp"
+
+namespace {
+bool isFoodStepped(const std::string& label) { return label == "FD_candy" || label == "FD_soup"; }
+}  // namespace
+
+void Step_YCT1::listTools() {
+  tools = {
+      {.name = "xraymachine",
+       .kind = ToolKind::Rub,
+       .afterPick = [this] { playEffects("scan"); },
+       .onDrop = [this] { playEffects("scanstop"); },
+       .onMove = [this] { startScanning(); },
+       .moveUnlessBusy = true},
+      {.name = "ultramachine",
+       .kind = ToolKind::Rub,
+       .afterPick = [this] { playEffects("ultramachine"); },
+       .onDrop = [this] { playEffects("ultramachinestop"); },
+       .onMove =
+           [this] {
+             if (overlaps("Dultramachine.hit", "fishbone")) pushBone();
+           },
+       .cleanUp =
+           [this] {
+             if (isBoneRemoved) return;
+             if (auto bone = child("fishbone"); bone && bone->y < prevBoneY) {
+               playEffects("miss");
+               playEffects("whoops");
+             }
+             isMiss = true;
+           },
+       .moveUnlessBusy = true},
+      {.name = "chimta",
+       .kind = ToolKind::Carry,
+       .held = IconLook::frame(1, false),
+       .onMove =
+           [this] {
+             if (fishCarry.carrying)
+               dropFishBone();
+             else if (!busy)
+               removeFishBone();
+           },
+       .staysOnRelease = [this] { return fishCarry.staysOnRelease(); }},
+      {.name = "tissue",
+       .kind = ToolKind::Rub,
+       .held = IconLook::frame(TissueIcon_YCT1::HELD),
+       .onMove = [this] { cleanFace(); },
+       .cleanUp =
+           [this] {
+             if (auto icon = iconOf("tissue"); icon && !isTissueActDone)
+               icon->gotoAndStop(TissueIcon_YCT1::CAME_BACK);
+           }},
+      {.name = "massagehand",
+       .kind = ToolKind::Rub,
+       .onMove = [this] { startMassage(); },
+       .cleanUp =
+           [this] {
+             if (!markShows("massagehandChk", "blank")) return;
+             show("arr", false);
+             if (!isFish && !isDirt && !busy) catToAndRestartReaction("sad");
+           },
+       .moveUnlessBusy = true},
+      {.name = "syrup",
+       .kind = ToolKind::Drop,
+       .twin = "Dsyrup",
+       .canPick = [this] { return isSyrupDone; },
+       .onDrop = [this] { giveSyrup(); },
+       .dropUnlessBusy = true},
+  };
+  tools.push_back(chosenItemTool("toy", "Dtoy1", [this] { giveRat(); }));
+  TreatmentTool food = chosenItemTool("food", "Dfood1", [this] { giveMilk(); });
+  // The candy and the soup leave their stick and bowl in the tray while carried.
+  food.heldLook = [](rt::Clip& icon, rt::Clip& twin) {
+    if (isFoodStepped(twin.currentLabel()))
+      icon.nextFrame();
+    else
+      icon.visible = false;
+  };
+  food.cleanUp = [this] {
+    auto twin = clip("Dfood1");
+    auto icon = iconOf("food");
+    if (twin && icon && isFoodStepped(twin->currentLabel())) icon->prevFrame();
+  };
+  tools.push_back(food);
+  // The three right bottles pour; the four decoys have no handler and always go back.
+  for (const Bottle_YCT1& b : kBottles_YCT1) {
+    if (!b.right) continue;
+    TreatmentTool bottle;
+    bottle.name = std::string(b.name);
+    bottle.onDrop = [this] { dropMedicine(); };
+    tools.push_back(bottle);
+  }
+}
+
+TreatmentTool Step_YCT1::chosenItemTool(const std::string& icon, const std::string& twin,
+                                        std::function<void()> give) {
+  TreatmentTool tool;
+  tool.name = icon;
+  tool.twin = twin;
+  tool.twinLabel = [this, icon] {
+    return iconOf(icon) ? iconOf(icon)->currentLabel() : std::string();
+  };
+  tool.canPick = [this, icon] { return iconOf(icon) && iconOf(icon)->currentFrame() != 1; };
+  tool.onDrop = std::move(give);
+  tool.dropUnlessBusy = true;
+  return tool;
+}
+
+void Step_YCT1::listTables() {
+  loop = loopHead();
+  loop.insert(loop.end(), {Block::CursorShow, Block::EndOfPlay, Block::CursorPlace,
+                           Block::SetVisibility, own("scan countdown", [this] { scanCountdown(); }),
+                           own("bone falls back", [this] { fallBack(); }),
+                           own("ultrasound view", [this] { probeView(); }), Block::Reaction,
+                           Block::IdlePrompt, Block::SetHand});
+
+  auto standsAtEnd = [this](const char* panel) {
+    return [this, panel] { return clip(panel) && clip(panel)->currentLabel() == "end"; };
+  };
+  auto closes = [this](const char* panel) {
+    return [this, panel] {
+      playSound(SoundController_YCT1::SOUND_CLICK);
+      GameState_T = "menu";
+      clip(panel)->gotoAndPlay("goback");
+    };
+  };
+  buttons = {
+      {"btnToyClose", standsAtEnd("toyPanel"), closes("toyPanel")},
+      {"btnFoodClose", standsAtEnd("foodPanel"), closes("foodPanel")},
+      {"btnMiniGameClose", standsAtEnd("syrupMiniGame"), closes("syrupMiniGame")},
+  };
+
+  auto iconAtRest = [this](const char* icon) {
+    return iconOf(icon) && iconOf(icon)->currentFrame() == 1;
+  };
+  taps = {
+      {"syrup", [this] { return !busy && !isSyrupDone && markShows("syrupChk", "blank"); },
+       [this] { openMixingPanel(); }},
+      {"toy", [this, iconAtRest] { return !busy && iconAtRest("toy"); },
+       [this] { openToyPanel(); }},
+      {"food", [this, iconAtRest] { return !busy && iconAtRest("food"); },
+       [this] { openFoodPanel(); }},
+  };
+
+  backRows = {
+      {"miniGame",
+       [this] {
+         GameState_T = "menu";
+         clip("syrupMiniGame")->gotoAndStop("miniGameEnd");
+       }},
+      {"toyPanel", [this] { closeItemPanel("toyPanel"); }},
+      {"foodPanel", [this] { closeItemPanel("foodPanel"); }},
+      {"pause", [] {}},  // the fish is on the tweezers: the key does nothing
+  };
+
+  reactions = {{"sad", "tired", ""}, {"tired", "sad", ""}};
+
+  auto onCloseUp = [this] { return currentFrame() != 1; };
+  auto lastPicked = [this](const char* icon) {
+    return [this, icon] { return currentObject == icon; };
+  };
+  auto catShows = [this](const char* pose) { return [this, pose] { return catPose() == pose; }; };
+  auto stopShake = [this] { stopSound(SoundController_YCT1::SOUND_OBJECTSHAKE); };
+  handRows = {
+      // On the close-up frame only the mixing glass points: at the bottle it waits for.
+      {"", [this, onCloseUp] { return onCloseUp() && heldBottleIsAwaited(); }, "h_glass"},
+      {"", onCloseUp, ""},
+      {"Dxraymachine", [this] { return !busy && markShows("xraymachineChk", "blank"); }, "h_xray",
+       0, [this] { xrayView(true); }},
+      {"", lastPicked("xraymachine"), "", 0, [this] { xrayView(false); }},
+      {"", lastPicked("ultramachine"), "", 0, [this] { probeView(); }},
+      {"Dchimta", catShows("fishnormal"), "h_mouth", 0, stopShake},
+      {"Dchimta", {}, "", 0, stopShake},
+      {"Dtissue", catShows("mouthdirty"), "h_mouth", 0, stopShake},
+      {"Dtissue", {}, "", 0, stopShake},
+      {"Dmassagehand", [this] { return !busy && markShows("massagehandChk", "blank"); }, "", 0,
+       [this] { show("arr", true); }},
+  };
+}
+
+bool Step_YCT1::heldBottleIsAwaited() const {
+  auto glass = clip("syrupMiniGame.inpanel.glass");
+  return dragObject && glass && dragObject->name.size() > 1 &&
+         glass->currentLabel() == "drop" + dragObject->name.substr(1);
+}
+
+void Step_YCT1::xrayView(bool held) {
+  if (auto area = child("hitxraybone")) area->mouseEnabled = held;
+  if (!held) return;
+  if (auto picture = child("blackcat")) {
+    picture->visible = true;
+    picture->setMask(child("Dxraymachine.blackpatch"));
+  }
+}
+
+void Step_YCT1::closeItemPanel(const std::string& panel) {
+  GameState_T = "menu";
+  clip(panel)->gotoAndStop(1);
+}
