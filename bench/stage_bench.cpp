@@ -14,6 +14,7 @@
 #include "rt/clip.hpp"
 #include "rt/renderer.hpp"
 #include "rt/stage.hpp"
+#include "replay_fixture.hpp"
 
 using namespace rt;
 
@@ -81,147 +82,16 @@ class Scene : public Clip {
 };
 
 // One recorded SDL call.
-struct Call {
-  SDL_Texture* texture;
-  SDL_BlendMode blend;
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
-  std::vector<SDL_FRect> rects;
-  SDL_Color color;
-};
-using Loop = std::vector<std::vector<Call>>;  // the calls of each frame of the loop
-
-// The stage, its canvas, and one recorded loop of what the renderer hands to SDL: as it
-// draws here (spans of rectangles on the software renderer) and as triangles.
-struct Fixture {
-  Stage stage;
-  OffscreenCanvas canvas{800, 480};
-  Loop sameCalls;
-  Loop triangles;
-
+// The busy stage against its plain replay (bench/replay_fixture.hpp).
+struct Fixture : bench::ReplayFixture {
   // One part in `fadeEvery` fades in and out; the others stay opaque.
-  explicit Fixture(int fadeEvery) {
-    stage.addChild(make<Scene>(fadeEvery));
-    for (int i = 0; i < 2 * CYCLE; ++i) tickAndDraw();  // every text of the loop is cached
-    Renderer& r = canvas.renderer();
-    Renderer::FillMethod usual = r.fillMethod();
-    record(sameCalls);
-    r.setFillMethod(Renderer::FillMethod::Triangles);
-    record(triangles);
-    r.setFillMethod(usual);
-  }
-
-  void record(Loop& loop) {
-    std::vector<Call>* frame = nullptr;
-    canvas.renderer().setSubmitObserver([&frame](const Renderer::DrawCall& c) {
-      frame->push_back({c.texture,
-                        c.blend,
-                        {c.vertices.begin(), c.vertices.end()},
-                        {c.indices.begin(), c.indices.end()},
-                        {c.rects.begin(), c.rects.end()},
-                        c.rectColor});
-    });
-    for (int i = 0; i < CYCLE; ++i) {
-      loop.emplace_back();
-      frame = &loop.back();
-      tickAndDraw();
-    }
-    canvas.renderer().setSubmitObserver(nullptr);
-  }
-
-  void tickAndDraw() {
-    stage.tick();
-    canvas.draw(stage);
-  }
-
-  // A recorded frame by plain SDL2 calls: clear, then every call as it was made.
-  enum class Only { Everything, Shapes, Text } only = Only::Everything;
-  void plainDraw(const Loop& loop, int index) {
-    SDL_Renderer* r = canvas.sdlRenderer();
-    SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
-    SDL_RenderClear(r);
-    for (const Call& c : loop[std::size_t(index)]) {
-      if (only == Only::Shapes && c.texture) continue;
-      if (only == Only::Text && !c.texture) continue;
-      if (!c.rects.empty()) {
-        SDL_SetRenderDrawBlendMode(r, c.blend);
-        SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
-        SDL_RenderFillRectsF(r, c.rects.data(), int(c.rects.size()));
-        continue;
-      }
-      if (c.texture) {
-        SDL_SetTextureBlendMode(c.texture, c.blend);
-      } else {
-        SDL_SetRenderDrawBlendMode(r, c.blend);
-      }
-      SDL_RenderGeometry(r, c.texture, c.vertices.data(), int(c.vertices.size()), c.indices.data(),
-                         int(c.indices.size()));
-    }
-    SDL_RenderFlush(r);
-  }
+  explicit Fixture(int fadeEvery)
+      : ReplayFixture(CYCLE, [fadeEvery](Stage& s) { s.addChild(make<Scene>(fadeEvery)); }) {}
 };
 
-// Ours and the plain replay take turns a whole loop at a time, so that both meet the same
-// machine load, and each runs with its own data warm in the caches as it would alone.
-void tickAndDraw(benchmark::State& state, Fixture& f) {
-  using clock = std::chrono::steady_clock;
-  auto msSince = [](clock::time_point t) {
-    return std::chrono::duration<double, std::milli>(clock::now() - t).count();
-  };
-  double ours = 0, plain = 0, triangles = 0;
-  std::int64_t n = 0, plainFrames = 0, triangleFrames = 0;
-  for (auto _ : state) {
-    auto t0 = clock::now();
-    f.tickAndDraw();
-    ours += msSince(t0);
-    if (++n % CYCLE == 0) {
-      state.PauseTiming();
-      auto t1 = clock::now();
-      for (int i = 0; i < CYCLE; ++i) f.plainDraw(f.sameCalls, i);
-      plain += msSince(t1);
-      plainFrames += CYCLE;
-      if (n % (4 * CYCLE) == 0) {
-        auto t2 = clock::now();
-        for (int i = 0; i < CYCLE; i += 5) f.plainDraw(f.triangles, i);
-        triangles += msSince(t2);
-        triangleFrames += CYCLE / 5;
-      }
-      state.ResumeTiming();
-    }
-  }
-  if (n == 0) return;
-  if (plainFrames == 0) {  // too short a run for a whole loop: measure one now
-    auto t1 = clock::now();
-    for (int i = 0; i < CYCLE; ++i) f.plainDraw(f.sameCalls, i);
-    plain += msSince(t1);
-    plainFrames = CYCLE;
-  }
-  if (triangleFrames == 0) {
-    auto t2 = clock::now();
-    for (int i = 0; i < CYCLE; i += 5) f.plainDraw(f.triangles, i);
-    triangles += msSince(t2);
-    triangleFrames = CYCLE / 5;
-  }
-  double oursMs = ours / double(n), plainMs = plain / double(plainFrames);
-  double trianglesMs = triangles / double(triangleFrames);
-  const auto& s = f.canvas.renderer().stats();
-  state.counters["ms_per_tick"] = oursMs;
-  state.counters["plain_same_calls_ms"] = plainMs;
-  state.counters["ratio"] = oursMs / plainMs;
-  state.counters["plain_triangles_ms"] = trianglesMs;
-  state.counters["ratio_to_triangles"] = oursMs / trianglesMs;
-  state.counters["objects"] = s.objects;
-  state.counters["sdl_calls"] = s.sdlCalls;
-  state.counters["rects"] = s.rects;
-}
+void tickAndDraw(benchmark::State& state, Fixture& f) { bench::tickAndDrawAgainstReplay(state, f); }
 
-void plainSdl(benchmark::State& state, Fixture& f, const Loop& loop) {
-  int i = 0;
-  for (auto _ : state) {
-    f.plainDraw(loop, i);
-    i = (i + 1) % CYCLE;
-  }
-}
+void plainSdl(benchmark::State& state, Fixture& f, const bench::Loop& loop) { bench::replayOnly(state, f, loop); }
 
 void tickOnly(benchmark::State& state, Fixture& f) {
   for (auto _ : state) f.stage.tick();

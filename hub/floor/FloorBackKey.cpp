@@ -59,11 +59,10 @@ const std::pair<std::string_view, Back> kBackByState[]{
      }},
     {Step_GamePlay::NEW_DAY,
      [](Step_GamePlay& f) {
-       // Once the notepad is closing the next day is on its way: a second press while it
-       // closes must not skip a further day.
-       auto pad = f.clip("nextdayPanel");
-       if (!pad || pad->currentLabel() == "goback") return;
+       // Once the next day is on its way, a further press must not skip another day.
        auto& hub = GamePlay::statics;
+       auto pad = f.clip("nextdayPanel");
+       if (!pad || hub.isNewDay || pad->currentLabel() == "goback") return;
        hub.targetCompleted = false;
        hub.currentDate = hub.currentDate.plusDays(1);
        hub.isNewDay = true;

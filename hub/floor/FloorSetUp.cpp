@@ -117,13 +117,16 @@ void Step_GamePlay::setInitialStates() {
   for (const auto& row : kLevelProps) levelobjectArray.push_back(row.props);
 }
 
-void Step_GamePlay::setCalenderDate() {
+void Step_GamePlay::setCalenderDate() { writeCalendarDate("cPage1"); }
+
+void Step_GamePlay::writeCalendarDate(std::string_view page) {
   const rt::DateTime& date = GamePlay::statics.currentCalDate;
   statics.hintDate = twoDigits(date.day);
   const int weekday = date.weekday();
   statics.hintDay = weekday >= 0 && weekday < int(dayArray.size()) ? dayArray[weekday] : std::string();
-  if (auto t = childAs<rt::TextField>("calender.cPage1.cDateTxt")) t->text = statics.hintDate;
-  if (auto t = childAs<rt::TextField>("calender.cPage1.cDayTxt")) t->text = statics.hintDay;
+  const std::string texts = "calender." + std::string(page);
+  if (auto t = childAs<rt::TextField>(texts + ".cDateTxt")) t->text = statics.hintDate;
+  if (auto t = childAs<rt::TextField>(texts + ".cDayTxt")) t->text = statics.hintDay;
 }
 
 void Step_GamePlay::afterCurtainOpen() { decideAct(); }

@@ -94,10 +94,8 @@ const TapTable<Step_GamePlay> kTaps{
        calendar->gotoAndPlay(2);
        auto& date = GamePlay::statics.currentCalDate;
        date = date.plusDays(1);
-       f.setCalenderDate();  // the wish bubble's texts
        // The new day shows on the page under the falling one; the front page takes it at the end.
-       if (auto t = f.childAs<rt::TextField>("calender.cPage2.cDateTxt")) t->text = Step_GamePlay::statics.hintDate;
-       if (auto t = f.childAs<rt::TextField>("calender.cPage2.cDayTxt")) t->text = Step_GamePlay::statics.hintDay;
+       f.writeCalendarDate("cPage2");
      }},
     {"heartAnim",
      [](Step_GamePlay& f) {

@@ -26,6 +26,11 @@ template <class T>
 rt::Factory made() {
   return [] { return std::shared_ptr<rt::DisplayObject>(rt::make<T>()); };
 }
+rt::Look dropZone() {
+  rt::Look zone = rt::Look::ellipse(art::box(90, 150), 0xF8BBD0);
+  zone.fillAlpha = 0.2;
+  return zone;
+}
 // A piece shown at frame 1 and put away at "blank".
 rt::Factory blankable(rt::Look look, const std::string& firstLabel = "") {
   return plainPiece({{firstLabel, std::move(look)}, {"blank", std::nullopt}});
@@ -51,7 +56,7 @@ Step_GamePlay::Step_GamePlay() {
       .pos(600, 40);
   place<Mc_object_743>("salinebottle").pos(335, 215);
   place<Mc_toy_784>("horse").pos(70, 430);
-  place<Mc_airoplane_788>("plane").pos(300, 448);
+  place<Mc_airoplane_788>("plane").pos(560, 100);  // on the wall shelf: at rest it stands behind the floor
   place("snowAnim", blankable(piece({0, 0, 160, 100}, colour::white, "snowing"))).pos(40, 70);
   place("airAnim", blankable(piece({0, 0, 160, 100}, 0xB3E5FC, "windy"))).pos(40, 70);
 
@@ -81,8 +86,9 @@ Step_GamePlay::Step_GamePlay() {
       {"patientwcat", made<WhiteCat>()}, {"patientycat", made<YellowCat>()}};
   for (const auto& [petName, factory] : pets) place(petName, factory).pos(PARKED_X, 0);
   place("chair2", upgradable({-200, -10, 400, 40}, 0x9575CD, 0x4DB6AC, "bench")).pos(555, 385);
-  place("droptolly1", rt::Look::ellipse(box(90, 150), 0xF8BBD0)).pos(370, 330);
-  place("droptolly2", rt::Look::ellipse(box(90, 150), 0xF8BBD0)).pos(170, 270);
+  // The drop zones: a faint patch where Tolly may be sent.
+  place("droptolly1", dropZone()).pos(370, 330);
+  place("droptolly2", dropZone()).pos(170, 270);
   place<DragTolly>("dragtolly").pos(PARKED_X, 0);
 
   // ---- Hints and rewards ----

@@ -160,6 +160,8 @@ class Step_GamePlay : public rt::Clip, public FloorTollyOwner {
 
   // ---- Set-up helpers ----
   void setCalenderDate();
+  // The calendar's day onto one of its pages ("cPage1" the front) and into the statics.
+  void writeCalendarDate(std::string_view page);
   void playStarAnim(double x, double y);
   // Shows every improvement earned on the hub as addObject does.
   void showImprovements(GamePlay& gamePlay);

@@ -23,6 +23,7 @@ std::shared_ptr<Step_GamePlay> FloorTest::showFloor(int ticks) {
   floor = rt::make<Step_GamePlay>();
   floor->init();
   hub->addChildAt(floor, 0);
+  driver.setModuleRoot([this] { return std::shared_ptr<rt::DisplayObject>(floor); });  // paths start at the floor
   driver.wait(ticks);
   return floor;
 }

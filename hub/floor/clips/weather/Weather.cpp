@@ -44,8 +44,8 @@ StreetPass::StreetPass(int last, const char* other, const char* caption, bool le
   mouseEnabled = false;
   mouseChildren = false;
   frames(last);
-  const double from = leftToRight ? -20 : 180;
-  const double to = leftToRight ? 180 : -20;
+  const double from = leftToRight ? 20 : 140;  // inside the window
+  const double to = leftToRight ? 140 : 20;
   place("car", shape(captioned(rt::Look::round(box(44, 20), colour::roof), caption, 10)), 2, last)
       .at(2, {from, 80})
       .at(last, {to, 80});

@@ -1,0 +1,163 @@
+#pragma once
+// A stage drawn offscreen, tick by tick, against a plain SDL2 loop that replays the very calls
+// the renderer made for the same frames: the ratio of the two is what the display tree, the
+// timelines and the renderer's own work add to SDL's. Shared by the scene benchmarks.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "rt/renderer.hpp"
+#include "rt/stage.hpp"
+
+namespace bench {
+
+struct Call {
+  SDL_Texture* texture;
+  SDL_BlendMode blend;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  std::vector<SDL_FRect> rects;
+  SDL_Color color;
+};
+using Loop = std::vector<std::vector<Call>>;  // the calls of each frame of the loop
+
+// The stage, its canvas, and one recorded loop of what the renderer hands to SDL: as it
+// draws here (spans of rectangles on the software renderer) and as triangles.
+struct ReplayFixture {
+  rt::Stage stage;
+  rt::OffscreenCanvas canvas{800, 480};
+  int cycle;
+  Loop sameCalls;
+  Loop triangles;
+
+  // `build` lays the scene on the stage; `cycle` is the length of its loop in ticks.
+  ReplayFixture(int cycleTicks, const std::function<void(rt::Stage&)>& build) : cycle(cycleTicks) {
+    build(stage);
+    for (int i = 0; i < 2 * cycle; ++i) tickAndDraw();  // every text of the loop is cached
+    rt::Renderer& r = canvas.renderer();
+    rt::Renderer::FillMethod usual = r.fillMethod();
+    record(sameCalls);
+    r.setFillMethod(rt::Renderer::FillMethod::Triangles);
+    record(triangles);
+    r.setFillMethod(usual);
+  }
+
+  void record(Loop& loop) {
+    std::vector<Call>* frame = nullptr;
+    canvas.renderer().setSubmitObserver([&frame](const rt::Renderer::DrawCall& c) {
+      frame->push_back({c.texture,
+                        c.blend,
+                        {c.vertices.begin(), c.vertices.end()},
+                        {c.indices.begin(), c.indices.end()},
+                        {c.rects.begin(), c.rects.end()},
+                        c.rectColor});
+    });
+    for (int i = 0; i < cycle; ++i) {
+      loop.emplace_back();
+      frame = &loop.back();
+      tickAndDraw();
+    }
+    canvas.renderer().setSubmitObserver(nullptr);
+  }
+
+  void tickAndDraw() {
+    stage.tick();
+    canvas.draw(stage);
+  }
+
+  // A recorded frame by plain SDL2 calls: clear, then every call as it was made.
+  enum class Only { Everything, Shapes, Text } only = Only::Everything;
+  void plainDraw(const Loop& loop, int index) {
+    SDL_Renderer* r = canvas.sdlRenderer();
+    SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
+    SDL_RenderClear(r);
+    for (const Call& c : loop[std::size_t(index)]) {
+      if (only == Only::Shapes && c.texture) continue;
+      if (only == Only::Text && !c.texture) continue;
+      if (!c.rects.empty()) {
+        SDL_SetRenderDrawBlendMode(r, c.blend);
+        SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+        SDL_RenderFillRectsF(r, c.rects.data(), int(c.rects.size()));
+        continue;
+      }
+      if (c.texture) {
+        SDL_SetTextureBlendMode(c.texture, c.blend);
+      } else {
+        SDL_SetRenderDrawBlendMode(r, c.blend);
+      }
+      SDL_RenderGeometry(r, c.texture, c.vertices.data(), int(c.vertices.size()), c.indices.data(),
+                         int(c.indices.size()));
+    }
+    SDL_RenderFlush(r);
+  }
+};
+
+// Ours and the plain replay take turns a whole loop at a time, so that both meet the same
+// machine load, and each runs with its own data warm in the caches as it would alone.
+inline void tickAndDrawAgainstReplay(benchmark::State& state, ReplayFixture& f) {
+  using clock = std::chrono::steady_clock;
+  auto msSince = [](clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(clock::now() - t).count();
+  };
+  const int cycle = f.cycle;
+  double ours = 0, plain = 0, triangles = 0;
+  std::int64_t n = 0, plainFrames = 0, triangleFrames = 0;
+  for (auto _ : state) {
+    auto t0 = clock::now();
+    f.tickAndDraw();
+    ours += msSince(t0);
+    if (++n % cycle == 0) {
+      state.PauseTiming();
+      auto t1 = clock::now();
+      for (int i = 0; i < cycle; ++i) f.plainDraw(f.sameCalls, i);
+      plain += msSince(t1);
+      plainFrames += cycle;
+      if (n % (4 * cycle) == 0) {
+        auto t2 = clock::now();
+        for (int i = 0; i < cycle; i += 5) f.plainDraw(f.triangles, i);
+        triangles += msSince(t2);
+        triangleFrames += cycle / 5;
+      }
+      state.ResumeTiming();
+    }
+  }
+  if (n == 0) return;
+  if (plainFrames == 0) {  // too short a run for a whole loop: measure one now
+    auto t1 = clock::now();
+    for (int i = 0; i < cycle; ++i) f.plainDraw(f.sameCalls, i);
+    plain += msSince(t1);
+    plainFrames = cycle;
+  }
+  if (triangleFrames == 0) {
+    auto t2 = clock::now();
+    for (int i = 0; i < cycle; i += 5) f.plainDraw(f.triangles, i);
+    triangles += msSince(t2);
+    triangleFrames = cycle / 5;
+  }
+  double oursMs = ours / double(n), plainMs = plain / double(plainFrames);
+  double trianglesMs = triangles / double(triangleFrames);
+  const auto& s = f.canvas.renderer().stats();
+  state.counters["ms_per_tick"] = oursMs;
+  state.counters["plain_same_calls_ms"] = plainMs;
+  state.counters["ratio"] = oursMs / plainMs;
+  state.counters["plain_triangles_ms"] = trianglesMs;
+  state.counters["ratio_to_triangles"] = oursMs / trianglesMs;
+  state.counters["objects"] = s.objects;
+  state.counters["sdl_calls"] = s.sdlCalls;
+  state.counters["rects"] = s.rects;
+}
+
+// The recorded loop alone, frame after frame.
+inline void replayOnly(benchmark::State& state, ReplayFixture& f, const Loop& loop) {
+  int i = 0;
+  for (auto _ : state) {
+    f.plainDraw(loop, i);
+    i = (i + 1) % f.cycle;
+  }
+}
+
+}  // namespace bench
