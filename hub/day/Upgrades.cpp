@@ -6,6 +6,7 @@
 #include <string>
 
 #include "hub/GamePlay.hpp"
+#include "hub/day/RatingSteps.hpp"
 #include "hub/day/UpgradeTable.hpp"
 #include "hub/floor/Step_GamePlay.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
@@ -14,17 +15,6 @@
 using Sounds = ModuleSounds<GamePlay>;
 
 namespace {
-// The totals at which the rating earns a heart, with the flag that it has been seen.
-struct RatingNotice {
-  int hearts;
-  bool GamePlay::*seen;
-};
-constexpr std::array<RatingNotice, 5> kRatingNotices{{{5, &GamePlay::isRateChk1},
-                                                      {35, &GamePlay::isRateChk2},
-                                                      {90, &GamePlay::isRateChk3},
-                                                      {120, &GamePlay::isRateChk4},
-                                                      {180, &GamePlay::isRateChk5}}};
-
 // How a prop improvement looks on the floor, and where its star bursts.
 struct PropLook {
   std::string_view item;
@@ -50,7 +40,7 @@ void Step_GamePlay::calculateStar() {
   auto* gamePlay = ownerAs<GamePlay>(1);
   const int hearts = hub.heartCollected;
   if (gamePlay) {
-    for (const auto& notice : kRatingNotices)
+    for (const auto& notice : day::RATING_STEPS)
       if (notice.hearts == hearts && !(gamePlay->*notice.seen)) gotoStop("nameHud", "notification");
   }
   showWeather();
