@@ -3,8 +3,18 @@
 // needs to open and be used; the clinic day's own work fills these steps in files of its own.
 
 #include "hub/GamePlay.hpp"
+#include "hub/day/UpgradeTable.hpp"
 #include "hub/floor/Step_GamePlay.hpp"
 #include "hub/floor/pets/Patients.hpp"
+
+namespace {
+// Tools six to ten are held in a pose of their own.
+bool isPoseTool(const std::string& tool) {
+  for (const char* t : {"tool6", "tool7", "tool8", "tool9", "tool10"})
+    if (tool == t) return true;
+  return false;
+}
+}  // namespace
 
 void Step_GamePlay::decideAct() {
   auto& hub = GamePlay::statics;
@@ -20,23 +30,35 @@ void Step_GamePlay::decideAct() {
     // Without a figure nothing reports the welcome's end: the day starts at once.
     if (!currentVezu) afterWelcome();
   } else if (hub.isNewDay) {
+    isHint = false;
     hub.isNewDay = false;
     if (gamePlay) gamePlay->currentVezuPos = 0;
+    if (hub.currentTool == "tool4" || isPoseTool(hub.currentTool)) {
+      if (auto tool = child(hub.currentTool)) tool->visible = true;
+    }
     gotoStop("tolly2", "blank");
     currentVezu = clip("tolly1");
     if (gamePlay) gamePlay->currentVezu = currentVezu;
     tollyTo("talk");
     playEffects(hub.currentLevel >= 9 ? "letshavefun" : "updiag1");
+    if (hub.heartCollected >= day::SNOW_FROM && hub.heartCollected < day::RAIN_FROM) gotoPlay("snowAnim", 2);
+    if (hub.heartCollected >= day::RAIN_FROM) gotoPlay("airAnim", 2);
     playEffects("door");
     gotoStop("bg.door", 2);
   } else {  // back on the floor
     busy = false;
     isHint = false;
+    tollyHintCount = 0;
     const int place = gamePlay ? gamePlay->currentVezuPos : 0;
     gotoStop(place == 1 ? "tolly1" : "tolly2", "blank");
     currentVezu = clip(place == 1 ? "tolly2" : "tolly1");
     if (gamePlay) gamePlay->currentVezu = currentVezu;
-    tollyTo("normal");
+    if (isPoseTool(hub.currentTool)) {
+      tollyTo(hub.currentTool);
+    } else {
+      tollyTo("normal");
+      if (auto tool = child("tool4"); tool && hub.currentTool == "tool4") tool->visible = true;
+    }
     canClick = true;
     addPresentPatient();
   }
