@@ -9,6 +9,12 @@ namespace shell_settings {
 // chosen; it must stay an http or https address.
 inline constexpr std::string_view MAKER_SITE_URL = "https://www.tollyclinic.example/";
 
+// The game's names on the device: its save folder in the per-user data folder, its folder in
+// the pictures folder, and how its photos' file names begin.
+inline constexpr std::string_view SAVE_FOLDER_NAME = "tolly-clinic";
+inline constexpr std::string_view PICTURES_FOLDER_NAME = "Tolly Clinic";
+inline constexpr std::string_view PHOTO_FILE_PREFIX = "tolly-clinic";
+
 // The screen-view service's tracking identifier. Views stay in memory (nothing is sent).
 inline constexpr std::string_view ANALYTICS_TRACKING_ID = "clinic-local";
 
