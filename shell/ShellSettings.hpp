@@ -5,9 +5,8 @@
 
 namespace shell_settings {
 
-// The maker's web site, opened by the logo buttons. A placeholder until the real address is
-// chosen; it must stay an http or https address.
-inline constexpr std::string_view MAKER_SITE_URL = "https://www.tollyclinic.example/";
+// The maker's web site is the store-link catalogue's (GameURL, fixedPages.siteURL), opened
+// through its allow-list like every link that leaves the game.
 
 // The game's names on the device: its save folder in the per-user data folder, its folder in
 // the pictures folder, and how its photos' file names begin.
