@@ -29,16 +29,19 @@ class CurtainScreen_GamePlay;
 
 namespace hub {
 // The pets, in the order the hub goes through them (the saved game's order too).
-inline constexpr std::array<std::string_view, 8> PET_KEYS{"rabbit", "ycat",  "turtle", "wcat",
+inline constexpr std::array<std::string_view, 8> PET_KEYS{"rabbit", "ycat", "turtle", "wcat",
                                                           "parrot", "bird", "fish",   "dog"};
 // The clinic improvements, in the order of their heart bands.
 inline constexpr std::array<std::string_view, 11> IMPROVEMENT_KEYS{
-    "dustbin", "snow", "mobile", "burger", "horse", "salinebottle", "phone", "ac", "rain", "floor", "chair"};
+    "dustbin", "snow", "mobile", "burger", "horse", "salinebottle",
+    "phone",   "ac",   "rain",   "floor",  "chair"};
 // The improvements whose star plays on the floor, in their first order.
-inline const std::vector<std::string> FIRST_UPGRADE_ARRAY{"dustbin",      "mobile", "burger", "horse", "salinebottle",
-                                                          "phone",        "ac",     "floor",  "chair"};
+inline const std::vector<std::string> FIRST_UPGRADE_ARRAY{
+    "dustbin", "mobile", "burger", "horse", "salinebottle", "phone", "ac", "floor", "chair"};
 // The saved game's object name on the device.
 inline constexpr std::string_view SAVE_NAME = "420";
+// The shell's cured flag of a pet (SWCClass::ycathappy ...); throws for a key that is no pet.
+bool& shellHappyFlag(std::string_view pet);
 }  // namespace hub
 
 class GamePlay : public LoadedModule {
@@ -46,7 +49,8 @@ class GamePlay : public LoadedModule {
   // One pet's day: patient<pet>Treatment, patient<pet>Present, patient<pet>orderRecieved
   // (stored) and patient<pet>happy (not stored).
   struct PatientRecord {
-    rt::OptionalText Treatment;  // "treatment1", "treatment2"; no text until seated ("null" after a reset)
+    rt::OptionalText
+        Treatment;  // "treatment1", "treatment2"; no text until seated ("null" after a reset)
     bool Present = false;        // seated today
     bool orderRecieved = false;  // came back cured today
     bool happy = false;          // came back cured, its heart reward not yet played
@@ -57,13 +61,15 @@ class GamePlay : public LoadedModule {
 
   // ---- Class-wide: kept for the whole run, across hub instances ----
   struct Statics {
+    Statics() {}  // lets `statics` below take the start values written here
+
     // The clinic (stored)
-    int currentLevel = 1;            // 1..31, one level a day
-    int heartCollected = 0;          // hearts earned in all
-    int currentBarFrame = 0;         // the HUD's heart bar frame; 0 stands for its first frame
-    int attendedPatient = 0;         // cured today
-    int maxPatients = 0;             // today's target
-    int totalPatients = 0;           // today's patients not yet cured or sent home
+    int currentLevel = 1;     // 1..31, one level a day
+    int heartCollected = 0;   // hearts earned in all
+    int currentBarFrame = 0;  // the HUD's heart bar frame; 0 stands for its first frame
+    int attendedPatient = 0;  // cured today
+    int maxPatients = 0;      // today's target
+    int totalPatients = 0;    // today's patients not yet cured or sent home
     bool targetCompleted = false;
     bool isAllAttended = false;
     bool isGameStart = false;        // the first game's welcome has played
@@ -79,7 +85,8 @@ class GamePlay : public LoadedModule {
     std::string prevTool = "null";
     rt::DateTime currentDate{};     // the clinic's day; the first hub opening of a run takes "now"
     rt::DateTime currentCalDate{};  // the desk calendar's day; likewise
-    bool is2up = false, is3up = false, is4up = false, is5up = false, is6up = false, is7up = false, is8up = false;
+    bool is2up = false, is3up = false, is4up = false, is5up = false, is6up = false, is7up = false,
+         is8up = false;
     PatientRecords patient;  // patient["ycat"].happy ...
 
     // The day (not stored)
@@ -96,32 +103,36 @@ class GamePlay : public LoadedModule {
     bool isUpgradeScreenOn = false;
     bool soundOff = false;  // the hub's switches (true = off)
     bool musicOff = false;
-    bool Paused = false;    // never set by the hub itself
+    bool Paused = false;                                        // never set by the hub itself
     std::shared_ptr<SoundController_GamePlay> soundController;  // made anew by every Main
 
     // The two dates have taken the moment of the run's first hub opening.
     bool datesTaken = false;
   };
-  // Defined inline below the class: a nested struct's start values are complete only there.
-  static Statics statics;
+  static inline Statics statics;
 
   // ---- This hub instance ----
-  std::string GameState_Lobby = "menu";  // "menu", "lift", "dressUp", "daynight", "upgradeScreen", "pause"
-  std::weak_ptr<rt::Clip> currentVezu;   // the floor figure shown (tolly1 or tolly2); never read back from the save
-  int currentVezuPos = 0;                // 0 at the desk, 1 by the pets
+  std::string GameState_Lobby =
+      "menu";  // "menu", "lift", "dressUp", "daynight", "upgradeScreen", "pause"
+  std::weak_ptr<rt::Clip>
+      currentVezu;  // the floor figure shown (tolly1 or tolly2); never read back from the save
+  int currentVezuPos = 0;                        // 0 at the desk, 1 by the pets
   std::vector<std::string> currentPatientArray;  // always empty; its presence marks a saved game
   std::vector<int> currentPosNoArray;            // seats 1..8 of today's patients, in arrival order
   std::vector<double> currentPosArray;           // x and y of each of those seats
-  bool isClockMode = false;                      // always false; the shell's isClockMode is the real one
+  bool isClockMode = false;  // always false; the shell's isClockMode is the real one
   int maxLevel = 31;
   // Patients a level brings, by level; index 0 holds 0.
   std::array<int, 32> patientArray{0, 1, 2, 3, 4, 4, 4, 3, 4, 3, 3, 4, 4, 4, 4, 4,
                                    4, 5, 4, 3, 3, 4, 4, 3, 4, 3, 4, 4, 4, 3, 3, 4};
   ImprovementFlags isFreePer;  // isFreePer["dustbin"]: earned with hearts
-  ImprovementFlags isPlay;     // isPlay["dustbin"]: its unlock animation has played (snow, rain not stored)
-  bool isRateChk1 = false, isRateChk2 = false, isRateChk3 = false, isRateChk4 = false, isRateChk5 = false;
-  std::vector<std::string> upgradeArray = hub::FIRST_UPGRADE_ARRAY;  // stars not yet played on the floor
-  int clockheartCollected = 0;  // the shell's, taken in Main
+  ImprovementFlags
+      isPlay;  // isPlay["dustbin"]: its unlock animation has played (snow, rain not stored)
+  bool isRateChk1 = false, isRateChk2 = false, isRateChk3 = false, isRateChk4 = false,
+       isRateChk5 = false;
+  std::vector<std::string> upgradeArray =
+      hub::FIRST_UPGRADE_ARRAY;  // stars not yet played on the floor
+  int clockheartCollected = 0;   // the shell's, taken in Main
   bool isHandleDeactive = false;
 
   std::shared_ptr<Step_GamePlay> step;
@@ -171,19 +182,14 @@ class GamePlay : public LoadedModule {
   void startLevel();
   void nextLevel();
   void checkOrder();
-  void handleActive(rt::Event& event);
-  void handleDeactive(rt::Event& event);
+  void handleActive(rt::Event& event) override;
+  void handleDeactive(rt::Event& event) override;
 
  private:
   // Music and effects at 80 for each switch that is on, both 0 in the background.
   void setEntryVolumes();
   // The state from the screen present; `withPopUp` also asks for no popup open.
   void stateFromScreen(bool withPopUp);
-  void stopFour();
   void stopEverySound();
   void collectGarbage();
-  void handSwitchesToShell();
-  void dropActivationListeners();
 };
-
-inline GamePlay::Statics GamePlay::statics{};

@@ -3,8 +3,18 @@
 // needs to open and be used; the clinic day's own work fills these steps in files of its own.
 
 #include "hub/GamePlay.hpp"
+#include "hub/day/UpgradeTable.hpp"
 #include "hub/floor/Step_GamePlay.hpp"
 #include "hub/floor/pets/Patients.hpp"
+
+namespace {
+// Tools six to ten are held in a pose of their own.
+bool isPoseTool(const std::string& tool) {
+  for (const char* t : {"tool6", "tool7", "tool8", "tool9", "tool10"})
+    if (tool == t) return true;
+  return false;
+}
+}  // namespace
 
 void Step_GamePlay::decideAct() {
   auto& hub = GamePlay::statics;
@@ -20,32 +30,39 @@ void Step_GamePlay::decideAct() {
     // Without a figure nothing reports the welcome's end: the day starts at once.
     if (!currentVezu) afterWelcome();
   } else if (hub.isNewDay) {
+    isHint = false;
     hub.isNewDay = false;
     if (gamePlay) gamePlay->currentVezuPos = 0;
+    if (hub.currentTool == "tool4" || isPoseTool(hub.currentTool)) {
+      if (auto tool = child(hub.currentTool)) tool->visible = true;
+    }
     gotoStop("tolly2", "blank");
     currentVezu = clip("tolly1");
     if (gamePlay) gamePlay->currentVezu = currentVezu;
     tollyTo("talk");
     playEffects(hub.currentLevel >= 9 ? "letshavefun" : "updiag1");
+    if (hub.heartCollected >= day::SNOW_FROM && hub.heartCollected < day::RAIN_FROM) gotoPlay("snowAnim", 2);
+    if (hub.heartCollected >= day::RAIN_FROM) gotoPlay("airAnim", 2);
     playEffects("door");
     gotoStop("bg.door", 2);
   } else {  // back on the floor
     busy = false;
     isHint = false;
+    tollyHintCount = 0;
     const int place = gamePlay ? gamePlay->currentVezuPos : 0;
     gotoStop(place == 1 ? "tolly1" : "tolly2", "blank");
     currentVezu = clip(place == 1 ? "tolly2" : "tolly1");
     if (gamePlay) gamePlay->currentVezu = currentVezu;
-    tollyTo("normal");
+    if (isPoseTool(hub.currentTool)) {
+      tollyTo(hub.currentTool);
+    } else {
+      tollyTo("normal");
+      if (auto tool = child("tool4"); tool && hub.currentTool == "tool4") tool->visible = true;
+    }
     canClick = true;
     addPresentPatient();
   }
   calculateStar();
-}
-
-void Step_GamePlay::afterDoorOpen() {
-  for (int n = 0; n < GamePlay::statics.maxPatients && !patientArray.empty(); ++n) addNewPatient();
-  canClick = true;
 }
 
 std::shared_ptr<rt::DisplayObject> Step_GamePlay::makeSnowfall() {
@@ -55,15 +72,4 @@ std::shared_ptr<rt::DisplayObject> Step_GamePlay::makeSnowfall() {
 }
 
 // Filled by the clinic day's work.
-void Step_GamePlay::addLevel() {}
-void Step_GamePlay::addNewPatient() { patientArray.erase(patientArray.begin()); }
-void Step_GamePlay::addPresentPatient() {}
-void Step_GamePlay::calculateStar() {}
 void Step_GamePlay::callHint() {}
-void Step_GamePlay::checkTarget() {}
-void Step_GamePlay::openPetCard(const std::shared_ptr<Patients>&) {}
-void Step_GamePlay::onPetCardButton(const std::string&) {}
-void Step_GamePlay::sendPetHome() {}
-void Step_GamePlay::afterHappy(Patients&) {}
-void Step_GamePlay::afterHappyGo(Patients*) {}
-void Step_GamePlay::afterHeartAnim(Patients*) {}

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "hub/GamePlay.hpp"
+#include "hub/day/RatingSteps.hpp"
 #include "hub/floor/Step_GamePlay.hpp"
 #include "hub/floor/clips/dialogs/FloorDialogs.hpp"
 #include "hub/floor/pets/Patients.hpp"
@@ -25,23 +26,8 @@ void click() {
 }
 bool atEnd(const std::shared_ptr<rt::Clip>& c) { return c && c->currentLabel() == "end"; }
 
-// The rating steps: from this many hearts, this many rating hearts.
-struct RatingStep {
-  int hearts;
-  bool GamePlay::*seen;
-};
-constexpr std::array<RatingStep, 5> kRatingSteps{{{5, &GamePlay::isRateChk1},
-                                                  {35, &GamePlay::isRateChk2},
-                                                  {90, &GamePlay::isRateChk3},
-                                                  {120, &GamePlay::isRateChk4},
-                                                  {180, &GamePlay::isRateChk5}}};
-// How many rating hearts the total earns: 0 below 5 hearts, 5 from 180.
-int ratingOf(int hearts) {
-  int n = 0;
-  for (const auto& step : kRatingSteps)
-    if (hearts >= step.hearts) ++n;
-  return n;
-}
+using day::ratingOf;
+constexpr const auto& kRatingSteps = day::RATING_STEPS;
 }  // namespace
 
 // ---- The notepad ----

@@ -191,6 +191,20 @@ class Step_GamePlay : public rt::Clip, public FloorTollyOwner {
   void addLevel();
   void addNewPatient();
   void addPresentPatient();
+  // Picks and takes a free seat, from a random one on; 0 when all eight are taken.
+  int getPosition();
+  void setCounter(int seat);
+  void freeCounter(int seat);
+  // Seats a pet at its seat in its waiting pose (or cheering, when just cured).
+  void seatPet(Patients& pet, int seat, const std::string& treatment);
+  // Pays and sends off a pet on its seat if it has just come back cured.
+  void checkPatientOrder(Patients& pet, int seat);
+  // The day-end notepad for a met target; its bonus once a day.
+  void openDayEnd();
+  // Shows every earned prop improvement; each new one's star bursts once.
+  void upgradeObject();
+  // The snow or the rain behind the windows, by the heart total.
+  void showWeather();
   void calculateRateStar();
   void calculateStar();
   void calculateBonusStar();

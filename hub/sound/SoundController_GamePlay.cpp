@@ -9,7 +9,8 @@ using S = SoundController_GamePlay;
 template <std::size_t N>
 constexpr std::array<SoundRow, N> controllerRows(const std::array<HubSoundRow, N>& table) {
   std::array<SoundRow, N> rows{};
-  for (std::size_t i = 0; i < N; ++i) rows[i] = {table[i].id, table[i].assetClass, table[i].gain, table[i].loops};
+  for (std::size_t i = 0; i < N; ++i)
+    rows[i] = {table[i].id, table[i].assetClass, table[i].gain, table[i].loops};
   return rows;
 }
 

@@ -118,7 +118,9 @@ constexpr Expected kEffects[] = {
 
 class HubSoundTableTest : public testing_support::StageTest {
  protected:
-  rt::SoundRecorder& recorder() { return dynamic_cast<rt::SoundRecorder&>(*stage->services().sound); }
+  rt::SoundRecorder& recorder() {
+    return dynamic_cast<rt::SoundRecorder&>(*stage->services().sound);
+  }
 };
 
 TEST_F(HubSoundTableTest, EveryEffectPlaysItsAssetAtItsGainAndLoopsAsListed) {

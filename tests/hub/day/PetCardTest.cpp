@@ -1,0 +1,111 @@
+// The pet card: which taps open it, and what its buttons do once it has opened.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "hub/floor/FloorTest.hpp"
+#include "hub/floor/pets/Patients.hpp"
+#include "shell/SWCClass.hpp"
+
+namespace floor_testing {
+namespace {
+
+class PetCardTest : public FloorTest {
+ protected:
+  PetCardTest() { SWCClass::resetRunState(); }
+  ~PetCardTest() override { SWCClass::resetRunState(); }
+
+  // Level 2 seated: a yellow cat for its second treatment and a rabbit for its first.
+  void seatLevelTwo() {
+    auto& st = GamePlay::statics;
+    st.currentLevel = 2;
+    st.isGameStart = true;
+    st.maxPatients = st.totalPatients = 2;
+    showFloor(2);
+    floor->afterDoorOpen();
+  }
+  std::shared_ptr<Patients> pet(const std::string& key) const { return floor->childAs<Patients>("patient" + key); }
+  // Lets the card play until it stands open.
+  bool waitForCardOpen() {
+    for (int t = 0; t < 200 && labelOf("petInfo") != "end"; ++t) driver.wait(1);
+    return labelOf("petInfo") == "end";
+  }
+};
+
+TEST_F(PetCardTest, OnlyAWaitingPetOpensTheCard) {
+  struct Case {
+    const char* what;
+    std::function<void(Step_GamePlay&, Patients&)> before;
+    bool opens;
+  };
+  const Case cases[]{
+      {"waiting on its seat", [](Step_GamePlay&, Patients&) {}, true},
+      {"cured today", [](Step_GamePlay&, Patients& p) { p.petStatus = "check"; }, false},
+      {"back cured, not yet paid", [](Step_GamePlay&, Patients& p) { GamePlay::statics.patient[p.petKey].happy = true; }, false},
+      {"two pets fighting", [](Step_GamePlay& f, Patients&) { f.isFight = true; }, false},
+      {"Tolly off to dress up", [](Step_GamePlay& f, Patients&) { f.isClickable = true; }, false},
+      {"another card open", [](Step_GamePlay& f, Patients&) { f.openPetCard(f.childAs<Patients>("patientrabbit")); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GamePlay::statics.patient["ycat"].happy = false;
+    seatLevelTwo();
+    auto ycat = pet("ycat");
+    c.before(*floor, *ycat);
+    floor->openPetCard(ycat);
+    EXPECT_EQ(floor->petMc == ycat, c.opens);
+    if (c.opens) {
+      EXPECT_EQ(floor->GameState_Step, "petInfo");
+      EXPECT_TRUE(GamePlay::statics.isPopUp);
+      EXPECT_EQ(labelOf("petInfo.ininfopanel"), "ycattreatment2");
+      EXPECT_EQ(ycat->currentLabel(), "treatment2afraid");
+    }
+  }
+}
+
+TEST_F(PetCardTest, TheCardsButtonsActOnlyOnceItIsOpen) {
+  seatLevelTwo();
+  floor->openPetCard(pet("rabbit"));
+  floor->onPetCardButton("btn_Treatment");
+  EXPECT_EQ(GamePlay::statics.currentTreatment, "null") << "still opening";
+  ASSERT_TRUE(waitForCardOpen());
+  floor->onPetCardButton("btn_InfoClose");
+  EXPECT_EQ(floor->GameState_Step, "menu");
+  EXPECT_EQ(labelOf("petInfo"), "goback");
+  EXPECT_TRUE(floor->canClick);
+}
+
+TEST_F(PetCardTest, TheTreatmentButtonsSendTheCardsKeyUpUntimedOrAgainstTheClock) {
+  for (const bool clock : {false, true}) {
+    SCOPED_TRACE(clock);
+    SWCClass::isClockMode = false;
+    GamePlay::statics.currentTreatment = "null";
+    GamePlay::statics.soundOff = true;
+    seatLevelTwo();
+    floor->openPetCard(pet("ycat"));
+    ASSERT_TRUE(waitForCardOpen());
+    floor->onPetCardButton(clock ? "btn_Clock" : "btn_Treatment");
+    EXPECT_EQ(GamePlay::statics.currentTreatment, "ycattreatment2");
+    EXPECT_EQ(SWCClass::isClockMode, clock);
+    EXPECT_FALSE(GamePlay::statics.isPopUp);
+    EXPECT_TRUE(SWCClass::soundOffMain) << "the hub's switches go to the shell";
+  }
+}
+
+TEST_F(PetCardTest, NoToSendingHomeKeepsTheCardOpen) {
+  seatLevelTwo();
+  floor->openPetCard(pet("rabbit"));
+  ASSERT_TRUE(waitForCardOpen());
+  floor->onPetCardButton("btn_Exit");
+  EXPECT_EQ(floor->GameState_Step, "exitPopup");
+  for (int t = 0; t < 200 && labelOf("exitPopup") != "end"; ++t) driver.wait(1);
+  floor->onQuestionAnswer("btnNo");
+  EXPECT_EQ(floor->GameState_Step, "petInfo");
+  EXPECT_EQ(labelOf("petInfo"), "end");
+  EXPECT_TRUE(GamePlay::statics.patient["rabbit"].Present);
+}
+
+}  // namespace
+}  // namespace floor_testing
