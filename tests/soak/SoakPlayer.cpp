@@ -1,6 +1,7 @@
 #include "soak/SoakPlayer.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -73,7 +74,8 @@ SoakPlayer::SoakPlayer(std::uint64_t seed, Entry entry, std::filesystem::path mo
       entry_(std::move(entry)),
       moduleFolder_(std::move(moduleFolder)),
       standIns_(std::move(standIns)),
-      random_(seed) {
+      random_(seed),
+      verbose_(std::getenv("CLINIC_SOAK_VERBOSE") != nullptr) {
   start();
 }
 
@@ -160,12 +162,14 @@ std::vector<SoakPlayer::Answering> SoakPlayer::answering() const {
   std::vector<rt::Point> centres;
   collectCentres(stage_, centres);
   std::vector<Answering> found;
+  // One point per object a press reaches: a screen often hears the presses of all its buttons
+  // and tells them apart by what was pressed.
   std::set<const rt::DisplayObject*> seen;
   for (auto p : centres) {
     auto target = stage_->targetAt(p);
-    if (!target || !shown(*target)) continue;
-    const auto* hearer = hearerOf(target, *stage_);
-    if (hearer && seen.insert(hearer).second) found.push_back({p, hearer->name});
+    if (!target || !shown(*target) || !hearerOf(target, *stage_)) continue;
+    if (seen.insert(target.get()).second)
+      found.push_back({p, target->name.empty() ? hearerOf(target, *stage_)->name : target->name});
   }
   return found;
 }
@@ -259,6 +263,7 @@ int SoakPlayer::between(int lo, int hi) {
 void SoakPlayer::note(std::string event) {
   std::ostringstream s;
   s << "#" << event_ << " tick " << stage_->frameCount() << ": " << event;
+  if (verbose_) std::cerr << s.str() << "   [" << SWCClass::GameState << "]\n";
   lastEvents_.push_back(s.str());
   if (lastEvents_.size() > kEventsKept) lastEvents_.pop_front();
 }

@@ -84,6 +84,7 @@ class SoakPlayer {
   std::filesystem::path moduleFolder_;
   StandIns standIns_;
   std::mt19937_64 random_;
+  bool verbose_;  // every event on stderr as it is played (CLINIC_SOAK_VERBOSE)
   std::shared_ptr<rt::Stage> stage_;
   std::shared_ptr<SWCClass> shell_;
   std::unique_ptr<rt::Driver> driver_;

@@ -3,7 +3,8 @@
 //
 // CI plays a short budget. The long one, and a replay of one failure, set the budget from the
 // environment (scripts/soak_long.sh):
-//   CLINIC_SOAK_SEEDS=1-20 | 7 | 3,9     CLINIC_SOAK_EVENTS=10000     CLINIC_SOAK_ENTRY=hub
+//   CLINIC_SOAK_SEEDS=1-20 | 7 | 3,9     CLINIC_SOAK_EVENTS=10000     CLINIC_SOAK_ENTRY=title
+// and CLINIC_SOAK_VERBOSE=1 lists every event as it is played.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
