@@ -16,6 +16,7 @@ namespace soak {
 namespace {
 
 constexpr std::size_t kEventsKept = 25;  // the events shown with a failure
+constexpr int kDeadEndStep = rt::Stage::FPS;
 
 bool shown(const rt::DisplayObject& o) {
   for (const rt::DisplayObject* p = &o; p; p = p->parent())
@@ -123,7 +124,8 @@ Outcome SoakPlayer::play(int events) {
       continue;
     }
     // Whatever is under way gets its time; a screen that stays without a way on is a dead end.
-    for (int t = 0; nothingCanHappen(); ++t) {
+    // Looked at once a second: the look at the whole stage is the dearest part of a run.
+    for (int t = 0; nothingCanHappen(); t += kDeadEndStep) {
       if (t == kDeadEndTicks && onStandIn()) {
         ++outcome_.standInStops;
         startAgain("stopped on a stand-in screen");
@@ -136,7 +138,7 @@ Outcome SoakPlayer::play(int events) {
                                shownTree());
         break;
       }
-      driver_->wait(1);
+      driver_->wait(kDeadEndStep);
       if (!stage_->errors().empty()) break;  // reported on the next round
     }
   }

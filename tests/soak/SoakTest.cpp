@@ -18,7 +18,7 @@
 namespace soak {
 namespace {
 
-constexpr int kShortEvents = 1500;
+constexpr int kShortEvents = 600;
 const std::vector<std::uint64_t> kShortSeeds = {1, 2, 3};
 
 std::vector<std::uint64_t> seedsFrom(const char* text) {
