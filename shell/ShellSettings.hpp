@@ -5,9 +5,14 @@
 
 namespace shell_settings {
 
-// The maker's web site, opened by the logo buttons. A placeholder until the real address is
-// chosen; it must stay an http or https address.
-inline constexpr std::string_view MAKER_SITE_URL = "https://www.tollyclinic.example/";
+// The maker's web site is the store-link catalogue's (GameURL, fixedPages.siteURL), opened
+// through its allow-list like every link that leaves the game.
+
+// The game's names on the device: its save folder in the per-user data folder, its folder in
+// the pictures folder, and how its photos' file names begin.
+inline constexpr std::string_view SAVE_FOLDER_NAME = "tolly-clinic";
+inline constexpr std::string_view PICTURES_FOLDER_NAME = "Tolly Clinic";
+inline constexpr std::string_view PHOTO_FILE_PREFIX = "tolly-clinic";
 
 // The screen-view service's tracking identifier. Views stay in memory (nothing is sent).
 inline constexpr std::string_view ANALYTICS_TRACKING_ID = "clinic-local";

@@ -7,6 +7,7 @@
 #include "rt/desktop_services.hpp"
 #include "rt/sound_mixer.hpp"
 #include "rt/window.hpp"
+#include "shell/ShellSettings.hpp"
 #include "shell/app/GameRun.hpp"
 
 namespace {
@@ -42,6 +43,9 @@ int runInWindow(const CommandLine& line, const std::filesystem::path& moduleFold
       if (stageForPosts) stageForPosts->post(std::move(fn));
     };
     options.dataDir = line.dataDir;
+    options.saveFolderName = shell_settings::SAVE_FOLDER_NAME;
+    options.picturesFolderName = shell_settings::PICTURES_FOLDER_NAME;
+    options.photoPrefix = shell_settings::PHOTO_FILE_PREFIX;
     options.parentWindow = [&window] { return window.sdlWindow(); };
     rt::Services services = rt::desktopServices(options);
     services.sound = rt::openSoundOrSilence();

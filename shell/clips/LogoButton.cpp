@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "rt/stage.hpp"
-#include "shell/ShellSettings.hpp"
+#include "GameURL/URLHandler.hpp"
 
 LogoButton::LogoButton(rt::Look l, bool newWindow) : newWindow_(newWindow) {
   look = std::move(l);
@@ -15,8 +14,7 @@ LogoButton::LogoButton(rt::Look l, bool newWindow) : newWindow_(newWindow) {
 }
 
 void LogoButton::onLogoClick(rt::MouseEvent&) {
-  rt::Stage* stage = rt::Stage::current();
-  if (!stage || !stage->services().urls) return;
-  // A refusal or a failure of the browser is reported by the opener; the game goes on.
-  stage->services().urls->open(std::string(shell_settings::MAKER_SITE_URL), newWindow_);
+  // The catalogue's one maker site, through the same allow-list and reporting as every store
+  // link: a refusal or a failing browser is reported, and the game goes on.
+  URLHandler::openLink(URLHandler::siteURL, newWindow_);
 }

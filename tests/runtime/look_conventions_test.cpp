@@ -34,14 +34,6 @@ TEST(LookForName, NamesGiveShapesCaptionsAndVisibility) {
            {"btn_RateClose", Shape::RoundRect, true, "Rate Close", false},
            {"btn", Shape::RoundRect, true, "btn", false},
            {"syrupChk", Shape::Rect, true, "", true},
-           {"tolly", Shape::Ellipse, true, "Tolly", false},
-           {"Tolly", Shape::Ellipse, true, "Tolly", false},
-           {"DragTolly", Shape::Ellipse, true, "Tolly", false},
-           {"cat", Shape::Ellipse, true, "cat", false},
-           {"blackcat", Shape::Ellipse, true, "blackcat", false},
-           {"catBody", Shape::Ellipse, true, "catBody", false},
-           {"dog2", Shape::Ellipse, true, "dog2", false},
-           {"parrot", Shape::Ellipse, true, "parrot", false},
            {"location", Shape::Rect, true, "location", false},
            {"Dinjection", Shape::Rect, true, "injection", false},
            {"Dfood1", Shape::Rect, true, "food", false},
@@ -60,6 +52,24 @@ TEST(LookForName, NamesGiveShapesCaptionsAndVisibility) {
           << c.name << ": caption must read";
     }
   }
+}
+
+TEST(LookForName, TheGamesOwnRulesComeAfterTheGeneralOnesAndBeforeTheRest) {
+  static const bool added = [] {
+    Look::addNamingRule([](const std::string& name, Rect box) -> std::optional<Look> {
+      if (!Look::nameHasWord(name, "robot")) return std::nullopt;
+      return Look::ellipse(box, 0x123456, "Robot");
+    });
+    return true;
+  }();
+  ASSERT_TRUE(added);
+  const Rect box{0, 0, 100, 50};
+  EXPECT_EQ(Look::forName("bigrobot", box).caption, "Robot");
+  EXPECT_EQ(Look::forName("robotArm", box).caption, "Robot");
+  EXPECT_EQ(Look::forName("robots", box).caption, "robots") << "a longer word is another word";
+  EXPECT_EQ(Look::forName("btnRobot", box).shape, Shape::RoundRect) << "buttons first";
+  EXPECT_FALSE(Look::forName("hitRobot", box).drawn) << "hit areas first";
+  EXPECT_EQ(Look::forName("Drobot", box).caption, "Robot") << "before drag copies";
 }
 
 TEST(LookForName, ADragCopyLooksLikeItsTool) {

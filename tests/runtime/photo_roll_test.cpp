@@ -19,6 +19,9 @@
 
 namespace {
 
+// The game's folder in the pictures folder, as the game names it.
+constexpr const char* kGameFolder = "Game Pictures";
+
 using rt::BitmapData;
 using rt::FolderPhotoRoll;
 using testing_support::ScratchFolder;
@@ -129,7 +132,7 @@ TEST(SavePngTest, APictureThatCannotBeWrittenWholeFailsAndLeavesNothing) {
 
 TEST(FolderPhotoRollTest, EveryImageGetsItsOwnFile) {
   ScratchFolder folder;
-  const auto roll_folder = folder / "Pictures" / "Tolly Clinic";
+  const auto roll_folder = folder / "Pictures" / kGameFolder;
   FolderPhotoRoll roll(roll_folder, fixedTime);
   EXPECT_TRUE(roll.isSupported());
   std::set<std::string> paths;
@@ -149,17 +152,17 @@ TEST(FolderPhotoRollTest, NeverOverwritesAPictureAlreadyThere) {
   FolderPhotoRoll first(folder.path(), fixedTime);
   const auto kept = first.addImage(sampleImage());
   ASSERT_TRUE(kept.ok) << kept.error;
-  std::ofstream(folder / "tolly-clinic-20240501-090807-2.png") << "someone else's";
-  std::filesystem::create_symlink("nowhere", folder / "tolly-clinic-20240501-090807-3.png");
+  std::ofstream(folder / "photo-20240501-090807-2.png") << "someone else's";
+  std::filesystem::create_symlink("nowhere", folder / "photo-20240501-090807-3.png");
 
   // A second roll (the next run) starts counting again at the same second.
   FolderPhotoRoll second(folder.path(), fixedTime);
   const auto added = second.addImage(sampleImage());
   ASSERT_TRUE(added.ok) << added.error;
   EXPECT_NE(added.path, kept.path);
-  EXPECT_EQ(std::filesystem::path(added.path).filename(), "tolly-clinic-20240501-090807-4.png");
+  EXPECT_EQ(std::filesystem::path(added.path).filename(), "photo-20240501-090807-4.png");
   EXPECT_EQ(loadPng(kept.path).pixels, sampleImage().pixels);
-  std::ifstream other(folder / "tolly-clinic-20240501-090807-2.png");
+  std::ifstream other(folder / "photo-20240501-090807-2.png");
   std::string text;
   std::getline(other, text);
   EXPECT_EQ(text, "someone else's");
@@ -168,7 +171,7 @@ TEST(FolderPhotoRollTest, NeverOverwritesAPictureAlreadyThere) {
 TEST(FolderPhotoRollTest, AFolderThatCannotBeWrittenGivesAnError) {
   ScratchFolder folder;
   std::ofstream(folder / "a-file") << "in the way";
-  FolderPhotoRoll roll(folder / "a-file" / "Tolly Clinic");
+  FolderPhotoRoll roll(folder / "a-file" / kGameFolder);
   const auto result = roll.addImage(sampleImage());
   EXPECT_FALSE(result.ok);
   EXPECT_FALSE(result.error.empty());
@@ -251,10 +254,9 @@ TEST(PicturesFolderTest, FollowsTheUsersFolderSettings) {
       {"no home but absolute", "XDG_PICTURES_DIR=\"/data/pics\"\n", "", "", "/data/pics"},
   };
   for (const auto& c : cases) {
-    const auto found = rt::picturesFolderFrom(c.userDirs, c.env, c.home);
+    const auto found = rt::picturesFolderFrom(c.userDirs, c.env, c.home, kGameFolder);
     const std::filesystem::path expected =
-        *c.expected ? std::filesystem::path(c.expected) / rt::PICTURES_SUBFOLDER
-                    : std::filesystem::path();
+        *c.expected ? std::filesystem::path(c.expected) / kGameFolder : std::filesystem::path();
     EXPECT_EQ(found, expected) << c.what;
   }
 }
@@ -285,8 +287,8 @@ TEST(PicturesFolderTest, ReadsTheUsersSettingsFile) {
     c.make(folder / "config" / "user-dirs.dirs");
     ::setenv("HOME", folder.path().c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
-    const auto found = rt::defaultPicturesFolder();
-    EXPECT_EQ(found, folder / c.expected / rt::PICTURES_SUBFOLDER);
+    const auto found = rt::defaultPicturesFolder(kGameFolder);
+    EXPECT_EQ(found, folder / c.expected / kGameFolder);
   }
   ::setenv("HOME", oldHome.c_str(), 1);
   if (oldConfig)

@@ -58,7 +58,8 @@ TEST(DesktopServicesTest, UsesTheRealBackEndsAndTheGivenDataFolder) {
   EXPECT_NE(as<rt::SdlUrlOpener>(services.urls), nullptr);
   EXPECT_NE(as<rt::MemoryAnalytics>(services.analytics), nullptr);
   ASSERT_NE(as<rt::FolderPhotoRoll>(services.photos), nullptr);
-  EXPECT_EQ(as<rt::FolderPhotoRoll>(services.photos)->folder().filename(), rt::PICTURES_SUBFOLDER);
+  EXPECT_EQ(as<rt::FolderPhotoRoll>(services.photos)->folder().filename(),
+            options.picturesFolderName);
   ASSERT_NE(services.store, nullptr);
   EXPECT_EQ(services.store->folder(), "/data/clinic");
   EXPECT_EQ(services.sound, nullptr) << "the sound is the caller's";

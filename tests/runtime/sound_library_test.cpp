@@ -50,10 +50,9 @@ const std::vector<std::string> EFFECTS = {
     "AB",
     "BA",
 };
-const std::vector<std::string> MUSIC = {
-    "IngameSound_GamePlay", "IngameSound1_BT1", "IngameSound1_YCT2", "WelcomeSound_ClinovaIAP",
-    "TitleMusic",           "BGMenu",           "bg_loop",           "Theme2",
-};
+// Music by the general words; the game's own music names are the shell's rule
+// (tests/shell/GameNamingRulesTest.cpp).
+const std::vector<std::string> MUSIC = {"TitleMusic", "bg_loop", "Theme2", "MenuLoop"};
 
 class SoundLibraryTest : public ::testing::Test {
  protected:

@@ -1,6 +1,7 @@
 // Start-up: the constructor's effects, the logo intro, the preloader and Start.
 #include <gtest/gtest.h>
 
+#include "GameURL/URLHandler.hpp"
 #include "shell/ShellTest.hpp"
 #include "shell/clips/Mc_Logo_Intro_Animation_91.hpp"
 #include "shell/clips/Snaz_preloader_BarDisplay_sg_gfxprecopy_75.hpp"
@@ -151,7 +152,7 @@ TEST_F(StartUp, TheLogoButtonsOpenTheMakersSite) {
   driver.tap("title");
   ASSERT_EQ(urls().requests().size(), 2u);
   EXPECT_EQ(urls().requests()[0].url, urls().requests()[1].url);
-  EXPECT_TRUE(rt::isWebAddress(urls().requests()[0].url));
+  EXPECT_EQ(urls().requests()[0].url, URLHandler::siteURL) << "the catalogue's one maker site";
   EXPECT_FALSE(urls().requests()[0].newWindow);
   EXPECT_TRUE(urls().requests()[1].newWindow);
   EXPECT_EQ(SWCClass::GameState, "menu");  // the game stays where it is

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "rt/stage.hpp"
 
@@ -18,10 +19,15 @@ struct DesktopServiceOptions {
   std::optional<std::filesystem::path> dataDir;
   // The window the questions are modal to; may be empty.
   std::function<SDL_Window*()> parentWindow;
+  // The game's own names on the device: its folder in the per-user data folder, its folder in
+  // the pictures folder, and how its photos' file names begin.
+  std::string saveFolderName = "game";
+  std::string picturesFolderName = "Game";
+  std::string photoPrefix = "photo";
 };
 
-// SdlDialogs, SdlUrlOpener, MemoryAnalytics, FolderPhotoRoll(defaultPicturesFolder()) and a
-// Store in the data folder. The sound is left empty for the caller.
+// SdlDialogs, SdlUrlOpener, MemoryAnalytics, a FolderPhotoRoll in the game's pictures folder
+// and a Store in the data folder. The sound is left empty for the caller.
 Services desktopServices(const DesktopServiceOptions& options);
 
 }  // namespace rt

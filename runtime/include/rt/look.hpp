@@ -3,7 +3,10 @@
 // The game ships no art; every clip draws one of these so that every screen can be played.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "rt/geometry.hpp"
 
@@ -37,9 +40,19 @@ struct Look {
   // A box of the given size centred on the registration point.
   static Rect centered(double w, double h) { return {-w / 2, -h / 2, w, h}; }
 
-  // The look a name implies by the game's naming conventions (buttons, hit areas, drag
-  // copies, checklist marks, pets), in a box of the given size.
+  // The look a name implies by the naming conventions, in a box of the given size: hit areas
+  // (not drawn), buttons, checklist marks, then the rules the game adds, then drag copies
+  // (looking like their tool) and a plain captioned box.
   static Look forName(const std::string& name, Rect box);
+
+  // A rule of the game's own (its heroine, its animals): a look for the names it knows.
+  using NamingRule = std::function<std::optional<Look>(const std::string& name, Rect box)>;
+  // Rules are asked in the order they were added; the game adds its own once, at start.
+  static void addNamingRule(NamingRule rule);
+  // Helpers for such rules: the name holds the word, in any case, not followed by a small letter
+  // ("catBody", "blackcat"; not "category"); a warm colour of the name's own.
+  static bool nameHasWord(std::string_view name, std::string_view word);
+  static std::uint32_t warmColorOf(std::string_view name);
 
  private:
   static Look make(Shape s, Rect box, std::uint32_t fill, std::string caption) {

@@ -5,13 +5,13 @@
 // - effects: a short blip, 0.1 to 0.6 s, its pitch (on a pentatonic scale, slightly
 //   detuned), length, timbre and glide taken from a hash of the name;
 // - music: a phrase of 4 to 8 notes, 2.4 to 5.6 s, that ends where it began so it loops
-//   without a seam. A name is music when it contains, in any case, "music", "ingame",
-//   "theme" or "loop", or begins with "WelcomeSound", or contains "BG" or begins with "bg"
-//   followed by anything but a small letter ("BgAppear" is an effect).
+//   without a seam. A name is music when it contains, in any case, "music", "theme" or
+//   "loop", or when a rule the game adds says so (addMusicNameRule).
 // Generated sounds are 16-bit mono PCM at 22050 Hz, beginning and ending at silence.
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +43,8 @@ class SoundLibrary {
   // The sound made from the name (also what plays when a recording cannot be decoded).
   const Pcm& generated(const std::string& name);
   static bool isMusicName(std::string_view name);
+  // A rule of the game's own naming of its music; asked after the general words.
+  static void addMusicNameRule(std::function<bool(std::string_view)> rule);
   // Whether the name may be looked up as a file name at all (no folders, no dots first).
   static bool isSafeName(std::string_view name);
 

@@ -176,6 +176,6 @@ class Store {
 };
 
 // The per-user save folder (SDL_GetPrefPath), created if missing; "./save" when there is none.
-std::filesystem::path defaultSaveFolder();
+std::filesystem::path defaultSaveFolder(const std::string& gameFolder);
 
 }  // namespace rt

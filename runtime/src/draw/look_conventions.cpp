@@ -9,11 +9,8 @@
 //   …Chk                 checklist mark: a small white box (at most 32 units, centred in the
 //                        given box) showing its clip's label: "check" → ✓, "uncheck" → –,
 //                        "blank" → empty (see markForLabel in renderer.hpp).
-//   …tolly…              the heroine: a large pink ellipse captioned "Tolly".
-//   pets                 a name holding bird, budgie, cat, dog, fish, parrot, rabbit, turtle,
-//                        wcat or ycat as a word (at the end, or before a capital or a digit:
-//                        "blackcat", "catBody", "dog2", not "location"): a large warm ellipse
-//                        captioned with the name.
+//   the game's rules     whatever the game adds (Look::addNamingRule): the shell gives its
+//                        heroine and its animals (shell/GameNamingRules.cpp).
 //   D<tool>              drag copy ('D', lower-case letters, maybe digits: "Dinjection",
 //                        "Dfood1"): looks exactly like its tool's icon, which the default rule
 //                        draws for the name "<tool>": same colour, caption "<tool>".
@@ -29,6 +26,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "rt/look.hpp"
 
@@ -71,9 +69,6 @@ std::uint32_t readableOn(std::uint32_t rgb) {
 
 std::uint32_t paleColorOf(std::string_view name) { return hsv(nameHash(name) % 360, 0.35, 0.95); }
 std::uint32_t brightColorOf(std::string_view name) { return hsv(nameHash(name) % 360, 0.75, 0.97); }
-std::uint32_t warmColorOf(std::string_view name) {
-  return hsv(15 + nameHash(name) % 40, 0.45, 0.93);
-}
 
 bool startsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 bool endsWith(std::string_view s, std::string_view p) {
@@ -115,13 +110,6 @@ bool containsWord(std::string_view name, std::string_view word) {
   return false;
 }
 
-bool isPet(std::string_view name) {
-  static constexpr std::array<std::string_view, 10> pets = {
-      "bird", "budgie", "cat", "dog", "fish", "parrot", "rabbit", "turtle", "wcat", "ycat"};
-  return std::any_of(pets.begin(), pets.end(),
-                     [&](std::string_view p) { return containsWord(name, p); });
-}
-
 // "Dinjection" → "injection", "Dfood1" → "food"; empty when the name is no drag copy.
 std::string_view dragTool(std::string_view name) {
   if (name.size() < 2 || name[0] != 'D' || !isLower(name[1])) return {};
@@ -142,7 +130,22 @@ Look plainLook(std::string_view name, Rect box) {
   return l;
 }
 
+std::vector<Look::NamingRule>& namingRules() {
+  static std::vector<Look::NamingRule> rules;
+  return rules;
+}
+
 }  // namespace
+
+void Look::addNamingRule(NamingRule rule) { namingRules().push_back(std::move(rule)); }
+
+bool Look::nameHasWord(std::string_view name, std::string_view word) {
+  return containsWord(name, word);
+}
+
+std::uint32_t Look::warmColorOf(std::string_view name) {
+  return hsv(15 + nameHash(name) % 40, 0.45, 0.93);
+}
 
 Look Look::forName(const std::string& name, Rect box) {
   if (startsWith(name, "hit") || startsWith(name, "Hit")) {
@@ -172,18 +175,8 @@ Look Look::forName(const std::string& name, Rect box) {
     l.captionColor = 0x137333;
     return l;
   }
-  if (containsWord(name, "tolly")) {
-    Look l = Look::ellipse(box, 0xF8A5C2, "Tolly");
-    l.captionSize = clampSize(box.height * 0.12, 14, 28);
-    l.line = 0x8E3B5F;
-    return l;
-  }
-  if (isPet(name)) {
-    Look l = Look::ellipse(box, warmColorOf(name), name);
-    l.captionSize = clampSize(box.height * 0.12, 14, 28);
-    l.line = 0x6B4A2B;
-    return l;
-  }
+  for (const NamingRule& rule : namingRules())
+    if (auto l = rule(name, box)) return *l;
   if (std::string_view tool = dragTool(name); !tool.empty()) return plainLook(tool, box);
   return plainLook(name, box);
 }

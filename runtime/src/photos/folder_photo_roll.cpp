@@ -11,11 +11,11 @@ namespace {
 
 constexpr int MAX_NAME_TRIES = 10000;
 
-std::string photoName(const DateTime& t, int counter) {
+std::string photoName(const std::string& prefix, const DateTime& t, int counter) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "tolly-clinic-%04d%02d%02d-%02d%02d%02d-%d.png", t.year,
-                t.month, t.day, t.hour, t.minute, t.second, counter);
-  return buffer;
+  std::snprintf(buffer, sizeof buffer, "-%04d%02d%02d-%02d%02d%02d-%d.png", t.year, t.month, t.day,
+                t.hour, t.minute, t.second, counter);
+  return prefix + buffer;
 }
 
 PhotoResult failure(std::string why) {
@@ -34,8 +34,9 @@ struct RemoveOnExit {
 
 }  // namespace
 
-FolderPhotoRoll::FolderPhotoRoll(std::filesystem::path folder, std::function<DateTime()> now)
-    : folder_(std::move(folder)), now_(std::move(now)) {}
+FolderPhotoRoll::FolderPhotoRoll(std::filesystem::path folder, std::function<DateTime()> now,
+                                 std::string prefix)
+    : folder_(std::move(folder)), now_(std::move(now)), prefix_(std::move(prefix)) {}
 
 PhotoResult FolderPhotoRoll::addImage(const BitmapData& image) {
   if (folder_.empty()) return failure("there is no pictures folder");
@@ -52,7 +53,7 @@ PhotoResult FolderPhotoRoll::addImage(const BitmapData& image) {
 
   const DateTime when = now_ ? now_() : Clock::systemNow();
   for (int tries = 0; tries < MAX_NAME_TRIES; ++tries) {
-    const std::filesystem::path target = folder_ / photoName(when, ++counter_);
+    const std::filesystem::path target = folder_ / photoName(prefix_, when, ++counter_);
     // A name is taken by anything there, a dangling link too.
     if (std::filesystem::exists(std::filesystem::symlink_status(target, ec))) continue;
     if (!files::renameNoReplace(temporary.path, target, error)) {

@@ -74,7 +74,8 @@ std::filesystem::path homeFolder() {
 
 std::filesystem::path picturesFolderFrom(std::string_view userDirsText,
                                          std::string_view xdgPicturesEnv,
-                                         const std::filesystem::path& home) {
+                                         const std::filesystem::path& home,
+                                         std::string_view gameFolder) {
   std::optional<std::filesystem::path> pictures;
   std::istringstream lines{std::string(userDirsText)};
   for (std::string line; std::getline(lines, line);) {
@@ -87,10 +88,10 @@ std::filesystem::path picturesFolderFrom(std::string_view userDirsText,
     if (home.empty()) return {};
     pictures = home / "Pictures";
   }
-  return *pictures / PICTURES_SUBFOLDER;
+  return *pictures / gameFolder;
 }
 
-std::filesystem::path defaultPicturesFolder() {
+std::filesystem::path defaultPicturesFolder(std::string_view gameFolder) {
   const std::filesystem::path home = homeFolder();
   std::filesystem::path config;
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
@@ -105,7 +106,7 @@ std::filesystem::path defaultPicturesFolder() {
                                                error) != files::ReadOutcome::Read)
     text.clear();
   const char* env = std::getenv("XDG_PICTURES_DIR");
-  return picturesFolderFrom(text, env ? env : "", home);
+  return picturesFolderFrom(text, env ? env : "", home, gameFolder);
 }
 
 }  // namespace rt

@@ -13,9 +13,11 @@ Services desktopServices(const DesktopServiceOptions& options) {
   services.dialogs = std::make_unique<SdlDialogs>(options.post, options.parentWindow);
   services.urls = std::make_unique<SdlUrlOpener>();
   services.analytics = std::make_unique<MemoryAnalytics>();
-  services.photos = std::make_unique<FolderPhotoRoll>(defaultPicturesFolder());
-  services.store = std::make_unique<Store>(
-      options.dataDir && !options.dataDir->empty() ? *options.dataDir : defaultSaveFolder());
+  services.photos = std::make_unique<FolderPhotoRoll>(
+      defaultPicturesFolder(options.picturesFolderName), nullptr, options.photoPrefix);
+  services.store = std::make_unique<Store>(options.dataDir && !options.dataDir->empty()
+                                               ? *options.dataDir
+                                               : defaultSaveFolder(options.saveFolderName));
   return services;
 }
 

@@ -37,13 +37,23 @@ std::filesystem::path SoundLibrary::defaultAssetsRoot() {
   return std::filesystem::path(CLINIC_SOURCE_DIR) / "assets";
 }
 
+namespace {
+std::vector<std::function<bool(std::string_view)>>& musicNameRules() {
+  static std::vector<std::function<bool(std::string_view)>> rules;
+  return rules;
+}
+}  // namespace
+
 bool SoundLibrary::isMusicName(std::string_view name) {
-  for (std::string_view word : {"music", "ingame", "theme", "loop"})
+  for (std::string_view word : {"music", "theme", "loop"})
     if (containsNoCase(name, word)) return true;
-  if (name.starts_with("WelcomeSound")) return true;
-  if (name.find("BG") != std::string_view::npos) return true;
-  return name.starts_with("bg") &&
-         (name.size() == 2 || !std::islower(static_cast<unsigned char>(name[2])));
+  for (const auto& rule : musicNameRules())
+    if (rule(name)) return true;
+  return false;
+}
+
+void SoundLibrary::addMusicNameRule(std::function<bool(std::string_view)> rule) {
+  musicNameRules().push_back(std::move(rule));
 }
 
 bool SoundLibrary::isSafeName(std::string_view name) {

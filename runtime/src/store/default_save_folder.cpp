@@ -6,9 +6,9 @@
 
 namespace rt {
 
-std::filesystem::path defaultSaveFolder() {
-  // An empty organisation keeps the path short: ~/.local/share/tolly-clinic/
-  char* pref = SDL_GetPrefPath("", "tolly-clinic");
+std::filesystem::path defaultSaveFolder(const std::string& gameFolder) {
+  // An empty organisation keeps the path short: ~/.local/share/<gameFolder>/
+  char* pref = SDL_GetPrefPath("", gameFolder.c_str());
   if (!pref) {
     std::cerr << "store: no per-user save folder (" << SDL_GetError() << "); saving in ./save\n";
     return "save";

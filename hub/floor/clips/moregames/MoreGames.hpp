@@ -1,11 +1,20 @@
 #pragma once
-// The more-games button of the floor's settings menu (BtnMoreGames): it plays to frame 2 and
-// stops there; a click opens the store's more-games page once. (The lift's and the new-day
-// screen's button, mc_moreGames_481, is the hub's.)
+// The hub's more-games buttons. A click on either, whatever picture it shows, opens the
+// store's more-games page once.
+//   mc_moreGames_481   btnMoreGame of the lift and the new-day screen: plays from frame 1 to
+//                      frame 2 and stops; frames 2, 3, 4 ("img1", "img2", "img3") each show a
+//                      game picture, stop, and keep the children from the pointer
+//   mc_moregames_898   BtnMoreGames of the floor's settings menu: plays to frame 2 and stops
 
 #include "rt/class_registry.hpp"
 #include "rt/clip.hpp"
 #include "rt/event.hpp"
+
+class mc_moreGames_481 : public rt::Clip {
+ public:
+  mc_moreGames_481();
+  void onClick(rt::MouseEvent& event);
+};
 
 class mc_moregames_898 : public rt::Clip {
  public:

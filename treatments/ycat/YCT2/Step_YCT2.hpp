@@ -1,0 +1,156 @@
+#pragma once
+// The cold treatment's scene: the framework's scene with this treatment's settings, art, tools
+// and tables, and its own steps: the blanket, the thermometer, the tissue, the nasal spray, the
+// ear drops and the pills (Step_YCT2_cold.cpp), the ear close-up (Step_YCT2_zoom.cpp) and the
+// soup cooking game (Step_YCT2_soup.cpp).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "treatments/framework/TreatmentStep.hpp"
+
+class Step_YCT2 : public TreatmentStep {
+ public:
+  Step_YCT2();
+
+  // ---- Framework hooks ----
+  void setInitState() override;
+  void afterCurtainOpen() override;
+  void setVisibility() override;
+  void afterPress() override;
+  void afterPick() override;
+  void afterPutBack() override;
+  void SetHand() override;
+  void afterGlowCountdown() override;
+  void duringEndDelay() override;
+
+  // ---- The patient ----
+  void catTo(const std::string& pose);
+  std::string catPose() const;
+  // "shiver" (with its loop) while no blanket has been dropped, else "sad".
+  void restPose();
+  void afterSneeze();
+  void afterRelax();
+  void afterLaugh();
+  // The three that bring the patient to "normal": blanket smoothed, nasal spray, pills.
+  bool coldCured() const { return isBlanketDrop && isSprayActDone && isPillActDone; }
+
+  // ---- The cold ----
+  void dropBlanket();
+  void afterBlanketOpen();
+  void rubWrinkles();
+  void dropThermometer();
+  void thermometerTimers();
+  // The reading's decision at its frame 24: true reads "normal".
+  bool readsNormal() const { return coldCured(); }
+  void afterTemperatureCheck();
+  void cleanNose();
+  void dropSpray();
+  void pumpSpray();
+  void afterPump();
+  void afterNoseSpray();
+  void dropEarDrop();
+  void squeezeDrop();
+  void afterDrop();
+  void givePills();
+  void afterPill();
+
+  // ---- The ear close-up ----
+  void dropEarbud();
+  void setZoomVisibility();
+  void tapGerm(const std::string& germ);
+  void cleanEar();
+  void afterDust();
+  void startGermGlow();
+  void closeZoomByButton();
+  void afterZoomPanel();
+
+  // ---- The soup ----
+  void openFoodPanel();
+  void selectFood(const std::string& food);
+  void closeFoodPanel();
+  void soupPanelOpen();
+  void dropCarrot();
+  void dropSalt();
+  void dropBlender();
+  void pourSoup();
+  void afterVegetableFall();
+  void afterSaltFall();
+  void afterBlending();
+  void afterPouring();
+  void fillSoupIcon();
+  void afterSoupPanel();
+  void closeMiniGame();
+  void afterMiniGame();
+  void giveSoup();
+  void afterSoup();
+  // Every clip that shows the chosen food goes to its label (none before the first choice).
+  static void showFood(rt::Clip* food, const std::string& prefix = {});
+
+  // ---- Fields of the cold ----
+  bool isBlanketActDone = false;
+  bool isBlanketDrop = false;
+  int rubTimer = 0;
+  bool isCheckTemp = false;
+  int tempCount = 0;
+  bool isThermometer = false;
+  int thermoCount = 0;
+  int noserubTimer = 0;
+  bool isNoseClean = false;
+  int sprayCount = 0;
+  bool isSprayActDone = false;
+  int dropCount = 0;
+  int pillCount = 0;
+  bool isPillActDone = false;
+  int expCount = 0;
+  // ---- The ear close-up ----
+  int germCount = 0;
+  bool isGermActDone = false;
+  int dustCount = 0;
+  int dustrubTimer = 0;
+  bool isEarbudActDone = false;
+  std::vector<std::shared_ptr<rt::Clip>> dustArray{};
+  std::string currentZoomObject{};
+  // ---- The soup ----
+  bool isCarrotDrop = false;
+  bool isSaltDrop = false;
+
+  struct Statics {
+    Statics() {}             // lets `statics` below take the start values written here
+    std::string foodName{};  // the food chosen last in this run; none before the first choice
+  };
+  static inline Statics statics;
+
+  // Thresholds and positions of the steps.
+  static constexpr int WRINKLE_MOVES = 4;
+  static constexpr int TEMP_WAIT = 5;
+  static constexpr int NORMAL_HOLD = 30;
+  static constexpr int NOSE_MOVES = 30;
+  static constexpr int SPRAYS = 2;
+  static constexpr int DROPS = 3;
+  static constexpr int PILLS = 2;
+  static constexpr int GERMS = 3;
+  static constexpr int DUST_SPOTS = 7;
+  static constexpr int DUST_TOUCHES = 3;
+
+ private:
+  void placeArt();
+  void listTools();
+  void listTables();
+  bool overlaps(const std::string& target) const;
+  // The patient's present pose clip, or none.
+  std::shared_ptr<rt::Clip> incat() const;
+  std::shared_ptr<rt::Clip> zoom(const std::string& path) const;
+  std::shared_ptr<rt::Clip> mini(const std::string& path) const;
+  void stopCookingSounds();
+  // The cooking is lost: the scene back to its treatment frame with the patient resting.
+  void leaveCooking();
+  // Whether an ingredient may go into the pot now: it is not yet in, it is not falling, and
+  // the blending has not started.
+  bool potTakes(const std::string& fall) const;
+  bool otherFallResting(const std::string& fall) const;
+};
+
+// The scene that shows o, up its parents, or nullptr.
+Step_YCT2* sceneOf(const rt::DisplayObject& o);

@@ -1,0 +1,228 @@
+// The soup: the food panel, the cooking game, and the soup given to the patient.
+
+#include "treatments/ycat/YCT2/Step_YCT2.hpp"
+#include "treatments/ycat/YCT2/sound/SoundController_YCT2.hpp"
+#include "treatments/ycat/YCT2/soup/SoupGame_YCT2.hpp"
+
+namespace {
+bool resting(const rt::Clip* fall) {
+  return !fall || fall->currentFrame() == 1 || fall->currentLabel() == "end";
+}
+}  // namespace
+
+// ---- Food panel ----
+
+void Step_YCT2::openFoodPanel() {
+  auto icon = iconOf("soup");
+  if (busy || endGame || !icon || icon->currentFrame() != 1) return;
+  promptOff();
+  playEffects("popup");
+  GameState_T = "foodPanel";
+  auto panel = clip("foodPanel");
+  setChildIndex(panel.get(), numChildren() - 1);
+  panel->gotoAndPlay(2);
+}
+
+void Step_YCT2::selectFood(const std::string& food) {
+  if (food.find("FD_") == std::string::npos || !standsAtEnd("foodPanel")) return;
+  statics.foodName = food;
+  clip("foodPanel")->gotoAndStop(1);
+  auto game = clip("soupMiniGame");
+  setChildIndex(game.get(), numChildren() - 1);
+  game->gotoAndPlay(2);
+  GameState_T = "miniGame";
+}
+
+void Step_YCT2::closeFoodPanel() {
+  playSound(SoundController_YCT2::SOUND_CLICK);
+  disarmGlow();
+  clip("foodPanel")->gotoAndPlay("goback");
+  handTo(1);
+  GameState_T = "menu";
+}
+
+// ---- Cooking ----
+
+void Step_YCT2::soupPanelOpen() {
+  playEffects("boil");
+  playEffects("highlight");
+  for (const char* ingredient : {"carrot", "salt"})
+    if (auto c = mini(ingredient)) c->filters = {gf};
+  showCloseUp();
+}
+
+bool Step_YCT2::otherFallResting(const std::string& fall) const {
+  return resting(mini(fall == "dropcarrot" ? "pot.dropsalt" : "pot.dropcarrot").get());
+}
+
+// Each ingredient goes in once, and only before the blender: a second one would take the pot
+// back to its filling frame, where the blender can no longer finish the soup.
+bool Step_YCT2::potTakes(const std::string& fall) const {
+  auto pot = mini("pot");
+  if (!pot) return false;
+  if (pot->currentFrame() == Mc_wterbowl_215::WATER) return true;
+  if (pot->currentFrame() != Mc_wterbowl_215::FILLING) return false;
+  auto own = mini("pot." + fall);
+  return own && own->currentFrame() == 1;
+}
+
+void Step_YCT2::dropCarrot() {
+  auto pot = mini("pot");
+  if (!pot || !dragObject->hitTestObject(*pot) || !potTakes("dropcarrot")) return;
+  if (auto c = mini("carrot")) c->filters.clear();
+  pot->gotoAndStop(Mc_wterbowl_215::FILLING);
+  if (!otherFallResting("dropcarrot")) return;  // back to its bowl, to be dropped again
+  mini("pot.dropcarrot")->gotoAndPlay(2);
+  removeDragObject();
+}
+
+void Step_YCT2::dropSalt() {
+  auto pot = mini("pot");
+  if (!pot || isSaltDrop || !dragObject->hitTestObject(*pot) || !potTakes("dropsalt")) return;
+  if (auto s = mini("salt")) s->filters.clear();
+  pot->gotoAndStop(Mc_wterbowl_215::FILLING);
+  if (!otherFallResting("dropsalt")) return;
+  mini("pot.dropsalt")->gotoAndPlay(2);
+  removeDragObject();
+}
+
+void Step_YCT2::afterVegetableFall() {
+  if (auto salt = mini("salt")) salt->gotoAndStop(isSaltDrop ? 2 : 1);
+  isCarrotDrop = true;
+  if (auto c = mini("carrot")) {
+    c->visible = true;
+    showFood(c.get(), "blank");
+  }
+  if (isSaltDrop) handTo("h_blender");
+}
+
+void Step_YCT2::afterSaltFall() {
+  isSaltDrop = true;
+  if (auto salt = mini("salt")) {
+    salt->visible = true;
+    salt->gotoAndStop(2);
+  }
+  if (isCarrotDrop) handTo("h_blender");
+}
+
+void Step_YCT2::dropBlender() {
+  auto pot = mini("pot");
+  if (!pot || !dragObject->hitTestObject(*pot) || !isCarrotDrop || !isSaltDrop) return;
+  isCarrotDrop = false;
+  isSaltDrop = false;
+  handTo(1);
+  playEffects("blender");
+  pot->gotoAndStop(Mc_wterbowl_215::BLENDING);
+  removeDragObject();
+}
+
+void Step_YCT2::afterBlending() {
+  playEffects("blenderstop");
+  playEffects("boilstop");
+  handTo("h_pot");
+  if (auto blender = mini("blender")) {
+    blender->gotoAndStop(2);
+    blender->visible = true;
+  }
+  if (auto flame = mini("gas.ingas.flame")) flame->visible = false;
+  mini("pot")->gotoAndStop(Mc_wterbowl_215::READY);
+}
+
+void Step_YCT2::pourSoup() {
+  auto bowl = mini("bowl");
+  if (!bowl || !dragObject->hitTestObject(*bowl)) return;
+  isClickable = true;
+  playEffects("pour");
+  handTo(1);
+  bowl->gotoAndStop("pour");
+  removeDragObject();
+}
+
+void Step_YCT2::afterPouring() {
+  clip("soupMiniGame")->gotoAndPlay("goback");
+  if (auto bowl = mini("bowl")) bowl->gotoAndStop(3);
+}
+
+void Step_YCT2::fillSoupIcon() {
+  if (auto icon = iconOf("soup")) {
+    icon->gotoAndStop(2);
+    showFood(icon->childAs<rt::Clip>("gravy").get());
+  }
+}
+
+void Step_YCT2::afterSoupPanel() {
+  backFromCloseUp();
+  restPose();
+  responseTime = 0;
+  GameState_T = "menu";
+  isClickable = false;
+  if (auto icon = iconOf("soup")) icon->gotoAndStop(2);
+}
+
+void Step_YCT2::stopCookingSounds() {
+  stopSound(SoundController_YCT2::SOUND_BOIL);
+  stopSound(SoundController_YCT2::SOUND_BLENDER);
+  stopSound(SoundController_YCT2::SOUND_POUR);
+}
+
+void Step_YCT2::leaveCooking() {
+  backFromCloseUp();
+  restPose();
+  responseTime = 0;
+}
+
+void Step_YCT2::closeMiniGame() {
+  leaveCooking();
+  isClickable = false;
+  isSaltDrop = false;
+  isCarrotDrop = false;
+  playSound(SoundController_YCT2::SOUND_CLICK);
+  handTo(1);
+  stopCookingSounds();
+  clip("soupMiniGame")->gotoAndStop(1);
+  GameState_T = "menu";
+}
+
+void Step_YCT2::afterMiniGame() {
+  promptOn();
+  isClickable = false;
+  if (dragObject) removeDragObject();
+  isSaltDrop = false;
+  isCarrotDrop = false;
+  playSound(SoundController_YCT2::SOUND_CLICK);
+  handTo(1);
+  stopCookingSounds();
+}
+
+// A twin of the game that comes back leaves the hand on what the game waits for.
+void Step_YCT2::afterPutBack() {
+  auto pot = mini("pot");
+  if (!pot || !standsAtEnd("soupMiniGame")) return;
+  if (pot->currentFrame() == Mc_wterbowl_215::READY)
+    handTo("h_pot");
+  else if (isCarrotDrop && isSaltDrop && pot->currentFrame() == Mc_wterbowl_215::FILLING)
+    handTo("h_blender");
+}
+
+// ---- Feeding ----
+
+void Step_YCT2::giveSoup() {
+  if (!overlaps("cat.hit")) return;
+  promptOff();
+  busy = true;
+  playEffects("drinksoup");
+  handTo(1);
+  catTo("drinksoup");
+  auto bowl = clip("soup1");
+  bowl->gotoAndPlay(2);
+  showFood(bowl->childAs<rt::Clip>("ingravy").get());
+  removeDragObject();
+}
+
+void Step_YCT2::afterSoup() {
+  stopSound(SoundController_YCT2::SOUND_DRINKSOUP);
+  playEffects("catpos");
+  catTo("laugh");
+  busy = false;
+  finishTool("soup");
+}
