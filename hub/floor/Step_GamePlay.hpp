@@ -27,6 +27,9 @@
 
 class GamePlay;
 class Patients;
+namespace rt {
+struct BitmapData;
+}
 
 class Step_GamePlay : public rt::Clip, public FloorTollyOwner {
  public:
@@ -92,6 +95,9 @@ class Step_GamePlay : public rt::Clip, public FloorTollyOwner {
   std::vector<std::string> objectArray2;  // hidden
   std::vector<std::vector<std::string>> levelobjectArray;  // rows of levels 2 to 8
   std::array<std::string, 7> dayArray{};
+
+  // ---- The last snapshot ----
+  std::shared_ptr<rt::BitmapData> jData;
 
   // ---- Weather ----
   std::shared_ptr<rt::DisplayObject> snow;
@@ -223,11 +229,22 @@ class Step_GamePlay : public rt::Clip, public FloorTollyOwner {
   void attachDragObject(const std::string& name);
   void resetDragObject();
   void giveDraggedProp(const std::string& copyName);
+  // The wish bubble over Tolly shows `wish` (hub/tolly/).
+  void showHint(const std::string& wish);
+  // Two neighbours start a fight; the cloud stands at `cloudAt`, over the front bench when
+  // `frontRow`.
+  void startFight(rt::Point cloudAt, bool frontRow);
+  // A prop Tolly was using goes back to its place.
+  void putPropsBack();
   void tapTolly();
   // A tap on a prop Tolly wished for answers the wish.
   void answerWish(const std::string& prop);
+  // ---- The camera (hub/camera/) ----
   void takeImage();
+  void getImage();
+  // Adds jData to the photo roll; the note says whether it was written.
   void saveImage();
+  void setPera();
   void resetPera();
 
   // ---- Lookups ----

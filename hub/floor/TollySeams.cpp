@@ -34,17 +34,6 @@ void Step_GamePlay::afterLaugh() {
   gamePlay->createCurtainScreen();
 }
 
-void Step_GamePlay::afterExp() {
-  busy = false;
-  expCount = 0;
-  tollyTo("normal");
-  if (auto desk = child("tollytable")) desk->visible = true;
-  if (auto& sounds = GamePlay::statics.soundController) {
-    sounds->stopSound(Sounds::SOUND_SCISSOR);
-    sounds->stopSound(Sounds::SOUND_GIGGLE);
-  }
-}
-
 void Step_GamePlay::afterWelcome() {
   busy = false;
   isHint = false;
@@ -65,31 +54,9 @@ void Step_GamePlay::afterPlaneLaugh() {
 
 void Step_GamePlay::planeLaugh() { busy = true; }
 
-void Step_GamePlay::takeImage() {
-  busy = true;
-  gotoStop("snapPanel", 2);
-  toFront("snapPanel");
-}
-
-void Step_GamePlay::saveImage() {
-  gotoStop("imgSave", 1);
-  toFront("imgSave");
-}
-
 // Filled by Tolly's own work.
-void Step_GamePlay::afterEat() { afterExp(); }
-void Step_GamePlay::afterLookpet() {}
-void Step_GamePlay::afterNo() {}
-void Step_GamePlay::afterThanks() { afterExp(); }
-void Step_GamePlay::afterHurray() { afterExp(); }
-void Step_GamePlay::SetHand() {}
 void Step_GamePlay::getOrder() {}
-void Step_GamePlay::vezuReaction() {}
-void Step_GamePlay::petFighting() {}
-void Step_GamePlay::petReaction() {}
-void Step_GamePlay::setStaticTolly() {}
 void Step_GamePlay::attachDragObject(const std::string&) {}
 void Step_GamePlay::resetDragObject() {}
 void Step_GamePlay::giveDraggedProp(const std::string&) {}
 void Step_GamePlay::answerWish(const std::string&) {}
-void Step_GamePlay::resetPera() {}

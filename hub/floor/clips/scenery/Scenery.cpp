@@ -41,7 +41,9 @@ SnapPanel_GamePlay::SnapPanel_GamePlay() {
   using namespace art;
   frames(2);
   place("snapBack", captioned(rt::Look::round(box(520, 360), colour::panel), "", 12), 2, 2);
-  place("photo", captioned(rt::Look::rect(box(400, 240), colour::white), "snapshot", 16), 2, 2).pos(0, -30);
+  // The holder the camera puts the picture in, from its top left corner.
+  place("snapMc", [] { return std::shared_ptr<rt::DisplayObject>(rt::make<rt::Clip>("snapMc")); }, 2, 2)
+      .pose(rt::Pose{-220, -165, 0.8, 0.8});
   place("btnSnapClose", button(captioned(rt::Look::ellipse(box(40, 40), colour::red), "X", 18, colour::white)), 2, 2)
       .pos(250, -170);
   place("BtnSave", button(captioned(rt::Look::round(box(110, 40), colour::play), "Save", 16, colour::white)), 2, 2).pos(-140, 140);
@@ -53,12 +55,16 @@ SnapPanel_GamePlay::SnapPanel_GamePlay() {
 
 ImageSaved_GamePlay::ImageSaved_GamePlay() {
   using namespace art;
-  frames(2);
-  label(2, "blank");
+  frames(3);
+  label(1, "saved");
+  label(2, "notSaved");
+  label(3, "blank");
   place("note", captioned(rt::Look::round(box(300, 140), colour::cream), "Saved to your photos", 18), 1, 1);
-  place("btnImgSave", button(captioned(rt::Look::round(box(90, 40), colour::play), "OK", 18, colour::white)), 1, 1).pos(0, 40);
+  place("note", captioned(rt::Look::round(box(300, 140), colour::pink), "Could not save the picture", 18), 2, 2);
+  place("btnImgSave", button(captioned(rt::Look::round(box(90, 40), colour::play), "OK", 18, colour::white)), 1, 2).pos(0, 40);
   openAt(1);
-  restAt(2);
+  openAt(2);
+  restAt(3);
 }
 
 StarBurst_GamePlay::StarBurst_GamePlay() {

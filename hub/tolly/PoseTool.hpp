@@ -1,0 +1,19 @@
+#pragma once
+// The tools Tolly holds with a pose of her own on the floor (thermometer, doll, hammer,
+// scissors, injection: "tool6" to "tool10"). While she holds one but does not show its pose,
+// its floor prop stands on the floor.
+
+#include <optional>
+#include <string>
+
+class Step_GamePlay;
+
+namespace tolly {
+
+// The pose tool the hub says Tolly holds, or none.
+std::optional<std::string> heldPoseTool();
+
+// Shows the held pose tool's floor prop, when she holds one.
+void showHeldToolProp(Step_GamePlay& floor);
+
+}  // namespace tolly

@@ -1,0 +1,37 @@
+// Tolly stands still while the player has something to do: a panel over the floor, or a wish
+// of the fight. Her pose does not run on, a prop she was using goes back to its place, and
+// `busy` keeps wishes and taps on her away.
+
+#include "hub/floor/Step_GamePlay.hpp"
+
+void Step_GamePlay::setStaticTolly() {
+  if (currentVezu && currentVezu->currentLabel() == "welcome") return;
+  busy = true;
+  if (auto desk = child("tollytable")) desk->visible = true;
+  tollyTo("normal1");
+  responseTime = 0;
+  putPropsBack();
+  if (auto machine = clip("coffeemachine"); machine && machine->currentLabel() == "end") machine->gotoAndStop(1);
+  // A reward heart waiting to be tapped is let go.
+  if (auto heart = clip("heartAnim"); heart && heart->currentLabel() != "blank")
+    if (auto inner = clip("heartAnim.inheart"); inner && inner->currentFrame() == 1) inner->gotoAndPlay(2);
+}
+
+void Step_GamePlay::putPropsBack() {
+  for (const char* prop : {"mobile", "letterpad", "burger", "juice"}) {
+    if (auto p = clip(prop); p && p->currentLabel() != "blank") {
+      p->gotoAndStop(1);
+      p->visible = true;
+    }
+  }
+  if (auto phone = clip("phone")) {
+    const std::string at = phone->currentLabel();
+    if (at == "pick") {
+      phone->visible = true;
+      phone->gotoAndStop(1);
+    } else if (at == "pick1") {
+      phone->visible = true;
+      phone->gotoAndStop("updated");
+    }
+  }
+}
