@@ -50,9 +50,9 @@ int events() {
   return text ? std::stoi(text) : kShortEvents;
 }
 
-// The hub shows a captioned wall where its waiting room will stand; a run that reaches it
-// starts the game again. Drop the name once the waiting room is the hub's.
-const StandIns kStandIns = {"waitingRoom"};
+// Screens known to be placeholders with nothing to press: a run that reaches one starts the
+// game again instead of failing as a dead end. None is left.
+const StandIns kStandIns = {};
 
 struct Start {
   Entry entry;
