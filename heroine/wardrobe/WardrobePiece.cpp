@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "rt/look.hpp"
 #include "shell/art/Placeholder.hpp"
 
 namespace wardrobe {
@@ -31,30 +32,8 @@ constexpr PartShape PART_SHAPES[] = {
     {"mouthmask", rt::Shape::Ellipse, {-22, -11, 44, 22}, 9},
 };
 
-std::uint32_t nameHash(std::string_view s) {
-  std::uint32_t h = 2166136261u;
-  for (unsigned char c : s) h = (h ^ c) * 16777619u;
-  return h;
-}
-
-std::uint32_t hsv(double h, double s, double v) {
-  double c = v * s, x = c * (1 - std::abs(std::fmod(h / 60.0, 2.0) - 1)), m = v - c;
-  double r = 0, g = 0, b = 0;
-  if (h < 60)
-    r = c, g = x;
-  else if (h < 120)
-    r = x, g = c;
-  else if (h < 180)
-    g = c, b = x;
-  else if (h < 240)
-    g = x, b = c;
-  else if (h < 300)
-    r = x, b = c;
-  else
-    r = c, b = x;
-  auto byte = [m](double t) { return std::uint32_t(std::lround((t + m) * 255)); };
-  return byte(r) << 16 | byte(g) << 8 | byte(b);
-}
+using rt::hsv;
+using rt::nameHash;
 
 // "DocArm3" -> "Doc3", "DefaultHair" -> "Def", "FancyShoe10" -> "Fan10", "Cap3" -> "Cap3".
 std::string shortCaption(std::string_view symbol) {

@@ -65,6 +65,11 @@ struct Look {
   }
 };
 
+// A steady 32-bit hash of a name, so a placeholder keeps its colour from run to run.
+std::uint32_t nameHash(std::string_view name);
+// 0xRRGGBB from a hue in degrees and saturation and value in 0..1.
+std::uint32_t hsv(double hue, double saturation, double value);
+
 // Glow filter: a soft halo in its colour around (or inside) the object's shape.
 struct GlowFilter {
   std::uint32_t color = 0xFF0000;

@@ -32,15 +32,12 @@
 
 namespace rt {
 
-namespace {
-
 std::uint32_t nameHash(std::string_view s) {
   std::uint32_t h = 2166136261u;
   for (unsigned char c : s) h = (h ^ c) * 16777619u;
   return h;
 }
 
-// Hue in degrees, saturation and value in 0..1.
 std::uint32_t hsv(double h, double s, double v) {
   h = std::fmod(h, 360.0);
   double c = v * s, x = c * (1 - std::abs(std::fmod(h / 60.0, 2.0) - 1)), m = v - c;
@@ -60,6 +57,8 @@ std::uint32_t hsv(double h, double s, double v) {
   auto byte = [m](double t) { return std::uint32_t(std::lround((t + m) * 255)); };
   return byte(r) << 16 | byte(g) << 8 | byte(b);
 }
+
+namespace {
 
 // Black on light colours, white on dark ones.
 std::uint32_t readableOn(std::uint32_t rgb) {
