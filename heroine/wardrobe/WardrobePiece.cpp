@@ -17,7 +17,7 @@ struct PartShape {
   double captionSize;
 };
 
-// Each slot its own shape, so that the pieces read as a body even in plain colours.
+// Each slot its own shape, so that the pieces read as a body even in plain colors.
 constexpr PartShape PART_SHAPES[] = {
     {"body", rt::Shape::RoundRect, {-36, -46, 72, 92}, 11},
     {"arm", rt::Shape::RoundRect, {-9, 0, 18, 58}, 8},
@@ -49,7 +49,7 @@ std::string shortCaption(std::string_view symbol) {
 
 }  // namespace
 
-std::uint32_t symbolColour(std::string_view symbol) {
+std::uint32_t symbolColor(std::string_view symbol) {
   // The dress families keep their tones (white coats, blue-green doctor's wear, bright fancy
   // dresses); the hash spreads the symbols of a family apart.
   std::uint32_t h = nameHash(symbol);
@@ -65,11 +65,11 @@ rt::Look pieceLook(std::string_view symbol, std::string_view part) {
   rt::Look look;
   look.shape = shape->shape;
   look.box = shape->box;
-  look.fill = symbolColour(symbol);
-  look.line = art::colour::ink;
+  look.fill = symbolColor(symbol);
+  look.line = art::color::ink;
   look.caption = part == "body" ? std::string(symbol) : shortCaption(symbol);
   look.captionSize = shape->captionSize;
-  look.captionColor = art::colour::ink;
+  look.captionColor = art::color::ink;
   return look;
 }
 
