@@ -42,14 +42,14 @@ constexpr ReleaseRow RELEASES[] = {
     {"Dtool10", DropHandler::Tool},
 };
 
-// What each tool is, for its caption, and its colour as the figure shows it: the chest, pocket
-// and belt tools and the gloves in their own colours, the tools held in a pose as the figure's
+// What each tool is, for its caption, and its color as the figure shows it: the chest, pocket
+// and belt tools and the gloves in their own colors, the tools held in a pose as the figure's
 // golden prop.
 struct ToolArt {
   std::string_view caption;
-  std::uint32_t colour;
+  std::uint32_t color;
 };
-constexpr std::uint32_t HELD_PROP = art::colour::gold;
+constexpr std::uint32_t HELD_PROP = art::color::gold;
 constexpr ToolArt TOOLS[] = {
     {"Stethoscope", 0x37474F}, {"Gloves", 0x1E88E5},  {"Pen", 0x6A1B9A},
     {"Tool 4", HELD_PROP},     {"Belt", 0x5D4037},    {"Injection", HELD_PROP},
@@ -125,13 +125,13 @@ std::optional<DropHandler> dropHandlerOf(std::string_view dragImage) {
   return std::nullopt;
 }
 
-std::uint32_t colourOf(std::string_view item) {
+std::uint32_t colorOf(std::string_view item) {
   auto it = itemNamed(item);
-  if (!it) return art::colour::lilac;
+  if (!it) return art::color::lilac;
   if (it->family == Family::HandTool || it->family == Family::BodyTool ||
       it->family == Family::PoseTool)
-    return TOOLS[it->number - 1].colour;
-  return wardrobe::symbolColour(symbolOf(*it, item));
+    return TOOLS[it->number - 1].color;
+  return wardrobe::symbolColor(symbolOf(*it, item));
 }
 
 std::string captionOf(std::string_view item) {
@@ -149,11 +149,11 @@ std::string captionOf(std::string_view item) {
 }
 
 rt::Look iconLook(std::string_view item, bool selected) {
-  rt::Look look = art::captioned(rt::Look::round(ICON_BOX, colourOf(item)),
+  rt::Look look = art::captioned(rt::Look::round(ICON_BOX, colorOf(item)),
                                  captionOf(item) + (selected ? " \u2713" : ""), 13);
-  look.captionColor = isDark(look.fill) ? art::colour::white : art::colour::ink;
+  look.captionColor = isDark(look.fill) ? art::color::white : art::color::ink;
   if (selected) {
-    look.line = art::colour::gold;
+    look.line = art::color::gold;
     look.fillAlpha = 0.55;
   }
   return look;
@@ -161,7 +161,7 @@ rt::Look iconLook(std::string_view item, bool selected) {
 
 rt::Look dragLook(std::string_view item) {
   rt::Look look = iconLook(item, false);
-  look.line = art::colour::ink;
+  look.line = art::color::ink;
   return look;
 }
 

@@ -58,8 +58,8 @@ std::optional<DropHandler> dropHandlerOf(std::string_view dragImage);
 // "cap1", "cap2" ... : the stem followed by first to last.
 std::vector<std::string> numberedItems(std::string_view stem, int first, int last);
 
-// The colour the item has on Tolly, so that its icon and drag image look like what she wears.
-std::uint32_t colourOf(std::string_view item);
+// The color the item has on Tolly, so that its icon and drag image look like what she wears.
+std::uint32_t colorOf(std::string_view item);
 // A short caption for an item: "Doc 3", "Fancy 7", "Cap 2", "Mask 9", "Gloves".
 std::string captionOf(std::string_view item);
 

@@ -48,7 +48,7 @@ rt::Factory restingClip(const std::string& caption) {
     c->action(1, [raw = c.get(), caption] {
       raw->stop();
       raw->look =
-          art::captioned(rt::Look::round(art::box(220, 44), art::colour::cream), caption, 16);
+          art::captioned(rt::Look::round(art::box(220, 44), art::color::cream), caption, 16);
     });
     c->action(2, [raw = c.get()] {
       raw->stop();
@@ -64,7 +64,7 @@ Dressup_GamePlay::Dressup_GamePlay() {
   using namespace art;
   stop();
   look = rt::Look::rect({0, 0, rt::Stage::WIDTH, rt::Stage::HEIGHT}, 0xFCE4EC);
-  place("wall", captioned(rt::Look::rect({0, 0, 800, 34}, colour::lilac), "Dress up Tolly!", 18))
+  place("wall", captioned(rt::Look::rect({0, 0, 800, 34}, color::lilac), "Dress up Tolly!", 18))
       .pos(0, 0);
   place("tollyhit", rt::Look::forName("tollyhit", box(150, 330))).pos(TOLLY_X, TOLLY_Y);
   place<Vezu>("tolly").pos(TOLLY_X, TOLLY_Y);
@@ -73,12 +73,12 @@ Dressup_GamePlay::Dressup_GamePlay() {
   place<Mc_panelappearL_623>("panel1").pos(80, 0);
   place<Mc_panelappearR_554>("panel2").pos(720, 0);
   place("btnBack",
-        button(captioned(rt::Look::round(box(90, 34), colour::blue), "Back", 16, colour::white)))
+        button(captioned(rt::Look::round(box(90, 34), color::blue), "Back", 16, color::white)))
       .pos(205, 60);
   place("btnRandom",
-        button(captioned(rt::Look::round(box(100, 34), colour::play), "Random", 16, colour::white)))
+        button(captioned(rt::Look::round(box(100, 34), color::play), "Random", 16, color::white)))
       .pos(545, 60);
-  place("btnSnap", button(captioned(rt::Look::round(box(90, 34), colour::gold), "Photo", 16)))
+  place("btnSnap", button(captioned(rt::Look::round(box(90, 34), color::gold), "Photo", 16)))
       .pos(600, 440);
   place<Mc_tutorial_Dressup>("tutorial").pos(TOLLY_X, 100);
   place<Mc_hand_Dressup>("hand").pos(TOLLY_X - 110, TOLLY_Y);

@@ -38,7 +38,7 @@ Welcome_ClinovaIAP::Welcome_ClinovaIAP() {
   place<tlyhi_73>("welTolly2").pos(330, 280);
   place<TY_welcome_48>("welTolly1").pos(655, 292);
   place<UIappear_86>("btn_Game");
-  place("btn_Skip", button(captioned(rt::Look::round(box(110, 44), colour::gold), "Skip >>", 20)))
+  place("btn_Skip", button(captioned(rt::Look::round(box(110, 44), color::gold), "Skip >>", 20)))
       .pos(730, 446);
 }
 

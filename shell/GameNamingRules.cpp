@@ -1,7 +1,7 @@
 // The game's own naming rules, given to the runtime when the shell's library is read, so that
 // every module and every test that links the shell draws and hears them alike:
 // - looks: Tolly (any name holding the word "tolly") is a large pink captioned ellipse, and so
-//   is each animal of the clinic in a warm colour of its name;
+//   is each animal of the clinic in a warm color of its name;
 // - music: the game's music names ("IngameSound1_BT1", "WelcomeSound_ClinovaIAP", "BGMenu",
 //   "bg_loop"); "BgAppear" is an effect.
 

@@ -5,10 +5,10 @@
 #include "shell/art/Placeholder.hpp"
 
 namespace {
-// The bar's captions and colours, in the order of dressup::CATEGORIES.
+// The bar's captions and colors, in the order of dressup::CATEGORIES.
 struct IconArt {
   const char* caption;
-  std::uint32_t colour;
+  std::uint32_t color;
 };
 constexpr IconArt ICON_ART[] = {{"Doctor's\ndresses", 0x80CBC4},
                                 {"Fancy\ndresses", 0xF48FB1},
@@ -23,14 +23,14 @@ Mc_panelappearLicon_636::Mc_panelappearLicon_636() {
   frames(GONE);
   label(END, "end");
   label(GOBACK, "goback");
-  place("barBg", rt::Look::round({-62, -205, 124, 410}, colour::panel), IN, GOBACK)
+  place("barBg", rt::Look::round({-62, -205, 124, 410}, color::panel), IN, GOBACK)
       .at(IN, {-70, 0})
       .at(END, {0, 0})
       .at(GOBACK, {-70, 0});
   for (int i = 0; i < int(dressup::CATEGORIES.size()); ++i) {
     const double y = -160 + 80 * i;
     auto look =
-        captioned(rt::Look::round(box(108, 66), ICON_ART[i].colour), ICON_ART[i].caption, 15);
+        captioned(rt::Look::round(box(108, 66), ICON_ART[i].color), ICON_ART[i].caption, 15);
     place(std::string(dressup::CATEGORIES[i].icon), button(look), IN, GOBACK)
         .at(IN, {-70, y})
         .at(END, {0, y})

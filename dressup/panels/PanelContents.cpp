@@ -46,7 +46,7 @@ PanelContent::PanelContent(int firstItem, const std::string& closeButton) {
   stop();
   const int categoryFrames = int(CATEGORIES.size());
   frames(1 + categoryFrames);
-  place("panelBg", rt::Look::round({-60, 55, 120, 410}, colour::panel), 2, 0);
+  place("panelBg", rt::Look::round({-60, 55, 120, 410}, color::panel), 2, 0);
   for (int c = 0; c < categoryFrames; ++c) {
     const int frame = 2 + c;
     label(frame, std::string(CATEGORIES[c].icon));
@@ -59,7 +59,7 @@ PanelContent::PanelContent(int firstItem, const std::string& closeButton) {
     }
   }
   place(closeButton,
-        button(captioned(rt::Look::round(box(96, 34), colour::red), "Close", 15, colour::white)), 2,
+        button(captioned(rt::Look::round(box(96, 34), color::red), "Close", 15, color::white)), 2,
         0)
       .pos(0, 440);
   for (int f = 1; f <= 1 + categoryFrames; ++f) action(f, [this] { stop(); });

@@ -38,7 +38,7 @@ std::shared_ptr<rt::Clip> still(Look look) {
 }
 
 Look toolLook(Look l, std::string caption, double size = 8) {
-  return art::captioned(std::move(l), std::move(caption), size, art::colour::white);
+  return art::captioned(std::move(l), std::move(caption), size, art::color::white);
 }
 
 std::shared_ptr<TollyToolClip> bodyTool(std::string name, Look look, double x, double y) {
@@ -99,7 +99,7 @@ PoseClip::PoseClip(int totalFrames, PoseArt art) {
         .pos(rightHand.x, rightHand.y);
   place("head", made([] {
           auto head = holder({anchor("tolly_hairs", 0, -20), anchor("tolly_cap", 0, -38)});
-          head->look = Look::ellipse(art::box(58, 62), art::colour::skin);
+          head->look = Look::ellipse(art::box(58, 62), art::color::skin);
           head->mouseEnabled = false;
           return head;
         }))
@@ -128,11 +128,11 @@ PoseClip::PoseClip(int totalFrames, PoseArt art) {
   if (!art.holds.empty())
     place("held", made([caption = art.holds] {
             return still(
-                art::captioned(Look::round(art::box(70, 20), art::colour::gold), caption, 9));
+                art::captioned(Look::round(art::box(70, 20), art::color::gold), caption, 9));
           }))
         .pos(rightHand.x + 26, rightHand.y - 8);
   place("tag", made([] {
-          return still(art::captioned(Look::round({-48, 126, 96, 18}, art::colour::cream), "", 12));
+          return still(art::captioned(Look::round({-48, 126, 96, 18}, art::color::cream), "", 12));
         }));
 }
 

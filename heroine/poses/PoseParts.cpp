@@ -23,11 +23,11 @@ Look mouthLook(double w, double h, std::uint32_t fill, rt::Shape shape = rt::Sha
 }
 
 Look eyesLook(const char* eyes) {
-  Look l = Look::rect(art::box(48, 16), art::colour::skin);
-  l.line = art::colour::skin;
+  Look l = Look::rect(art::box(48, 16), art::color::skin);
+  l.line = art::color::skin;
   l.caption = eyes;
   l.captionSize = 15;
-  l.captionColor = art::colour::ink;
+  l.captionColor = art::color::ink;
   return l;
 }
 

@@ -19,7 +19,7 @@ rt::Factory liftPet() {
   std::vector<std::pair<int, std::string>> labels;
   int frame = 1;
   looks.push_back(
-      {frame++, art::captioned(Look::ellipse(art::box(60, 44), art::colour::cream), "pet", 10)});
+      {frame++, art::captioned(Look::ellipse(art::box(60, 44), art::color::cream), "pet", 10)});
   for (std::string_view pet : hub::PET_KEYS) {
     for (const char* which : {"treatment1", "treatment2"}) {
       std::string key = std::string(pet) + which;

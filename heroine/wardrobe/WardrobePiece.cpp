@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "rt/look.hpp"
 #include "shell/art/Placeholder.hpp"
 
 namespace wardrobe {
@@ -16,7 +17,7 @@ struct PartShape {
   double captionSize;
 };
 
-// Each slot its own shape, so that the pieces read as a body even in plain colours.
+// Each slot its own shape, so that the pieces read as a body even in plain colors.
 constexpr PartShape PART_SHAPES[] = {
     {"body", rt::Shape::RoundRect, {-36, -46, 72, 92}, 11},
     {"arm", rt::Shape::RoundRect, {-9, 0, 18, 58}, 8},
@@ -31,30 +32,8 @@ constexpr PartShape PART_SHAPES[] = {
     {"mouthmask", rt::Shape::Ellipse, {-22, -11, 44, 22}, 9},
 };
 
-std::uint32_t nameHash(std::string_view s) {
-  std::uint32_t h = 2166136261u;
-  for (unsigned char c : s) h = (h ^ c) * 16777619u;
-  return h;
-}
-
-std::uint32_t hsv(double h, double s, double v) {
-  double c = v * s, x = c * (1 - std::abs(std::fmod(h / 60.0, 2.0) - 1)), m = v - c;
-  double r = 0, g = 0, b = 0;
-  if (h < 60)
-    r = c, g = x;
-  else if (h < 120)
-    r = x, g = c;
-  else if (h < 180)
-    g = c, b = x;
-  else if (h < 240)
-    g = x, b = c;
-  else if (h < 300)
-    r = x, b = c;
-  else
-    r = c, b = x;
-  auto byte = [m](double t) { return std::uint32_t(std::lround((t + m) * 255)); };
-  return byte(r) << 16 | byte(g) << 8 | byte(b);
-}
+using rt::hsv;
+using rt::nameHash;
 
 // "DocArm3" -> "Doc3", "DefaultHair" -> "Def", "FancyShoe10" -> "Fan10", "Cap3" -> "Cap3".
 std::string shortCaption(std::string_view symbol) {
@@ -70,7 +49,7 @@ std::string shortCaption(std::string_view symbol) {
 
 }  // namespace
 
-std::uint32_t symbolColour(std::string_view symbol) {
+std::uint32_t symbolColor(std::string_view symbol) {
   // The dress families keep their tones (white coats, blue-green doctor's wear, bright fancy
   // dresses); the hash spreads the symbols of a family apart.
   std::uint32_t h = nameHash(symbol);
@@ -86,11 +65,11 @@ rt::Look pieceLook(std::string_view symbol, std::string_view part) {
   rt::Look look;
   look.shape = shape->shape;
   look.box = shape->box;
-  look.fill = symbolColour(symbol);
-  look.line = art::colour::ink;
+  look.fill = symbolColor(symbol);
+  look.line = art::color::ink;
   look.caption = part == "body" ? std::string(symbol) : shortCaption(symbol);
   look.captionSize = shape->captionSize;
-  look.captionColor = art::colour::ink;
+  look.captionColor = art::color::ink;
   return look;
 }
 

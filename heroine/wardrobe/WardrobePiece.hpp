@@ -1,6 +1,6 @@
 #pragma once
 // One wardrobe piece: a still picture of a library symbol (a dress's arm, a cap, a mask),
-// drawn as the shape of its slot in the symbol's own colour with a short caption, so that
+// drawn as the shape of its slot in the symbol's own color with a short caption, so that
 // a person sees which symbol Tolly wears where. Made once per figure; moved, never copied.
 
 #include <string>
@@ -18,6 +18,6 @@ class WardrobePiece : public rt::Clip {
 namespace wardrobe {
 // The placeholder picture of `symbol` in a slot of kind `part`.
 rt::Look pieceLook(std::string_view symbol, std::string_view part);
-// The symbol's own colour, the same wherever it is worn.
-std::uint32_t symbolColour(std::string_view symbol);
+// The symbol's own color, the same wherever it is worn.
+std::uint32_t symbolColor(std::string_view symbol);
 }  // namespace wardrobe

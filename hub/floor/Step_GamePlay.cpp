@@ -50,14 +50,14 @@ Step_GamePlay::Step_GamePlay() {
   place("floor", upgradable({0, 0, 800, 180}, 0xD7CCC8, 0xB2DFDB, "")).pos(0, 300);
   place("chair1", upgradable({-200, -10, 400, 40}, 0x9575CD, 0x4DB6AC, "bench")).pos(600, 250);
   place<photoframe_738>("photoframe").pos(420, 90);
-  place("ac", plainPiece({{"", piece(box(120, 36), colour::white, "air conditioner")},
+  place("ac", plainPiece({{"", piece(box(120, 36), color::white, "air conditioner")},
                           {"updated", piece(box(120, 36), 0xB3E5FC, "new air conditioner")},
                           {"blank", std::nullopt}}))
       .pos(600, 40);
   place<Mc_object_743>("salinebottle").pos(335, 215);
   place<Mc_toy_784>("horse").pos(70, 430);
   place<Mc_airoplane_788>("plane").pos(560, 100);  // on the wall shelf: at rest it stands behind the floor
-  place("snowAnim", blankable(piece({0, 0, 160, 100}, colour::white, "snowing"))).pos(40, 70);
+  place("snowAnim", blankable(piece({0, 0, 160, 100}, color::white, "snowing"))).pos(40, 70);
   place("airAnim", blankable(piece({0, 0, 160, 100}, 0xB3E5FC, "windy"))).pos(40, 70);
 
   // ---- Tolly and her desk ----
@@ -66,18 +66,18 @@ Step_GamePlay::Step_GamePlay() {
   place("tollytable", upgradable({-150, -40, 300, 100}, 0xBCAAA4, 0x80CBC4, "Tolly's desk")).pos(170, 350);
   place<coffemachineanime_734>("coffeemachine").pos(45, 305);
   place("coffeebox", blankable(piece(box(30, 30), 0x6D4C41, "beans", 10))).pos(88, 292);
-  place("calender1", blankable(piece(box(54, 10), colour::ink, ""))).pos(140, 302);
+  place("calender1", blankable(piece(box(54, 10), color::ink, ""))).pos(140, 302);
   place<calnderpagerfalldoen_781>("calender").pos(140, 270);
   place("juice", blankable(piece(box(26, 40), 0xFFA726, "juice", 10), "free")).pos(195, 286);
   place<Mc_telephone_776>("phone").pos(255, 292);
   place<Mobile_GamePlay>("mobile").pos(55, 345);
-  place("plate", blankable(rt::Look::ellipse(box(60, 16), colour::white))).pos(115, 352);
+  place("plate", blankable(rt::Look::ellipse(box(60, 16), color::white))).pos(115, 352);
   place<burgger_763>("burger").pos(115, 340);
   place<Mc_letterpad_770>("letterpad").pos(180, 345);
   place<UIpad_00_869>("writingpad").pos(250, 345);
   place<mc_stetscope_115>("stethoscope").pos(300, 385);
   for (const char* tool : {"tool4", "tool6", "tool7", "tool8", "tool9", "tool10"})
-    place(tool, plainPiece({{"", piece(box(40, 26), colour::lilac, tool, 10)}})).pos(235, 240);
+    place(tool, plainPiece({{"", piece(box(40, 26), color::lilac, tool, 10)}})).pos(235, 240);
 
   // ---- Pets between the benches; the front row is drawn in front of chair2 ----
   const std::pair<const char*, rt::Factory> pets[]{
@@ -119,7 +119,7 @@ Step_GamePlay::Step_GamePlay() {
   place<Mc_hospitalrating_914>("ratingPanel").pos(400, 240);
   place<SnapPanel_GamePlay>("snapPanel").pos(400, 240);
   place<ImageSaved_GamePlay>("imgSave").pos(400, 240);
-  place("gameName", blankable(captioned(rt::Look::round(box(260, 36), colour::gold), "Tolly's Animal Clinic", 18))).pos(400, 455);
+  place("gameName", blankable(captioned(rt::Look::round(box(260, 36), color::gold), "Tolly's Animal Clinic", 18))).pos(400, 455);
   placeClass("curtain", "curtain1_547");
 }
 

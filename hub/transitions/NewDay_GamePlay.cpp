@@ -22,9 +22,9 @@ class ClinicSign : public rt::Clip {
     using namespace art;
     stop();
     frames(dzfxfdfdN_468::LAST);
-    place("closed", shape(captioned(rt::Look::round(box(160, 50), colour::red), "Closed", 20)), 1,
+    place("closed", shape(captioned(rt::Look::round(box(160, 50), color::red), "Closed", 20)), 1,
           26);
-    place("open", shape(captioned(rt::Look::round(box(160, 50), colour::play), "Open", 20)), 27, 0);
+    place("open", shape(captioned(rt::Look::round(box(160, 50), color::play), "Open", 20)), 27, 0);
     action(dzfxfdfdN_468::LAST, [this] { stop(); });
   }
 };
@@ -36,7 +36,7 @@ NewDay_GamePlay::NewDay_GamePlay() {
   place<ClinicSign>("anim2").pos(400, 240);
   place<mc_moreGames_481>("btnMoreGame").pos(700, 420);
   place("btn_Skip",
-        button(captioned(rt::Look::round(box(120, 50), colour::blue), "Skip", 20, colour::white)))
+        button(captioned(rt::Look::round(box(120, 50), color::blue), "Skip", 20, color::white)))
       .pos(720, 50);
 }
 

@@ -12,9 +12,9 @@ using Sounds = ModuleSounds<GamePlay>;
 
 UpgradeScreen_GamePlay::UpgradeScreen_GamePlay() {
   using namespace art;
-  place("bg", rt::Look::rect({0, 0, 800, 480}, colour::cream, "Clinic upgrades"));
+  place("bg", rt::Look::rect({0, 0, 800, 480}, color::cream, "Clinic upgrades"));
   place("btnBack",
-        button(captioned(rt::Look::round(box(110, 50), colour::blue), "Back", 20, colour::white)))
+        button(captioned(rt::Look::round(box(110, 50), color::blue), "Back", 20, color::white)))
       .pos(70, 440);
   place<curtain1_547>("curtain");
 }

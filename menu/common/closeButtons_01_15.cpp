@@ -8,7 +8,7 @@ closeButtons_01_15::closeButtons_01_15() {
   buttonMode = true;
   frames(REST);
   place("cross",
-        shape(captioned(rt::Look::ellipse(box(60, 60), colour::red), "X", 30, colour::white)))
+        shape(captioned(rt::Look::ellipse(box(60, 60), color::red), "X", 30, color::white)))
       .at(1, {0, 0, 0.2, 0.2, -90})
       .at(REST, {});
   action(REST, [this] { stop(); });

@@ -13,10 +13,10 @@ TY_hi_74::TY_hi_74() {
   using rt::Look;
   frames(DONE);
   // The waving hand swings every ten frames.
-  auto& hand = place("hand", Look::ellipse(box(30, 30), colour::skin));
+  auto& hand = place("hand", Look::ellipse(box(30, 30), color::skin));
   for (int f = 1; f <= DONE; f += 10) hand.at(f, {-58, -20, 1, 1, (f / 10) % 2 ? 25.0 : -25.0});
   place("bubble",
-        shape(captioned(Look::round(box(250, 70), colour::white),
+        shape(captioned(Look::round(box(250, 70), color::white),
                         "Hi! Welcome to the clinic, doctor!", 16)),
         6)
       .at(6, {200, -60, 0.2, 0.2, 0, 0})

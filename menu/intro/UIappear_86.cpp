@@ -12,11 +12,11 @@ UIappear_86::UIappear_86() {
   label(STOP, "stop");
   label(END, "end");
   place("BtnPlay",
-        button(captioned(Look::round(box(210, 90), colour::play), "PLAY", 44, colour::white)), 2)
+        button(captioned(Look::round(box(210, 90), color::play), "PLAY", 44, color::white)), 2)
       .at(2, {400, 560})
       .at(8, {400, 290, 1.1, 1.1})
       .at(STOP, {400, 300});
-  place("BtnRate", button(captioned(Look::round(box(170, 50), colour::gold), "Rate us", 22)), 2)
+  place("BtnRate", button(captioned(Look::round(box(170, 50), color::gold), "Rate us", 22)), 2)
       .at(2, {400, 560})
       .at(STOP, {400, 408});
   place<settingsbuton_87>("BtnSetting", 2).at(2, {45, -60}).at(STOP, {55, 46});

@@ -8,21 +8,21 @@ bghhhh_36::bghhhh_36() {
   using rt::Look;
   frames(END);
   label(END, "end");
-  place("sky", Look::rect({0, 0, 800, 330}, colour::sky)).at(1, {0, 0, 1, 1, 0, 0}).at(END, {});
-  place("sun", Look::ellipse(box(80, 80), colour::gold))
+  place("sky", Look::rect({0, 0, 800, 330}, color::sky)).at(1, {0, 0, 1, 1, 0, 0}).at(END, {});
+  place("sun", Look::ellipse(box(80, 80), color::gold))
       .at(1, {700, 200, 0.3, 0.3})
       .at(END, {700, 128});
-  place("grass", Look::rect({0, 330, 800, 150}, colour::grass))
+  place("grass", Look::rect({0, 330, 800, 150}, color::grass))
       .at(1, {0, 60, 1, 1, 0, 0})
       .at(END, {});
-  place("road", Look::rect({0, 372, 800, 66}, colour::road)).at(1, {0, 60, 1, 1, 0, 0}).at(END, {});
+  place("road", Look::rect({0, 372, 800, 66}, color::road)).at(1, {0, 60, 1, 1, 0, 0}).at(END, {});
   place(
       "clinic",
       picture({
-          {captioned(Look::rect({-110, -100, 220, 150}, colour::clinicWall), "Animal clinic", 18)},
-          {Look::rect({-120, -130, 240, 32}, colour::roof)},
-          {captioned(Look::rect(box(34, 34), colour::red), "+", 30, colour::white), 0, -62},
-          {Look::rect({-22, 0, 44, 50}, colour::hair)},
+          {captioned(Look::rect({-110, -100, 220, 150}, color::clinicWall), "Animal clinic", 18)},
+          {Look::rect({-120, -130, 240, 32}, color::roof)},
+          {captioned(Look::rect(box(34, 34), color::red), "+", 30, color::white), 0, -62},
+          {Look::rect({-22, 0, 44, 50}, color::hair)},
       }))
       .at(1, {140, 420, 1, 1, 0, 0})
       .at(END, {140, 282});

@@ -14,8 +14,8 @@ clinovatx_84::clinovatx_84() {
   frames(END);
   label(END, "end");
   place("title",
-        shape(captioned(rt::Look::round(box(420, 70), colour::white), "Animal Clinic", 46,
-                        colour::blue)),
+        shape(captioned(rt::Look::round(box(420, 70), color::white), "Animal Clinic", 46,
+                        color::blue)),
         2)
       .at(2, {-700, 0, 1, 1, 0, 0})
       .at(20, {30, 0})

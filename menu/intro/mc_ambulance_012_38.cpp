@@ -26,14 +26,14 @@ mc_ambulance_012_38::mc_ambulance_012_38() {
       [] {
         auto van =
             std::make_shared<rt::Clip>();  // built when first shown, so the parts keep their poses
-        van->place("body", Look::round({-95, -40, 150, 70}, colour::white)).pos(0, 0);
+        van->place("body", Look::round({-95, -40, 150, 70}, color::white)).pos(0, 0);
         van->place("cab", Look::round({55, -25, 45, 55}, 0xE3F2FD)).pos(0, 0);
-        van->place("stripe", captioned(Look::rect({-95, -5, 150, 14}, colour::red), "AMBULANCE", 11,
-                                       colour::white));
+        van->place("stripe", captioned(Look::rect({-95, -5, 150, 14}, color::red), "AMBULANCE", 11,
+                                       color::white));
         van->place("cross",
-                   captioned(Look::rect({-40, -34, 26, 26}, colour::white), "+", 26, colour::red));
-        van->place("wheelBack", Look::ellipse({-75, 18, 30, 30}, colour::ink));
-        van->place("wheelFront", Look::ellipse({50, 18, 30, 30}, colour::ink));
+                   captioned(Look::rect({-40, -34, 26, 26}, color::white), "+", 26, color::red));
+        van->place("wheelBack", Look::ellipse({-75, 18, 30, 30}, color::ink));
+        van->place("wheelFront", Look::ellipse({50, 18, 30, 30}, color::ink));
         van->place<SirenLight_ClinovaIAP>("light").pos(-20, -46);
         return std::shared_ptr<rt::DisplayObject>(van);
       })

@@ -17,10 +17,10 @@ PauseScreen_ClinovaIAP::PauseScreen_ClinovaIAP() {
   stop();
   frames(5);
   for (int i = 1; i <= 4; ++i) label(i + 1, "img" + std::to_string(i));
-  auto dim = Look::rect({0, 0, 800, 480}, colour::shade);
+  auto dim = Look::rect({0, 0, 800, 480}, color::shade);
   dim.fillAlpha = 0.45;
   place("dim", dim);
-  place("panelBack", Look::round(box(520, 380), colour::panel)).pos(400, 245);
+  place("panelBack", Look::round(box(520, 380), color::panel)).pos(400, 245);
   place("heading", text("More games from Tolly", {-250, -20, 500, 40}, {.size = 26, .bold = true}))
       .pos(400, 90);
   place<gameiamge1_23>("gameImage", 2, 2).pos(400, 265);
@@ -28,7 +28,7 @@ PauseScreen_ClinovaIAP::PauseScreen_ClinovaIAP() {
   place<gameiamge3_29>("gameImage", 4, 4).pos(400, 265);
   place<gameiamge4_30>("gameImage", 5, 5).pos(400, 265);
   place("btnMGClose",
-        button(captioned(Look::ellipse(box(56, 56), colour::red), "X", 28, colour::white)))
+        button(captioned(Look::ellipse(box(56, 56), color::red), "X", 28, color::white)))
       .pos(640, 72);
 }
 

@@ -6,7 +6,7 @@
 #include "shell/art/Placeholder.hpp"
 
 PromoImage_ClinovaIAP::PromoImage_ClinovaIAP(std::string_view catalogueKey, std::string_view title,
-                                             std::uint32_t colour)
+                                             std::uint32_t color)
     : key_(catalogueKey) {
   using namespace art;
   using rt::Look;
@@ -15,8 +15,8 @@ PromoImage_ClinovaIAP::PromoImage_ClinovaIAP(std::string_view catalogueKey, std:
   stop();
   place("poster",
         picture({
-            {captioned(Look::round(box(420, 230), colour), std::string(title), 34, colour::white)},
-            {captioned(Look::round(box(300, 36), colour::white), "Tap to see it in the store", 17),
+            {captioned(Look::round(box(420, 230), color), std::string(title), 34, color::white)},
+            {captioned(Look::round(box(300, 36), color::white), "Tap to see it in the store", 17),
              0, 80},
         }));
   addEventListener(rt::MouseEvent::CLICK, this, &PromoImage_ClinovaIAP::onClick);

@@ -15,7 +15,7 @@ class PromoImage_ClinovaIAP : public rt::Clip {
 
  protected:
   PromoImage_ClinovaIAP(std::string_view catalogueKey, std::string_view title,
-                        std::uint32_t colour);
+                        std::uint32_t color);
 
  private:
   std::string_view key_;

@@ -14,6 +14,6 @@ PageDots_ClinovaIAP::PageDots_ClinovaIAP(int pages) {
   for (int dot = 1; dot <= pages; ++dot) {
     const double x = first + gap * (dot - 1);
     place("dot" + std::to_string(dot), Look::ellipse(box(14, 14), 0xD0D0D0)).pos(x, 0);
-    place("current", Look::ellipse(box(20, 20), colour::panelEdge), dot, dot).pos(x, 0);
+    place("current", Look::ellipse(box(20, 20), color::panelEdge), dot, dot).pos(x, 0);
   }
 }

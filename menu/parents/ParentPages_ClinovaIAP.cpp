@@ -15,7 +15,7 @@ ParentPages_ClinovaIAP::ParentPages_ClinovaIAP() {
     const int frame = i + 1;
     place("heading",
           text(std::string(page.heading), {-260, 0, 520, 36},
-               {.size = 26, .colour = colour::panelEdge, .bold = true}),
+               {.size = 26, .color = color::panelEdge, .bold = true}),
           frame, frame)
         .pos(0, -125);
     place("body",

@@ -7,7 +7,7 @@
 
 ParentPanel_ClinovaIAP::ParentPanel_ClinovaIAP() {
   using namespace art;
-  place("panelBack", rt::Look::round(box(600, 320), colour::panel));
+  place("panelBack", rt::Look::round(box(600, 320), color::panel));
   place<ParentPages_ClinovaIAP>("inpanel");
   place("panelCircle", [] {
     return std::shared_ptr<rt::DisplayObject>(

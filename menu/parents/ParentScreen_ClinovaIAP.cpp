@@ -13,9 +13,9 @@ using Sounds = ModuleSounds<ClinovaIAP>;
 
 ParentScreen_ClinovaIAP::ParentScreen_ClinovaIAP() {
   using namespace art;
-  look = rt::Look::rect({0, 0, 800, 480}, colour::cream);  // covers the title beneath
+  look = rt::Look::rect({0, 0, 800, 480}, color::cream);  // covers the title beneath
   place("title",
-        text("For parents", box(400, 44), {.size = 32, .colour = colour::roof, .bold = true}))
+        text("For parents", box(400, 44), {.size = 32, .color = color::roof, .bold = true}))
       .pos(400, 42);
   place<ParentPanel_ClinovaIAP>("panel").pos(400, 238);
   place("hint", text("Swipe left or right to turn the pages (the arrow keys work too).",

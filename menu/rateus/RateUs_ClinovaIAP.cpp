@@ -12,17 +12,17 @@ using Sounds = ModuleSounds<ClinovaIAP>;
 RateUs_ClinovaIAP::RateUs_ClinovaIAP() {
   using namespace art;
   using rt::Look;
-  look = Look::rect({0, 0, 800, 480}, colour::lilac);  // covers the title beneath
-  place("panelBack", Look::round(box(560, 330), colour::panel)).pos(400, 250);
+  look = Look::rect({0, 0, 800, 480}, color::lilac);  // covers the title beneath
+  place("panelBack", Look::round(box(560, 330), color::panel)).pos(400, 250);
   place("stars",
-        text("\u2605\u2605\u2605\u2605\u2605", box(400, 50), {.size = 40, .colour = colour::gold}))
+        text("\u2605\u2605\u2605\u2605\u2605", box(400, 50), {.size = 40, .color = color::gold}))
       .pos(400, 140);
   place("question",
         text("Do you enjoy Tolly's Animal Clinic?\nPlease give it a rating in the store.",
              box(500, 80), {.size = 22, .wrap = true}))
       .pos(400, 220);
   place("BtnYes",
-        button(captioned(Look::round(box(180, 70), colour::play), "Yes!", 30, colour::white)))
+        button(captioned(Look::round(box(180, 70), color::play), "Yes!", 30, color::white)))
       .pos(290, 330);
   place("BtnNo", button(captioned(Look::round(box(180, 70), 0xB0BEC5), "No", 30))).pos(510, 330);
   place<closeButtons_01_15>("BtnClose").pos(650, 110);

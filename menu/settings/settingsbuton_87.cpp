@@ -6,7 +6,7 @@
 
 settingsbuton_87::settingsbuton_87() {
   using namespace art;
-  look = captioned(rt::Look::round(box(90, 62), colour::lilac), "Settings", 18);
+  look = captioned(rt::Look::round(box(90, 62), color::lilac), "Settings", 18);
   buttonMode = true;
   stop();
   mouseChildren = false;

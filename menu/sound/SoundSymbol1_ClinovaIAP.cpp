@@ -4,12 +4,6 @@
 #include "menu/sound/SoundController_ClinovaIAP.hpp"
 #include "shell/kit/ModuleSounds.hpp"
 
-using Sounds = ModuleSounds<ClinovaIAP>;
-
-SoundSymbol1_ClinovaIAP::SoundSymbol1_ClinovaIAP() : SoundSwitch_ClinovaIAP("s3", "s4", "Sounds") {
-  showState();
-}
-
-bool SoundSymbol1_ClinovaIAP::isOff() const { return ClinovaIAP::statics.soundOff; }
-
-void SoundSymbol1_ClinovaIAP::turn(bool off) { Sounds::setSoundOff(off); }
+SoundSymbol1_ClinovaIAP::SoundSymbol1_ClinovaIAP()
+    : SoundSwitch("s3", "s4", "Sounds", {210, 42, 18}, ClinovaIAP::statics.soundOff,
+                  &ModuleSounds<ClinovaIAP>::setSoundOff) {}

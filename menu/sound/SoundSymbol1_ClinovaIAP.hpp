@@ -1,13 +1,9 @@
 #pragma once
 // The effects switch: "s3" turns the sound effects off, "s4" on.
 
-#include "menu/sound/SoundSwitch_ClinovaIAP.hpp"
+#include "shell/kit/SoundSwitch.hpp"
 
-class SoundSymbol1_ClinovaIAP : public SoundSwitch_ClinovaIAP {
+class SoundSymbol1_ClinovaIAP : public SoundSwitch {
  public:
   SoundSymbol1_ClinovaIAP();
-
- protected:
-  bool isOff() const override;
-  void turn(bool off) override;
 };

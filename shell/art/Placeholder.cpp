@@ -2,10 +2,10 @@
 
 namespace art {
 
-rt::Look captioned(rt::Look look, std::string caption, double size, std::uint32_t colour) {
+rt::Look captioned(rt::Look look, std::string caption, double size, std::uint32_t color) {
   look.caption = std::move(caption);
   look.captionSize = size;
-  look.captionColor = colour;
+  look.captionColor = color;
   return look;
 }
 
@@ -25,7 +25,7 @@ rt::Factory shape(rt::Look look) { return picture({{std::move(look)}}); }
 std::shared_ptr<rt::TextField> makeText(std::string text, rt::Rect box, TextStyle style) {
   auto t = std::make_shared<rt::TextField>("", box, std::move(text));
   t->size = style.size;
-  t->textColor = style.colour;
+  t->textColor = style.color;
   t->bold = style.bold;
   t->align = style.align;
   t->multiline = style.wrap;
@@ -48,16 +48,16 @@ rt::Factory button(rt::Look look) {
 std::vector<Part> tollyFigure() {
   using rt::Look;
   return {
-      {Look::round({-48, -10, 96, 120}, colour::white), 0, 0, "coat"},
-      {Look::rect({-12, -10, 24, 40}, colour::pink), 0, 0, "dress"},
-      {Look::round({-36, 108, 24, 26}, colour::ink), 0, 0, "shoeLeft"},
-      {Look::round({12, 108, 24, 26}, colour::ink), 0, 0, "shoeRight"},
-      {Look::ellipse(box(92, 90), colour::hair), 0, -52, "hair"},
-      {Look::ellipse(box(70, 72), colour::skin), 0, -46, "face"},
-      {Look::ellipse(box(9, 11), colour::ink), -13, -52, "eyeLeft"},
-      {Look::ellipse(box(9, 11), colour::ink), 13, -52, "eyeRight"},
-      {Look::ellipse(box(28, 10), colour::roof), 0, -30, "smile"},
-      {captioned(Look::round(box(70, 24), colour::red), "Tolly", 16, colour::white), 0, 62,
+      {Look::round({-48, -10, 96, 120}, color::white), 0, 0, "coat"},
+      {Look::rect({-12, -10, 24, 40}, color::pink), 0, 0, "dress"},
+      {Look::round({-36, 108, 24, 26}, color::ink), 0, 0, "shoeLeft"},
+      {Look::round({12, 108, 24, 26}, color::ink), 0, 0, "shoeRight"},
+      {Look::ellipse(box(92, 90), color::hair), 0, -52, "hair"},
+      {Look::ellipse(box(70, 72), color::skin), 0, -46, "face"},
+      {Look::ellipse(box(9, 11), color::ink), -13, -52, "eyeLeft"},
+      {Look::ellipse(box(9, 11), color::ink), 13, -52, "eyeRight"},
+      {Look::ellipse(box(28, 10), color::roof), 0, -30, "smile"},
+      {captioned(Look::round(box(70, 24), color::red), "Tolly", 16, color::white), 0, 62,
        "badge"},
   };
 }

@@ -15,8 +15,8 @@
 
 namespace art {
 
-// The game's colours.
-namespace colour {
+// The game's colors.
+namespace color {
 constexpr std::uint32_t sky = 0xBFE6FF;
 constexpr std::uint32_t grass = 0x8FD16A;
 constexpr std::uint32_t road = 0xB9B2A6;
@@ -36,11 +36,11 @@ constexpr std::uint32_t hair = 0x8D5524;
 constexpr std::uint32_t pink = 0xF48FB1;
 constexpr std::uint32_t cream = 0xFFF8E1;
 constexpr std::uint32_t shade = 0x000000;
-}  // namespace colour
+}  // namespace color
 
-// A look with a caption of the given size and colour.
+// A look with a caption of the given size and color.
 rt::Look captioned(rt::Look look, std::string caption, double size = 18,
-                   std::uint32_t colour = colour::ink);
+                   std::uint32_t color = color::ink);
 // A box of w by h centred on the registration point.
 inline rt::Rect box(double w, double h) { return rt::Look::centered(w, h); }
 
@@ -63,7 +63,7 @@ rt::Factory shape(rt::Look look);
 // A text field centred on the registration point.
 struct TextStyle {
   double size = 18;
-  std::uint32_t colour = colour::ink;
+  std::uint32_t color = color::ink;
   bool bold = false;
   rt::TextAlign align = rt::TextAlign::Center;
   bool wrap = false;

@@ -1,5 +1,5 @@
 #pragma once
-// Colours and sizes of the shell's placeholder pictures, kept together so the start-up
+// Colors and sizes of the shell's placeholder pictures, kept together so the start-up
 // screens read as one picture.
 
 #include <cstdint>

@@ -28,6 +28,7 @@
 #include "shell/art/Placeholder.hpp"
 #include "shell/kit/ModuleSounds.hpp"
 #include "shell/kit/Screens.hpp"
+#include "shell/kit/SoundSwitch.hpp"
 #include "shell/kit/TapTable.hpp"
 #include "shell/sound/CustomSound.hpp"
 #include "shell/sound/SoundControllerBase.hpp"

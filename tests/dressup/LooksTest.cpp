@@ -1,5 +1,5 @@
 // What the child drags looks like what Tolly then wears: each dress, cap and mask icon has the
-// colour of its piece on the figure. The screen's pictures are also written to the tests'
+// color of its piece on the figure. The screen's pictures are also written to the tests'
 // output folder, one per category with its items worn.
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ namespace {
 
 class DressupLooksTest : public DressupTest {};
 
-TEST_F(DressupLooksTest, EachIconHasTheColourOfItsPieceOnTolly) {
+TEST_F(DressupLooksTest, EachIconHasTheColorOfItsPieceOnTolly) {
   showScreen();
   auto figure = screen->tolly();
   int checked = 0;
@@ -35,7 +35,7 @@ TEST_F(DressupLooksTest, EachIconHasTheColourOfItsPieceOnTolly) {
   EXPECT_EQ(checked, 40);
 }
 
-TEST_F(DressupLooksTest, EachToolIconHasTheColourTheFigureShowsItIn) {
+TEST_F(DressupLooksTest, EachToolIconHasTheColorTheFigureShowsItIn) {
   struct Case {
     const char* tool;
     const char* part;  // below the pose clip, where the tool shows once worn

@@ -33,9 +33,9 @@ class HubSoundSwitchTest : public HubTest {
 TEST_F(HubSoundSwitchTest, MusicOffSilencesTheRunningMusicAndStaysInTheHub) {
   GamePlay::statics.soundController->playMusic(Sounds::MUSIC_GAMEPLAY);
   auto music = placeSwitch<SoundSymbol_GamePlay>();
-  EXPECT_EQ(music->currentFrame(), HubSoundSwitch::ON);
+  EXPECT_EQ(music->currentFrame(), SoundSwitch::ON);
   driver.tap("s1");
-  EXPECT_EQ(music->currentFrame(), HubSoundSwitch::OFF);
+  EXPECT_EQ(music->currentFrame(), SoundSwitch::OFF);
   EXPECT_TRUE(GamePlay::statics.musicOff);
   EXPECT_DOUBLE_EQ(lastVolume("IngameSound_GamePlay"), 0);
   EXPECT_TRUE(recorder().isPlaying("IngameSound_GamePlay")) << "muted, not stopped";
@@ -54,7 +54,7 @@ TEST_F(HubSoundSwitchTest, EffectsOffSilencesRunningLoopsAndANewSwitchShowsIt) {
   EXPECT_TRUE(recorder().isPlaying("RainSound_GamePlay"));
   EXPECT_FALSE(SWCClass::soundOffMain);
   auto reopened = rt::make<SoundSymbol1_GamePlay>();
-  EXPECT_EQ(reopened->currentFrame(), HubSoundSwitch::OFF);
+  EXPECT_EQ(reopened->currentFrame(), SoundSwitch::OFF);
 }
 
 }  // namespace

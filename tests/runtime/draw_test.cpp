@@ -41,7 +41,7 @@ std::string hex(std::uint32_t c) {
   return buf;
 }
 
-// A solid rectangle whose outline has its fill colour, so every pixel of it is that colour.
+// A solid rectangle whose outline has its fill color, so every pixel of it is that color.
 std::shared_ptr<Clip> solid(const std::string& name, Rect box, std::uint32_t color, double x = 0,
                             double y = 0) {
   auto c = make<Clip>(name);
@@ -101,7 +101,7 @@ TEST_P(DrawTest, ARectangleShowsWhereItIsAndTheBackgroundElsewhere) {
   EXPECT_EQ(b.at(5, 5) >> 24, 0xFFu) << "the picture is opaque";
 }
 
-TEST_P(DrawTest, TheOutlineIsDrawnInTheLineColour) {
+TEST_P(DrawTest, TheOutlineIsDrawnInTheLineColor) {
   auto c = root->addChild(make<Clip>("framed"));
   c->look = Look::rect({100, 100, 50, 50}, RED);
   c->look.line = BLUE;
@@ -272,7 +272,7 @@ TEST_P(DrawTest, AnEllipseFillsItsMiddleAndNotItsCorners) {
   EXPECT_EQ(rgbAt(b, 295, 195), WHITE);
 }
 
-TEST_P(DrawTest, AGlowShowsItsColourOutsideTheShapeAndFades) {
+TEST_P(DrawTest, AGlowShowsItsColorOutsideTheShapeAndFades) {
   auto lit = root->addChild(solid("lit", {0, 0, 100, 100}, RED, 200, 200));
   GlowFilter glow;
   glow.color = YELLOW;
@@ -305,7 +305,7 @@ TEST_P(DrawTest, GlowKnockoutHidesTheObjectAndInnerGlowsStayInside) {
   BitmapData b = shot();
   EXPECT_EQ(rgbAt(b, 150, 150), WHITE) << "knocked out: neither the object nor its children";
   EXPECT_NE(rgbAt(b, 97, 150), WHITE) << "but its halo is there";
-  EXPECT_EQ(rgbAt(b, 450, 150), RED) << "the middle keeps its colour";
+  EXPECT_EQ(rgbAt(b, 450, 150), RED) << "the middle keeps its color";
   EXPECT_GT(channel(rgbAt(b, 401, 150), 8), 100) << "yellow along the inside of the edge";
   EXPECT_EQ(rgbAt(b, 397, 150), WHITE) << "an inner glow stays inside";
 }
@@ -412,7 +412,7 @@ TEST_P(DrawTest, TextDrawsInsideItsField) {
   EXPECT_GT(countWhere(b, {100, 100, 200, 40},
                        [](std::uint32_t c) { return channel(c, 0) > 200 && channel(c, 16) < 60; }),
             10)
-      << "in its colour";
+      << "in its color";
 }
 
 TEST_P(DrawTest, TextAlignsAndWraps) {

@@ -94,7 +94,7 @@ TEST(LookForName, KeepsTheBoxExceptForChecklistMarks) {
   EXPECT_EQ(mark.center(), box.center()) << "a small box in the middle of the space given";
 }
 
-TEST(LookForName, ColoursFollowTheNameAndStaySteady) {
+TEST(LookForName, ColorsFollowTheNameAndStaySteady) {
   const Rect box{0, 0, 50, 50};
   EXPECT_EQ(Look::forName("panel1", box).fill, Look::forName("panel1", box).fill);
   EXPECT_NE(Look::forName("panel1", box).fill, Look::forName("panel2", box).fill);

@@ -240,7 +240,7 @@ constexpr const char* SAMPLE_SAVE = R"({
     "gameRabbit": {"type": "notext"},
     "gamePos": {"type": "numbers", "value": [1, 4.5, "inf"]},
     "gameUp": {"type": "texts", "value": ["dustbin", "mobile"]},
-    "later": {"type": "colour", "value": {"r": 1, "g": [0, false]}}
+    "later": {"type": "color", "value": {"r": 1, "g": [0, false]}}
   }
 })";
 

@@ -168,7 +168,7 @@ TEST_F(StoreTest, UnreadableValuesAndUnknownMembersAreKeptThroughASave) {
     "writtenBy": {"version": 7},
     "values": {
       "badInt": {"type": "int", "value": "three"},
-      "future": {"type": "colour", "value": "#ff0000"},
+      "future": {"type": "color", "value": "#ff0000"},
       "badDate": {"type": "date", "value": "2023-02-29T00:00:00.000"},
       "badList": {"type": "numbers", "value": [1, "two"]},
       "bare": 12,
@@ -187,7 +187,7 @@ TEST_F(StoreTest, UnreadableValuesAndUnknownMembersAreKeptThroughASave) {
   ASSERT_TRUE(object->flush());
   const auto doc = nlohmann::json::parse(readFile(file()));
   EXPECT_EQ(doc["writtenBy"], nlohmann::json({{"version", 7}}));
-  EXPECT_EQ(doc["values"]["future"], nlohmann::json({{"type", "colour"}, {"value", "#ff0000"}}));
+  EXPECT_EQ(doc["values"]["future"], nlohmann::json({{"type", "color"}, {"value", "#ff0000"}}));
   EXPECT_EQ(doc["values"]["badInt"], nlohmann::json({{"type", "int"}, {"value", "three"}}));
   EXPECT_EQ(doc["values"]["bare"], 12);
   EXPECT_EQ(doc["values"]["level"]["value"], 6);

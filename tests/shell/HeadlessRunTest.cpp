@@ -33,7 +33,7 @@ TEST(CommandLineTest, RefusesWhatItCannotUse) {
       {"--seed", "-1"},
       {"--frames", "2.5"},
       {"--frames", "-3"},
-      {"--colour", "red"},
+      {"--color", "red"},
       {"--script", "s.txt"},
       {"--headless", "--data-dir"},
       {"--seed", "99999999999999999999999"},

@@ -46,7 +46,7 @@ void TreatmentStep::placeFrameworkBelow() {
   }
   place("writingPad", made<WritingPad>()).pos(400, 436);
   place(settings.backButton,
-        art::button(rt::Look::round(art::box(64, 40), art::colour::red, "Back")))
+        art::button(rt::Look::round(art::box(64, 40), art::color::red, "Back")))
       .pos(40, 26);
 }
 
@@ -60,7 +60,7 @@ void TreatmentStep::placeFrameworkAbove() {
   place("hand", made<HintHand>(settings.handLabels, 12));
   place("bighand", [] {
     auto cursor = rt::make<rt::Clip>();
-    cursor->place("look", rt::Look::ellipse(art::box(26, 26), art::colour::skin, "☝"));
+    cursor->place("look", rt::Look::ellipse(art::box(26, 26), art::color::skin, "☝"));
     cursor->mouseEnabled = false;
     cursor->mouseChildren = false;
     return std::shared_ptr<rt::DisplayObject>(cursor);

@@ -11,7 +11,7 @@ rt::Factory run() {
 }
 }  // namespace
 
-Patients::Patients(std::string key, const PetRunSet& runs, std::uint32_t colour) : petKey(std::move(key)) {
+Patients::Patients(std::string key, const PetRunSet& runs, std::uint32_t color) : petKey(std::move(key)) {
   using namespace art;
   frames(BLANK);
   label(1, "treatment1");
@@ -25,9 +25,9 @@ Patients::Patients(std::string key, const PetRunSet& runs, std::uint32_t colour)
   label(BLANK, "blank");
 
   // The pet itself on every frame it shows; the blank frame draws nothing.
-  place("body", shape(captioned(rt::Look::ellipse(box(84, 92), colour), petKey, 18)), 1, 8).pos(0, -10);
-  place("ailment", shape(captioned(rt::Look::round(box(82, 20), colour::white), "sore", 12)), 1, 1).pos(0, 30);
-  place("ailment", shape(captioned(rt::Look::round(box(82, 20), colour::white), "sniffles", 12)), 2, 2).pos(0, 30);
+  place("body", shape(captioned(rt::Look::ellipse(box(84, 92), color), petKey, 18)), 1, 8).pos(0, -10);
+  place("ailment", shape(captioned(rt::Look::round(box(82, 20), color::white), "sore", 12)), 1, 1).pos(0, 30);
+  place("ailment", shape(captioned(rt::Look::round(box(82, 20), color::white), "sniffles", 12)), 2, 2).pos(0, 30);
   place<dirt_227>("dirt", 1, 2).pos(24, -26);
   place("run", runs.afraid1, 3, 3);
   place("run", runs.afraid2, 4, 4);

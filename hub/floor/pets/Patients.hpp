@@ -41,7 +41,7 @@ class Patients : public FloorClip {
   std::string petStatus = "null";  // "null", "free" or "check"
   const std::string petKey;     // "ycat"
 
-  Patients(std::string petKey, const PetRunSet& runs, std::uint32_t colour);
+  Patients(std::string petKey, const PetRunSet& runs, std::uint32_t color);
 
   // Seats the pet.
   void init(int pos, double posX, double posY);

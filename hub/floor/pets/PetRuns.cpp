@@ -22,7 +22,7 @@ PetRun::PetRun(Kind kind, int frame, std::string backTo) {
   using namespace art;
   const int total = kind == Kind::Cheer ? frame + kCheerTail : frame;
   frames(total);
-  auto tag = captioned(rt::Look::round(box(78, 22), colour::white), captionOf(kind), 13);
+  auto tag = captioned(rt::Look::round(box(78, 22), color::white), captionOf(kind), 13);
   auto& picture = place("runTag", shape(tag));
   switch (kind) {
     case Kind::Afraid:  // a shiver
@@ -69,7 +69,7 @@ dfgzxdfgdfg_831::dfgzxdfgdfg_831() {
   mouseEnabled = false;
   mouseChildren = false;
   frames(20);
-  place("twinkle", shape(captioned(rt::Look::ellipse(box(16, 16), colour::gold), "*", 12)))
+  place("twinkle", shape(captioned(rt::Look::ellipse(box(16, 16), color::gold), "*", 12)))
       .at(1, {0, 0, 0.6, 0.6})
       .at(10, {0, 0, 1.2, 1.2})
       .at(20, {0, 0, 0.6, 0.6});

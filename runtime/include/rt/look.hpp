@@ -1,5 +1,5 @@
 #pragma once
-// The placeholder picture of a display object: a shape, a box, colours and a caption.
+// The placeholder picture of a display object: a shape, a box, colors and a caption.
 // The game ships no art; every clip draws one of these so that every screen can be played.
 
 #include <cstdint>
@@ -50,7 +50,7 @@ struct Look {
   // Rules are asked in the order they were added; the game adds its own once, at start.
   static void addNamingRule(NamingRule rule);
   // Helpers for such rules: the name holds the word, in any case, not followed by a small letter
-  // ("catBody", "blackcat"; not "category"); a warm colour of the name's own.
+  // ("catBody", "blackcat"; not "category"); a warm color of the name's own.
   static bool nameHasWord(std::string_view name, std::string_view word);
   static std::uint32_t warmColorOf(std::string_view name);
 
@@ -65,7 +65,12 @@ struct Look {
   }
 };
 
-// Glow filter: a soft halo in its colour around (or inside) the object's shape.
+// A steady 32-bit hash of a name, so a placeholder keeps its color from run to run.
+std::uint32_t nameHash(std::string_view name);
+// 0xRRGGBB from a hue in degrees and saturation and value in 0..1.
+std::uint32_t hsv(double hue, double saturation, double value);
+
+// Glow filter: a soft halo in its color around (or inside) the object's shape.
 struct GlowFilter {
   std::uint32_t color = 0xFF0000;
   double alpha = 1;  // above 1 counts as 1

@@ -38,7 +38,7 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // The colour behind everything, 0xRRGGBB; white unless set.
+  // The color behind everything, 0xRRGGBB; white unless set.
   void setBackground(std::uint32_t rgb);
   std::uint32_t background() const;
 
@@ -76,7 +76,7 @@ class Renderer {
   // Bounds of the text texture cache (least recently used texts go first).
   void setTextCacheLimits(std::size_t entries, std::size_t bytes);
 
-  // One call handed to SDL: triangles for SDL_RenderGeometry, or rectangles of one colour
+  // One call handed to SDL: triangles for SDL_RenderGeometry, or rectangles of one color
   // for SDL_RenderFillRectsF.
   struct DrawCall {
     SDL_Texture* texture = nullptr;
@@ -126,7 +126,7 @@ class OffscreenCanvas {
 };
 
 // The picture of `root` as the screen shows it (its concatenated transform applies), on
-// the background colour, at width by height pixels for the 800 by 480 stage.
+// the background color, at width by height pixels for the 800 by 480 stage.
 BitmapData drawToBitmap(const DisplayObject& root, int width = 800, int height = 480);
 
 // Lets the stage draw itself (Stage::drawToBitmap), with one canvas kept for the run so

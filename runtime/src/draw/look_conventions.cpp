@@ -1,6 +1,6 @@
 // The placeholder look a clip gets from its instance name, when its symbol gives none.
 // The game ships no art, so the names carry the screen: whatever a player may tap shows
-// up as a named, coloured shape. In the order the rules are tried:
+// up as a named, colored shape. In the order the rules are tried:
 //
 //   hit…                 hit area: a rectangle that is never drawn (drawn = false) but is
 //                        still the shape hit tests use.
@@ -13,8 +13,8 @@
 //                        heroine and its animals (shell/GameNamingRules.cpp).
 //   D<tool>              drag copy ('D', lower-case letters, maybe digits: "Dinjection",
 //                        "Dfood1"): looks exactly like its tool's icon, which the default rule
-//                        draws for the name "<tool>": same colour, caption "<tool>".
-//   anything else        a rectangle in a pale colour from a hash of the name, captioned with
+//                        draws for the name "<tool>": same color, caption "<tool>".
+//   anything else        a rectangle in a pale color from a hash of the name, captioned with
 //                        the name, so a reader can tap it by name.
 //
 // docs/placeholders.md says the same for people writing symbols.
@@ -32,15 +32,12 @@
 
 namespace rt {
 
-namespace {
-
 std::uint32_t nameHash(std::string_view s) {
   std::uint32_t h = 2166136261u;
   for (unsigned char c : s) h = (h ^ c) * 16777619u;
   return h;
 }
 
-// Hue in degrees, saturation and value in 0..1.
 std::uint32_t hsv(double h, double s, double v) {
   h = std::fmod(h, 360.0);
   double c = v * s, x = c * (1 - std::abs(std::fmod(h / 60.0, 2.0) - 1)), m = v - c;
@@ -61,7 +58,9 @@ std::uint32_t hsv(double h, double s, double v) {
   return byte(r) << 16 | byte(g) << 8 | byte(b);
 }
 
-// Black on light colours, white on dark ones.
+namespace {
+
+// Black on light colors, white on dark ones.
 std::uint32_t readableOn(std::uint32_t rgb) {
   double lum = 0.299 * ((rgb >> 16) & 0xFF) + 0.587 * ((rgb >> 8) & 0xFF) + 0.114 * (rgb & 0xFF);
   return lum > 140 ? 0x000000 : 0xFFFFFF;

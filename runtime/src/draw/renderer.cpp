@@ -103,7 +103,7 @@ struct Renderer::Impl {
   bool onScreen(const Rect& deviceBox) const;
 
   // A text prepared for drawing at `size` own units under m: its texture, how many own
-  // units one of its pixels covers, and the vertex colour to draw it with.
+  // units one of its pixels covers, and the vertex color to draw it with.
   struct Prepared {
     draw::TextCache::Text text;
     double unit = 1;
@@ -120,7 +120,7 @@ struct Renderer::Impl {
     Prepared p;
     p.unit = perPixel;
     if (painter.spans()) {
-      // Software: colour and opacity go into the texture (in 32 steps of opacity, so that
+      // Software: color and opacity go into the texture (in 32 steps of opacity, so that
       // a fade reuses a few textures), which then blits without modulation.
       SDL_Color baked = colorOf(color, std::round(std::clamp(alpha, 0.0, 1.0) * 32) / 32);
       p.text = texts.get(s, px, bold, wrap, align, baked);

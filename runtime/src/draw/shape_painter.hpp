@@ -47,7 +47,7 @@ class ShapePainter {
   // negative shrinks). outer must be at least inner on both axes.
   void band(Shape shape, const Rect& box, const Matrix& toDevice, Point outer, Point inner,
             SDL_Color color);
-  // A texture stretched over `box`, tinted by `color` (white keeps its colours).
+  // A texture stretched over `box`, tinted by `color` (white keeps its colors).
   void image(SDL_Texture* texture, const Rect& box, const Matrix& toDevice, SDL_Color color);
   // A texture at its own size in device pixels, top left at (x, y) rounded to whole pixels.
   void deviceImage(SDL_Texture* texture, float x, float y, int width, int height, SDL_Color color);

@@ -1,9 +1,9 @@
 #pragma once
 // Text as textures: fonts opened once per pixel size, rendered texts kept in a bounded
-// least-recently-used cache, keyed by text, size, boldness, wrapping, alignment and colour.
-// A GPU renderer is best given white text tinted when drawn (one texture for every colour);
+// least-recently-used cache, keyed by text, size, boldness, wrapping, alignment and color.
+// A GPU renderer is best given white text tinted when drawn (one texture for every color);
 // SDL's software renderer blits a tinted or faded texture several times slower than a
-// plain one, so there the colour and opacity are rendered into the texture instead.
+// plain one, so there the color and opacity are rendered into the texture instead.
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>

@@ -1,7 +1,7 @@
 #pragma once
 // Collects what one frame hands to SDL, in order, in as few calls as possible: triangles
 // for SDL_RenderGeometry (merged while the texture and blend mode stay the same) and
-// filled rectangles for SDL_RenderFillRectsF (merged while the colour stays the same).
+// filled rectangles for SDL_RenderFillRectsF (merged while the color stays the same).
 // The vectors are kept between frames, so a steady frame allocates nothing.
 
 #include <SDL2/SDL.h>
@@ -30,7 +30,7 @@ class VertexBatch {
       mode_ = mode;
     }
   }
-  // Untextured triangles of this colour: opaque colours skip blending, which lets the
+  // Untextured triangles of this color: opaque colors skip blending, which lets the
   // software renderer fill without an intermediate surface.
   void useColor(SDL_Color c) { use(nullptr, modeFor(c)); }
 
@@ -55,7 +55,7 @@ class VertexBatch {
     triangle(i, i + 2, i + 3);
   }
 
-  // A filled rectangle in device pixels, merged with its neighbours of the same colour.
+  // A filled rectangle in device pixels, merged with its neighbours of the same color.
   [[gnu::always_inline]] void rect(float x0, float y0, float x1, float y1, SDL_Color c) {
     if (kind_ != Kind::Rects || packed(c) != packed(color_)) startRects(c);
     // A rectangle right below the last one, as wide, makes that one taller.

@@ -55,7 +55,7 @@ ToolIcon::ToolIcon(std::string caption, int n) {
   mouseChildren = false;  // an icon takes presses as a whole
   for (int f = 1; f <= n; ++f) {
     std::string text = f == 1 ? caption : caption + " " + std::to_string(f);
-    place("look", Look::round(box(64, 56), f == 1 ? colour::white : colour::cream, text), f, f);
+    place("look", Look::round(box(64, 56), f == 1 ? color::white : color::cream, text), f, f);
   }
   stopEverywhere(*this);
 }
@@ -85,14 +85,14 @@ ToolTray::ToolTray(const TrayTable& table) {
 WritingPad::WritingPad() {
   frames(3);
   mouseChildren = false;  // every press on the pad names "writingPad"
-  place("look", Look::round(box(96, 64), colour::white, "pad"), 1, 1);
-  place("look", Look::round(box(96, 64), colour::white, "pad ✎"), 2, 2);
+  place("look", Look::round(box(96, 64), color::white, "pad"), 1, 1);
+  place("look", Look::round(box(96, 64), color::white, "pad ✎"), 2, 2);
   place(
       "pen",
       [] {
         auto pen = rt::make<rt::Clip>();
         pen->frames(WritingPad::PEN_FRAMES);
-        pen->place("nib", Look::ellipse(box(10, 10), colour::ink))
+        pen->place("nib", Look::ellipse(box(10, 10), color::ink))
             .at(1, {-30, 0})
             .at(WritingPad::PEN_FRAMES, {30, 0});
         pen->action(WritingPad::PEN_FRAMES, [p = pen.get()] {
@@ -102,7 +102,7 @@ WritingPad::WritingPad() {
         return std::shared_ptr<rt::DisplayObject>(pen);
       },
       2, 2);
-  place("look", Look::round(box(96, 64), colour::gold, "pad !"), 3, 3);
+  place("look", Look::round(box(96, 64), color::gold, "pad !"), 3, 3);
   stopEverywhere(*this);
 }
 
@@ -130,7 +130,7 @@ ChecklistPanel::ChecklistPanel(const std::vector<TrayTable>& trays,
                   return std::shared_ptr<rt::DisplayObject>(m);
                 }).pos(-60, y);
               in->place(mark + "Text", text(mark.substr(0, mark.size() - 3), {-40, -12, 160, 24},
-                                            {16, colour::ink, false, rt::TextAlign::Left}))
+                                            {16, color::ink, false, rt::TextAlign::Left}))
                   .pos(0, y);
               y += 30;
             }
@@ -139,7 +139,7 @@ ChecklistPanel::ChecklistPanel(const std::vector<TrayTable>& trays,
         })
       .at(1, Pose{400, 240, 0.01, 0.01, 0, 0})
       .at(6, Pose{400, 240});
-  place(closeButton, button(Look::round(box(44, 44), colour::red, "X")), 6, 6).pos(560, 90);
+  place(closeButton, button(Look::round(box(44, 44), color::red, "X")), 6, 6).pos(560, 90);
   action(1, [this] { stop(); });
   action(6, [this] { stop(); });
   action(9, [this] { gotoAndStop(1); });
@@ -149,8 +149,8 @@ ClockBar::ClockBar() {
   frames(END);
   label(END, "end");
   mouseChildren = false;
-  place("frame", Look::round({-160, -14, 320, 28}, colour::white));
-  place("fill", Look::rect({0, -9, 300, 18}, colour::play))
+  place("frame", Look::round({-160, -14, 320, 28}, color::white));
+  place("fill", Look::rect({0, -9, 300, 18}, color::play))
       .at(1, {-150, 0})
       .at(END, Pose{-150, 0, 0.01, 1});
   place("bHeart1", heart(false)).pos(-60, 0);
@@ -169,7 +169,7 @@ CompletePopup::CompletePopup() {
   label(6, "end");
   opens(place("bg", Look::round({-200, -150, 400, 300}, popupFill, "Well done!"), 2, 6), 2, 6);
   place("hearts", text("♥", {-40, -20, 80, 40}, {30, heartRed, true}), 6, 6).pos(400, 230);
-  place("btnNext", button(Look::round(box(120, 48), colour::play, "Next")), 6, 6).pos(400, 340);
+  place("btnNext", button(Look::round(box(120, 48), color::play, "Next")), 6, 6).pos(400, 340);
   action(1, [this] { stop(); });
   action(5, [this] {
     if (auto* s = ownerAs<TreatmentStep>(1)) s->plainReportSounds(5);
@@ -201,12 +201,12 @@ ClockCompletePopup::ClockCompletePopup() {
       },
       2, 6)
       .pos(400, 140);
-  place("txtTime1", text("", {-50, -14, 100, 28}, {22, colour::ink, true}), 2, 6).pos(400, 185);
+  place("txtTime1", text("", {-50, -14, 100, 28}, {22, color::ink, true}), 2, 6).pos(400, 185);
   place("lHeart1", heart(true), 2, 6).pos(340, 250);
   place("lHeart2", heart(true), 2, 6).pos(400, 250);
   place("lHeart3", heart(true), 2, 6).pos(460, 250);
-  place("btnReplay", button(Look::round(box(120, 48), colour::blue, "Replay")), 6, 6).pos(330, 340);
-  place("btnNext", button(Look::round(box(120, 48), colour::play, "Next")), 6, 6).pos(470, 340);
+  place("btnReplay", button(Look::round(box(120, 48), color::blue, "Replay")), 6, 6).pos(330, 340);
+  place("btnNext", button(Look::round(box(120, 48), color::play, "Next")), 6, 6).pos(470, 340);
   action(1, [this] { stop(); });
   action(3, [this] {
     if (auto* s = ownerAs<TreatmentStep>(1)) s->checkLevelText();
@@ -240,8 +240,8 @@ ExitPopup::ExitPopup() {
       place("bg", Look::round({-180, -110, 360, 220}, popupFill, "Leave the clinic?"), 2, 5);
   opens(body, 2, 4);
   body.at(5, Pose{400, 240, 0.5, 0.5, 0, 0.5});
-  place("btnYes", button(Look::round(box(110, 48), colour::play, "Yes")), 4, 4).pos(320, 300);
-  place("btnNo", button(Look::round(box(110, 48), colour::red, "No")), 4, 4).pos(480, 300);
+  place("btnYes", button(Look::round(box(110, 48), color::play, "Yes")), 4, 4).pos(320, 300);
+  place("btnNo", button(Look::round(box(110, 48), color::red, "No")), 4, 4).pos(480, 300);
   action(1, [this] {
     stop();
     if (auto* s = ownerAs<TreatmentStep>(1)) s->stopSound(s->settings.sounds.exitQuestion);
@@ -259,7 +259,7 @@ HintHand::HintHand(const std::vector<std::string>& labels, int extraFrames) {
   mouseEnabled = false;
   mouseChildren = false;
   for (std::size_t i = 0; i < labels.size(); ++i) label(int(i) + 2, labels[i]);
-  place("pointer", Look::ellipse(box(40, 40), colour::gold, "☝"), 2, total);
+  place("pointer", Look::ellipse(box(40, 40), color::gold, "☝"), 2, total);
   for (int f = 1; f <= total; ++f)
     action(f, [this, f] {
       stop();
@@ -281,7 +281,7 @@ StarBurst::StarBurst() {
   frames(LAST);
   mouseEnabled = false;
   mouseChildren = false;
-  place("star", Look::ellipse(box(60, 60), colour::gold, "★"), 2, LAST)
+  place("star", Look::ellipse(box(60, 60), color::gold, "★"), 2, LAST)
       .at(2, Pose{0, 0, 0.2, 0.2})
       .at(LAST - 1, Pose{0, -30, 1.6, 1.6, 90, 0.2});
   action(1, [this] { stop(); });

@@ -28,12 +28,12 @@ void BandageAndBin::hidePanel(TreatmentStep& step) {
 
 bool BandageAndBin::choose(TreatmentStep& step, const std::string& name) {
   if (!panelShown || name.empty()) return false;
-  if (!colourPrefix.empty() && name.rfind(colourPrefix, 0) != 0) return false;
+  if (!colorPrefix.empty() && name.rfind(colorPrefix, 0) != 0) return false;
   auto p = step.clip(panel);
   if (!p || !p->getChildByName(name)) return false;
-  colour = name;
+  color = name;
   hidePanel(step);
-  if (onColour) onColour(colour);
+  if (onColor) onColor(color);
   return true;
 }
 

@@ -15,7 +15,7 @@ rt::Factory prop(double w, double h, std::uint32_t fill, const std::string& capt
 }
 
 rt::Look shade() {
-  rt::Look l = rt::Look::rect({0, 0, 800, 480}, art::colour::shade);
+  rt::Look l = rt::Look::rect({0, 0, 800, 480}, art::color::shade);
   l.fillAlpha = 0.35;
   return l;
 }

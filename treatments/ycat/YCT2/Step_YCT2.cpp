@@ -20,7 +20,7 @@ constexpr double parkedX = -1000;
 struct TwinRow {
   const char* name;
   const char* caption;
-  std::uint32_t colour;
+  std::uint32_t color;
   const char* foodChild;
 };
 const TwinRow kTwins[] = {
@@ -68,7 +68,7 @@ void Step_YCT2::placeArt() {
   place<Mc_YcatearZoom_105>("zoomPanel");
 
   for (const TwinRow& t : kTwins)
-    place(t.name, made<Twin_YCT2>(std::string(t.caption), t.colour, std::string(t.foodChild)))
+    place(t.name, made<Twin_YCT2>(std::string(t.caption), t.color, std::string(t.foodChild)))
         .pose({parkedX, 0});
   placeFrameworkAbove();
 }

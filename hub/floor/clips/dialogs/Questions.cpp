@@ -11,10 +11,10 @@ QuestionPopup::QuestionPopup(const char* question, int ownVoiceId, const char* v
   frames(LAST);
   label(END, "end");
   label(GOBACK, "goback");
-  placePanel("questionBack", captioned(rt::Look::round(box(360, 200), colour::panel), question, 20), 2, END, LAST).pos(0, -20);
-  place("btnYes", button(captioned(rt::Look::round(box(110, 48), colour::play), "Yes", 20, colour::white)), END, END)
+  placePanel("questionBack", captioned(rt::Look::round(box(360, 200), color::panel), question, 20), 2, END, LAST).pos(0, -20);
+  place("btnYes", button(captioned(rt::Look::round(box(110, 48), color::play), "Yes", 20, color::white)), END, END)
       .pos(-80, 50);
-  place("btnNo", button(captioned(rt::Look::round(box(110, 48), colour::red), "No", 20, colour::white)), END, END)
+  place("btnNo", button(captioned(rt::Look::round(box(110, 48), color::red), "No", 20, color::white)), END, END)
       .pos(80, 50);
   action(1, [this, ownVoiceId] {
     stop();

@@ -12,7 +12,7 @@ Mc_hint_1_755::Mc_hint_1_755() {
   label(BLANK, "blank");
   // At rest the bubble is unseen, but keeps its pet for the next time it shows.
   place<SeatHintPet>("hint", 1, LAST).at(1, {0, 0, 1, 1, 0, 0}).at(2, {0, 0, 0.4, 0.4}).at(6, {}).at(LAST, {});
-  place("bubble", shape(rt::Look::ellipse(box(64, 52), colour::white)), 2, LAST).at(2, {0, 0, 0.4, 0.4}).at(6, {}).at(LAST, {});
+  place("bubble", shape(rt::Look::ellipse(box(64, 52), color::white)), 2, LAST).at(2, {0, 0, 0.4, 0.4}).at(6, {}).at(LAST, {});
   action(1, [this] { stop(); });
   action(LAST, [this] { gotoAndStop(1); });
   action(BLANK, [this] { stop(); });
@@ -25,7 +25,7 @@ SeatHintPet::SeatHintPet() {
   int frame = 2;
   for (std::string_view pet : hub::PET_KEYS) {
     label(frame, "patient" + std::string(pet));
-    place("pet", shape(captioned(rt::Look::ellipse(box(46, 40), colour::cream), std::string(pet), 11)), frame, frame);
+    place("pet", shape(captioned(rt::Look::ellipse(box(46, 40), color::cream), std::string(pet), 11)), frame, frame);
     ++frame;
   }
   stop();
@@ -35,7 +35,7 @@ hintbubbletakito_861::hintbubbletakito_861() {
   using namespace art;
   frames(END);
   label(END, "end");
-  place("bubble", shape(rt::Look::ellipse(box(130, 100), colour::white)), 2, END).at(2, {0, 0, 0.5, 0.5}).at(END, {});
+  place("bubble", shape(rt::Look::ellipse(box(130, 100), color::white)), 2, END).at(2, {0, 0, 0.5, 0.5}).at(END, {});
   place<Mc_hintbubbletly1_862>("tollyhint1", 2, END);
   action(1, [this] { stop(); });
   action(END, [this] {
@@ -61,7 +61,7 @@ rt::Factory wishProp(A... args) {
 }
 rt::Factory wishPicture(const std::string& caption) {
   using namespace art;
-  return shape(captioned(rt::Look::round(box(80, 44), colour::cream), caption, 12));
+  return shape(captioned(rt::Look::round(box(80, 44), color::cream), caption, 12));
 }
 }  // namespace
 
@@ -74,7 +74,7 @@ Mc_hintbubbletly1_862::Mc_hintbubbletly1_862() {
 
   place("hintphone", wishProp("phone", 0xEF9A9A), at("h_phone"), at("h_phone"));
   place("wish", wishPicture("dress me up"), at("h_dressup"), at("h_dressup"));
-  place("plate", shape(rt::Look::ellipse(box(70, 20), colour::white)), at("h_burger"), at("h_burger")).pos(0, 16);
+  place("plate", shape(rt::Look::ellipse(box(70, 20), color::white)), at("h_burger"), at("h_burger")).pos(0, 16);
   place("hintburger", [] {
     auto b = rt::make<rt::Clip>("hintburger");
     b->stop();
@@ -90,7 +90,7 @@ Mc_hintbubbletly1_862::Mc_hintbubbletly1_862() {
   place("wish", wishPicture("mobile"), at("h_mobile"), at("h_mobile"));
   place("hinthorse", wishProp("horse", 0xFFCC80), at("h_horse"), at("h_horse"));
   place("wish", wishPicture("calendar"), at("h_calender"), at("h_calender"));
-  place("hDateTxt", text("", {-30, -20, 60, 24}, {20, colour::red, true}), at("h_calender"), at("h_calender"));
+  place("hDateTxt", text("", {-30, -20, 60, 24}, {20, color::red, true}), at("h_calender"), at("h_calender"));
   place("hDayTxt", text("", {-30, 4, 60, 18}, {13}), at("h_calender"), at("h_calender"));
   place("wish", wishPicture("go to the pets!"), at("h_fightpet"), at("h_fightpet"));
   place("wish", wishPicture("stop the fight!"), at("h_fight"), at("h_fight"));

@@ -16,7 +16,7 @@ Mc_letterpad_770::Mc_letterpad_770() {
   using namespace art;
   frames(2);
   label(2, "blank");
-  place("look", propLook(rt::Look::rect(box(44, 34), colour::white), "letters"), 1, 1);
+  place("look", propLook(rt::Look::rect(box(44, 34), color::white), "letters"), 1, 1);
   // Whenever the pad comes back, Tolly's writing has stopped.
   restAt(1, [] { Sounds::stop(Sounds::SOUND_WRITE); });
   restAt(2);
@@ -51,7 +51,7 @@ coffemachineanime_734::coffemachineanime_734() {
   label(BLANK, "blank");
   place("machine", propLook(rt::Look::round({-28, -70, 56, 70}, 0x8D6E63), "coffee", 12), 1, END);
   place("stream", shape(rt::Look::rect({-3, -30, 6, 20}, 0x5D4037)), POURS, CUP_READY - 1);
-  place("hitcoffee", propLook(rt::Look::round(box(26, 20), colour::white), "cup", 10), 1, CUP_READY).pos(0, -8);
+  place("hitcoffee", propLook(rt::Look::round(box(26, 20), color::white), "cup", 10), 1, CUP_READY).pos(0, -8);
   restAt(1);
   action(SHAKE_ENDS, [] { Sounds::stop(Sounds::SOUND_SHAKE3); });
   action(POURS, [this] { cue(1, "pour"); });
@@ -69,8 +69,8 @@ calnderpagerfalldoen_781::calnderpagerfalldoen_781() {
     return [name]() -> std::shared_ptr<rt::DisplayObject> {
       auto p = rt::make<rt::Clip>(name);
       p->stop();
-      p->look = rt::Look::rect(box(50, 56), colour::white);
-      p->addChild(makeText("", {-25, -26, 50, 30}, {22, colour::red, true}))->name = "cDateTxt";
+      p->look = rt::Look::rect(box(50, 56), color::white);
+      p->addChild(makeText("", {-25, -26, 50, 30}, {22, color::red, true}))->name = "cDateTxt";
       p->addChild(makeText("", {-25, 4, 50, 20}, {13}))->name = "cDayTxt";
       return p;
     };

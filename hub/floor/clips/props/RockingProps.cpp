@@ -37,7 +37,7 @@ Mc_toy_784::Mc_toy_784() : RockingProp("horse", "rocker", run<scooter_786>(), ru
 
 Mc_object_743::Mc_object_743() : RockingProp("saline", "oxygen", run<salinebottle_747>(), run<oxizen_750>()) {
   using namespace art;
-  place("salinebottle1", shape(rt::Look::rect({-6, -50, 12, 14}, colour::blue))).pos(0, 0);
+  place("salinebottle1", shape(rt::Look::rect({-6, -50, 12, 14}, color::blue))).pos(0, 0);
 }
 
 RockingRun::RockingRun(int length, int restFrame, const char* caption) {

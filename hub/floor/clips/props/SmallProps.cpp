@@ -71,10 +71,10 @@ break_875::break_875() {
   mouseEnabled = false;
   mouseChildren = false;
   frames(14);
-  const std::uint32_t colours[] = {colour::red, colour::gold, colour::blue, colour::play, colour::pink};
+  const std::uint32_t colors[] = {color::red, color::gold, color::blue, color::play, color::pink};
   for (int i = 0; i < 10; ++i) {
     const double dx = -180 + 40.0 * i;
-    place("bit" + std::to_string(i), shape(rt::Look::rect(box(10, 14), colours[i % 5])))
+    place("bit" + std::to_string(i), shape(rt::Look::rect(box(10, 14), colors[i % 5])))
         .at(1, {0, 0})
         .at(14, {dx, (i % 2 ? 60.0 : -80.0), 1, 1, 90.0 * i, 0.3});
   }

@@ -22,15 +22,15 @@ Background_GamePlay::Background_GamePlay() {
   using namespace art;
   frames(2);
   label(2, "updated");
-  place("wall", captioned(rt::Look::rect({0, 0, 800, 300}, colour::clinicWall), "", 12), 1, 1);
+  place("wall", captioned(rt::Look::rect({0, 0, 800, 300}, color::clinicWall), "", 12), 1, 1);
   place("wall", captioned(rt::Look::rect({0, 0, 800, 300}, 0xE3F2FD), "", 12), 2, 2);
-  place("window", captioned(rt::Look::rect({0, 0, 160, 100}, colour::sky), "", 12)).pos(40, 70);
+  place("window", captioned(rt::Look::rect({0, 0, 160, 100}, color::sky), "", 12)).pos(40, 70);
   place<mc_sceneoutsidewindow_684>("car1").pos(40, 70);
   place<mc_sceneoutsidewindowcopy_695>("car2").pos(40, 70);
   place("snowMC", [] { return std::shared_ptr<rt::DisplayObject>(rt::make<rt::Clip>("snowMC")); }).pos(40, 70);
   place<rainslow_721>("rainMc").pos(40, 70);
   place<sprklightoutside_723>("thunder").pos(40, 70);
-  place("windowFrame", rt::Look::rect({0, 0, 160, 8}, colour::white)).pos(40, 120);
+  place("windowFrame", rt::Look::rect({0, 0, 160, 8}, color::white)).pos(40, 120);
   place<Door_GamePlay>("door").pos(250, 255);
   place<Dustbin_GamePlay>("dustbin").pos(768, 160);
   restAt(1);
@@ -40,15 +40,15 @@ Background_GamePlay::Background_GamePlay() {
 SnapPanel_GamePlay::SnapPanel_GamePlay() {
   using namespace art;
   frames(2);
-  place("snapBack", captioned(rt::Look::round(box(520, 360), colour::panel), "", 12), 2, 2);
+  place("snapBack", captioned(rt::Look::round(box(520, 360), color::panel), "", 12), 2, 2);
   // The holder the camera puts the picture in, from its top left corner.
   place("snapMc", [] { return std::shared_ptr<rt::DisplayObject>(rt::make<rt::Clip>("snapMc")); }, 2, 2)
       .pose(rt::Pose{-220, -165, 0.8, 0.8});
-  place("btnSnapClose", button(captioned(rt::Look::ellipse(box(40, 40), colour::red), "X", 18, colour::white)), 2, 2)
+  place("btnSnapClose", button(captioned(rt::Look::ellipse(box(40, 40), color::red), "X", 18, color::white)), 2, 2)
       .pos(250, -170);
-  place("BtnSave", button(captioned(rt::Look::round(box(110, 40), colour::play), "Save", 16, colour::white)), 2, 2).pos(-140, 140);
-  place("BtnShare", button(captioned(rt::Look::round(box(110, 40), colour::blue), "Share", 16, colour::white)), 2, 2).pos(0, 140);
-  place("BtnEmail", button(captioned(rt::Look::round(box(110, 40), colour::gold), "Email", 16)), 2, 2).pos(140, 140);
+  place("BtnSave", button(captioned(rt::Look::round(box(110, 40), color::play), "Save", 16, color::white)), 2, 2).pos(-140, 140);
+  place("BtnShare", button(captioned(rt::Look::round(box(110, 40), color::blue), "Share", 16, color::white)), 2, 2).pos(0, 140);
+  place("BtnEmail", button(captioned(rt::Look::round(box(110, 40), color::gold), "Email", 16)), 2, 2).pos(140, 140);
   action(1, [this] { stop(); });
   openAt(2);
 }
@@ -59,9 +59,9 @@ ImageSaved_GamePlay::ImageSaved_GamePlay() {
   label(1, "saved");
   label(2, "notSaved");
   label(3, "blank");
-  place("note", captioned(rt::Look::round(box(300, 140), colour::cream), "Saved to your photos", 18), 1, 1);
-  place("note", captioned(rt::Look::round(box(300, 140), colour::pink), "Could not save the picture", 18), 2, 2);
-  place("btnImgSave", button(captioned(rt::Look::round(box(90, 40), colour::play), "OK", 18, colour::white)), 1, 2).pos(0, 40);
+  place("note", captioned(rt::Look::round(box(300, 140), color::cream), "Saved to your photos", 18), 1, 1);
+  place("note", captioned(rt::Look::round(box(300, 140), color::pink), "Could not save the picture", 18), 2, 2);
+  place("btnImgSave", button(captioned(rt::Look::round(box(90, 40), color::play), "OK", 18, color::white)), 1, 2).pos(0, 40);
   openAt(1);
   openAt(2);
   restAt(3);
@@ -75,7 +75,7 @@ StarBurst_GamePlay::StarBurst_GamePlay() {
   for (int i = 0; i < 6; ++i) {
     const double dx = (i % 3 - 1) * 50.0;
     const double dy = (i < 3 ? -1 : 1) * 40.0;
-    place("star" + std::to_string(i), captioned(rt::Look::ellipse(box(22, 22), colour::gold), "*", 14), 2, LAST)
+    place("star" + std::to_string(i), captioned(rt::Look::ellipse(box(22, 22), color::gold), "*", 14), 2, LAST)
         .at(2, {0, 0, 0.3, 0.3})
         .at(LAST, {dx, dy, 1, 1, 0, 0});
   }
@@ -94,7 +94,7 @@ HintHand_GamePlay::HintHand_GamePlay() {
   mouseEnabled = false;
   mouseChildren = false;
   frames(7);
-  const rt::Look hand = captioned(rt::Look::round(box(50, 30), colour::skin), "tap!", 13);
+  const rt::Look hand = captioned(rt::Look::round(box(50, 30), color::skin), "tap!", 13);
   place("hand", hand, 2, 2).pos(200, 220);  // Tolly at the desk
   place("hand", hand, 3, 3).pos(390, 300);  // the place by the pets
   place("hand", hand, 4, 4).pos(190, 260);  // back to the desk

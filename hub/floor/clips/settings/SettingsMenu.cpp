@@ -17,7 +17,7 @@ settingsbuton_881::settingsbuton_881() {
   using namespace art;
   buttonMode = true;
   frames(CLOSING);
-  place("gearLook", shape(captioned(rt::Look::ellipse(box(58, 58), colour::lilac), "Settings", 12)), CLOSED, CLOSED);
+  place("gearLook", shape(captioned(rt::Look::ellipse(box(58, 58), color::lilac), "Settings", 12)), CLOSED, CLOSED);
   place<stettiinn_900>("settingBtn", OPEN, OPEN);
   place<SettingsPanel_GamePlay>("inbtns", OPEN, OPEN);
   place<btndisappear_901>("inbtns", CLOSING, CLOSING);
@@ -28,22 +28,22 @@ settingsbuton_881::settingsbuton_881() {
 
 SettingsPanel_GamePlay::SettingsPanel_GamePlay() {
   using namespace art;
-  place("panelBack", shape(rt::Look::round({-70, 36, 140, 380}, colour::panel)));
-  place("BtnHome", panelButton("Home", colour::gold)).pos(0, 66);
+  place("panelBack", shape(rt::Look::round({-70, 36, 140, 380}, color::panel)));
+  place("BtnHome", panelButton("Home", color::gold)).pos(0, 66);
   place("BtnReset", panelButton("Reset", 0xFFCCBC)).pos(0, 112);
   place("BtnCamera", panelButton("Camera", 0xB3E5FC)).pos(0, 158);
   place<mc_moregames_898>("BtnMoreGames").pos(0, 204);
   placeClass("soundBn", "SoundSymbol_GamePlay").pos(-30, 256);
   placeClass("soundBnEffects", "SoundSymbol1_GamePlay").pos(30, 256);
   // The art's contact and social-page buttons; the floor gives them no action.
-  place("BtnContact", panelButton("Contact", colour::lilac)).pos(0, 310);
-  place("BtnSocial", panelButton("Follow us", colour::lilac)).pos(0, 356);
+  place("BtnContact", panelButton("Contact", color::lilac)).pos(0, 310);
+  place("BtnSocial", panelButton("Follow us", color::lilac)).pos(0, 356);
 }
 
 btndisappear_901::btndisappear_901() {
   using namespace art;
   frames(FOLDED);
-  place("panelBack", shape(rt::Look::round({-70, 36, 140, 380}, colour::panel)))
+  place("panelBack", shape(rt::Look::round({-70, 36, 140, 380}, color::panel)))
       .at(1, {0, 0, 1, 1, 0, 0.9})
       .at(FOLDED, {0, 0, 1, 0.1, 0, 0.2});
   place<stettiinncopy_902>("gear");
@@ -56,7 +56,7 @@ btndisappear_901::btndisappear_901() {
 stettiinn_900::stettiinn_900() {
   using namespace art;
   frames(TURNED);
-  place("gearLook", shape(captioned(rt::Look::ellipse(box(58, 58), colour::lilac), "Close", 12)))
+  place("gearLook", shape(captioned(rt::Look::ellipse(box(58, 58), color::lilac), "Close", 12)))
       .at(1, {0, 0, 1, 1, -90})
       .at(TURNED, {});
   place<GearRing>("circlebtn");
@@ -70,7 +70,7 @@ stettiinn_900::stettiinn_900() {
 stettiinncopy_902::stettiinncopy_902() {
   using namespace art;
   frames(stettiinn_900::TURNED);
-  place("gearLook", shape(captioned(rt::Look::ellipse(box(58, 58), colour::lilac), "", 12)))
+  place("gearLook", shape(captioned(rt::Look::ellipse(box(58, 58), color::lilac), "", 12)))
       .at(1, {})
       .at(stettiinn_900::TURNED, {0, 0, 1, 1, 90});
   place<GearRing>("circlebtn");
@@ -85,7 +85,7 @@ GearRing::GearRing() {
   using namespace art;
   mouseEnabled = false;
   frames(2);
-  place("ring", shape(rt::Look::ellipse(box(66, 66), colour::gold)), 2, 2).at(2, {0, 0, 1, 1, 0, 0.35});
+  place("ring", shape(rt::Look::ellipse(box(66, 66), color::gold)), 2, 2).at(2, {0, 0, 1, 1, 0, 0.35});
   action(1, [this] { stop(); });
   action(2, [this] { stop(); });
 }

@@ -13,7 +13,7 @@ rainslow_721::rainslow_721() {
   mouseChildren = false;
   frames(3);
   for (int i = 0; i < 6; ++i)
-    place("drop" + std::to_string(i), shape(rt::Look::rect({0, 0, 3, 14}, colour::blue)), 2, 3)
+    place("drop" + std::to_string(i), shape(rt::Look::rect({0, 0, 3, 14}, color::blue)), 2, 3)
         .at(2, {12.0 + 26 * i, 10.0 + 13 * (i % 3)})
         .at(3, {8.0 + 26 * i, 40.0 + 13 * (i % 3)});
   action(1, [this] {
@@ -28,7 +28,7 @@ sprklightoutside_723::sprklightoutside_723() {
   mouseEnabled = false;
   mouseChildren = false;
   frames(THUNDERS);
-  place("flash", shape(rt::Look::rect({0, 0, 160, 100}, colour::white)), 2, 6).at(2, {0, 0, 1, 1, 0, 0.8}).at(6, {0, 0, 1, 1, 0, 0});
+  place("flash", shape(rt::Look::rect({0, 0, 160, 100}, color::white)), 2, 6).at(2, {0, 0, 1, 1, 0, 0.8}).at(6, {0, 0, 1, 1, 0, 0});
   action(1, [this] {
     stop();
     Sounds::stop(Sounds::SOUND_THUNDER);
@@ -46,7 +46,7 @@ StreetPass::StreetPass(int last, const char* other, const char* caption, bool le
   frames(last);
   const double from = leftToRight ? 20 : 140;  // inside the window
   const double to = leftToRight ? 140 : 20;
-  place("car", shape(captioned(rt::Look::round(box(44, 20), colour::roof), caption, 10)), 2, last)
+  place("car", shape(captioned(rt::Look::round(box(44, 20), color::roof), caption, 10)), 2, last)
       .at(2, {from, 80})
       .at(last, {to, 80});
   action(1, [this] { stop(); });

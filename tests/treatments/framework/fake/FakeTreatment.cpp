@@ -95,7 +95,7 @@ class FakeZoomPanel : public rt::Clip {
         },
         4, 4)
         .pos(400, 220);
-    place("btnPanelClose", art::button(rt::Look::round(art::box(44, 44), art::colour::red, "X")), 4,
+    place("btnPanelClose", art::button(rt::Look::round(art::box(44, 44), art::color::red, "X")), 4,
           4)
         .pos(570, 120);
     action(1, [this] { stop(); });
@@ -132,7 +132,7 @@ SoundController_FKT::SoundController_FKT() : SoundControllerBase(kMusics, kSound
 
 Step_FKT::Step_FKT() : TreatmentStep(fakeSettings()) {
   cues = CuePlayer(kCues);
-  place("bg", rt::Look::rect({0, 0, 800, 480}, art::colour::clinicWall));
+  place("bg", rt::Look::rect({0, 0, 800, 480}, art::color::clinicWall));
   placeFrameworkBelow();
   place<FakeDog>("dog").pos(400, 250);
   place("hitbody", hitArea(160, 130)).pos(400, 250);

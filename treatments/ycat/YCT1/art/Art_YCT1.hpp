@@ -16,7 +16,7 @@ rt::Factory made(A... args) {
 
 // Covers the whole stage, so that no press reaches the trays while a panel is open.
 inline rt::Look shade() {
-  rt::Look l = rt::Look::rect({0, 0, 800, 480}, art::colour::shade);
+  rt::Look l = rt::Look::rect({0, 0, 800, 480}, art::color::shade);
   l.fillAlpha = 0.35;
   return l;
 }

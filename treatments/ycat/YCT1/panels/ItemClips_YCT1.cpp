@@ -7,7 +7,7 @@ using namespace art;
 using rt::Look;
 
 rt::Factory itemPicture(const Item_YCT1& item, const std::string& suffix, double size) {
-  return shape(captioned(Look::round(box(size, size), item.colour),
+  return shape(captioned(Look::round(box(size, size), item.color),
                          std::string(item.caption) + suffix, size * 0.22));
 }
 }  // namespace
@@ -26,7 +26,7 @@ ItemStrip_YCT1::ItemStrip_YCT1(std::span<const Item_YCT1> items, const std::stri
   frames(total);
   if (!emptyCaption.empty())
     place("item",
-          shape(captioned(Look::round(box(size, size), colour::white), emptyCaption, size * 0.2)),
+          shape(captioned(Look::round(box(size, size), color::white), emptyCaption, size * 0.2)),
           1, 1);
   for (const Item_YCT1& item : items) {
     label(frame, std::string(item.name));

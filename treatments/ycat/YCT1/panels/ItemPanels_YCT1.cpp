@@ -17,8 +17,8 @@ ItemPanel_YCT1::ItemPanel_YCT1(std::span<const Item_YCT1> items, const std::stri
   const rt::Pose open{400, 240};
   place("shade", shape(art_yct1::shade()), 2, GOBACK);
   place("board",
-        picture({{Look::round({-330, -210, 660, 420}, colour::panel)},
-                 {captioned(Look::rect({-200, -200, 400, 30}, colour::panel), title, 20)}}),
+        picture({{Look::round({-330, -210, 660, 420}, color::panel)},
+                 {captioned(Look::rect({-200, -200, 400, 30}, color::panel), title, 20)}}),
         2, GOBACK)
       .at(2, small)
       .at(END, open)
@@ -30,7 +30,7 @@ ItemPanel_YCT1::ItemPanel_YCT1(std::span<const Item_YCT1> items, const std::stri
         for (int i = 0; i < int(items.size()); ++i) {
           const Item_YCT1& item = items[i];
           grid->place(std::string(item.name),
-                      picture({{captioned(Look::round(box(110, 90), item.colour),
+                      picture({{captioned(Look::round(box(110, 90), item.color),
                                           std::string(item.caption), 14)}}))
               .pos(-225 + (i % 4) * 150, -110 + (i / 4) * 110);
         }

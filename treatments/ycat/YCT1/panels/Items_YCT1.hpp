@@ -10,7 +10,7 @@
 struct Item_YCT1 {
   std::string_view name;
   std::string_view caption;
-  std::uint32_t colour;
+  std::uint32_t color;
 };
 
 inline constexpr Item_YCT1 kToys_YCT1[] = {

@@ -20,12 +20,12 @@ std::vector<Part> catFigure(const std::string& pose) {
       {Look::ellipse({-60, -150, 120, 110}, fur), 0, 0, "head"},
       {Look::rect({-50, -165, 24, 30}, furEdge), 0, 0, "earLeft"},
       {Look::rect({26, -165, 24, 30}, furEdge), 0, 0, "earRight"},
-      {Look::ellipse(box(12, 14), colour::ink), -22, -105, "eyeLeft"},
-      {Look::ellipse(box(12, 14), colour::ink), 22, -105, "eyeRight"},
+      {Look::ellipse(box(12, 14), color::ink), -22, -105, "eyeLeft"},
+      {Look::ellipse(box(12, 14), color::ink), 22, -105, "eyeRight"},
       {Look::ellipse(box(30, 12), 0xD84315), 0, -70, "mouth"},
       {Look::round({-45, 130, 36, 22}, furEdge), 0, 0, "pawLeft"},
       {Look::round({9, 130, 36, 22}, furEdge), 0, 0, "pawRight"},
-      {captioned(Look::round(box(150, 24), colour::white), "Yellow cat: " + pose, 13), 0, 160,
+      {captioned(Look::round(box(150, 24), color::white), "Yellow cat: " + pose, 13), 0, 160,
        "caption"},
   };
 }
@@ -95,11 +95,11 @@ CatIdle_YCT1::CatIdle_YCT1(const std::string& pose, bool withBubbles)
   if (pose == "sobbing")
     place("tear", propPicture(Look::ellipse({-34, -100, 10, 16}, 0x4FC3F7), ""));
   if (pose == "happy")
-    place("heart", propPicture(Look::ellipse({50, -170, 30, 26}, colour::red), "", 10));
+    place("heart", propPicture(Look::ellipse({50, -170, 30, 26}, color::red), "", 10));
 }
 
 Yellowcat_laugh_YCT1::Yellowcat_laugh_YCT1() : CatPose_YCT1("laugh", 12, true) {
-  place("ha", propPicture(Look::round({55, -160, 50, 26}, colour::white), "ha ha"))
+  place("ha", propPicture(Look::round({55, -160, 50, 26}, color::white), "ha ha"))
       .at(1, {0, 0})
       .at(12, {0, -10});
   action(9, [this] { onScene(*this, [](Step_YCT1& s) { s.afterLaugh(); }); });
@@ -178,7 +178,7 @@ Yellowcat_EAT1_83::Yellowcat_EAT1_83() : CatPose_YCT1("licks", 32, false) {
 
 Yellowcat_EAT2_85::Yellowcat_EAT2_85() : CatPose_YCT1("eats", 26, false) {
   place("infood", twoFoods(propPicture(Look::rect(box(50, 36), 0xFFCC80), "cake", 10),
-                           propPicture(Look::ellipse(box(40, 40), colour::red), "apple", 10)))
+                           propPicture(Look::ellipse(box(40, 40), color::red), "apple", 10)))
       .at(1, {55, -40})
       .at(12, {20, -65})
       .at(25, {20, -65, 0.2, 0.2});

@@ -15,8 +15,8 @@ using S = SoundController_YCT1;
 
 rt::Look bottleLook(const Bottle_YCT1& b, bool emptied) {
   const bool tube = std::string_view(b.name).ends_with("tube");
-  Look l = tube ? Look::round(box(30, 90), emptied ? colour::white : b.colour)
-                : Look::ellipse(box(60, 80), emptied ? colour::white : b.colour);
+  Look l = tube ? Look::round(box(30, 90), emptied ? color::white : b.color)
+                : Look::ellipse(box(60, 80), emptied ? color::white : b.color);
   return captioned(l, std::string(b.name) + (emptied ? " (empty)" : ""), 9);
 }
 

@@ -9,7 +9,7 @@
 // The seven bottles: the first three pour in this order, the other four are decoys.
 struct Bottle_YCT1 {
   std::string_view name;
-  std::uint32_t colour;
+  std::uint32_t color;
   bool right;
 };
 inline constexpr Bottle_YCT1 kBottles_YCT1[] = {

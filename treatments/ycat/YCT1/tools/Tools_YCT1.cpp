@@ -8,8 +8,8 @@ using namespace art;
 using rt::Look;
 namespace c = tools_yct1;
 
-Look toolLook(const std::string& caption, std::uint32_t colour, double w = 64, double h = 64) {
-  return captioned(Look::round(box(w, h), colour), caption, 11);
+Look toolLook(const std::string& caption, std::uint32_t color, double w = 64, double h = 64) {
+  return captioned(Look::round(box(w, h), color), caption, 11);
 }
 
 void shakeCue(const rt::DisplayObject& icon) {
@@ -17,11 +17,11 @@ void shakeCue(const rt::DisplayObject& icon) {
 }
 
 // A shake loop of an icon: wobbling over [first, last], cue at `cueFrame`, round again.
-void shakeLoop(rt::Clip& icon, const std::string& caption, std::uint32_t colour, int first,
+void shakeLoop(rt::Clip& icon, const std::string& caption, std::uint32_t color, int first,
                int last, int cueFrame) {
   icon.label(first, "shake");
   const int mid = (first + last) / 2;
-  icon.place("icon", shape(toolLook(caption, colour)), first, last)
+  icon.place("icon", shape(toolLook(caption, color)), first, last)
       .at(first, {0, 0, 1, 1, -12})
       .at(mid, {0, 0, 1.1, 1.1, 12})
       .at(last, {0, 0, 1, 1, -12});
@@ -30,9 +30,9 @@ void shakeLoop(rt::Clip& icon, const std::string& caption, std::uint32_t colour,
 }
 }  // namespace
 
-ToolIcon_YCT1::ToolIcon_YCT1(const std::string& caption, std::uint32_t colour) {
+ToolIcon_YCT1::ToolIcon_YCT1(const std::string& caption, std::uint32_t color) {
   mouseChildren = false;
-  place("icon", shape(toolLook(caption, colour)));
+  place("icon", shape(toolLook(caption, color)));
 }
 
 ChimtaIcon_YCT1::ChimtaIcon_YCT1() {
@@ -58,7 +58,7 @@ SyrupIcon_YCT1::SyrupIcon_YCT1(bool bottle) {
   frames(2);
   stop();
   if (bottle) {
-    place("pic", shape(toolLook("empty bottle", colour::white, 34, 60)), 1, 1);
+    place("pic", shape(toolLook("empty bottle", color::white, 34, 60)), 1, 1);
     place("pic", shape(toolLook("syrup", c::syrup, 34, 60)), 2, 2);
   } else {
     place("icon", shape(toolLook("syrup: tap to mix", c::syrup)), 1, 1);
@@ -101,9 +101,9 @@ Dmassagehand_YCT1::Dmassagehand_YCT1() {
   place("hand", shape(toolLook("rubbing...", c::massage, 70, 60)), 2, 2).pose({0, 0, 1, 1, 10});
 }
 
-ToolTwin_YCT1::ToolTwin_YCT1(const std::string& caption, std::uint32_t colour) {
+ToolTwin_YCT1::ToolTwin_YCT1(const std::string& caption, std::uint32_t color) {
   mouseChildren = false;
-  place("tool", shape(toolLook(caption, colour)));
+  place("tool", shape(toolLook(caption, color)));
 }
 
 SpareMassageHand_YCT1::SpareMassageHand_YCT1() {
@@ -116,7 +116,7 @@ SpareMassageHand_YCT1::SpareMassageHand_YCT1() {
 Arrow_YCT1::Arrow_YCT1() {
   mouseEnabled = false;
   frames(20);
-  place("arrow", shape(captioned(Look::rect(box(24, 70), colour::gold), "^", 20)))
+  place("arrow", shape(captioned(Look::rect(box(24, 70), color::gold), "^", 20)))
       .at(1, {0, 10})
       .at(10, {0, -10})
       .at(20, {0, 10});

@@ -10,7 +10,7 @@
 // A tray icon, taken by the pointer as a whole.
 class ToolIcon_YCT1 : public rt::Clip {
  public:
-  ToolIcon_YCT1(const std::string& caption, std::uint32_t colour);
+  ToolIcon_YCT1(const std::string& caption, std::uint32_t color);
 };
 // The tweezers' icon: rest at 1, "shake" loops once it is their turn (cue at 25).
 class ChimtaIcon_YCT1 : public rt::Clip {
@@ -56,7 +56,7 @@ class Dmassagehand_YCT1 : public rt::Clip {
 // A twin that looks like its tool.
 class ToolTwin_YCT1 : public rt::Clip {
  public:
-  ToolTwin_YCT1(const std::string& caption, std::uint32_t colour);
+  ToolTwin_YCT1(const std::string& caption, std::uint32_t color);
 };
 // `massagehand1`, never used by a step: put at "blank" by the scene's start.
 class SpareMassageHand_YCT1 : public rt::Clip {

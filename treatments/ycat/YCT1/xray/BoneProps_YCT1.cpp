@@ -49,7 +49,7 @@ UltraTool_YCT1::UltraTool_YCT1() {
   mouseEnabled = false;
   mouseChildren = false;
   place("screen", shape(captioned(Look::rect({-95, -170, 190, 22}, 0x37474F), "ultrasound", 12,
-                                  colour::white)));
+                                  color::white)));
   // The window lies over the cat's chest and belly, where the bone travels.
   place("ultrapatch", Look::rect({-70, -120, 140, 230}, 0x000000)).pos(0, 0);
 }

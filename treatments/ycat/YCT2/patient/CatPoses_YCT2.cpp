@@ -65,10 +65,10 @@ CatPose_YCT2::CatPose_YCT2(const std::string& pose, int total) {
             {Look::ellipse({-65, -160, 130, 115}, fur), 0, 0, "head"},
             {Look::rect({-58, -178, 26, 32}, furDark), 0, 0, "earLeft"},
             {Look::rect({32, -178, 26, 32}, furDark), 0, 0, "earRight"},
-            {Look::ellipse(box(12, 14), colour::ink), -22, -115, "eyeLeft"},
-            {Look::ellipse(box(12, 14), colour::ink), 22, -115, "eyeRight"},
+            {Look::ellipse(box(12, 14), color::ink), -22, -115, "eyeLeft"},
+            {Look::ellipse(box(12, 14), color::ink), 22, -115, "eyeRight"},
             {Look::ellipse(box(16, 10), 0xD84315), 0, -92, "noseTip"},
-            {captioned(Look::round(box(170, 24), colour::white), "Yellow cat: " + pose, 13), 0, 150,
+            {captioned(Look::round(box(170, 24), color::white), "Yellow cat: " + pose, 13), 0, 150,
              "caption"},
         }));
   place("face", face());
@@ -113,7 +113,7 @@ Yellowcat_relax_38::Yellowcat_relax_38() : CatPose_YCT2("relax", 12) {
 }
 
 Yellowcat_Happy2_34::Yellowcat_Happy2_34() : CatPose_YCT2("laugh", 10) {
-  place("ha", prop(50, 24, colour::white, "ha ha")).at(1, {70, -160}).at(10, {70, -175});
+  place("ha", prop(50, 24, color::white, "ha ha")).at(1, {70, -160}).at(10, {70, -175});
   action(7, [this] { tellScene(*this, [](Step_YCT2& s) { s.afterLaugh(); }); });
 }
 

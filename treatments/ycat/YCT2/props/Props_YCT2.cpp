@@ -28,11 +28,11 @@ FoodLook_YCT2::FoodLook_YCT2(double w, double h, bool emptied) {
   for (int i = 0; i < n; ++i) {
     const auto& food = foods_yct2::kFoods[std::size_t(i)];
     label(i + 1, std::string(food.name));
-    place("look", captioned(Look::round(box(w, h), food.colour), std::string(food.caption), 10),
+    place("look", captioned(Look::round(box(w, h), food.color), std::string(food.caption), 10),
           i + 1, i + 1);
     if (emptied) {
       label(n + i + 1, "blank" + std::string(food.name));
-      place("look", captioned(Look::round(box(w, h), colour::white), "empty bowl", 9), n + i + 1,
+      place("look", captioned(Look::round(box(w, h), color::white), "empty bowl", 9), n + i + 1,
             n + i + 1);
     }
   }
@@ -99,7 +99,7 @@ Mc_thermometer_44::Mc_thermometer_44() {
 
 thermometercopy_46::thermometercopy_46() {
   frames(31);
-  place("screen", prop(80, 34, colour::white, "reading...", 10));
+  place("screen", prop(80, 34, color::white, "reading...", 10));
   place(
       "tempText",
       [] {
@@ -168,7 +168,7 @@ SwipeHand::SwipeHand(double angle) {
   label(11, "blank");
   mouseEnabled = false;
   mouseChildren = false;
-  place("arrow", captioned(Look::round(box(40, 20), colour::gold), "<>", 10), 1, 10)
+  place("arrow", captioned(Look::round(box(40, 20), color::gold), "<>", 10), 1, 10)
       .at(1, {-12, 0, 1, 1, angle})
       .at(10, {12, 0, 1, 1, angle});
   action(10, [this] { gotoAndPlay(1); });
@@ -210,7 +210,7 @@ soupbowlani_153::soupbowlani_153() {
   label(43, "blank");
   mouseEnabled = false;
   mouseChildren = false;
-  place("bowl", prop(60, 26, colour::white, "", 8), 2, 42).at(2, {0, 10}).at(42, {0, 0});
+  place("bowl", prop(60, 26, color::white, "", 8), 2, 42).at(2, {0, 10}).at(42, {0, 0});
   place<FoodLook_YCT2>("ingravy", 2, 42).pos(0, -4);
   action(1, [this] { stop(); });
   action(2, [this] {
@@ -244,16 +244,16 @@ pills_95::pills_95() {
 SoupIcon_YCT2::SoupIcon_YCT2() {
   frames(2);
   mouseChildren = false;
-  place("look", prop(60, 40, colour::white, "soup", 11), 1, 1);
-  place("look", prop(60, 40, colour::white, "", 8), 2, 2);
+  place("look", prop(60, 40, color::white, "soup", 11), 1, 1);
+  place("look", prop(60, 40, color::white, "", 8), 2, 2);
   place<FoodLook_YCT2>("gravy", 2, 2);
   stopAtEveryFrame(*this);
 }
 
 // ---- Twins ----
 
-Twin_YCT2::Twin_YCT2(std::string caption, unsigned colour, std::string foodChild) {
-  place("look", prop(64, 48, colour, caption, 10));
+Twin_YCT2::Twin_YCT2(std::string caption, unsigned color, std::string foodChild) {
+  place("look", prop(64, 48, color, caption, 10));
   if (!foodChild.empty()) place<FoodLook_YCT2>(foodChild).pos(0, -4);
   stop();
 }

@@ -89,5 +89,5 @@ class SoupIcon_YCT2 : public rt::Clip {
 // A drag twin: a captioned shape; with `foodChild`, a child of that name showing the food.
 class Twin_YCT2 : public rt::Clip {
  public:
-  Twin_YCT2(std::string caption, unsigned colour, std::string foodChild = {});
+  Twin_YCT2(std::string caption, unsigned color, std::string foodChild = {});
 };

@@ -9,7 +9,7 @@ namespace foods_yct2 {
 struct Food {
   std::string_view name;
   std::string_view caption;
-  unsigned colour;
+  unsigned color;
 };
 inline constexpr std::array<Food, 12> kFoods{{
     {"FD_carrot", "carrot", 0xFF8F00},

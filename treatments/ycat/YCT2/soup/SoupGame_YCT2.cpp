@@ -40,7 +40,7 @@ Mc_pet_spary_285::Mc_pet_spary_285() {
   label(4, "end");
   label(5, "goback");
   place("shade", shade(), 2, 5);
-  place("frame", captioned(Look::round({130, 70, 540, 340}, colour::panel), "", 10), 2, 5)
+  place("frame", captioned(Look::round({130, 70, 540, 340}, color::panel), "", 10), 2, 5)
       .at(2, {100, 60, 0.6, 0.6})
       .at(4, {0, 0});
   place(
@@ -51,7 +51,7 @@ Mc_pet_spary_285::Mc_pet_spary_285() {
         int i = 0;
         for (const auto& food : foods_yct2::kFoods) {
           const double x = 200 + (i % 4) * 130, y = 160 + (i / 4) * 85;
-          in->place(std::string(food.name), shape(captioned(Look::round(box(100, 60), food.colour),
+          in->place(std::string(food.name), shape(captioned(Look::round(box(100, 60), food.color),
                                                             std::string(food.caption), 12)))
               .pos(x, y);
           ++i;
@@ -60,7 +60,7 @@ Mc_pet_spary_285::Mc_pet_spary_285() {
         return std::shared_ptr<rt::DisplayObject>(in);
       },
       2, 5);
-  place("btnFoodClose", button(Look::round(box(44, 44), colour::red, "X")), 2, 5).pos(650, 90);
+  place("btnFoodClose", button(Look::round(box(44, 44), color::red, "X")), 2, 5).pos(650, 90);
   stopAtEveryFrame(*this);
   action(2, [] {});
   action(3, [] {});
@@ -74,11 +74,11 @@ Mc_Soupcooking_124::Mc_Soupcooking_124() {
   label(OPEN, "end");
   label(5, "goback");
   place("shade", shade(), 2, 5);
-  place("frame", Look::round({110, 50, 580, 380}, colour::cream), 2, 5)
+  place("frame", Look::round({110, 50, 580, 380}, color::cream), 2, 5)
       .at(2, {100, 60, 0.6, 0.6})
       .at(OPEN, {0, 0});
   place<UIpad_rabbitSoupcooking_125>("inMini", 2, 5);
-  place("btnMiniGameClose", button(Look::round(box(44, 44), colour::red, "X")), 2, 5).pos(670, 70);
+  place("btnMiniGameClose", button(Look::round(box(44, 44), color::red, "X")), 2, 5).pos(670, 70);
   action(1, [this] { stop(); });
   action(OPEN, [this] {
     stop();
@@ -115,7 +115,7 @@ UIpad_rabbitSoupcooking_125::UIpad_rabbitSoupcooking_125() {
     auto salt = rt::make<rt::Clip>();
     salt->frames(2);
     salt->mouseChildren = false;
-    salt->place("look", prop(40, 60, colour::white, "salt", 10), 1, 1);
+    salt->place("look", prop(40, 60, color::white, "salt", 10), 1, 1);
     salt->place("look", prop(40, 60, 0xEEEEEE, "salt (used)", 8), 2, 2);
     stopAtEveryFrame(*salt);
     return std::shared_ptr<rt::DisplayObject>(salt);
@@ -126,9 +126,9 @@ UIpad_rabbitSoupcooking_125::UIpad_rabbitSoupcooking_125() {
     bowl->frames(3);
     bowl->label(2, "pour");
     bowl->mouseChildren = false;
-    bowl->place("look", prop(90, 40, colour::white, "bowl", 11), 1, 2);
+    bowl->place("look", prop(90, 40, color::white, "bowl", 11), 1, 2);
     bowl->place<soupbowldropsoup_140>("pouring", 2, 2);
-    bowl->place("look", prop(90, 40, colour::white, "", 8), 3, 3);
+    bowl->place("look", prop(90, 40, color::white, "", 8), 3, 3);
     bowl->place("ingravy", foodShown(70, 22), 3, 3);
     bowl->action(3, [b = bowl.get()] {
       b->stop();
@@ -208,7 +208,7 @@ selttt_248::selttt_248() {
   frames(IN);
   label(IN, "end");
   mouseEnabled = false;
-  place("grains", Look::ellipse(box(30, 10), colour::white), 2, IN)
+  place("grains", Look::ellipse(box(30, 10), color::white), 2, IN)
       .at(2, {-160, 0})
       .at(IN, {0, -14});
   action(1, [this] { stop(); });

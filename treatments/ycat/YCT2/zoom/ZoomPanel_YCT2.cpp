@@ -59,12 +59,12 @@ Mc_YcatearZoom_105::Mc_YcatearZoom_105() {
   label(5, "goback");
   label(CLOSED_END, "zoomEnd");
   place("shade", shade(), 2, 7);
-  place("frame", Look::round({150, 60, 500, 360}, colour::panel), 2, 7)
+  place("frame", Look::round({150, 60, 500, 360}, color::panel), 2, 7)
       .at(2, {100, 60, 0.5, 0.5})
       .at(OPEN, {0, 0});
   place("inpanel", inpanel(), 2, 7);
-  place("earbud1", prop(30, 70, colour::white, "ear bud", 9), 2, 7).pos(610, 330);
-  place("btnPanelClose", button(Look::round(box(44, 44), colour::red, "X")), 2, 7).pos(630, 90);
+  place("earbud1", prop(30, 70, color::white, "ear bud", 9), 2, 7).pos(610, 330);
+  place("btnPanelClose", button(Look::round(box(44, 44), color::red, "X")), 2, 7).pos(630, 90);
   action(1, [this] {
     stop();
     tellScene(*this, [](Step_YCT2& s) { s.stopSound(SoundController_YCT2::SOUND_GERM); });

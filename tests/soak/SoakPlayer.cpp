@@ -1,0 +1,289 @@
+#include "soak/SoakPlayer.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <set>
+#include <sstream>
+
+#include "rt/dialogs.hpp"
+#include "rt/timer.hpp"
+#include "rt/tween.hpp"
+#include "shell/app/GameRun.hpp"
+
+namespace soak {
+
+namespace {
+
+constexpr std::size_t kEventsKept = 25;  // the events shown with a failure
+constexpr int kDeadEndStep = rt::Stage::FPS;
+
+bool shown(const rt::DisplayObject& o) {
+  for (const rt::DisplayObject* p = &o; p; p = p->parent())
+    if (!p->visible) return false;
+  return true;
+}
+
+bool onStageArea(rt::Point p) {
+  return p.x >= 0 && p.y >= 0 && p.x < rt::Stage::WIDTH && p.y < rt::Stage::HEIGHT;
+}
+
+// The object that hears a press reaching `target`: the first up the chain with a pointer
+// handler, short of the stage (a handler on the stage hears every press, and answers none).
+const rt::DisplayObject* hearerOf(const std::shared_ptr<rt::DisplayObject>& target,
+                                  const rt::Stage& stage) {
+  for (const rt::DisplayObject* o = target.get(); o && o != &stage; o = o->parent())
+    if (o->hasEventListener(rt::MouseEvent::MOUSE_DOWN) ||
+        o->hasEventListener(rt::MouseEvent::MOUSE_UP) ||
+        o->hasEventListener(rt::MouseEvent::CLICK))
+      return o;
+  return nullptr;
+}
+
+void collectCentres(const std::shared_ptr<rt::DisplayObject>& o, std::vector<rt::Point>& out) {
+  if (!o->visible) return;
+  if (auto b = o->getBounds(nullptr)) {
+    rt::Point c{b->x + b->width / 2, b->y + b->height / 2};
+    if (onStageArea(c)) out.push_back(c);
+  }
+  if (o->isContainer())
+    for (auto& c : static_cast<const rt::Container&>(*o).children()) collectCentres(c, out);
+}
+
+// The shown tree, a line an object, for the message of a dead end.
+void listShown(const rt::DisplayObject& o, int depth, std::ostringstream& out) {
+  if (!o.visible || depth > 6) return;
+  out << "\n    " << std::string(std::size_t(depth) * 2, ' ') << (o.name.empty() ? "(unnamed)" : o.name);
+  if (auto b = o.getBounds(nullptr))
+    out << " [" << int(b->x) << "," << int(b->y) << " " << int(b->width) << "x" << int(b->height) << "]";
+  if (!o.mouseEnabled) out << " no-mouse";
+  if (o.isContainer())
+    for (auto& c : static_cast<const rt::Container&>(o).children()) listShown(*c, depth + 1, out);
+}
+
+std::string describe(rt::Point p) {
+  std::ostringstream s;
+  s << int(p.x) << " " << int(p.y);
+  return s.str();
+}
+
+}  // namespace
+
+SoakPlayer::SoakPlayer(std::uint64_t seed, Entry entry, std::filesystem::path moduleFolder,
+                       StandIns standIns)
+    : seed_(seed),
+      entry_(std::move(entry)),
+      moduleFolder_(std::move(moduleFolder)),
+      standIns_(std::move(standIns)),
+      random_(seed),
+      verbose_(std::getenv("CLINIC_SOAK_VERBOSE") != nullptr) {
+  start();
+}
+
+SoakPlayer::~SoakPlayer() { stop(); }
+
+void SoakPlayer::start() {
+  SWCClass::resetRunState();
+  stage_ = std::make_shared<rt::Stage>();
+  shell_ = startGame(*stage_, moduleFolder_,
+                     seed_ + std::uint64_t(outcome_.restarts + outcome_.standInStops));
+  driver_ = std::make_unique<rt::Driver>(*stage_);
+  driver_->setModuleRoot([weak = std::weak_ptr<SWCClass>(shell_)]() -> std::shared_ptr<rt::DisplayObject> {
+    auto s = weak.lock();
+    if (!s) return nullptr;
+    if (s->loadedObject) return s->loadedObject;
+    return s;
+  });
+  if (!entry_.openKey.empty()) openModule(*shell_, entry_.openKey, entry_.clock);
+}
+
+void SoakPlayer::stop() {
+  if (!stage_) return;
+  outcome_.ticks += stage_->frameCount();
+  driver_.reset();
+  if (shell_ && shell_->parent()) stage_->removeChild(shell_);
+  shell_.reset();
+  stage_->collect();
+  stage_.reset();
+}
+
+Outcome SoakPlayer::play(int events) {
+  std::cerr << "soak: seed " << seed_ << " from " << entry_.name << ", " << events << " events\n";
+  for (event_ = 0; event_ < events && !outcome_.failed; ++event_) {
+    oneEvent();
+    if (!stage_->errors().empty()) {
+      std::string listed;
+      for (const auto& e : stage_->errors()) listed += "\n  " + e;
+      outcome_.failed = true;
+      outcome_.why = failure("the stage recorded runtime errors:" + listed);
+      break;
+    }
+    if (stage_->application().exitRequested()) {
+      ++outcome_.restarts;
+      startAgain("the game ended");
+      continue;
+    }
+    // Whatever is under way gets its time; a screen that stays without a way on is a dead end.
+    // Looked at once a second: the look at the whole stage is the dearest part of a run.
+    for (int t = 0; nothingCanHappen(); t += kDeadEndStep) {
+      if (t == kDeadEndTicks && onStandIn()) {
+        ++outcome_.standInStops;
+        startAgain("stopped on a stand-in screen");
+        break;
+      }
+      if (t == kDeadEndTicks) {
+        outcome_.failed = true;
+        outcome_.why = failure("a dead end: for " + std::to_string(kDeadEndTicks) +
+                               " ticks nothing shown answered a press and nothing was due" +
+                               shownTree());
+        break;
+      }
+      driver_->wait(kDeadEndStep);
+      if (!stage_->errors().empty()) break;  // reported on the next round
+    }
+  }
+  outcome_.eventsPlayed = event_;
+  Outcome result = outcome_;
+  if (stage_) result.ticks += stage_->frameCount();  // the stage still running
+  return result;
+}
+
+void SoakPlayer::startAgain(const char* why) {
+  note(std::string("(") + why + "; started again)");
+  stop();
+  start();
+}
+
+bool SoakPlayer::onStandIn() const {
+  for (const auto& name : standIns_)
+    if (driver_->find(name)) return true;
+  return false;
+}
+
+std::vector<SoakPlayer::Answering> SoakPlayer::answering() const {
+  std::vector<rt::Point> centres;
+  collectCentres(stage_, centres);
+  std::vector<Answering> found;
+  // One point per object a press reaches: a screen often hears the presses of all its buttons
+  // and tells them apart by what was pressed.
+  std::set<const rt::DisplayObject*> seen;
+  for (auto p : centres) {
+    auto target = stage_->targetAt(p);
+    if (!target || !shown(*target) || !hearerOf(target, *stage_)) continue;
+    if (seen.insert(target.get()).second)
+      found.push_back({p, target->name.empty() ? hearerOf(target, *stage_)->name : target->name});
+  }
+  return found;
+}
+
+bool SoakPlayer::nothingCanHappen() const {
+  if (stage_->timers().runningCount() > 0 || stage_->tweens().active() > 0) return false;
+  if (auto* d = dynamic_cast<rt::ScriptedDialogs*>(stage_->services().dialogs.get());
+      d && d->hasOpenQuestion())
+    return false;
+  if (!answering().empty()) return false;
+  // A press may be heard where no object's centre lies: try the whole stage, every 20 units.
+  for (double y = 10; y < rt::Stage::HEIGHT; y += 20)
+    for (double x = 10; x < rt::Stage::WIDTH; x += 20)
+      if (auto t = stage_->targetAt({x, y}); t && hearerOf(t, *stage_)) return false;
+  return true;
+}
+
+void SoakPlayer::oneEvent() {
+  auto* dialogs = dynamic_cast<rt::ScriptedDialogs*>(stage_->services().dialogs.get());
+  if (dialogs && dialogs->hasOpenQuestion() && between(0, 9) < 7) return answerQuestion();
+  const int roll = between(0, 99);
+  if (roll < 45) return tapSomething();
+  if (roll < 60) return tapAnywhere();
+  if (roll < 72) return dragSomething();
+  if (roll < 85) {
+    const int ticks = between(1, 40);
+    note("wait " + std::to_string(ticks));
+    return driver_->wait(ticks);
+  }
+  if (roll < 93) {
+    note("back");
+    return driver_->back();
+  }
+  backAndForth();
+}
+
+void SoakPlayer::tapSomething() {
+  auto all = answering();
+  if (all.empty()) return tapAnywhere();
+  const auto& pick = all[std::size_t(between(0, int(all.size()) - 1))];
+  note("press " + describe(pick.at) + "   # tap " + pick.name);
+  driver_->tapAt(pick.at);
+}
+
+void SoakPlayer::tapAnywhere() {
+  auto p = randomPoint();
+  note("press " + describe(p) + "   # tap anywhere");
+  driver_->tapAt(p);
+}
+
+void SoakPlayer::dragSomething() {
+  auto all = answering();
+  rt::Point from = all.empty() ? randomPoint() : all[std::size_t(between(0, int(all.size()) - 1))].at;
+  rt::Point to = randomPoint();
+  const int steps = between(1, 12);
+  note("drag " + describe(from) + " to " + describe(to) + " in " + std::to_string(steps) + " moves");
+  driver_->press(from);
+  for (int i = 1; i <= steps; ++i) {
+    const double f = double(i) / steps;
+    driver_->move({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+  }
+  driver_->release(to);
+}
+
+void SoakPlayer::backAndForth() {
+  const int away = between(0, 30);
+  note("deactivate, wait " + std::to_string(away) + ", activate");
+  driver_->deactivate();
+  driver_->wait(away);
+  driver_->activate();
+}
+
+void SoakPlayer::answerQuestion() {
+  auto& d = dynamic_cast<rt::ScriptedDialogs&>(*stage_->services().dialogs);
+  const auto& q = d.openQuestion();
+  // Mostly no: a yes to the exit question ends the game, and the run starts it again.
+  const std::string label = between(0, 3) == 0 ? q.yesLabel : q.noLabel;
+  note("answer " + label + "   # to \"" + q.title + "\"");
+  driver_->answer(label);
+}
+
+rt::Point SoakPlayer::randomPoint() {
+  return {double(between(0, int(rt::Stage::WIDTH) - 1)),
+          double(between(0, int(rt::Stage::HEIGHT) - 1))};
+}
+
+int SoakPlayer::between(int lo, int hi) {
+  return std::uniform_int_distribution<int>(lo, hi)(random_);
+}
+
+void SoakPlayer::note(std::string event) {
+  std::ostringstream s;
+  s << "#" << event_ << " tick " << stage_->frameCount() << ": " << event;
+  if (verbose_) std::cerr << s.str() << "   [" << SWCClass::GameState << "]\n";
+  lastEvents_.push_back(s.str());
+  if (lastEvents_.size() > kEventsKept) lastEvents_.pop_front();
+}
+
+std::string SoakPlayer::shownTree() const {
+  std::ostringstream s;
+  s << "\n  shown:";
+  listShown(*stage_, 0, s);
+  return s.str();
+}
+
+std::string SoakPlayer::failure(const std::string& what) const {
+  std::ostringstream s;
+  s << "soak seed " << seed_ << " from " << entry_.name << ", event " << event_ << ": " << what
+    << "\nlast events (replay: CLINIC_SOAK_SEEDS=" << seed_ << " CLINIC_SOAK_ENTRY=" << entry_.name
+    << "):";
+  for (const auto& e : lastEvents_) s << "\n  " << e;
+  return s.str();
+}
+
+}  // namespace soak

@@ -1,0 +1,97 @@
+#pragma once
+// A child at the screen: seeded random taps on what answers a press and on random points,
+// drags, the back key, the game sent to the background and back, answers to questions.
+// It plays the real shell and the real module files, in process, through the test driver,
+// and stops at the first runtime error the stage records or at a dead end: a stretch in which
+// nothing shown answers a press, no question waits, and no timer or tween is due.
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "rt/driver.hpp"
+#include "rt/stage.hpp"
+#include "shell/SWCClass.hpp"
+
+namespace soak {
+
+// Where a run begins: the title menu from the start-up, or a module opened at once.
+struct Entry {
+  std::string name;     // for messages: "title", "hub", "yct1-clock"
+  std::string openKey;  // a key of loadRequiredGame; empty for the normal start-up
+  bool clock = false;
+};
+
+// Names of screens that stand in for ones not built yet, with nothing to press by design: a
+// run that comes to a stop on one starts the game again instead of failing.
+using StandIns = std::vector<std::string>;
+
+struct Outcome {
+  bool failed = false;
+  std::string why;          // the failure, with the seed and the last events
+  int eventsPlayed = 0;
+  int restarts = 0;         // the game ended by the player (the exit question) and started again
+  int standInStops = 0;     // runs that came to a stop on a stand-in screen, started again
+  std::uint64_t ticks = 0;  // over every restart
+};
+
+// Ticks in which nothing can happen before the run counts as a dead end (twenty seconds).
+inline constexpr int kDeadEndTicks = 500;
+
+class SoakPlayer {
+ public:
+  SoakPlayer(std::uint64_t seed, Entry entry, std::filesystem::path moduleFolder,
+             StandIns standIns = {});
+  ~SoakPlayer();
+  SoakPlayer(const SoakPlayer&) = delete;
+  SoakPlayer& operator=(const SoakPlayer&) = delete;
+
+  Outcome play(int events);
+
+  // A point that a press there would answer, and the name of the object that answers.
+  struct Answering {
+    rt::Point at;
+    std::string name;
+  };
+  // What a press would reach now, in drawing order, one point per answering object.
+  std::vector<Answering> answering() const;
+  // Nothing answers, no question waits, no timer or tween runs.
+  bool nothingCanHappen() const;
+
+ private:
+  void start();
+  void stop();
+  void startAgain(const char* why);
+  bool onStandIn() const;
+  void oneEvent();
+  void tapSomething();
+  void tapAnywhere();
+  void dragSomething();
+  void backAndForth();
+  void answerQuestion();
+  rt::Point randomPoint();
+  int between(int lo, int hi);
+  void note(std::string event);
+  std::string failure(const std::string& what) const;
+  std::string shownTree() const;
+
+  std::uint64_t seed_;
+  Entry entry_;
+  std::filesystem::path moduleFolder_;
+  StandIns standIns_;
+  std::mt19937_64 random_;
+  bool verbose_;  // every event on stderr as it is played (CLINIC_SOAK_VERBOSE)
+  std::shared_ptr<rt::Stage> stage_;
+  std::shared_ptr<SWCClass> shell_;
+  std::unique_ptr<rt::Driver> driver_;
+  std::deque<std::string> lastEvents_;
+  int event_ = 0;
+  int stuckTicks_ = 0;
+  Outcome outcome_;
+};
+
+}  // namespace soak
