@@ -55,7 +55,6 @@ void Step_GamePlay::afterPlaneLaugh() {
 void Step_GamePlay::planeLaugh() { busy = true; }
 
 // Filled by Tolly's own work.
-void Step_GamePlay::getOrder() {}
 void Step_GamePlay::attachDragObject(const std::string&) {}
 void Step_GamePlay::resetDragObject() {}
 void Step_GamePlay::giveDraggedProp(const std::string&) {}
