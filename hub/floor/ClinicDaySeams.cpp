@@ -70,6 +70,3 @@ std::shared_ptr<rt::DisplayObject> Step_GamePlay::makeSnowfall() {
   flakes->stop();
   return flakes;
 }
-
-// Filled by the clinic day's work.
-void Step_GamePlay::callHint() {}

@@ -7,6 +7,7 @@
 #include "hub/floor/Step_GamePlay.hpp"
 #include "hub/floor/clips/props/FloorProps.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
+#include "hub/tolly/PutBack.hpp"
 #include "rt/text_field.hpp"
 #include "shell/kit/ModuleSounds.hpp"
 #include "shell/kit/TapTable.hpp"
@@ -38,16 +39,18 @@ const TapTable<Step_GamePlay> kTaps{
        auto phone = f.clip("phone");
        if (!phone || f.busy || f.isFight || f.currentVezu != f.clip("tolly1")) return;
        const std::string at = phone->currentLabel();
+       if (at != "free" && at != "shake" && at != "updated") return;
+       f.resetTollyHint();  // she takes the call, whatever she wished for
+       f.busy = true;
+       using enum tolly::DeskProp;
+       tolly::putBack(f, {Burger, Juice, LetterPad});
        if (at == "free" || at == "shake") {
          phone->gotoAndStop(Mc_telephone_776::PICK);
          f.tollyTo("phone");
-       } else if (at == "updated") {
+       } else {
          phone->gotoAndStop(Mc_telephone_776::PICK1);
          f.tollyTo("phone1");
-       } else {
-         return;
        }
-       f.busy = true;
        phone->visible = false;
        if (auto desk = f.child("tollytable")) desk->visible = false;
      }},
@@ -70,6 +73,7 @@ const TapTable<Step_GamePlay> kTaps{
        auto horse = f.clip("horse");
        if (!horse || (horse->currentFrame() != 1 && horse->currentFrame() != 3)) return;
        f.playEffects("scooter");
+       f.answerWish("horse");
        horse->nextFrame();
      }},
     {"salinebottle",
@@ -77,12 +81,14 @@ const TapTable<Step_GamePlay> kTaps{
        auto stand = f.clip("salinebottle");
        if (!stand || (stand->currentFrame() != 1 && stand->currentFrame() != 3)) return;
        f.playEffects(stand->currentFrame() == 1 ? "shake1" : "cylinder");
+       f.answerWish("salinebottle");
        stand->nextFrame();
      }},
     {"plane",
      [](Step_GamePlay& f) {
        auto card = f.clip("petInfo");
        if (card && card->currentFrame() != 1) return;
+       f.answerWish("plane");
        f.gotoStop("plane", Mc_airoplane_788::FLIGHT);
        f.toFront("plane");
      }},
@@ -91,11 +97,22 @@ const TapTable<Step_GamePlay> kTaps{
        auto calendar = f.clip("calender");
        if (!calendar || calendar->currentFrame() != 1) return;
        f.playEffects("calender");
+       f.answerWish("calender");
        calendar->gotoAndPlay(2);
        auto& date = GamePlay::statics.currentCalDate;
        date = date.plusDays(1);
        // The new day shows on the page under the falling one; the front page takes it at the end.
        f.writeCalendarDate("cPage2");
+     }},
+    {"ac",
+     [](Step_GamePlay& f) {
+       // The air conditioner switches on (frame 1, blowing) and off again ("updated").
+       auto ac = f.clip("ac");
+       if (!ac) return;
+       if (ac->currentLabel() == "updated")
+         ac->gotoAndStop(1);
+       else if (ac->currentFrame() == 1)
+         ac->gotoAndStop(2);
      }},
     {"heartAnim",
      [](Step_GamePlay& f) {
@@ -111,6 +128,7 @@ const TapTable<Step_GamePlay> kTaps{
        } else if (wishShown(f, "h_pets")) {
          if (auto zone = f.child("droptolly1")) zone->mouseEnabled = false;
          f.resetTollyHint();
+         f.busy = false;
          showFigure(f, "tolly1", "tolly2", 1, f.isFight ? "no" : "normal");
        }
      }},
@@ -137,6 +155,5 @@ const TapTable<Step_GamePlay> kTaps{
 
 void Step_GamePlay::clickActivity(const std::string& tapped) {
   if (!kTaps.has(tapped)) return;
-  answerWish(tapped);
   kTaps.run(*this, tapped);
 }

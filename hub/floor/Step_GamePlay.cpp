@@ -50,8 +50,10 @@ Step_GamePlay::Step_GamePlay() {
   place("floor", upgradable({0, 0, 800, 180}, 0xD7CCC8, 0xB2DFDB, "")).pos(0, 300);
   place("chair1", upgradable({-200, -10, 400, 40}, 0x9575CD, 0x4DB6AC, "bench")).pos(600, 250);
   place<photoframe_738>("photoframe").pos(420, 90);
-  place("ac", plainPiece({{"", piece(box(120, 36), color::white, "air conditioner")},
-                          {"updated", piece(box(120, 36), 0xB3E5FC, "new air conditioner")},
+  // The air conditioner comes with its upgrade, switched off ("updated"); a tap switches it
+  // on (frame 1, blowing) and off again.
+  place("ac", plainPiece({{"", piece(box(120, 36), 0xB3E5FC, "cool air blowing")},
+                          {"updated", piece(box(120, 36), 0xB3E5FC, "air conditioner")},
                           {"blank", std::nullopt}}))
       .pos(600, 40);
   place<Mc_object_743>("salinebottle").pos(335, 215);
@@ -100,8 +102,12 @@ Step_GamePlay::Step_GamePlay() {
   place<StarBurst_GamePlay>("starMc");
   place<HintHand_GamePlay>("hand");
   place<hintbubbletakito_861>("tollyhint").pos(240, 95);
-  for (const char* copy : {"Dburger", "Dcoffee", "Djuice", "Dletterpad"})
+  // The drag copies: what the player carries to Tolly. The burger's frame 2 is the upgraded one.
+  for (const char* copy : {"Dcoffee", "Djuice", "Dletterpad"})
     place(copy, rt::Look::forName(copy, box(46, 36))).pos(PARKED_X, 0);
+  place("Dburger", plainPiece({{"", rt::Look::forName("Dburger", box(46, 36))},
+                               {"", piece(box(50, 34), 0xE6A23C, "big burger")}}))
+      .pos(PARKED_X, 0);
   place("Dmobile", plainPiece({{"", rt::Look::forName("Dmobile", box(46, 36))},
                                {"", piece(box(46, 36), 0x64B5F6, "smartphone")}}))
       .pos(PARKED_X, 0);

@@ -227,6 +227,9 @@ class Step_GamePlay : public rt::Clip, public FloorTollyOwner {
   void petReaction();
   void setStaticTolly();
   void attachDragObject(const std::string& name);
+  // The drag copy stops following the pointer and is parked; no drag is under way.
+  void removeDragObject();
+  // A drag that gave nothing: its prop is back in its place, the copy parked.
   void resetDragObject();
   void giveDraggedProp(const std::string& copyName);
   // The wish bubble over Tolly shows `wish` (hub/tolly/).

@@ -45,17 +45,3 @@ void Step_GamePlay::afterWelcome() {
   playEffects("door");
   gotoStop("bg.door", 2);
 }
-
-void Step_GamePlay::afterPlaneLaugh() {
-  if (!currentVezu || currentVezu->currentLabel() != "planelaugh") return;
-  Sounds::stop(Sounds::SOUND_LAUGH);
-  afterExp();
-}
-
-void Step_GamePlay::planeLaugh() { busy = true; }
-
-// Filled by Tolly's own work.
-void Step_GamePlay::attachDragObject(const std::string&) {}
-void Step_GamePlay::resetDragObject() {}
-void Step_GamePlay::giveDraggedProp(const std::string&) {}
-void Step_GamePlay::answerWish(const std::string&) {}

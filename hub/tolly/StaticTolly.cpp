@@ -11,7 +11,6 @@ void Step_GamePlay::setStaticTolly() {
   tollyTo("normal1");
   responseTime = 0;
   putPropsBack();
-  if (auto machine = clip("coffeemachine"); machine && machine->currentLabel() == "end") machine->gotoAndStop(1);
   // A reward heart waiting to be tapped is let go.
   if (auto heart = clip("heartAnim"); heart && heart->currentLabel() != "blank")
     if (auto inner = clip("heartAnim.inheart"); inner && inner->currentFrame() == 1) inner->gotoAndPlay(2);
@@ -34,4 +33,5 @@ void Step_GamePlay::putPropsBack() {
       phone->gotoAndStop("updated");
     }
   }
+  if (auto machine = clip("coffeemachine"); machine && machine->currentLabel() == "end") machine->gotoAndStop(1);
 }
