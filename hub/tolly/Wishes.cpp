@@ -7,7 +7,7 @@
 #include "rt/stage.hpp"
 
 void Step_GamePlay::getOrder() {
-  if (!currentVezu) return;
+  if (!currentVezu || !isShown()) return;  // a floor taken down asks for nothing
   auto mobile = clip("mobile");
   tollyOrderArray = tolly::wishList(currentVezu != clip("tolly2"), GamePlay::statics.currentLevel,
                                     mobile && mobile->currentLabel() == "updated");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,74 @@ TEST_F(WishesTest, AWishComesAfterTheIdleWaitAndTheTapOnItsZoneAnswersIt) {
   EXPECT_EQ(floor->currentVezu, clip("tolly2")) << "Tolly went to the pets";
   EXPECT_FALSE(floor->isHint);
   EXPECT_EQ(labelOf("tollyhint"), "") << "the bubble is back at rest";
+}
+
+TEST_F(WishesTest, EachWishStartsItsPropAndTollysPose) {
+  GamePlay::statics.currentLevel = 8;
+  *hub->isFreePer.find("mobile") = true;
+  std::set<std::string> seen;
+  for (int draw = 0; draw < 200 && seen.size() < 13; ++draw) {
+    showTollyAtDesk();
+    if (draw % 2) {  // by the pets, too
+      floor->tollyTo("blank");
+      floor->currentVezu = clip("tolly2");
+      floor->tollyTo("normal");
+    }
+    floor->getOrder();
+    driver.wait(3);
+    const std::string wish = wishShown();
+    ASSERT_FALSE(wish.empty());
+    seen.insert(wish);
+    EXPECT_TRUE(floor->isHint) << wish;
+    EXPECT_EQ(floor->child("tollyhint")->x, draw % 2 ? 440 : 240) << wish << ": the bubble over her head";
+    const bool move = wish == "h_pets" || wish == "h_seat";
+    EXPECT_EQ(floor->isSeatHint, move) << wish;
+    if (wish == "h_phone") {
+      EXPECT_EQ(labelOf("phone"), "shake") << "the phone rings";
+      EXPECT_EQ(pose(), "phonetalk");
+    } else if (wish == "h_mobile") {
+      EXPECT_EQ(labelOf("mobile"), "shake") << "the mobile rings";
+      EXPECT_EQ(frameOf("Dmobile"), 2);
+      EXPECT_EQ(pose(), "phonetalk");
+    } else if (wish == "h_burger" || wish == "h_juice") {
+      EXPECT_EQ(pose(), "talk");
+    } else {
+      EXPECT_EQ(pose(), "normal") << wish << ": the bubble only";
+      EXPECT_EQ(labelOf("phone"), "free") << wish;
+    }
+  }
+  EXPECT_EQ(seen.size(), 13u) << "every wish of the two lists came up";
+}
+
+TEST_F(WishesTest, TollyGoesToThePetsAndBackWhenSheAsks) {
+  showTollyAtDesk();
+  floor->busy = true;  // as the still pose of a fight leaves her
+  floor->isHint = true;
+  floor->isSeatHint = true;
+  floor->showHint("h_pets");
+  driver.wait(3);
+  tap("droptolly1");
+  EXPECT_EQ(floor->currentVezu, clip("tolly2"));
+  EXPECT_EQ(hub->currentVezuPos, 1);
+  EXPECT_EQ(labelOf("tolly1"), "blank");
+  EXPECT_EQ(pose(), "normal");
+  EXPECT_FALSE(floor->busy) << "she is free by the pets";
+  EXPECT_FALSE(floor->child("droptolly1")->mouseEnabled);
+  // A tap on the other zone without its wish does nothing.
+  tap("droptolly2");
+  EXPECT_EQ(floor->currentVezu, clip("tolly2"));
+
+  floor->isHint = true;
+  floor->isSeatHint = true;
+  floor->showHint("h_seat");
+  driver.wait(3);
+  ASSERT_TRUE(floor->child("droptolly2")->mouseEnabled) << "the bubble's end opens the zone";
+  tap("droptolly2");
+  EXPECT_EQ(floor->currentVezu, clip("tolly1"));
+  EXPECT_EQ(hub->currentVezuPos, 0);
+  EXPECT_EQ(labelOf("tolly2"), "blank");
+  EXPECT_FALSE(floor->isHint);
+  EXPECT_FALSE(floor->isSeatHint);
 }
 
 TEST_F(WishesTest, NoWishWhileTollyIsBusy) {
