@@ -5,13 +5,6 @@
 #include "treatments/ycat/YCT1/sound/SoundController_YCT1.hpp"
 #include "treatments/ycat/YCT1/syrup/SyrupGame_YCT1.hpp"
 
-void Step_YCT1::openMixingPanel() {
-  playEffects("popup");
-  GameState_T = "miniGame";
-  clip("syrupMiniGame")->gotoAndPlay(2);
-  promptOff();
-}
-
 void Step_YCT1::dropMedicine() {
   auto twin = dragObject;
   auto glass = clip("syrupMiniGame.inpanel.glass");
@@ -26,7 +19,6 @@ void Step_YCT1::dropMedicine() {
 }
 
 void Step_YCT1::afterMiniGame() {
-  backFromCloseUp();
   catTo("sad");
   if (markShows("xraymachineChk", "check") && !isBoneRemoved) {
     if (auto bone = clip("fishbone")) bone->gotoAndStop(2);

@@ -74,6 +74,25 @@ void Step_YCT2::placeArt() {
 }
 
 void Step_YCT2::listTools() {
+  nose = {.targets = {"hitnose"},
+          .pointerInside = true,
+          .movesToFinish = NOSE_MOVES,
+          .onCount =
+              [this](int) {
+                promptOff();
+                handTo(1);
+              },
+          .onAllClean = [this] { afterNoseClean(); }};
+  for (int i = 1; i <= DUST_SPOTS; ++i)
+    dust.targets.push_back("zoomPanel.inpanel.d" + std::to_string(i));
+  dust.movesPerStep = DUST_TOUCHES;
+  dust.everyTargetTouched = true;
+  dust.onCount = [this](int) {
+    handTo(1);
+    clearGlow();
+    armGlow(10);
+    playEffects("clean");
+  };
   const auto drop = [](const char* name, std::function<void()> handler) {
     return TreatmentTool{.name = name, .onDrop = std::move(handler), .dropUnlessBusy = true};
   };
@@ -96,7 +115,7 @@ void Step_YCT2::listTools() {
        .kind = ToolKind::Rub,
        .held = IconLook::nextFrame(),
        .returned = IconLook::prevFrame(),
-       .onMove = [this] { cleanNose(); },
+       .onMove = [this] { nose.move(*this); },
        .moveUnlessBusy = true},
       drop("nasal", [this] { dropSpray(); }),
       {.name = "pills",
@@ -108,7 +127,11 @@ void Step_YCT2::listTools() {
       {.name = "earbud1",
        .kind = ToolKind::Rub,
        .twin = "Dearbud1",
-       .onMove = [this] { cleanEar(); }},
+       .onMove =
+           [this] {
+             currentZoomObject = "earbud1";
+             dust.move(*this);
+           }},
       {.name = "carrot",
        .canPick =
            [this] {
@@ -226,8 +249,10 @@ void Step_YCT2::listTables() {
            },
        .targets =
            [this] {
-             return std::vector<std::shared_ptr<rt::DisplayObject>>(dustArray.begin(),
-                                                                    dustArray.end());
+             std::vector<std::shared_ptr<rt::DisplayObject>> spots;
+             for (const std::string& spot : dust.targets)
+               if (auto c = child(spot)) spots.push_back(c);
+             return spots;
            },
        .untreated =
            [](rt::DisplayObject& spot) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "treatments/framework/TreatmentStep.hpp"
+#include "treatments/framework/families/Rub.hpp"
 
 class Step_YCT2 : public TreatmentStep {
  public:
@@ -45,7 +46,7 @@ class Step_YCT2 : public TreatmentStep {
   // The reading's decision at its frame 24: true reads "normal".
   bool readsNormal() const { return coldCured(); }
   void afterTemperatureCheck();
-  void cleanNose();
+  void afterNoseClean();
   void dropSpray();
   void pumpSpray();
   void afterPump();
@@ -60,7 +61,6 @@ class Step_YCT2 : public TreatmentStep {
   void dropEarbud();
   void setZoomVisibility();
   void tapGerm(const std::string& germ);
-  void cleanEar();
   void afterDust();
   void startGermGlow();
   void closeZoomByButton();
@@ -96,7 +96,7 @@ class Step_YCT2 : public TreatmentStep {
   int tempCount = 0;
   bool isThermometer = false;
   int thermoCount = 0;
-  int noserubTimer = 0;
+  Rub nose;  // the tissue on the nose, counted to its end
   bool isNoseClean = false;
   int sprayCount = 0;
   bool isSprayActDone = false;
@@ -108,9 +108,9 @@ class Step_YCT2 : public TreatmentStep {
   int germCount = 0;
   bool isGermActDone = false;
   int dustCount = 0;
-  int dustrubTimer = 0;
+  // The ear bud over the seven dusty spots: every third touch of a spot cleans it a little.
+  Rub dust;
   bool isEarbudActDone = false;
-  std::vector<std::shared_ptr<rt::Clip>> dustArray{};
   std::string currentZoomObject{};
   // ---- The soup ----
   bool isCarrotDrop = false;

@@ -13,15 +13,12 @@ void Step_YCT2::dropEarbud() {
   playEffects("popup");
   GameState_T = "zoomScreen";
   dustCount = 0;
-  dustrubTimer = 0;
+  dust.counter = 0;
   auto panel = clip("zoomPanel");
   setChildIndex(panel.get(), numChildren() - 1);
   // Through the closed frame first, so that the art comes back fresh: live germs, dusty spots.
   panel->gotoAndStop(1);
   panel->gotoAndPlay(2);
-  dustArray.clear();
-  for (int i = 1; i <= DUST_SPOTS; ++i)
-    if (auto spot = zoom("inpanel.d" + std::to_string(i))) dustArray.push_back(spot);
 }
 
 void Step_YCT2::setZoomVisibility() {
@@ -42,22 +39,6 @@ void Step_YCT2::tapGerm(const std::string& name) {
   if (isEarbudActDone) {
     currentZoomObject = "earbud";
     clip("zoomPanel")->gotoAndPlay("goback");
-  }
-}
-
-void Step_YCT2::cleanEar() {
-  currentZoomObject = "earbud1";
-  for (const auto& spot : dustArray) {
-    if (!dragObject) return;  // the seventh spot puts the ear bud away
-    if (spot->currentLabel() == "blank" || !dragObject->hitTestObject(*spot)) continue;
-    handTo(1);
-    clearGlow();
-    armGlow(10);
-    playEffects("clean");
-    if (++dustrubTimer >= DUST_TOUCHES) {
-      dustrubTimer = 0;
-      spot->nextFrame();
-    }
   }
 }
 
