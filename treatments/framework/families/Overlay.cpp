@@ -31,7 +31,7 @@ void Overlay::close(TreatmentStep& step) {
 
 void Overlay::closeByBack(TreatmentStep& step) {
   step.GameState_T = "menu";
-  if (onClose) onClose();
+  if (onBack) onBack();
   auto c = step.clip(clip);
   if (c && !backLabel.empty() && c->hasLabel(backLabel)) {
     c->gotoAndStop(backLabel);

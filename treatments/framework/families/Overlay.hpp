@@ -34,7 +34,8 @@ struct Overlay {
   bool clickOnClose = false;           // the close button plays the click
   bool promptOnClose = true;           // the idle prompt starts again from 0 when it has closed
   std::function<void()> onOpen{};      // the treatment's own steps as it opens
-  std::function<void()> onClose{};     // ... as the button or the back key closes it
+  std::function<void()> onClose{};     // ... as the close button closes it
+  std::function<void()> onBack{};      // ... as the back key closes it
   std::function<void()> afterClose{};  // the treatment's own return (the patient's pose, its flags)
 
   // ---- Item panels ----

@@ -44,6 +44,7 @@ Step_YCT2::Step_YCT2() : TreatmentStep(yct2Settings()) {
   cues = CuePlayer(cues_yct2::table);
   placeArt();
   listTools();
+  listOverlays();
   listTables();
 }
 
@@ -153,6 +154,76 @@ void Step_YCT2::listTools() {
   };
 }
 
+// The close-up, the food panel and the cooking game; none turns the idle prompt on again.
+void Step_YCT2::listOverlays() {
+  earZoom = {.clip = "zoomPanel",
+             .state = "zoomScreen",
+             .closeUp = true,
+             .closeLabel = "goback",
+             .backLabel = "zoomEnd",
+             .closeButton = "btnPanelClose",
+             .openCue = "popup",
+             .fresh = true,  // live germs and dusty spots at every opening
+             .clickOnClose = true,
+             .promptOnClose = false,
+             .onOpen =
+                 [this] {
+                   handTo(1);
+                   currentZoomObject = "earbud";
+                   dustCount = 0;
+                   dust.counter = 0;
+                 },
+             .onClose =
+                 [this] {
+                   disarmGlow();
+                   dustCount = 0;
+                   handTo(1);
+                 },
+             .onBack = [this] { playEffects("germstop"); },
+             .afterClose = [this] { afterZoomPanel(); }};
+  foodPanel = {.clip = "foodPanel",
+               .state = "foodPanel",
+               .closeLabel = "goback",
+               .closeButton = "btnFoodClose",
+               .openCue = "popup",
+               .clickOnClose = true,
+               .promptOnClose = false,
+               .onClose =
+                   [this] {
+                     disarmGlow();
+                     handTo(1);
+                   },
+               .itemPrefix = "FD_",
+               .onChoose =
+                   [this](const std::string& food) {
+                     statics.foodName = food;
+                     clip("foodPanel")->gotoAndStop(1);
+                     soupGame.open(*this);
+                   }};
+  // Closed by its button or the back key it goes to frame 1 at once; done, it plays out.
+  soupGame = {.clip = "soupMiniGame",
+              .state = "miniGame",
+              .closeUp = true,
+              .closeButton = "btnMiniGameClose",
+              .clickOnClose = true,
+              .promptOnClose = false,
+              .onClose =
+                  [this] {
+                    isClickable = false;
+                    isSaltDrop = false;
+                    isCarrotDrop = false;
+                    handTo(1);
+                    stopCookingSounds();
+                  },
+              .onBack = [this] { afterMiniGame(); },
+              .afterClose =
+                  [this] {
+                    restPose();
+                    responseTime = 0;
+                    isClickable = false;
+                  }};
+}
+
 void Step_YCT2::listTables() {
   loop = loopHead();
   loop.insert(loop.end(), {Block::CursorShow, Block::GlowCountdown, Block::EndOfPlay,
@@ -175,34 +246,11 @@ void Step_YCT2::listTables() {
   const auto atEnd = [this](const char* panel) {
     return [this, panel] { return standsAtEnd(panel); };
   };
-  buttons = {
-      {"btnPanelClose", atEnd("zoomPanel"), [this] { closeZoomByButton(); }},
-      {"btnFoodClose", atEnd("foodPanel"), [this] { closeFoodPanel(); }},
-      {"btnMiniGameClose", atEnd("soupMiniGame"), [this] { closeMiniGame(); }},
-  };
+  buttons = {earZoom.button(*this), foodPanel.button(*this), soupGame.button(*this)};
   for (const char* germ : {"g1", "g2", "g3"})
     taps.push_back({germ, atEnd("zoomPanel"), [this, germ] { tapGerm(germ); }});
 
-  backRows = {
-      {"zoomScreen",
-       [this] {
-         GameState_T = "menu";
-         playEffects("germstop");
-         clip("zoomPanel")->gotoAndStop("zoomEnd");
-       }},
-      {"foodPanel",
-       [this] {
-         GameState_T = "menu";
-         clip("foodPanel")->gotoAndStop(1);
-       }},
-      {"miniGame",
-       [this] {
-         GameState_T = "menu";
-         afterMiniGame();
-         clip("soupMiniGame")->gotoAndStop(1);
-         leaveCooking();
-       }},
-  };
+  backRows = {earZoom.backRow(*this), foodPanel.backRow(*this), soupGame.backRow(*this)};
 
   const auto markBlank = [this](const char* mark) {
     return [this, mark] { return markShows(mark, "blank"); };
@@ -292,9 +340,7 @@ void Step_YCT2::setVisibility() {
       if (auto s = pose->childAs<rt::Clip>("face.sp" + std::to_string(i))) s->gotoAndStop("blank");
 }
 
-void Step_YCT2::afterPress() {
-  if (currentFrame() == 1) selectFood(str);
-}
+void Step_YCT2::afterPress() { foodPanel.choose(*this, str); }
 
 void Step_YCT2::afterGlowCountdown() { startGermGlow(); }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "treatments/framework/TreatmentStep.hpp"
+#include "treatments/framework/families/Overlay.hpp"
 #include "treatments/framework/families/Rub.hpp"
 
 class Step_YCT2 : public TreatmentStep {
@@ -63,13 +64,11 @@ class Step_YCT2 : public TreatmentStep {
   void tapGerm(const std::string& germ);
   void afterDust();
   void startGermGlow();
-  void closeZoomByButton();
+  // The close-up has closed: the patient back at rest, the star once germs and dust are done.
   void afterZoomPanel();
 
   // ---- The soup ----
   void openFoodPanel();
-  void selectFood(const std::string& food);
-  void closeFoodPanel();
   void soupPanelOpen();
   void dropCarrot();
   void dropSalt();
@@ -81,7 +80,7 @@ class Step_YCT2 : public TreatmentStep {
   void afterPouring();
   void fillSoupIcon();
   void afterSoupPanel();
-  void closeMiniGame();
+  // The back key leaves the cooking: the game's flags and sounds end.
   void afterMiniGame();
   void giveSoup();
   void afterSoup();
@@ -105,6 +104,7 @@ class Step_YCT2 : public TreatmentStep {
   bool isPillActDone = false;
   int expCount = 0;
   // ---- The ear close-up ----
+  Overlay earZoom;
   int germCount = 0;
   bool isGermActDone = false;
   int dustCount = 0;
@@ -113,6 +113,8 @@ class Step_YCT2 : public TreatmentStep {
   bool isEarbudActDone = false;
   std::string currentZoomObject{};
   // ---- The soup ----
+  Overlay foodPanel;  // its choice opens the cooking game
+  Overlay soupGame;
   bool isCarrotDrop = false;
   bool isSaltDrop = false;
 
@@ -144,8 +146,7 @@ class Step_YCT2 : public TreatmentStep {
   std::shared_ptr<rt::Clip> zoom(const std::string& path) const;
   std::shared_ptr<rt::Clip> mini(const std::string& path) const;
   void stopCookingSounds();
-  // The cooking is lost: the scene back to its treatment frame with the patient resting.
-  void leaveCooking();
+  void listOverlays();
   // Whether an ingredient may go into the pot now: it is not yet in, it is not falling, and
   // the blending has not started.
   bool potTakes(const std::string& fall) const;

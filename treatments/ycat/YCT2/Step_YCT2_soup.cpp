@@ -15,30 +15,7 @@ bool resting(const rt::Clip* fall) {
 void Step_YCT2::openFoodPanel() {
   auto icon = iconOf("soup");
   if (busy || endGame || !icon || icon->currentFrame() != 1) return;
-  promptOff();
-  playEffects("popup");
-  GameState_T = "foodPanel";
-  auto panel = clip("foodPanel");
-  setChildIndex(panel.get(), numChildren() - 1);
-  panel->gotoAndPlay(2);
-}
-
-void Step_YCT2::selectFood(const std::string& food) {
-  if (food.find("FD_") == std::string::npos || !standsAtEnd("foodPanel")) return;
-  statics.foodName = food;
-  clip("foodPanel")->gotoAndStop(1);
-  auto game = clip("soupMiniGame");
-  setChildIndex(game.get(), numChildren() - 1);
-  game->gotoAndPlay(2);
-  GameState_T = "miniGame";
-}
-
-void Step_YCT2::closeFoodPanel() {
-  playSound(SoundController_YCT2::SOUND_CLICK);
-  disarmGlow();
-  clip("foodPanel")->gotoAndPlay("goback");
-  handTo(1);
-  GameState_T = "menu";
+  foodPanel.open(*this);
 }
 
 // ---- Cooking ----
@@ -48,7 +25,7 @@ void Step_YCT2::soupPanelOpen() {
   playEffects("highlight");
   for (const char* ingredient : {"carrot", "salt"})
     if (auto c = mini(ingredient)) c->filters = {gf};
-  showCloseUp();
+  soupGame.opened(*this);
 }
 
 bool Step_YCT2::otherFallResting(const std::string& fall) const {
@@ -151,11 +128,7 @@ void Step_YCT2::fillSoupIcon() {
 }
 
 void Step_YCT2::afterSoupPanel() {
-  backFromCloseUp();
-  restPose();
-  responseTime = 0;
-  GameState_T = "menu";
-  isClickable = false;
+  soupGame.closed(*this);
   if (auto icon = iconOf("soup")) icon->gotoAndStop(2);
 }
 
@@ -163,24 +136,6 @@ void Step_YCT2::stopCookingSounds() {
   stopSound(SoundController_YCT2::SOUND_BOIL);
   stopSound(SoundController_YCT2::SOUND_BLENDER);
   stopSound(SoundController_YCT2::SOUND_POUR);
-}
-
-void Step_YCT2::leaveCooking() {
-  backFromCloseUp();
-  restPose();
-  responseTime = 0;
-}
-
-void Step_YCT2::closeMiniGame() {
-  leaveCooking();
-  isClickable = false;
-  isSaltDrop = false;
-  isCarrotDrop = false;
-  playSound(SoundController_YCT2::SOUND_CLICK);
-  handTo(1);
-  stopCookingSounds();
-  clip("soupMiniGame")->gotoAndStop(1);
-  GameState_T = "menu";
 }
 
 void Step_YCT2::afterMiniGame() {

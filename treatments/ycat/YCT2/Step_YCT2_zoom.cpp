@@ -7,18 +7,7 @@
 void Step_YCT2::dropEarbud() {
   if (isEarbudActDone && isGermActDone) return;
   if (!overlaps("hitear")) return;
-  promptOff();
-  handTo(1);
-  currentZoomObject = "earbud";
-  playEffects("popup");
-  GameState_T = "zoomScreen";
-  dustCount = 0;
-  dust.counter = 0;
-  auto panel = clip("zoomPanel");
-  setChildIndex(panel.get(), numChildren() - 1);
-  // Through the closed frame first, so that the art comes back fresh: live germs, dusty spots.
-  panel->gotoAndStop(1);
-  panel->gotoAndPlay(2);
+  earZoom.open(*this);
 }
 
 void Step_YCT2::setZoomVisibility() {
@@ -68,18 +57,8 @@ void Step_YCT2::startGermGlow() {
   }
 }
 
-void Step_YCT2::closeZoomByButton() {
-  playSound(SoundController_YCT2::SOUND_CLICK);
-  disarmGlow();
-  dustCount = 0;
-  clip("zoomPanel")->gotoAndPlay("goback");
-  GameState_T = "menu";
-  handTo(1);
-}
-
 void Step_YCT2::afterZoomPanel() {
   stopSound(SoundController_YCT2::SOUND_GERM);
-  backFromCloseUp();
   restPose();
   responseTime = 0;
   busy = false;
