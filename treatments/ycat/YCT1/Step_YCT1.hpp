@@ -10,6 +10,7 @@
 
 #include "treatments/framework/TreatmentStep.hpp"
 #include "treatments/framework/families/CarryToTray.hpp"
+#include "treatments/framework/families/Cooking.hpp"
 #include "treatments/framework/families/Overlay.hpp"
 #include "treatments/framework/families/Rub.hpp"
 #include "treatments/framework/families/XraySearch.hpp"
@@ -42,7 +43,7 @@ class Step_YCT1 : public TreatmentStep {
   void afterFishOut();
 
   // ---- Syrup ----
-  void dropMedicine();
+  void pour(const std::string& bottleTwin);
   // The mixing panel has closed: the cat as its steps left it, the syrup ready once mixed.
   void afterMiniGame();
   void giveSyrup();
@@ -83,6 +84,8 @@ class Step_YCT1 : public TreatmentStep {
   // ---- Syrup ----
   // The mixing panel over the whole stage, with the scene on its close-up frame.
   Overlay syrupGame;
+  // The glass takes the three right bottles in turn, each once it waits at "drop<bottle>".
+  Cooking syrup;
   bool isSyrupDone = false;
   bool isSyrupActDone = false;
   // ---- Toy and food ----

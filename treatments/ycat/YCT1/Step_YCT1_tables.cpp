@@ -130,11 +130,19 @@ void Step_YCT1::listTools() {
   };
   tools.push_back(food);
   // The three right bottles pour; the four decoys have no handler and always go back.
+  syrup = {.pot = "syrupMiniGame.inpanel.glass",
+           .turnsPot = false,
+           .canAdd =
+               [this](const std::string& twin) {
+                 return clip(syrup.pot)->currentLabel() == "drop" + twin.substr(1);
+               },
+           .onAdded = [this](const std::string& twin) { pour(twin); }};
   for (const Bottle_YCT1& b : kBottles_YCT1) {
     if (!b.right) continue;
+    syrup.order.push_back("D" + std::string(b.name));
     TreatmentTool bottle;
     bottle.name = std::string(b.name);
-    bottle.onDrop = [this] { dropMedicine(); };
+    bottle.onDrop = [this] { syrup.drop(*this); };
     tools.push_back(bottle);
   }
 }
@@ -165,6 +173,7 @@ void Step_YCT1::listTables() {
                .onTop = false,
                .clickOnClose = true,
                .promptOnClose = false,
+               .onOpen = [this] { syrup.restart(); },  // a fresh glass at every opening
                .afterClose = [this] { afterMiniGame(); }};
   const auto itemPanel = [](const char* panel, const char* closeButton, const char* prefix,
                             const char* icon) {

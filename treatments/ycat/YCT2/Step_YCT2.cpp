@@ -140,9 +140,9 @@ void Step_YCT2::listTools() {
              return c && !statics.foodName.empty() && c->currentLabel() == statics.foodName;
            },
        .afterPick = [this] { showFood(clip("Dcarrot.food").get()); },
-       .onDrop = [this] { dropCarrot(); }},
-      {.name = "salt", .onDrop = [this] { dropSalt(); }},
-      {.name = "blender", .onDrop = [this] { dropBlender(); }},
+       .onDrop = [this] { soupPot.drop(*this); }},
+      {.name = "salt", .onDrop = [this] { soupPot.drop(*this); }},
+      {.name = "blender", .onDrop = [this] { soupPot.drop(*this); }},
       {.name = "pot",
        .canPick =
            [this] {
@@ -200,6 +200,16 @@ void Step_YCT2::listOverlays() {
                      clip("foodPanel")->gotoAndStop(1);
                      soupGame.open(*this);
                    }};
+  soupPot = {.pot = "soupMiniGame.inMini.pot",
+             .groups = {{"Dcarrot", "Dsalt"}, {"Dblender"}},
+             .turnsPot = false,
+             .canAdd =
+                 [this](const std::string& twin) {
+                   if (twin == "Dblender") return isCarrotDrop && isSaltDrop;
+                   if (twin == "Dsalt" && isSaltDrop) return false;
+                   return otherFallResting(twin == "Dcarrot" ? "dropcarrot" : "dropsalt");
+                 },
+             .onAdded = [this](const std::string& twin) { addToPot(twin); }};
   // Closed by its button or the back key it goes to frame 1 at once; done, it plays out.
   soupGame = {.clip = "soupMiniGame",
               .state = "miniGame",
@@ -207,6 +217,7 @@ void Step_YCT2::listOverlays() {
               .closeButton = "btnMiniGameClose",
               .clickOnClose = true,
               .promptOnClose = false,
+              .onOpen = [this] { soupPot.restart(); },  // a fresh pot at every opening
               .onClose =
                   [this] {
                     isClickable = false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "treatments/framework/TreatmentStep.hpp"
+#include "treatments/framework/families/Cooking.hpp"
 #include "treatments/framework/families/Overlay.hpp"
 #include "treatments/framework/families/Rub.hpp"
 
@@ -70,9 +71,6 @@ class Step_YCT2 : public TreatmentStep {
   // ---- The soup ----
   void openFoodPanel();
   void soupPanelOpen();
-  void dropCarrot();
-  void dropSalt();
-  void dropBlender();
   void pourSoup();
   void afterVegetableFall();
   void afterSaltFall();
@@ -115,6 +113,9 @@ class Step_YCT2 : public TreatmentStep {
   // ---- The soup ----
   Overlay foodPanel;  // its choice opens the cooking game
   Overlay soupGame;
+  // The vegetable and the salt in either order, each once it has the pot to itself, then the
+  // blender once both have fallen in.
+  Cooking soupPot;
   bool isCarrotDrop = false;
   bool isSaltDrop = false;
 
@@ -147,9 +148,7 @@ class Step_YCT2 : public TreatmentStep {
   std::shared_ptr<rt::Clip> mini(const std::string& path) const;
   void stopCookingSounds();
   void listOverlays();
-  // Whether an ingredient may go into the pot now: it is not yet in, it is not falling, and
-  // the blending has not started.
-  bool potTakes(const std::string& fall) const;
+  void addToPot(const std::string& twin);
   bool otherFallResting(const std::string& fall) const;
 };
 

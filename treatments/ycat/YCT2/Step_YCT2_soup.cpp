@@ -32,35 +32,20 @@ bool Step_YCT2::otherFallResting(const std::string& fall) const {
   return resting(mini(fall == "dropcarrot" ? "pot.dropsalt" : "pot.dropcarrot").get());
 }
 
-// Each ingredient goes in once, and only before the blender: a second one would take the pot
-// back to its filling frame, where the blender can no longer finish the soup.
-bool Step_YCT2::potTakes(const std::string& fall) const {
+void Step_YCT2::addToPot(const std::string& twin) {
   auto pot = mini("pot");
-  if (!pot) return false;
-  if (pot->currentFrame() == Mc_wterbowl_215::WATER) return true;
-  if (pot->currentFrame() != Mc_wterbowl_215::FILLING) return false;
-  auto own = mini("pot." + fall);
-  return own && own->currentFrame() == 1;
-}
-
-void Step_YCT2::dropCarrot() {
-  auto pot = mini("pot");
-  if (!pot || !dragObject->hitTestObject(*pot) || !potTakes("dropcarrot")) return;
-  if (auto c = mini("carrot")) c->filters.clear();
+  if (twin == "Dblender") {
+    isCarrotDrop = false;
+    isSaltDrop = false;
+    handTo(1);
+    playEffects("blender");
+    pot->gotoAndStop(Mc_wterbowl_215::BLENDING);
+    return;
+  }
+  const std::string ingredient = twin == "Dcarrot" ? "carrot" : "salt";
+  if (auto c = mini(ingredient)) c->filters.clear();
   pot->gotoAndStop(Mc_wterbowl_215::FILLING);
-  if (!otherFallResting("dropcarrot")) return;  // back to its bowl, to be dropped again
-  mini("pot.dropcarrot")->gotoAndPlay(2);
-  removeDragObject();
-}
-
-void Step_YCT2::dropSalt() {
-  auto pot = mini("pot");
-  if (!pot || isSaltDrop || !dragObject->hitTestObject(*pot) || !potTakes("dropsalt")) return;
-  if (auto s = mini("salt")) s->filters.clear();
-  pot->gotoAndStop(Mc_wterbowl_215::FILLING);
-  if (!otherFallResting("dropsalt")) return;
-  mini("pot.dropsalt")->gotoAndPlay(2);
-  removeDragObject();
+  mini("pot.drop" + ingredient)->gotoAndPlay(2);
 }
 
 void Step_YCT2::afterVegetableFall() {
@@ -80,17 +65,6 @@ void Step_YCT2::afterSaltFall() {
     salt->gotoAndStop(2);
   }
   if (isCarrotDrop) handTo("h_blender");
-}
-
-void Step_YCT2::dropBlender() {
-  auto pot = mini("pot");
-  if (!pot || !dragObject->hitTestObject(*pot) || !isCarrotDrop || !isSaltDrop) return;
-  isCarrotDrop = false;
-  isSaltDrop = false;
-  handTo(1);
-  playEffects("blender");
-  pot->gotoAndStop(Mc_wterbowl_215::BLENDING);
-  removeDragObject();
 }
 
 void Step_YCT2::afterBlending() {
