@@ -20,22 +20,23 @@ bool Overlay::isOpen(const TreatmentStep& step) const { return step.GameState_T 
 
 void Overlay::close(TreatmentStep& step) {
   step.GameState_T = "menu";
-  auto c = step.clip(clip);
-  if (c && !closeLabel.empty() && c->hasLabel(closeLabel)) {
-    c->gotoAndPlay(closeLabel);
-    return;
-  }
-  if (c) c->gotoAndStop(1);
-  closed(step);
+  leaveBy(step, closeLabel, true);
 }
 
 void Overlay::closeByBack(TreatmentStep& step) {
   step.GameState_T = "menu";
   if (onBack) onBack();
+  leaveBy(step, backLabel, false);
+}
+
+void Overlay::leaveBy(TreatmentStep& step, const std::string& label, bool play) {
   auto c = step.clip(clip);
-  if (c && !backLabel.empty() && c->hasLabel(backLabel)) {
-    c->gotoAndStop(backLabel);
-    return;
+  if (c && !label.empty() && c->hasLabel(label)) {
+    if (play)
+      c->gotoAndPlay(label);
+    else
+      c->gotoAndStop(label);
+    return;  // the clip's frame there calls closed()
   }
   if (c) c->gotoAndStop(1);
   closed(step);

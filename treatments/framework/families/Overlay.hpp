@@ -60,4 +60,8 @@ struct Overlay {
   NameAction button(TreatmentStep& step);
   // The back key's row for this overlay's state.
   BackRow backRow(TreatmentStep& step);
+
+ private:
+  // Played (or stopped) at the label, else frame 1 and closed at once.
+  void leaveBy(TreatmentStep& step, const std::string& label, bool play);
 };

@@ -1,6 +1,5 @@
 #include "treatments/framework/families/Rub.hpp"
 
-#include "rt/stage.hpp"
 #include "treatments/framework/TreatmentStep.hpp"
 
 namespace {
@@ -31,14 +30,9 @@ std::vector<std::string> Rub::dirty(const TreatmentStep& step) const {
 }
 
 bool Rub::touches(const TreatmentStep& step, const std::string& target) const {
+  if (pointerInside) return step.pointerOver(target);
   auto t = step.child(target);
   if (!t) return false;
-  if (pointerInside) {
-    rt::Stage* stage = step.stage();
-    if (!stage) return false;
-    const rt::Point p = stage->pointer();
-    return t->hitTestPoint(p.x, p.y);
-  }
   const rt::DisplayObject* with = rubbingPart(step, rubWith);
   return with && with->hitTestObject(*t);
 }

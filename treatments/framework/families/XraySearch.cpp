@@ -1,6 +1,5 @@
 #include "treatments/framework/families/XraySearch.hpp"
 
-#include "rt/stage.hpp"
 #include "treatments/framework/TreatmentStep.hpp"
 
 namespace {
@@ -21,14 +20,9 @@ void XraySearch::start(TreatmentStep& step) {
 }
 
 bool XraySearch::overTarget(TreatmentStep& step) const {
+  if (pointerInside) return step.pointerOver(hiddenTarget);
   auto target = step.child(hiddenTarget);
   if (!target) return false;
-  if (pointerInside) {
-    rt::Stage* stage = step.stage();
-    if (!stage) return false;
-    const rt::Point p = stage->pointer();
-    return target->hitTestPoint(p.x, p.y);
-  }
   auto lens = lensOf(step, mask);
   return lens && lens->hitTestObject(*target);
 }

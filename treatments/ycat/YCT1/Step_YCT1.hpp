@@ -111,7 +111,6 @@ class Step_YCT1 : public TreatmentStep {
   void catTo(const std::string& pose);
   void catToAndRestartReaction(const std::string& pose);
   std::string catPose() const;
-  bool pointerInside(const std::string& path) const;
   bool overlaps(const std::string& twin, const std::string& target) const;
   void show(const std::string& path, bool visible);
   void startShaking(const std::string& icon);

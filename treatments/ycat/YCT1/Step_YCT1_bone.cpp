@@ -30,13 +30,6 @@ std::string Step_YCT1::catPose() const {
   return patient() ? patient()->currentLabel() : std::string();
 }
 
-bool Step_YCT1::pointerInside(const std::string& path) const {
-  auto area = child(path);
-  if (!area || !stage()) return false;
-  rt::Point p = stage()->pointer();
-  return area->hitTestPoint(p.x, p.y);
-}
-
 bool Step_YCT1::overlaps(const std::string& twin, const std::string& target) const {
   auto a = child(twin);
   auto b = child(target);
@@ -178,7 +171,7 @@ void Step_YCT1::afterFishOut() {
 }
 
 void Step_YCT1::removeFishBone() {
-  if (catPose() != "fishnormal" || !pointerInside("hitfish")) return;
+  if (catPose() != "fishnormal" || !pointerOver("hitfish")) return;
   promptOff();
   busy = true;
   playEffects("removebone");
