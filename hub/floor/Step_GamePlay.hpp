@@ -12,7 +12,7 @@
 //   FloorPress.cpp           press and release dispatch, the settings menu, clickActivity
 //   FloorCues.cpp            cue words to sounds
 //   ClinicDaySeams.cpp       the clinic day's steps, small until that work fills them
-//   TollySeams.cpp           Tolly's wishes, poses and fights, small until that work fills them
+//   TollySeams.cpp           the tap on Tolly, her laugh, her welcome (the rest in hub/tolly/)
 
 #include <array>
 #include <memory>

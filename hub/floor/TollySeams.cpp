@@ -1,6 +1,5 @@
-// Tolly on the floor: her wishes and the props that fulfil them, her pose ends, idle life,
-// the pet fights and the camera. What stands here is the least the floor needs; Tolly's own
-// work fills these steps in files of its own.
+// Tolly tapped on the floor: her laugh, which opens the dress-up, and her welcome at the
+// first start. Her wishes, props, poses and fights are in hub/tolly/.
 
 #include "hub/GamePlay.hpp"
 #include "hub/floor/Step_GamePlay.hpp"
