@@ -75,6 +75,29 @@ void Step_YCT2::placeArt() {
 }
 
 void Step_YCT2::listTools() {
+  earDrops = {.target = "hitear",
+              .drops = DROPS,
+              .onDone =
+                  [this] {
+                    busy = false;
+                    finishTool("eardrop");
+                    playEffects("catpos");
+                    catTo("laugh");
+                  },
+              .placed = "eardrop1",
+              .arrow = "droparr",
+              .arrowFrom = 1,
+              .squeezeCue = "cream",
+              .canPlace = [this] { return markShows("eardrop", "blank"); },
+              .onPlace =
+                  [this] {
+                    child("hitear")->x = parkedX;  // the ear takes no further drop of any tool
+                    busy = true;
+                    handTo(1);
+                    auto dropper = clip("eardrop1");
+                    dropper->x = 295.1;
+                    dropper->y = 79.45;
+                  }};
   nose = {.targets = {"hitnose"},
           .pointerInside = true,
           .movesToFinish = NOSE_MOVES,
@@ -124,7 +147,7 @@ void Step_YCT2::listTools() {
        .returned = IconLook::prevFrame(),
        .onDrop = [this] { givePills(); },
        .dropUnlessBusy = true},
-      drop("eardrop", [this] { dropEarDrop(); }),
+      drop("eardrop", [this] { earDrops.place(*this); }),
       {.name = "earbud1",
        .kind = ToolKind::Rub,
        .twin = "Dearbud1",
@@ -248,8 +271,7 @@ void Step_YCT2::listTables() {
 
   hovers = {
       {"spray", [this] { return clip("spray")->currentFrame() == 1; }, [this] { pumpSpray(); }},
-      {"eardrop1", [this] { return clip("eardrop1")->currentFrame() == 1; },
-       [this] { squeezeDrop(); }},
+      earDrops.hover(*this),
       {"wrinkles", [this] { return clip("blanket1")->currentFrame() == 2; },
        [this] { rubWrinkles(); }},
   };

@@ -10,6 +10,7 @@
 
 #include "treatments/framework/TreatmentStep.hpp"
 #include "treatments/framework/families/Cooking.hpp"
+#include "treatments/framework/families/Dropper.hpp"
 #include "treatments/framework/families/Overlay.hpp"
 #include "treatments/framework/families/Rub.hpp"
 
@@ -53,9 +54,8 @@ class Step_YCT2 : public TreatmentStep {
   void pumpSpray();
   void afterPump();
   void afterNoseSpray();
-  void dropEarDrop();
-  void squeezeDrop();
-  void afterDrop();
+  // The falling drop has landed (the dropper's frame).
+  void afterDrop() { earDrops.fell(*this); }
   void givePills();
   void afterPill();
 
@@ -97,7 +97,8 @@ class Step_YCT2 : public TreatmentStep {
   bool isNoseClean = false;
   int sprayCount = 0;
   bool isSprayActDone = false;
-  int dropCount = 0;
+  // The dropper placed at the ear: a pass of the pointer over it, one drop; three drops.
+  Dropper earDrops;
   int pillCount = 0;
   bool isPillActDone = false;
   int expCount = 0;

@@ -158,42 +158,6 @@ void Step_YCT2::afterNoseSpray() {
 
 // ---- Ear drops ----
 
-void Step_YCT2::dropEarDrop() {
-  if (!markShows("eardrop", "blank") || !overlaps("hitear")) return;
-  child("hitear")->x = parkedX;  // the ear takes no further drop of any tool
-  busy = true;
-  handTo(1);
-  clip("droparr")->gotoAndPlay(1);
-  auto dropper = clip("eardrop1");
-  dropper->x = 295.1;
-  dropper->y = 79.45;
-  dropper->visible = true;
-  dropper->gotoAndStop(1);
-  removeDragObject();
-}
-
-void Step_YCT2::squeezeDrop() {
-  playEffects("cream");
-  clip("droparr")->gotoAndStop("blank");
-  ++dropCount;
-  clip("eardrop1")->gotoAndStop(2);
-}
-
-void Step_YCT2::afterDrop() {
-  auto dropper = clip("eardrop1");
-  if (dropCount < DROPS) {
-    dropper->gotoAndStop(1);
-    clip("droparr")->gotoAndPlay(1);
-    return;
-  }
-  dropCount = 0;
-  dropper->gotoAndStop("blank");
-  busy = false;
-  finishTool("eardrop");
-  playEffects("catpos");
-  catTo("laugh");
-}
-
 // ---- Pills ----
 
 void Step_YCT2::givePills() {
