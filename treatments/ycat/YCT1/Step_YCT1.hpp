@@ -38,7 +38,7 @@ class Step_YCT1 : public TreatmentStep {
   void afterFishInTray();
   void afterFaceClean();
   void afterMassage();
-  void afterLaugh();
+  void afterLaughs() override;
   // The cat's "fishout" has reached its end: the fish can be taken.
   void afterFishOut();
 
@@ -108,9 +108,7 @@ class Step_YCT1 : public TreatmentStep {
   void placeArt();
   void listTools();
   void listTables();
-  void catTo(const std::string& pose);
   void catToAndRestartReaction(const std::string& pose);
-  std::string catPose() const;
   bool overlaps(const std::string& twin, const std::string& target) const;
   void show(const std::string& path, bool visible);
   void startShaking(const std::string& icon);

@@ -82,7 +82,7 @@ void Step_YCT2::listTools() {
                     busy = false;
                     finishTool("eardrop");
                     playEffects("catpos");
-                    catTo("laugh");
+                    patientTo("laugh");
                   },
               .placed = "eardrop1",
               .arrow = "droparr",
@@ -313,9 +313,9 @@ void Step_YCT2::listTables() {
              expCount = (expCount + 1) % 2;
              if (expCount == 1) {
                playEffects("catneg2");
-               catTo("sardi");
+               patientTo("sardi");
              } else {
-               catTo("sneeze");
+               patientTo("sneeze");
              }
            }},
       {.pose = "sardi", .to = "sneeze"},
@@ -357,7 +357,7 @@ void Step_YCT2::afterPick() { SetHand(); }
 void Step_YCT2::afterCurtainOpen() {
   playEffects("catneg1");
   playEffects("popup");
-  catTo("sneeze1");
+  patientTo("sneeze1");
 }
 
 void Step_YCT2::setVisibility() {
@@ -388,21 +388,12 @@ std::shared_ptr<rt::Clip> Step_YCT2::incat() const {
   return p ? p->childAs<rt::Clip>("incat") : nullptr;
 }
 
-void Step_YCT2::catTo(const std::string& pose) {
-  if (auto p = patient(); p && p->hasLabel(pose)) p->gotoAndStop(pose);
-}
-
-std::string Step_YCT2::catPose() const {
-  auto p = patient();
-  return p ? p->currentLabel() : std::string{};
-}
-
 void Step_YCT2::restPose() {
   if (!isBlanketActDone) {
     playEffects("shiver");
-    catTo("shiver");
+    patientTo("shiver");
   } else {
-    catTo("sad");
+    patientTo("sad");
   }
 }
 
@@ -410,18 +401,15 @@ void Step_YCT2::afterSneeze() {
   if (!isBlanketActDone)
     restPose();
   else
-    catTo(coldCured() ? "normal" : "sad");
+    patientTo(coldCured() ? "normal" : "sad");
 }
 
 void Step_YCT2::afterRelax() {
-  catTo("normal");
+  patientTo("normal");
   if (markShows("soup", "uncheck")) setMark("soup", "blank");
 }
 
-void Step_YCT2::afterLaugh() {
-  if (endGame) return;
-  if (++laughCount < settings.laughCount) return;
-  laughCount = 0;
+void Step_YCT2::afterLaughs() {
   if (isPillActDone)
     if (auto icon = iconOf("pills")) {
       icon->visible = true;
@@ -429,7 +417,6 @@ void Step_YCT2::afterLaugh() {
     }
   restPose();
   if (isPillActDone && isSprayActDone && markShows("soup", "uncheck")) setMark("soup", "blank");
-  promptOn();
 }
 
 bool Step_YCT2::overlaps(const std::string& target) const {

@@ -30,13 +30,11 @@ class Step_YCT2 : public TreatmentStep {
   void duringEndDelay() override;
 
   // ---- The patient ----
-  void catTo(const std::string& pose);
-  std::string catPose() const;
   // "shiver" (with its loop) while no blanket has been dropped, else "sad".
   void restPose();
   void afterSneeze();
   void afterRelax();
-  void afterLaugh();
+  void afterLaughs() override;
   // The three that bring the patient to "normal": blanket smoothed, nasal spray, pills.
   bool coldCured() const { return isBlanketDrop && isSprayActDone && isPillActDone; }
 

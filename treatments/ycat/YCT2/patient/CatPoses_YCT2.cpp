@@ -52,7 +52,7 @@ void tellScene(const rt::DisplayObject& o, Fn fn) {
 
 // Where the patient is, to send it to another pose from inside one.
 void patientTo(const rt::DisplayObject& pose, const std::string& label) {
-  tellScene(pose, [&](Step_YCT2& s) { s.catTo(label); });
+  tellScene(pose, [&](Step_YCT2& s) { s.patientTo(label); });
 }
 }  // namespace
 
@@ -85,7 +85,7 @@ Yellowcat_shinkcopy_41::Yellowcat_shinkcopy_41() : CatPose_YCT2("sneeze!", 35) {
     stop();
     tellScene(*this, [](Step_YCT2& s) {
       s.playEffects("shiver");
-      s.catTo("shiver");
+      s.patientTo("shiver");
     });
   });
 }
