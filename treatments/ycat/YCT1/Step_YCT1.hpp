@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "treatments/framework/SceneOf.hpp"
 #include "treatments/framework/TreatmentStep.hpp"
 #include "treatments/framework/families/CarryToTray.hpp"
 #include "treatments/framework/families/Cooking.hpp"
@@ -124,6 +125,3 @@ class Step_YCT1 : public TreatmentStep {
   // The food given last: the cat's spoon and plate show it (the syrup clears it).
   std::string givenFood_;
 };
-
-// The scene that shows o, up its parents, or nullptr.
-Step_YCT1* stepOf(const rt::DisplayObject& o);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "treatments/framework/SceneOf.hpp"
 #include "treatments/framework/TreatmentStep.hpp"
 #include "treatments/framework/families/Cooking.hpp"
 #include "treatments/framework/families/Dropper.hpp"
@@ -150,6 +151,3 @@ class Step_YCT2 : public TreatmentStep {
   void addToPot(const std::string& twin);
   bool otherFallResting(const std::string& fall) const;
 };
-
-// The scene that shows o, up its parents, or nullptr.
-Step_YCT2* sceneOf(const rt::DisplayObject& o);

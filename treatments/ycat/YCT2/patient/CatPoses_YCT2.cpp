@@ -20,7 +20,7 @@ rt::Factory twoLooks(const std::string& second, Look first, Look other) {
     c->label(2, second);
     c->place("look", first, 1, 1);
     c->place("look", other, 2, 2);
-    art_yct2::stopAtEveryFrame(*c);
+    stopAtEveryFrame(*c);
     return std::shared_ptr<rt::DisplayObject>(c);
   };
 }
@@ -43,11 +43,6 @@ rt::Factory face() {
     f->stop();
     return std::shared_ptr<rt::DisplayObject>(f);
   };
-}
-
-template <class Fn>
-void tellScene(const rt::DisplayObject& o, Fn fn) {
-  if (Step_YCT2* s = sceneOf(o)) fn(*s);
 }
 
 // Where the patient is, to send it to another pose from inside one.
