@@ -69,18 +69,19 @@ WeatherIntro::WeatherIntro(const char* caption, std::uint32_t color, bool rain) 
   stop();
   frames(LAST);
   label(1, "blank");
-  // Over the window and the wall: a sign that says what the day brings, fading in and out.
+  // High on the wall, clear of the pets' heads: a sign that says what the day brings, fading
+  // in and out.
   place("sign", shape(captioned(rt::Look::round(box(300, 54), color), caption, 22)), 2, LAST - 1)
-      .at(2, {400, 150, 0.3, 0.3, 0, 0})
-      .at(8, {400, 150})
-      .at(LAST - 8, {400, 150})
-      .at(LAST - 1, {400, 150, 1, 1, 0, 0});
+      .at(2, {560, 100, 0.3, 0.3, 0, 0})
+      .at(8, {560, 100})
+      .at(LAST - 8, {560, 100})
+      .at(LAST - 1, {560, 100, 1, 1, 0, 0});
   // Big flakes drifting down, or rain slanting in the wind, across the room.
-  for (int i = 0; i < 8; ++i) {
-    const double x = 60.0 + 95 * i;
+  for (int i = 0; i < 14; ++i) {
+    const double x = 30.0 + 55 * i;
     const double sway = rain ? -60 : (i % 2 ? 25 : -25);
     const rt::Look look = rain ? rt::Look::rect({0, 0, 4, 26}, 0x4FC3F7)
-                               : rt::Look::ellipse(box(18, 18), color::white);
+                               : rt::Look::ellipse(box(24, 24), color::white);
     place("drop" + std::to_string(i), shape(look), 2 + i % 4, LAST - 1)
         .at(2 + i % 4, {x, -20, 1, 1, rain ? 20.0 : 0, 1})
         .at(LAST - 1, {x + sway, 300.0 + 15 * (i % 3), 1, 1, rain ? 20.0 : 180, 0.2});
