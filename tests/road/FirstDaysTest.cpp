@@ -48,6 +48,36 @@ TEST_F(FirstDays, LevelOneFromTheFirstWelcomeToTheNextDay) {
   EXPECT_NE(now("step.patientrabbit", "x"), "-1000") << "seated";
 }
 
+TEST_F(FirstDays, TheNotepadShownAgainAfterARestartPaysNoSecondBonus) {
+  toTheFloor();
+  sendUp("ycat", "btn_Treatment");
+  play(kFishBone);
+  run("until step.nextdayPanel label end max 900\n");
+  ASSERT_EQ(savedNumber("gameHeart"), 2);
+  closeGame();
+
+  std::string output;
+  const int code = playInNewProcess(
+      "until mc2.bar frame 50 max 400\n"
+      "tap start2\n"
+      "wait 2\n"
+      "tap btn_Skip\n"
+      "until BtnPlay exists true max 200\n"
+      "tap BtnPlay\n"
+      "until step.nextdayPanel label end max 600\n"
+      "expect step.nextdayPanel.inpanel.box1.charLock label check\n"
+      "expect step.hud.heartTxt text 2\n"
+      "tap btn_NextDay\n"
+      "until newDay exists true max 300\n"
+      "until newDay exists false max 900\n"
+      "until step.bg.door label doorclose max 900\n"
+      "expect step.hud.heartTxt text 2\n",
+      output);
+  EXPECT_EQ(code, 0) << output;
+  EXPECT_EQ(savedNumber("gameCurrentLevel"), 2);
+  EXPECT_EQ(savedNumber("gameHeart"), 2) << "the bonus paid once";
+}
+
 TEST_F(FirstDays, TheDaySkippedThroughTheNotepadsQuestionPaysNoBonus) {
   toTheFloor();
   run("tap writingpad\n"
