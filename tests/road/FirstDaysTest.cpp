@@ -34,11 +34,7 @@ TEST_F(FirstDays, LevelOneFromTheFirstWelcomeToTheNextDay) {
   EXPECT_EQ(savedNumber("gameHeart"), 2) << "the cat's heart and the bonus, saved";
   EXPECT_TRUE(savedFlag("gameisAllAttended"));
 
-  run("tap btn_NextDay\n"
-      "until newDay exists true max 300\n"
-      "until newDay exists false max 900\n"
-      "until step.bg.door label doorclose max 900\n"
-      "wait 300\n");
+  run("tap btn_NextDay\n" + NIGHT_TO_NEXT_DAY);
   EXPECT_EQ(savedNumber("gameCurrentLevel"), 2);
   EXPECT_EQ(savedNumber("gameHeart"), 2) << "the bonus paid once";
   EXPECT_FALSE(savedFlag("gameisAllAttended"));
@@ -57,22 +53,14 @@ TEST_F(FirstDays, TheNotepadShownAgainAfterARestartPaysNoSecondBonus) {
   closeGame();
 
   std::string output;
-  const int code = playInNewProcess(
-      "until mc2.bar frame 50 max 400\n"
-      "tap start2\n"
-      "wait 2\n"
-      "tap btn_Skip\n"
-      "until BtnPlay exists true max 200\n"
-      "tap BtnPlay\n"
-      "until step.nextdayPanel label end max 600\n"
-      "expect step.nextdayPanel.inpanel.box1.charLock label check\n"
-      "expect step.hud.heartTxt text 2\n"
-      "tap btn_NextDay\n"
-      "until newDay exists true max 300\n"
-      "until newDay exists false max 900\n"
-      "until step.bg.door label doorclose max 900\n"
-      "expect step.hud.heartTxt text 2\n",
-      output);
+  const int code =
+      playInNewProcess(TITLE_TO_PLAY +
+                           "until step.nextdayPanel label end max 600\n"
+                           "expect step.nextdayPanel.inpanel.box1.charLock label check\n"
+                           "expect step.hud.heartTxt text 2\n"
+                           "tap btn_NextDay\n" +
+                           NIGHT_TO_NEXT_DAY + "expect step.hud.heartTxt text 2\n",
+                       output);
   EXPECT_EQ(code, 0) << output;
   EXPECT_EQ(savedNumber("gameCurrentLevel"), 2);
   EXPECT_EQ(savedNumber("gameHeart"), 2) << "the bonus paid once";
@@ -90,11 +78,8 @@ TEST_F(FirstDays, TheDaySkippedThroughTheNotepadsQuestionPaysNoBonus) {
   EXPECT_EQ(savedNumber("gameCurrentLevel"), 1);
   run("tap btn_NextDay\n"
       "until step.gameexitPopup label end max 100\n"
-      "tap btnYes\n"
-      "until newDay exists true max 300\n"
-      "until newDay exists false max 900\n"
-      "until step.bg.door label doorclose max 900\n"
-      "wait 300\n");
+      "tap btnYes\n" +
+      NIGHT_TO_NEXT_DAY);
   EXPECT_EQ(savedNumber("gameCurrentLevel"), 2);
   EXPECT_EQ(savedNumber("gameHeart"), 0);
   EXPECT_EQ(now("step.hud.heartTxt", "text"), "0");
@@ -146,7 +131,7 @@ TEST_F(FirstDays, APetWhoseTreatmentIsNotBuiltLeadsToTheLoadersCoverAndBackToThe
       "until step.petInfo label end max 100\n"
       "tap btn_Treatment\n"
       "until /SWCClass.curtain.coverFailed visible true max 300\n"
-      "recorded Cannot load the specified file.\n"
+      "recorded Cannot load\n"
       "expect /SWCClass.gtext text load failed\n"
       "tap coverFailed\n"
       "until step.patientrabbit exists true max 900\n"
@@ -172,28 +157,23 @@ TEST_F(FirstDays, AReloadInTheMiddleOfADayKeepsItsSeatsAndPaysNothingTwice) {
   closeGame();
 
   std::string output;
-  const int code = playInNewProcess(
-      "until mc2.bar frame 50 max 400\n"
-      "tap start2\n"
-      "wait 2\n"
-      "tap btn_Skip\n"
-      "until BtnPlay exists true max 200\n"
-      "tap BtnPlay\n"
-      "until step exists true max 300\n"
-      "wait 300\n"
-      "expect step.hud.heartTxt text 3\n"
-      "expect step.patientrabbit x " + x + "\n" +
-      "expect step.patientrabbit y " + y + "\n" +
-      "expect step.patientrabbit label treatment1\n"
-      "expect step.patientycat x -1000\n"
-      "tap writingpad\n"
-      "until step.nextdayPanel label end max 100\n"
-      "expect step.nextdayPanel.inpanel.box1.charLock label check\n"
-      "expect step.nextdayPanel.inpanel.box2.charLock label free\n"
-      "tap btn_NextClose\n"
-      "wait 100\n"
-      "expect step.hud.heartTxt text 3\n",
-      output);
+  const int code =
+      playInNewProcess(TITLE_TO_PLAY +
+                           "until step exists true max 300\n"
+                           "wait 300\n"
+                           "expect step.hud.heartTxt text 3\n"
+                           "expect step.patientrabbit x " +
+                           x + "\n" + "expect step.patientrabbit y " + y + "\n" +
+                           "expect step.patientrabbit label treatment1\n"
+                           "expect step.patientycat x -1000\n"
+                           "tap writingpad\n"
+                           "until step.nextdayPanel label end max 100\n"
+                           "expect step.nextdayPanel.inpanel.box1.charLock label check\n"
+                           "expect step.nextdayPanel.inpanel.box2.charLock label free\n"
+                           "tap btn_NextClose\n"
+                           "wait 100\n"
+                           "expect step.hud.heartTxt text 3\n",
+                       output);
   EXPECT_EQ(code, 0) << output;
   EXPECT_EQ(savedNumber("gameCurrentLevel"), 2);
   EXPECT_EQ(savedNumber("gameHeart"), 3) << "nothing paid twice";

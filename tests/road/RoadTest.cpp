@@ -38,10 +38,11 @@ void RoadTest::SetUp() {
     playedElsewhere_ = true;
     const auto log = scratch / "own-process.log";
     const std::string command = std::string(kSilentDrivers) +
-                                std::filesystem::read_symlink("/proc/self/exe").string() + " --gtest_filter=" +
-                                fullName + " > " + log.string() + " 2>&1";
+                                std::filesystem::read_symlink("/proc/self/exe").string() +
+                                " --gtest_filter=" + fullName + " > " + log.string() + " 2>&1";
     const int code = std::system(command.c_str());
-    if (code != 0) ADD_FAILURE() << fullName << " failed in a process of its own:\n" << readAll(log);
+    if (code != 0)
+      ADD_FAILURE() << fullName << " failed in a process of its own:\n" << readAll(log);
     GTEST_SKIP() << "played in a process of its own, " << (code == 0 ? "passed" : "failed");
   }
   SWCClass::resetRunState();
@@ -52,12 +53,13 @@ void RoadTest::SetUp() {
   shell = startGame(*stage, CLINIC_MODULE_DIR, 1);
   driver = std::make_unique<rt::Driver>(*stage);
   driver->setScriptFolder(CLINIC_TESTS_SOURCE_DIR);
-  driver->setModuleRoot([weak = std::weak_ptr<SWCClass>(shell)]() -> std::shared_ptr<rt::DisplayObject> {
-    auto s = weak.lock();
-    if (!s) return nullptr;
-    if (s->loadedObject) return s->loadedObject;
-    return s;
-  });
+  driver->setModuleRoot(
+      [weak = std::weak_ptr<SWCClass>(shell)]() -> std::shared_ptr<rt::DisplayObject> {
+        auto s = weak.lock();
+        if (!s) return nullptr;
+        if (s->loadedObject) return s->loadedObject;
+        return s;
+      });
 }
 
 void RoadTest::TearDown() {
@@ -97,12 +99,7 @@ std::string RoadTest::now(std::string_view path, std::string_view what) const {
 }
 
 void RoadTest::toTheFloor() {
-  run("until mc2.bar frame 50 max 400\n"
-      "tap start2\n"
-      "wait 2\n"
-      "tap btn_Skip\n"
-      "until BtnPlay exists true max 200\n"
-      "tap BtnPlay\n"
+  run(TITLE_TO_PLAY +
       "until step.tolly1 label welcome max 300\n"
       "until step.bg.door label doorclose max 900\n"
       "wait 300\n");
@@ -111,7 +108,9 @@ void RoadTest::toTheFloor() {
 void RoadTest::sendUp(const std::string& pet, const std::string& button) {
   run("tap patient" + pet + "\n" +
       "until step.petInfo label end max 100\n"
-      "tap " + button + "\n"
+      "tap " +
+      button +
+      "\n"
       "until step.cat exists true max 600\n");
 }
 
@@ -120,11 +119,8 @@ void RoadTest::skipToLevelTwo() {
       "until step.nextdayPanel label end max 100\n"
       "tap btn_NextDay\n"
       "until step.gameexitPopup label end max 100\n"
-      "tap btnYes\n"
-      "until newDay exists true max 300\n"
-      "until newDay exists false max 900\n"
-      "until step.bg.door label doorclose max 900\n"
-      "wait 300\n");
+      "tap btnYes\n" +
+      NIGHT_TO_NEXT_DAY);
 }
 
 std::optional<rt::Value> RoadTest::saved(const std::string& key) const {

@@ -23,6 +23,21 @@
 
 namespace road {
 
+// Script lines shared by the tests: the title menu up to Play, and the night after the
+// notepad up to the next day's pets seated behind the closed door.
+inline const std::string TITLE_TO_PLAY =
+    "until mc2.bar frame 50 max 400\n"
+    "tap start2\n"
+    "wait 2\n"
+    "tap btn_Skip\n"
+    "until BtnPlay exists true max 200\n"
+    "tap BtnPlay\n";
+inline const std::string NIGHT_TO_NEXT_DAY =
+    "until newDay exists true max 300\n"
+    "until newDay exists false max 900\n"
+    "until step.bg.door label doorclose max 900\n"
+    "wait 300\n";
+
 class RoadTest : public ::testing::Test {
  protected:
   void SetUp() override;

@@ -220,8 +220,8 @@ TEST_F(DriverTest, AScriptPlaysOtherScriptsFromItsOwnFolder) {
     EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
   }
   err.str("");
-  EXPECT_EQ(run("play treatment/go.script\n"), 0) << "a failed play leaves the folders as they were: "
-                                                  << err.str();
+  EXPECT_EQ(run("play treatment/go.script\n"), 0)
+      << "a failed play leaves the folders as they were: " << err.str();
 }
 
 // A run that expects one runtime error at a given step takes that one off the stage's list;
@@ -233,8 +233,9 @@ TEST_F(DriverTest, AnExpectedRuntimeErrorIsTakenOffTheList) {
   ASSERT_EQ(stage->errors().size(), 1u);
   EXPECT_NE(stage->errors().front().find("index past the end"), std::string::npos);
   EXPECT_EQ(run("recorded Cannot load the file.\n"), 1);
-  EXPECT_NE(err.str().find("no recorded runtime error says 'Cannot load the file.' (the first one: "),
-            std::string::npos)
+  EXPECT_NE(
+      err.str().find("no recorded runtime error says 'Cannot load the file.' (the first one: "),
+      std::string::npos)
       << err.str();
   stage->clearErrors();
 }

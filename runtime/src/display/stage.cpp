@@ -130,8 +130,9 @@ void Stage::post(std::function<void()> fn) {
 }
 
 bool Stage::takeError(std::string_view text) {
-  auto it = std::find_if(errors_.begin(), errors_.end(),
-                         [text](const std::string& e) { return e.find(text) != std::string::npos; });
+  auto it = std::find_if(errors_.begin(), errors_.end(), [text](const std::string& e) {
+    return e.find(text) != std::string::npos;
+  });
   if (it == errors_.end()) return false;
   errors_.erase(it);
   return true;

@@ -294,8 +294,9 @@ void Driver::runLine(std::string_view line, std::ostream& out) {
     const std::string text = restAfter(line, 1);
     if (!stage_.takeError(text))
       throw DriverError("no recorded runtime error says '" + text + "'" +
-                        (stage_.errors().empty() ? " (none is recorded)"
-                                                 : " (the first one: " + stage_.errors().front() + ")"));
+                        (stage_.errors().empty()
+                             ? " (none is recorded)"
+                             : " (the first one: " + stage_.errors().front() + ")"));
   } else if (cmd == "play") {
     needArgs(1);
     play(restAfter(line, 1), out);
