@@ -141,7 +141,7 @@ void Step_YCT2::giveSoup() {
   busy = true;
   playEffects("drinksoup");
   handTo(1);
-  catTo("drinksoup");
+  patientTo("drinksoup");
   auto bowl = clip("soup1");
   bowl->gotoAndPlay(2);
   showFood(bowl->childAs<rt::Clip>("ingravy").get());
@@ -151,7 +151,7 @@ void Step_YCT2::giveSoup() {
 void Step_YCT2::afterSoup() {
   stopSound(SoundController_YCT2::SOUND_DRINKSOUP);
   playEffects("catpos");
-  catTo("laugh");
+  patientTo("laugh");
   busy = false;
   finishTool("soup");
 }

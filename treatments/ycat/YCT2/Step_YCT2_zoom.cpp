@@ -68,7 +68,7 @@ void Step_YCT2::afterZoomPanel() {
       if (markShows("earbud", "blank")) {
         playStarAnim();
         playEffects("catlaugh");
-        catTo("laugh");
+        patientTo("laugh");
       }
       setMark("earbud", "check");
       setMark("eardrop", "blank");
