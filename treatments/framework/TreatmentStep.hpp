@@ -257,6 +257,8 @@ class TreatmentStep : public rt::Clip {
   bool standsAtEnd(std::string_view popup) const;
   // The pointer is inside the bounds of the scene's child at this path.
   bool pointerOver(std::string_view path) const;
+  // The held twin (or its part, "dghit") meets the bounds of the scene's child at this path.
+  bool heldOver(std::string_view path, std::string_view part = {}) const;
 
   // ---- Children by role ----
   std::shared_ptr<rt::Clip> clip(std::string_view path) const { return childAs<rt::Clip>(path); }

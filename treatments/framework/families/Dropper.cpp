@@ -1,9 +1,7 @@
 #include "treatments/framework/families/Dropper.hpp"
 
 bool Dropper::hold(TreatmentStep& step) {
-  auto t = step.child(target);
-  if (dropped >= drops || !step.dragObject || !t || !step.dragObject->hitTestObject(*t))
-    return false;
+  if (dropped >= drops || !step.heldOver(target)) return false;
   if (++frames < framesPerDrop) return false;
   frames = 0;
   ++dropped;
@@ -19,8 +17,7 @@ void Dropper::showArrow(TreatmentStep& step) {
 }
 
 bool Dropper::place(TreatmentStep& step) {
-  auto t = step.child(target);
-  if (!step.dragObject || !t || !step.dragObject->hitTestObject(*t)) return false;
+  if (!step.heldOver(target)) return false;
   if (canPlace && !canPlace()) return false;
   if (onPlace) onPlace();
   showArrow(step);

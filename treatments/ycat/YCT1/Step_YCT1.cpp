@@ -2,8 +2,8 @@
 
 #include "rt/stage.hpp"
 #include "shell/art/Placeholder.hpp"
-#include "treatments/ycat/YCT1/Settings_YCT1.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
+#include "treatments/ycat/YCT1/Settings_YCT1.hpp"
 #include "treatments/ycat/YCT1/panels/ItemClips_YCT1.hpp"
 #include "treatments/ycat/YCT1/panels/ItemPanels_YCT1.hpp"
 #include "treatments/ycat/YCT1/patient/Mc_Yellocat_6.hpp"

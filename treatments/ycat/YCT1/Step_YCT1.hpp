@@ -110,7 +110,6 @@ class Step_YCT1 : public TreatmentStep {
   void listTools();
   void listTables();
   void catToAndRestartReaction(const std::string& pose);
-  bool overlaps(const std::string& twin, const std::string& target) const;
   void show(const std::string& path, bool visible);
   void startShaking(const std::string& icon);
   // The food mark opens once both the clean mouth and the drunk syrup are there.

@@ -22,12 +22,6 @@ void Step_YCT1::catToAndRestartReaction(const std::string& pose) {
   responseTime = 0;
 }
 
-bool Step_YCT1::overlaps(const std::string& twin, const std::string& target) const {
-  auto a = child(twin);
-  auto b = child(target);
-  return a && b && a->hitTestObject(*b);
-}
-
 void Step_YCT1::show(const std::string& path, bool visible) {
   if (auto o = child(path)) o->visible = visible;
 }

@@ -22,7 +22,7 @@ void Step_YCT1::selectToy(const std::string& toy) { toyPanel.choose(*this, toy);
 void Step_YCT1::selectFood(const std::string& food) { foodPanel.choose(*this, food); }
 
 void Step_YCT1::giveRat() {
-  if (isFish || isDirt || !overlaps("Dtoy1", "cat")) return;
+  if (isFish || isDirt || !heldOver("cat")) return;
   promptOff();
   busy = true;
   playEffects("catlaugh");
@@ -39,7 +39,7 @@ void Step_YCT1::afterRatPlay() {
 }
 
 void Step_YCT1::giveMilk() {
-  if (!overlaps("Dfood1", "cat.hitstomch")) return;
+  if (!heldOver("cat.hitstomch")) return;
   isClickable = true;
   promptOff();
   busy = true;

@@ -32,7 +32,7 @@ void Step_YCT1::afterMiniGame() {
 }
 
 void Step_YCT1::giveSyrup() {
-  if (isFish || isDirt || !overlaps("Dsyrup", "cat.hit")) return;
+  if (isFish || isDirt || !heldOver("cat.hit")) return;
   busy = true;
   givenFood_.clear();
   playEffects("syrup");

@@ -65,7 +65,7 @@ void Step_YCT1::listTools() {
        .onDrop = [this] { playEffects("ultramachinestop"); },
        .onMove =
            [this] {
-             if (overlaps("Dultramachine.hit", "fishbone")) pushBone();
+             if (heldOver("fishbone", "hit")) pushBone();
            },
        .cleanUp =
            [this] {

@@ -419,11 +419,6 @@ void Step_YCT2::afterLaughs() {
   if (isPillActDone && isSprayActDone && markShows("soup", "uncheck")) setMark("soup", "blank");
 }
 
-bool Step_YCT2::overlaps(const std::string& target) const {
-  auto t = child(target);
-  return dragObject && t && dragObject->hitTestObject(*t);
-}
-
 std::shared_ptr<rt::Clip> Step_YCT2::zoom(const std::string& path) const {
   return clip("zoomPanel." + path);
 }

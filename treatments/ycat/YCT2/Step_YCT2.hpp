@@ -141,7 +141,6 @@ class Step_YCT2 : public TreatmentStep {
   void placeArt();
   void listTools();
   void listTables();
-  bool overlaps(const std::string& target) const;
   // The patient's present pose clip, or none.
   std::shared_ptr<rt::Clip> incat() const;
   std::shared_ptr<rt::Clip> zoom(const std::string& path) const;

@@ -23,7 +23,7 @@ constexpr SprayPlace kSprayPlaces[Step_YCT2::SPRAYS] = {
 // ---- Blanket ----
 
 void Step_YCT2::dropBlanket() {
-  if (isBlanketDrop || !overlaps("cat.hit")) return;
+  if (isBlanketDrop || !heldOver("cat.hit")) return;
   busy = true;
   handTo(1);
   isBlanketActDone = true;
@@ -58,7 +58,7 @@ void Step_YCT2::rubWrinkles() {
 // ---- Thermometer ----
 
 void Step_YCT2::dropThermometer() {
-  if (!overlaps("cat.hit")) return;
+  if (!heldOver("cat.hit")) return;
   promptOff();
   busy = true;
   handTo(1);
@@ -110,7 +110,7 @@ void Step_YCT2::afterNoseClean() {
 // ---- Nasal spray ----
 
 void Step_YCT2::dropSpray() {
-  if (isSprayActDone || !overlaps("hitnose")) return;
+  if (isSprayActDone || !heldOver("hitnose")) return;
   promptOff();
   busy = true;
   handTo(1);
@@ -161,7 +161,7 @@ void Step_YCT2::afterNoseSpray() {
 // ---- Pills ----
 
 void Step_YCT2::givePills() {
-  if (!overlaps("cat.hit")) return;
+  if (!heldOver("cat.hit")) return;
   busy = true;
   promptOff();
   playEffects("eat");

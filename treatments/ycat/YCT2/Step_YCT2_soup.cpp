@@ -81,7 +81,7 @@ void Step_YCT2::afterBlending() {
 
 void Step_YCT2::pourSoup() {
   auto bowl = mini("bowl");
-  if (!bowl || !dragObject->hitTestObject(*bowl)) return;
+  if (!bowl || !heldOver("soupMiniGame.inMini.bowl")) return;
   isClickable = true;
   playEffects("pour");
   handTo(1);
@@ -136,7 +136,7 @@ void Step_YCT2::afterPutBack() {
 // ---- Feeding ----
 
 void Step_YCT2::giveSoup() {
-  if (!overlaps("cat.hit")) return;
+  if (!heldOver("cat.hit")) return;
   promptOff();
   busy = true;
   playEffects("drinksoup");

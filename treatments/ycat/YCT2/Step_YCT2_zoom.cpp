@@ -6,7 +6,7 @@
 
 void Step_YCT2::dropEarbud() {
   if (isEarbudActDone && isGermActDone) return;
-  if (!overlaps("hitear")) return;
+  if (!heldOver("hitear")) return;
   earZoom.open(*this);
 }
 
