@@ -82,6 +82,11 @@ Step_GamePlay::Step_GamePlay() {
   for (const char* tool : {"tool4", "tool6", "tool7", "tool8", "tool9", "tool10"})
     place(tool, plainPiece({{"", piece(box(40, 26), color::lilac, tool, 10)}})).pos(235, 240);
 
+  // The drop zones: a faint patch where Tolly may be sent. They lie under the pets, so a pet
+  // on a seat beside Tolly's place keeps its own taps while a wish to move opens the zone.
+  place("droptolly1", dropZone()).pos(370, 330);
+  place("droptolly2", dropZone()).pos(170, 270);
+
   // ---- Pets between the benches; the front row is drawn in front of chair2 ----
   const std::pair<const char*, rt::Factory> pets[]{
       {"patientbird", made<Bird>()},     {"patientdog", made<Dog>()},       {"patientfish", made<Fish>()},
@@ -89,9 +94,6 @@ Step_GamePlay::Step_GamePlay() {
       {"patientwcat", made<WhiteCat>()}, {"patientycat", made<YellowCat>()}};
   for (const auto& [petName, factory] : pets) place(petName, factory).pos(PARKED_X, 0);
   place("chair2", upgradable({-200, -10, 400, 40}, 0x9575CD, 0x4DB6AC, "bench")).pos(555, 385);
-  // The drop zones: a faint patch where Tolly may be sent.
-  place("droptolly1", dropZone()).pos(370, 330);
-  place("droptolly2", dropZone()).pos(170, 270);
   place<DragTolly>("dragtolly").pos(PARKED_X, 0);
 
   // ---- Hints and rewards ----
