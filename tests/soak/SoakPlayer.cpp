@@ -111,6 +111,13 @@ Outcome SoakPlayer::play(int events) {
   std::cerr << "soak: seed " << seed_ << " from " << entry_.name << ", " << events << " events\n";
   for (event_ = 0; event_ < events && !outcome_.failed; ++event_) {
     oneEvent();
+    // A treatment not built yet fails its load as the game reports any failed load, with its
+    // cover and a way back: the run goes on, and the way back is played like any screen.
+    if (onlyAnUnbuiltModuleFailed()) {
+      ++outcome_.unbuiltLoads;
+      note("(the load of " + shell_->classname + ", not built, failed)");
+      stage_->clearErrors();
+    }
     if (!stage_->errors().empty()) {
       std::string listed;
       for (const auto& e : stage_->errors()) listed += "\n  " + e;
@@ -158,6 +165,13 @@ bool SoakPlayer::onStandIn() const {
   for (const auto& name : standIns_)
     if (driver_->find(name)) return true;
   return false;
+}
+
+bool SoakPlayer::onlyAnUnbuiltModuleFailed() const {
+  const auto& errors = stage_->errors();
+  return errors.size() == 1 && errors.front() == "module loader: Cannot load the specified file." &&
+         !shell_->classname.empty() &&
+         !std::filesystem::exists(moduleFolder_ / (shell_->classname + ".so"));
 }
 
 std::vector<SoakPlayer::Answering> SoakPlayer::answering() const {

@@ -36,6 +36,7 @@ struct Outcome {
   int eventsPlayed = 0;
   int restarts = 0;         // the game ended by the player (the exit question) and started again
   int standInStops = 0;     // runs that came to a stop on a stand-in screen, started again
+  int unbuiltLoads = 0;     // loads of a module this build has no file for (the failure cover)
   std::uint64_t ticks = 0;  // over every restart
 };
 
@@ -67,6 +68,7 @@ class SoakPlayer {
   void stop();
   void startAgain(const char* why);
   bool onStandIn() const;
+  bool onlyAnUnbuiltModuleFailed() const;
   void oneEvent();
   void tapSomething();
   void tapAnywhere();
