@@ -2,13 +2,15 @@
 // puts on disk and to kill it in the middle of a save.
 //
 //   CLINIC_WATCH_SAVE=<path>        the saved game's file
-//   CLINIC_WATCH_LOG=<folder>       before a file is renamed onto the save, its bytes are copied
-//                                   to <folder>/<n>.json (n = 1, 2 ... over every run): each
-//                                   state the game has put in place, or was about to
+//   CLINIC_WATCH_LOG=<folder>       when the save, or a temporary file of it, is synced, its
+//                                   bytes are copied to <folder>/<n>.json (n = 1, 2 ... over
+//                                   every run): each state the game has put in place, or is
+//                                   about to
 //   CLINIC_WATCH_CUT=<n>:<permille> the n-th write() into the save's folder in this run writes
 //                                   only that part of its bytes, then the process is killed
 //
-// Only the game's direct calls of rename() and write() are seen, which is how it saves.
+// Only the game's direct calls of fsync() and write() are seen, which is how it saves; a save
+// is synced before it is put in place, however it is put there.
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -23,11 +25,11 @@
 
 namespace {
 
-using RenameFn = int (*)(const char*, const char*);
+using SyncFn = int (*)(int);
 using WriteFn = ssize_t (*)(int, const void*, size_t);
 
-RenameFn realRename() {
-  static auto fn = reinterpret_cast<RenameFn>(::dlsym(RTLD_NEXT, "rename"));
+SyncFn realSync() {
+  static auto fn = reinterpret_cast<SyncFn>(::dlsym(RTLD_NEXT, "fsync"));
   return fn;
 }
 
@@ -39,12 +41,6 @@ WriteFn realWrite() {
 const char* setting(const char* name) {
   const char* v = std::getenv(name);
   return v && *v ? v : nullptr;
-}
-
-bool isTheSave(const char* path) {
-  const char* save = setting("CLINIC_WATCH_SAVE");
-  if (!save || !path) return false;
-  return std::filesystem::path(path).filename() == std::filesystem::path(save).filename();
 }
 
 bool copyAll(const char* from, const std::filesystem::path& to) {
@@ -74,30 +70,42 @@ std::filesystem::path nextLogEntry(const std::filesystem::path& log) {
   return log / (std::to_string(count + 1) + ".json");
 }
 
-bool writesIntoTheSavesFolder(int fd) {
+// The file an open descriptor leads to, when it lies in the save's folder; empty otherwise.
+std::filesystem::path inTheSavesFolder(int fd) {
   const char* save = setting("CLINIC_WATCH_SAVE");
-  if (!save) return false;
+  if (!save) return {};
   char link[4096];
   const std::string proc = "/proc/self/fd/" + std::to_string(fd);
   const ssize_t n = ::readlink(proc.c_str(), link, sizeof link - 1);
-  if (n <= 0) return false;
+  if (n <= 0) return {};
   link[n] = '\0';
-  return std::filesystem::path(link).parent_path() ==
-         std::filesystem::weakly_canonical(std::filesystem::path(save)).parent_path();
+  const std::filesystem::path file(link);
+  if (file.parent_path() !=
+      std::filesystem::weakly_canonical(std::filesystem::path(save)).parent_path())
+    return {};
+  return file;
+}
+
+bool isTheSaveOrItsTemporary(const std::filesystem::path& file) {
+  const std::string name = file.filename().string();
+  const std::string save = std::filesystem::path(setting("CLINIC_WATCH_SAVE")).filename().string();
+  return name == save || name.rfind("." + save + ".tmp", 0) == 0;
 }
 
 }  // namespace
 
-extern "C" int rename(const char* from, const char* to) {
-  if (const char* log = setting("CLINIC_WATCH_LOG"); log && isTheSave(to))
-    if (!copyAll(from, nextLogEntry(log)))
-      std::fprintf(stderr, "save_watch: cannot copy %s to the log %s\n", from, log);
-  return realRename()(from, to);
+extern "C" int fsync(int fd) {
+  if (const char* log = setting("CLINIC_WATCH_LOG")) {
+    const auto file = inTheSavesFolder(fd);
+    if (!file.empty() && isTheSaveOrItsTemporary(file) && !copyAll(file.c_str(), nextLogEntry(log)))
+      std::fprintf(stderr, "save_watch: cannot copy %s to the log %s\n", file.c_str(), log);
+  }
+  return realSync()(fd);
 }
 
 extern "C" ssize_t write(int fd, const void* data, size_t size) {
   static const char* cut = setting("CLINIC_WATCH_CUT");
-  if (!cut || fd <= 2 || !writesIntoTheSavesFolder(fd)) return realWrite()(fd, data, size);
+  if (!cut || fd <= 2 || inTheSavesFolder(fd).empty()) return realWrite()(fd, data, size);
   static long writes = 0;
   const long at = std::strtol(cut, nullptr, 10);
   const char* colon = std::strchr(cut, ':');

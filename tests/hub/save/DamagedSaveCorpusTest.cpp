@@ -330,13 +330,17 @@ std::string joined(const std::vector<std::string>& keys) {
   return out;
 }
 
-// Damages on different keys played in one start, as few starts as the keys allow.
+// Keys read together: the seats and their positions fall back together.
+std::string readWith(const std::string& key) { return key == "gamePosArray" ? "gamePos" : key; }
+
+// Damages on keys read apart played in one start, as few starts as the keys allow.
 std::vector<KeyDamage> packed(const std::vector<KeyDamage>& cases) {
   std::vector<KeyDamage> starts;
   for (const auto& d : cases) {
     auto fits = [&](const KeyDamage& s) {
       for (const auto& k : d.keys)
-        if (std::find(s.keys.begin(), s.keys.end(), k) != s.keys.end()) return false;
+        for (const auto& taken : s.keys)
+          if (readWith(k) == readWith(taken)) return false;
       return true;
     };
     auto it = std::find_if(starts.begin(), starts.end(), fits);
