@@ -83,6 +83,7 @@ SoakPlayer::SoakPlayer(std::uint64_t seed, Entry entry, std::filesystem::path mo
 SoakPlayer::~SoakPlayer() { stop(); }
 
 void SoakPlayer::start() {
+  classAskedBefore_.clear();
   SWCClass::resetRunState();
   stage_ = std::make_shared<rt::Stage>();
   shell_ = startGame(*stage_, moduleFolder_,
@@ -115,9 +116,10 @@ Outcome SoakPlayer::play(int events) {
     // cover and a way back: the run goes on, and the way back is played like any screen.
     if (onlyAnUnbuiltModuleFailed()) {
       ++outcome_.unbuiltLoads;
-      note("(the load of " + shell_->classname + ", not built, failed)");
+      note("(a load of a module not built failed)");
       stage_->clearErrors();
     }
+    classAskedBefore_ = shell_->classname;
     if (!stage_->errors().empty()) {
       std::string listed;
       for (const auto& e : stage_->errors()) listed += "\n  " + e;
@@ -169,9 +171,14 @@ bool SoakPlayer::onStandIn() const {
 
 bool SoakPlayer::onlyAnUnbuiltModuleFailed() const {
   const auto& errors = stage_->errors();
-  return errors.size() == 1 && errors.front() == "module loader: Cannot load the specified file." &&
-         !shell_->classname.empty() &&
-         !std::filesystem::exists(moduleFolder_ / (shell_->classname + ".so"));
+  if (errors.size() != 1 || errors.front() != "module loader: Cannot load the specified file.")
+    return false;
+  // The load may have failed and its cover been tapped for the way back in one event: the
+  // class asked for before the event counts too.
+  auto unbuilt = [&](const std::string& name) {
+    return !name.empty() && !std::filesystem::exists(moduleFolder_ / (name + ".so"));
+  };
+  return unbuilt(shell_->classname) || unbuilt(classAskedBefore_);
 }
 
 std::vector<SoakPlayer::Answering> SoakPlayer::answering() const {

@@ -93,6 +93,7 @@ class SoakPlayer {
   std::deque<std::string> lastEvents_;
   int event_ = 0;
   int stuckTicks_ = 0;
+  std::string classAskedBefore_;  // the shell's class wanted at the end of the last event
   Outcome outcome_;
 };
 
