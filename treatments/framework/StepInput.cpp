@@ -54,6 +54,14 @@ bool TreatmentStep::standsAtEnd(std::string_view popup) const {
   return c && c->currentLabel() == "end";
 }
 
+bool TreatmentStep::pointerOver(std::string_view path) const {
+  auto area = child(path);
+  rt::Stage* stage = this->stage();
+  if (!area || !stage) return false;
+  const rt::Point p = stage->pointer();
+  return area->hitTestPoint(p.x, p.y);
+}
+
 void TreatmentStep::pressButtons(const std::string& name) {
   if (name == settings.backButton) {
     if (!endGame) openExitPopup();

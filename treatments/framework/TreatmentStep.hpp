@@ -246,6 +246,8 @@ class TreatmentStep : public rt::Clip {
 
   // The child clip (a popup, a panel) stands at its label "end".
   bool standsAtEnd(std::string_view popup) const;
+  // The pointer is inside the bounds of the scene's child at this path.
+  bool pointerOver(std::string_view path) const;
 
   // ---- Children by role ----
   std::shared_ptr<rt::Clip> clip(std::string_view path) const { return childAs<rt::Clip>(path); }

@@ -212,5 +212,191 @@ TEST_F(FamiliesTest, TheXraySearchFindsItsHiddenTargetAfterItsMovesAndMarksItWit
   EXPECT_FALSE(view->visible);
 }
 
+TEST_F(FamiliesTest, ACountedRubIsDoneAfterItsMovesInsideItsAreaOnlyWhileItsGuardHolds) {
+  auto s = step();
+  prop("belly", 300, 300);
+  bool allowed = false;
+  std::vector<int> counts;
+  int done = 0;
+  Rub rub{.targets = {"belly"},
+          .pointerInside = true,
+          .movesToFinish = 3,
+          .canRub = [&] { return allowed; },
+          .onCount = [&](int n) { counts.push_back(n); },
+          .onAllClean = [&] { ++done; }};
+  s->tools[0].onDrop = nullptr;
+  s->tools[0].onMove = [&] { rub.move(*s); };
+  holdTowel();
+  moveBy(300, 300);
+  EXPECT_TRUE(counts.empty()) << "the guard refuses the move";
+  allowed = true;
+  moveBy(330, 300);  // the twin still touches the belly, the pointer is outside it
+  EXPECT_TRUE(counts.empty()) << "only the pointer inside the area counts";
+  for (int i = 0; i < 3; ++i) moveBy(300 + i, 300);
+  EXPECT_EQ(counts, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(rub.counter, 0) << "the next rub starts from nothing";
+  EXPECT_FALSE(rub.clean(*s, "belly")) << "an area rubbed by count has no clean look";
+}
+
+TEST_F(FamiliesTest, ARubOverTwoTargetsAtOnceCountsForEachOnlyWhenAskedTo) {
+  auto s = step();
+  auto a = prop("spotA", 300, 300, 2);
+  auto b = prop("spotB", 310, 300, 2);
+  for (const bool every : {false, true}) {
+    SCOPED_TRACE(every ? "every target" : "first target");
+    a->gotoAndStop(1);
+    b->gotoAndStop(1);
+    Rub rub{.targets = {"spotA", "spotB"}, .everyTargetTouched = every};
+    s->tools[0].onDrop = nullptr;
+    s->tools[0].onMove = [&] { rub.move(*s); };
+    holdTowel();
+    moveBy(305, 300);
+    EXPECT_EQ(a->currentFrame(), 2);
+    EXPECT_EQ(b->currentFrame(), every ? 2 : 1);
+    releaseOn("writingPad");
+  }
+}
+
+TEST_F(FamiliesTest, AnOverlayClosesByItsLabelsAndReturnsOnlyWhenItsClipHasClosed) {
+  auto s = step();
+  auto panel = prop("miniPanel", 400, 240, 6);
+  panel->label(3, "end");
+  panel->label(4, "goback");
+  panel->label(6, "gameEnd");
+  int returns = 0, byButton = 0, byBack = 0;
+  Overlay game{.clip = "miniPanel",
+               .state = "miniGame",
+               .closeUp = true,
+               .closeLabel = "goback",
+               .backLabel = "gameEnd",
+               .closeButton = "btnGameClose",
+               .onClose = [&] { ++byButton; },
+               .onBack = [&] { ++byBack; },
+               .afterClose = [&] { ++returns; }};
+  for (const bool back : {false, true}) {
+    SCOPED_TRACE(back ? "back key" : "close button");
+    game.open(*s);
+    EXPECT_EQ(s->GameState_T, "miniGame");
+    EXPECT_EQ(panel->currentFrame(), 2);
+    game.opened(*s);
+    EXPECT_EQ(s->currentFrame(), 2) << "the close-up frame";
+    panel->gotoAndStop("end");
+    if (back) {
+      game.backRow(*s).act();
+      EXPECT_EQ(panel->currentLabel(), "gameEnd");
+    } else {
+      NameAction button = game.button(*s);
+      EXPECT_EQ(button.name, "btnGameClose");
+      ASSERT_TRUE(button.when());
+      button.act();
+      EXPECT_EQ(panel->currentLabel(), "goback");
+    }
+    EXPECT_EQ(s->GameState_T, "menu");
+    EXPECT_EQ(s->currentFrame(), 2) << "still on the close-up while the clip closes";
+    game.closed(*s);  // the clip's last frame
+    EXPECT_EQ(s->currentFrame(), 1);
+  }
+  EXPECT_EQ(returns, 2);
+  EXPECT_EQ(byButton, 1);
+  EXPECT_EQ(byBack, 1);
+  panel->gotoAndStop(1);
+  EXPECT_FALSE(game.button(*s).when()) << "the button waits for the open panel";
+}
+
+TEST_F(FamiliesTest, AnItemPanelCanHandItsChoiceToTheTreatment) {
+  auto s = step();
+  auto panel = prop("foodPanel", 400, 240, 3);
+  panel->label(3, "end");
+  std::string chosen;
+  Overlay food{.clip = "foodPanel",
+               .state = "foodPanel",
+               .itemPrefix = "FD_",
+               .onChoose = [&](const std::string& item) { chosen = item; }};
+  food.open(*s);
+  panel->gotoAndStop("end");
+  EXPECT_TRUE(food.choose(*s, "FD_carrot"));
+  EXPECT_EQ(chosen, "FD_carrot");
+  EXPECT_EQ(s->GameState_T, "foodPanel") << "the treatment decides what follows";
+}
+
+TEST_F(FamiliesTest, ATwoStageXraySearchRevealsThenFindsWhereAllowedAndScansBeforeItIsDone) {
+  auto s = step();
+  prop("xrayview", 400, 240)->visible = false;
+  auto area = prop("hiddenarea", 300, 300);
+  auto seen = prop("seenbreak", 300, 300, 2);
+  auto light = prop("lamp", 600, 100, 2);
+  bool allowed = false, found = false, scanned = false;
+  XraySearch xray{.view = "xrayview",
+                  .hiddenTarget = "hiddenarea",
+                  .movesToFind = 2,
+                  .onFound = [&] { found = true; },
+                  .pointerInside = true,
+                  .revealed = "seenbreak",
+                  .canFind = [&] { return allowed; },
+                  .light = "lamp",
+                  .scanFrames = 3,
+                  .onScanned = [&] { scanned = true; }};
+  s->tools[0].onDrop = nullptr;
+  s->tools[0].afterPick = [&] { xray.start(*s); };
+  s->tools[0].onMove = [&] { xray.move(*s); };
+  s->loop.push_back(own("scan", [&] { xray.scan(*s); }));
+  holdTowel();
+  moveBy(300, 300);
+  moveBy(301, 300);
+  EXPECT_EQ(seen->currentFrame(), 2) << "revealed at the threshold";
+  EXPECT_FALSE(found) << "but not found while the guard says no";
+  allowed = true;
+  moveBy(300, 300);
+  EXPECT_TRUE(found);
+  EXPECT_TRUE(xray.scanning);
+  EXPECT_EQ(light->currentFrame(), 2);
+  EXPECT_EQ(seen->filters.size(), 1u);
+  EXPECT_FALSE(s->dragObject) << "the machine is left at the break";
+  auto machine = s->child("Dtowel");
+  EXPECT_NE(machine->x, -1000);
+  driver.wait(3);
+  EXPECT_TRUE(scanned);
+  EXPECT_EQ(light->currentFrame(), 1);
+  EXPECT_TRUE(seen->filters.empty());
+  EXPECT_EQ(machine->x, -1000) << "put away after the scan";
+  EXPECT_FALSE(s->child("xrayview")->visible);
+  EXPECT_TRUE(area->filters.empty());
+}
+
+TEST_F(FamiliesTest, CookingTakesAStepsIngredientsInAnyOrderEachOnceAndBowsToThePotsRule) {
+  auto s = step();
+  prop("pot", 300, 300, 3);
+  bool potFree = true;
+  std::vector<std::string> added;
+  Cooking cooking{.pot = "pot",
+                  .groups = {{"Dcotton", "Dtowel"}, {"Dpills"}},
+                  .turnsPot = false,
+                  .canAdd = [&](const std::string&) { return potFree; },
+                  .onAdded = [&](const std::string& t) { added.push_back(t); }};
+  EXPECT_FALSE(cooking.isNext("Dpills")) << "not before the first step is in";
+  EXPECT_TRUE(cooking.isNext("Dtowel"));
+  EXPECT_TRUE(cooking.isNext("Dcotton"));
+  s->tools[0].onDrop = [&] { cooking.drop(*s); };
+  potFree = false;
+  holdTowel();
+  moveBy(300, 300);
+  driver.release({300, 300});
+  driver.wait(1);
+  EXPECT_TRUE(added.empty()) << "the pot's rule sends it back";
+  potFree = true;
+  holdTowel();
+  moveBy(300, 300);
+  driver.release({300, 300});
+  driver.wait(1);
+  EXPECT_EQ(added, std::vector<std::string>{"Dtowel"});
+  EXPECT_FALSE(cooking.isNext("Dtowel")) << "each once";
+  EXPECT_FALSE(cooking.isNext("Dpills"));
+  EXPECT_TRUE(cooking.isNext("Dcotton"));
+  EXPECT_EQ(s->clip("pot")->currentFrame(), 1) << "the pot's frames are the treatment's";
+  cooking.restart();
+  EXPECT_TRUE(cooking.isNext("Dtowel")) << "a fresh pot";
+}
+
 }  // namespace
 }  // namespace treatment_testing

@@ -1,12 +1,13 @@
 #include "treatments/framework/families/Overlay.hpp"
 
-#include "treatments/framework/TreatmentStep.hpp"
-
 void Overlay::open(TreatmentStep& step) {
   step.GameState_T = state;
   step.promptOff();
+  if (!openCue.empty()) step.playEffects(openCue);
+  if (onOpen) onOpen();
   if (auto c = step.clip(clip)) {
-    step.setChildIndex(c.get(), step.numChildren() - 1);
+    if (onTop) step.setChildIndex(c.get(), step.numChildren() - 1);
+    if (fresh) c->gotoAndStop(1);
     c->gotoAndPlay(2);
   }
 }
@@ -19,12 +20,30 @@ bool Overlay::isOpen(const TreatmentStep& step) const { return step.GameState_T 
 
 void Overlay::close(TreatmentStep& step) {
   step.GameState_T = "menu";
-  if (auto c = step.clip(clip)) {
-    if (!closeLabel.empty() && c->hasLabel(closeLabel))
-      c->gotoAndPlay(closeLabel);
+  leaveBy(step, closeLabel, true);
+}
+
+void Overlay::closeByBack(TreatmentStep& step) {
+  step.GameState_T = "menu";
+  if (onBack) onBack();
+  leaveBy(step, backLabel, false);
+}
+
+void Overlay::leaveBy(TreatmentStep& step, const std::string& label, bool play) {
+  auto c = step.clip(clip);
+  if (c && !label.empty() && c->hasLabel(label)) {
+    if (play)
+      c->gotoAndPlay(label);
     else
-      c->gotoAndStop(1);
+      c->gotoAndStop(label);
+    return;  // the clip's frame there calls closed()
   }
+  if (c) c->gotoAndStop(1);
+  closed(step);
+}
+
+void Overlay::closed(TreatmentStep& step) {
+  step.GameState_T = "menu";
   if (closeUp) step.backFromCloseUp();
   if (promptOnClose) step.promptOn();
   if (afterClose) afterClose();
@@ -33,11 +52,24 @@ void Overlay::close(TreatmentStep& step) {
 bool Overlay::choose(TreatmentStep& step, const std::string& name) {
   if (itemPrefix.empty() || name.rfind(itemPrefix, 0) != 0 || !step.standsAtEnd(clip)) return false;
   if (step.currentFrame() != 1) return false;  // the choice acts on the treatment frame only
+  if (onChoose) {
+    onChoose(name);
+    return true;
+  }
   if (auto i = step.clip(icon); i && i->hasLabel(name)) i->gotoAndStop(name);
   close(step);
   return true;
 }
 
-std::function<void()> Overlay::backRow(TreatmentStep& step) {
-  return [this, &step] { close(step); };
+NameAction Overlay::button(TreatmentStep& step) {
+  return {closeButton, [this, &step] { return step.standsAtEnd(clip); },
+          [this, &step] {
+            if (clickOnClose) step.playSound(step.settings.sounds.click);
+            if (onClose) onClose();
+            close(step);
+          }};
+}
+
+BackRow Overlay::backRow(TreatmentStep& step) {
+  return {state, [this, &step] { closeByBack(step); }};
 }

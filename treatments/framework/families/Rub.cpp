@@ -11,6 +11,7 @@ const rt::DisplayObject* rubbingPart(const TreatmentStep& step, const std::strin
 }  // namespace
 
 bool Rub::clean(const TreatmentStep& step, const std::string& target) const {
+  if (movesToFinish > 0) return false;  // an area rubbed by count has no clean look
   auto c = step.clip(target);
   return !c || c->currentFrame() == c->totalFrames();
 }
@@ -28,18 +29,39 @@ std::vector<std::string> Rub::dirty(const TreatmentStep& step) const {
   return out;
 }
 
-bool Rub::move(TreatmentStep& step) {
+bool Rub::touches(const TreatmentStep& step, const std::string& target) const {
+  if (pointerInside) return step.pointerOver(target);
+  auto t = step.child(target);
+  if (!t) return false;
   const rt::DisplayObject* with = rubbingPart(step, rubWith);
-  if (!with) return false;
-  for (const std::string& t : targets) {
-    auto target = step.clip(t);
-    if (!target || clean(step, t) || !with->hitTestObject(*target)) continue;
-    if (++counter < movesPerStep) return true;
+  return with && with->hitTestObject(*t);
+}
+
+bool Rub::count(TreatmentStep& step, const std::string& t) {
+  ++counter;
+  if (onCount) onCount(counter);
+  if (movesToFinish > 0) {
+    if (counter < movesToFinish) return false;
     counter = 0;
-    target->gotoAndStop(target->currentFrame() + 1);
-    if (clean(step, t) && onTargetClean) onTargetClean(t);
-    if (allClean(step) && onAllClean) onAllClean();
+    if (onAllClean) onAllClean();
     return true;
   }
+  if (counter < movesPerStep) return false;
+  counter = 0;
+  if (auto target = step.clip(t)) target->gotoAndStop(target->currentFrame() + 1);
+  if (clean(step, t) && onTargetClean) onTargetClean(t);
+  if (allClean(step) && onAllClean) onAllClean();
   return false;
+}
+
+bool Rub::move(TreatmentStep& step) {
+  if (!step.dragObject || (canRub && !canRub())) return false;
+  bool counted = false;
+  for (const std::string& t : targets) {
+    if (!step.dragObject) break;  // the last step put the tool away
+    if (clean(step, t) || !touches(step, t)) continue;
+    counted = true;
+    if (count(step, t) || !everyTargetTouched) break;
+  }
+  return counted;
 }

@@ -2,6 +2,13 @@
 // Rubbing with one counter shared over several targets (dust spots, dirt, foam): each move of
 // the held twin over a target counts; every `movesPerStep` moves the target shows one frame
 // more, and a target at its last frame is clean. When every target is clean the tool is done.
+//
+// A counted rub (`movesToFinish` > 0) turns no frames: an area (a dirty mouth, a belly) is
+// rubbed until that many moves have counted, then the tool is done (`onAllClean`).
+//
+//   Rub tissue{.targets = {"cat.hit"}, .pointerInside = true, .movesToFinish = 30,
+//              .canRub = [this] { return catPose() == "mouthdirty"; },
+//              .onCount = [this](int) { handTo(1); }, .onAllClean = [this] { faceClean(); }};
 
 #include <functional>
 #include <string>
@@ -13,10 +20,19 @@ struct Rub {
   std::vector<std::string> targets{};  // the scene's clips rubbed (paths from the scene)
   int movesPerStep = 1;                // moves that turn a target one frame on
   std::string rubWith{};  // the twin's part that must touch ("hit"); empty: the whole twin
+  // The pointer itself, not the twin, must be inside a target's bounds.
+  bool pointerInside = false;
+  // > 0: a counted rub: no frames turn, the tool is done after this many counted moves.
+  int movesToFinish = 0;
+  // A move counts once for every target it touches (an ear bud over two spots at once);
+  // otherwise only for the first.
+  bool everyTargetTouched = false;
+  std::function<bool()> canRub{};              // a guard over every move (the patient's pose)
+  std::function<void(int counter)> onCount{};  // each counted move, the counter already on
   std::function<void(const std::string&)> onTargetClean{};
   std::function<void()> onAllClean{};
 
-  int counter = 0;  // moves counted since the last step of a target
+  int counter = 0;  // moves counted since the last step of a target (or since the start)
 
   // The move handler: true when this move counted.
   bool move(TreatmentStep& step);
@@ -24,4 +40,9 @@ struct Rub {
   bool allClean(const TreatmentStep& step) const;
   // Untreated targets, for the glow cue.
   std::vector<std::string> dirty(const TreatmentStep& step) const;
+
+ private:
+  bool touches(const TreatmentStep& step, const std::string& target) const;
+  // One counted move over a target; true when it finished the rub.
+  bool count(TreatmentStep& step, const std::string& target);
 };

@@ -1,5 +1,6 @@
 #include "treatments/ycat/YCT1/Settings_YCT1.hpp"
 
+#include "treatments/framework/SoundRolesOf.hpp"
 #include "treatments/ycat/YCT1/art/Art_YCT1.hpp"
 #include "treatments/ycat/YCT1/panels/ItemClips_YCT1.hpp"
 #include "treatments/ycat/YCT1/sound/SoundController_YCT1.hpp"
@@ -17,15 +18,11 @@ TreatmentSettings yct1Settings() {
   s.curtainClosingFrame = 3;
   s.curtainOpeningFrame = 8;
 
-  s.sounds.music = S::MUSIC_INGAME1;
-  s.sounds.click = S::SOUND_CLICK;
-  s.sounds.levelUp = S::SOUND_LEVELUP;
-  s.sounds.smile = S::SOUND_SMILY;
-  s.sounds.exitQuestion = S::SOUND_TOLLYP1;
-  s.sounds.coaxing = {S::SOUND_TOLLYS1, S::SOUND_TOLLYS2, S::SOUND_TOLLYS3};
-  s.sounds.heartVoices = {S::SOUND_TOLLYH1, S::SOUND_TOLLYST2, S::SOUND_TOLLYST1};
-  s.sounds.plainReportFrame5 = {S::SOUND_SMILY, S::SOUND_TOLLYH1};
-  s.sounds.stopAtEnd = {S::SOUND_BUBBLE};
+  s.sounds = soundRolesOf<S>({
+      .heartVoices = {S::SOUND_TOLLYH1, S::SOUND_TOLLYST2, S::SOUND_TOLLYST1},
+      .plainReportFrame5 = {S::SOUND_SMILY, S::SOUND_TOLLYH1},
+      .stopAtEnd = {S::SOUND_BUBBLE},
+  });
 
   s.patient = "cat";
   s.backButton = "btnBack";

@@ -10,6 +10,10 @@
 
 #include "treatments/framework/TreatmentStep.hpp"
 #include "treatments/framework/families/CarryToTray.hpp"
+#include "treatments/framework/families/Cooking.hpp"
+#include "treatments/framework/families/Overlay.hpp"
+#include "treatments/framework/families/Rub.hpp"
+#include "treatments/framework/families/XraySearch.hpp"
 
 class Step_YCT1 : public TreatmentStep {
  public:
@@ -23,8 +27,8 @@ class Step_YCT1 : public TreatmentStep {
   void duringEndDelay() override;
 
   // ---- Fish bone (x-ray, ultrasound, tweezers, tissue, massage) ----
-  void startScanning();
-  void scanCountdown();
+  void afterBoneFound();
+  void afterScan();
   void pushBone();
   void fallBack();
   void probeView();
@@ -32,22 +36,20 @@ class Step_YCT1 : public TreatmentStep {
   void attachChimta();
   void dropFishBone();
   void afterFishInTray();
-  void cleanFace();
-  void startMassage();
+  void afterFaceClean();
+  void afterMassage();
   void afterLaugh();
   // The cat's "fishout" has reached its end: the fish can be taken.
   void afterFishOut();
 
   // ---- Syrup ----
-  void openMixingPanel();
-  void dropMedicine();
+  void pour(const std::string& bottleTwin);
+  // The mixing panel has closed: the cat as its steps left it, the syrup ready once mixed.
   void afterMiniGame();
   void giveSyrup();
   void afterDrinkSyrup();
 
   // ---- Toy and food ----
-  void openToyPanel();
-  void openFoodPanel();
   void selectToy(const std::string& toy);
   void selectFood(const std::string& food);
   void giveRat();
@@ -64,9 +66,8 @@ class Step_YCT1 : public TreatmentStep {
   const rt::GlowFilter& glowFilter() const { return gf; }
 
   // ---- Fields of the fish bone ----
-  int bonefindCount = 0;
-  bool isScan = false;
-  int scanCount = 0;
+  // The x-ray: the bone seen after ten moves over its area, found at its rest height, scanned.
+  XraySearch xray;
   bool isBoneRemoved = false;
   bool isMiss = false;
   int prevBoneY = 0;
@@ -76,13 +77,20 @@ class Step_YCT1 : public TreatmentStep {
   CarryToTray fishCarry{"tray", "intray", [this] { afterFishInTray(); }};
   bool isChimtaAttach() const { return fishCarry.carrying; }
   bool isDirt = false;
-  int rubTimer = 0;
+  // The tissue on the dirty mouth and the massage hand on the belly, counted to their ends.
+  Rub tissue;
   bool isTissueActDone = false;
-  int massageCount = 0;
+  Rub massage;
   // ---- Syrup ----
+  // The mixing panel over the whole stage, with the scene on its close-up frame.
+  Overlay syrupGame;
+  // The glass takes the three right bottles in turn, each once it waits at "drop<bottle>".
+  Cooking syrup;
   bool isSyrupDone = false;
   bool isSyrupActDone = false;
   // ---- Toy and food ----
+  Overlay toyPanel;
+  Overlay foodPanel;
   int playCount = 0;
   int drinkCount = 0;
 
@@ -103,17 +111,11 @@ class Step_YCT1 : public TreatmentStep {
   void catTo(const std::string& pose);
   void catToAndRestartReaction(const std::string& pose);
   std::string catPose() const;
-  bool pointerInside(const std::string& path) const;
   bool overlaps(const std::string& twin, const std::string& target) const;
   void show(const std::string& path, bool visible);
   void startShaking(const std::string& icon);
   // The food mark opens once both the clean mouth and the drunk syrup are there.
   void unlockFoodWhenReady();
-  void openItemPanel(const std::string& state, const std::string& panel);
-  // A press on a name holding `prefix` while the panel is open chooses that item.
-  void chooseItem(const std::string& panel, const std::string& icon, const std::string& prefix,
-                  const std::string& item);
-  void closeItemPanel(const std::string& panel);
   // A tool chosen in an item panel: one twin for every item, picked once the icon shows one.
   TreatmentTool chosenItemTool(const std::string& icon, const std::string& twin,
                                std::function<void()> give);

@@ -30,13 +30,6 @@ std::string Step_YCT1::catPose() const {
   return patient() ? patient()->currentLabel() : std::string();
 }
 
-bool Step_YCT1::pointerInside(const std::string& path) const {
-  auto area = child(path);
-  if (!area || !stage()) return false;
-  rt::Point p = stage()->pointer();
-  return area->hitTestPoint(p.x, p.y);
-}
-
 bool Step_YCT1::overlaps(const std::string& twin, const std::string& target) const {
   auto a = child(twin);
   auto b = child(target);
@@ -83,43 +76,22 @@ void Step_YCT1::duringEndDelay() {
 
 // ---- X-ray ----
 
-void Step_YCT1::startScanning() {
-  if (!markShows("xraymachineChk", "blank") || !pointerInside("hitxraybone")) return;
-  promptOff();
-  catToAndRestartReaction("tired");
-  auto seen = clip("blackcat.body.bone");
-  if (++bonefindCount == XRAY_MOVES && seen && seen->currentFrame() == 1) {
-    bonefindCount = 0;
-    seen->gotoAndStop(2);
-  }
-  auto bone = child("fishbone");
-  if (!seen || seen->currentFrame() != 2 || isBoneRemoved || !bone || bone->y < prevBoneY) return;
-  // Found: the machine stays where it is, still showing the bone in its window, while it scans.
+void Step_YCT1::afterBoneFound() {
   busy = true;
   handTo(1);
-  letGo();
   playEffects("bonefound");
-  seen->filters = {gf};
-  bone->visible = true;
-  clip("fishbone")->gotoAndStop(2);
-  if (auto light = clip("redlight")) {
-    light->gotoAndStop(2);
-    // On top of the treatment's pictures, beneath its panels and popups.
-    if (auto firstOverlay = child("toyPanel"))
-      setChildIndex(light.get(), getChildIndex(firstOverlay.get()) - 1);
+  if (auto bone = clip("fishbone")) {
+    bone->visible = true;
+    bone->gotoAndStop(2);
   }
-  isScan = true;
+  // The lamp on top of the treatment's pictures, beneath its panels and popups.
+  auto light = child("redlight");
+  auto firstOverlay = child("toyPanel");
+  if (light && firstOverlay) setChildIndex(light.get(), getChildIndex(firstOverlay.get()) - 1);
 }
 
-void Step_YCT1::scanCountdown() {
-  if (!isScan) return;
-  if (++scanCount < SCAN_FRAMES) return;
+void Step_YCT1::afterScan() {
   busy = false;
-  if (auto light = clip("redlight")) light->gotoAndStop(1);
-  scanCount = 0;
-  isScan = false;
-  if (auto machine = child("Dxraymachine")) machine->x = parkedX;
-  if (auto seen = clip("blackcat.body.bone")) seen->filters.clear();
   finishTool("xraymachine");
   setMark("ultramachineChk", "blank");
   playEffects("scanstop");
@@ -199,7 +171,7 @@ void Step_YCT1::afterFishOut() {
 }
 
 void Step_YCT1::removeFishBone() {
-  if (catPose() != "fishnormal" || !pointerInside("hitfish")) return;
+  if (catPose() != "fishnormal" || !pointerOver("hitfish")) return;
   promptOff();
   busy = true;
   playEffects("removebone");
@@ -247,13 +219,9 @@ void Step_YCT1::afterFishInTray() {
 
 // ---- Tissue ----
 
-void Step_YCT1::cleanFace() {
-  if (catPose() != "mouthdirty" || !pointerInside("cat.hit")) return;
-  handTo(1);
-  if (++rubTimer < TISSUE_MOVES) return;
+void Step_YCT1::afterFaceClean() {
   isDirt = false;
   busy = false;
-  rubTimer = 0;
   catTo("laugh");
   removeDragObject();
   isTissueActDone = true;
@@ -273,15 +241,7 @@ void Step_YCT1::unlockFoodWhenReady() {
 
 // ---- Massage ----
 
-void Step_YCT1::startMassage() {
-  if (isFish || isDirt || !pointerInside("cat.hitstomch")) return;
-  promptOff();
-  catTo("sobbing");
-  if (auto hand = clip("Dmassagehand")) hand->gotoAndStop(2);
-  ++massageCount;
-  if (massageCount == MASSAGE_CUE_AT) playEffects("catmassage");
-  if (massageCount < MASSAGE_MOVES) return;
-  massageCount = 0;
+void Step_YCT1::afterMassage() {
   show("arr", false);
   if (auto hand = clip("Dmassagehand")) hand->gotoAndStop(1);
   finishTool("massagehand");

@@ -9,17 +9,6 @@ namespace {
 using S = SoundController_YCT1;
 }
 
-void Step_YCT1::openToyPanel() { openItemPanel("toyPanel", "toyPanel"); }
-
-void Step_YCT1::openFoodPanel() { openItemPanel("foodPanel", "foodPanel"); }
-
-void Step_YCT1::openItemPanel(const std::string& state, const std::string& panel) {
-  GameState_T = state;
-  playEffects("popup");
-  clip(panel)->gotoAndPlay(2);
-  promptOff();
-}
-
 void Step_YCT1::afterPress() {
   // A press while the fish is carried hangs the tweezers on the pointer again.
   if (fishCarry.carrying) attachChimta();
@@ -28,20 +17,9 @@ void Step_YCT1::afterPress() {
   selectFood(str);
 }
 
-void Step_YCT1::selectToy(const std::string& toy) { chooseItem("toyPanel", "toy", "T_", toy); }
+void Step_YCT1::selectToy(const std::string& toy) { toyPanel.choose(*this, toy); }
 
-void Step_YCT1::selectFood(const std::string& food) {
-  chooseItem("foodPanel", "food", "FD_", food);
-}
-
-void Step_YCT1::chooseItem(const std::string& panelName, const std::string& iconName,
-                           const std::string& prefix, const std::string& item) {
-  auto panel = clip(panelName);
-  if (!panel || panel->currentLabel() != "end" || item.find(prefix) == std::string::npos) return;
-  GameState_T = "menu";
-  if (auto icon = iconOf(iconName); icon && icon->hasLabel(item)) icon->gotoAndStop(item);
-  panel->gotoAndPlay("goback");
-}
+void Step_YCT1::selectFood(const std::string& food) { foodPanel.choose(*this, food); }
 
 void Step_YCT1::giveRat() {
   if (isFish || isDirt || !overlaps("Dtoy1", "cat")) return;

@@ -5,28 +5,15 @@
 #include "treatments/ycat/YCT1/sound/SoundController_YCT1.hpp"
 #include "treatments/ycat/YCT1/syrup/SyrupGame_YCT1.hpp"
 
-void Step_YCT1::openMixingPanel() {
-  playEffects("popup");
-  GameState_T = "miniGame";
-  clip("syrupMiniGame")->gotoAndPlay(2);
-  promptOff();
-}
-
-void Step_YCT1::dropMedicine() {
-  auto twin = dragObject;
-  auto glass = clip("syrupMiniGame.inpanel.glass");
-  if (!twin || !glass || !twin->hitTestObject(*glass)) return;
-  const std::string bottle = twin->name.substr(1);
-  if (glass->currentLabel() != "drop" + bottle) return;
+void Step_YCT1::pour(const std::string& bottleTwin) {
+  const std::string bottle = bottleTwin.substr(1);
   handTo(1);
   playEffects("pour");
   if (auto picture = clip("syrupMiniGame.inpanel." + bottle)) picture->filters.clear();
-  glass->gotoAndPlay(bottle);
-  removeDragObject();
+  clip("syrupMiniGame.inpanel.glass")->gotoAndPlay(bottle);
 }
 
 void Step_YCT1::afterMiniGame() {
-  backFromCloseUp();
   catTo("sad");
   if (markShows("xraymachineChk", "check") && !isBoneRemoved) {
     if (auto bone = clip("fishbone")) bone->gotoAndStop(2);

@@ -11,12 +11,53 @@ bool isFoodStepped(const std::string& label) { return label == "FD_candy" || lab
 }  // namespace
 
 void Step_YCT1::listTools() {
+  xray = {.view = "blackcat",
+          .mask = "blackpatch",
+          .hiddenTarget = "hitxraybone",
+          .movesToFind = XRAY_MOVES,
+          .onFound = [this] { afterBoneFound(); },
+          .pointerInside = true,
+          .revealed = "blackcat.body.bone",
+          .canSearch = [this] { return markShows("xraymachineChk", "blank"); },
+          .onCount =
+              [this] {
+                promptOff();
+                catToAndRestartReaction("tired");
+              },
+          // Found only at its rest height: not while a push has lifted it.
+          .canFind =
+              [this] {
+                auto bone = child("fishbone");
+                return !isBoneRemoved && bone && bone->y >= prevBoneY;
+              },
+          .light = "redlight",
+          .scanFrames = SCAN_FRAMES,
+          .onScanned = [this] { afterScan(); }};
+  tissue = {.targets = {"cat.hit"},
+            .pointerInside = true,
+            .movesToFinish = TISSUE_MOVES,
+            .canRub = [this] { return catPose() == "mouthdirty"; },
+            .onCount = [this](int) { handTo(1); },
+            .onAllClean = [this] { afterFaceClean(); }};
+  massage = {.targets = {"cat.hitstomch"},
+             .pointerInside = true,
+             .movesToFinish = MASSAGE_MOVES,
+             .canRub = [this] { return !isFish && !isDirt; },
+             .onCount =
+                 [this](int moves) {
+                   promptOff();
+                   catTo("sobbing");
+                   if (auto hand = clip("Dmassagehand")) hand->gotoAndStop(2);
+                   if (moves == MASSAGE_CUE_AT) playEffects("catmassage");
+                 },
+             .onAllClean = [this] { afterMassage(); }};
+
   tools = {
       {.name = "xraymachine",
        .kind = ToolKind::Rub,
        .afterPick = [this] { playEffects("scan"); },
        .onDrop = [this] { playEffects("scanstop"); },
-       .onMove = [this] { startScanning(); },
+       .onMove = [this] { xray.move(*this); },
        .moveUnlessBusy = true},
       {.name = "ultramachine",
        .kind = ToolKind::Rub,
@@ -50,7 +91,7 @@ void Step_YCT1::listTools() {
       {.name = "tissue",
        .kind = ToolKind::Rub,
        .held = IconLook::frame(TissueIcon_YCT1::HELD),
-       .onMove = [this] { cleanFace(); },
+       .onMove = [this] { tissue.move(*this); },
        .cleanUp =
            [this] {
              if (auto icon = iconOf("tissue"); icon && !isTissueActDone)
@@ -58,7 +99,7 @@ void Step_YCT1::listTools() {
            }},
       {.name = "massagehand",
        .kind = ToolKind::Rub,
-       .onMove = [this] { startMassage(); },
+       .onMove = [this] { massage.move(*this); },
        .cleanUp =
            [this] {
              if (!markShows("massagehandChk", "blank")) return;
@@ -89,11 +130,19 @@ void Step_YCT1::listTools() {
   };
   tools.push_back(food);
   // The three right bottles pour; the four decoys have no handler and always go back.
+  syrup = {.pot = "syrupMiniGame.inpanel.glass",
+           .turnsPot = false,
+           .canAdd =
+               [this](const std::string& twin) {
+                 return clip(syrup.pot)->currentLabel() == "drop" + twin.substr(1);
+               },
+           .onAdded = [this](const std::string& twin) { pour(twin); }};
   for (const Bottle_YCT1& b : kBottles_YCT1) {
     if (!b.right) continue;
+    syrup.order.push_back("D" + std::string(b.name));
     TreatmentTool bottle;
     bottle.name = std::string(b.name);
-    bottle.onDrop = [this] { dropMedicine(); };
+    bottle.onDrop = [this] { syrup.drop(*this); };
     tools.push_back(bottle);
   }
 }
@@ -113,49 +162,60 @@ TreatmentTool Step_YCT1::chosenItemTool(const std::string& icon, const std::stri
 }
 
 void Step_YCT1::listTables() {
+  // The panels lie where the art placed them and leave the idle prompt off when they close.
+  syrupGame = {.clip = "syrupMiniGame",
+               .state = "miniGame",
+               .closeUp = true,
+               .closeLabel = "goback",
+               .backLabel = "miniGameEnd",
+               .closeButton = "btnMiniGameClose",
+               .openCue = "popup",
+               .onTop = false,
+               .clickOnClose = true,
+               .promptOnClose = false,
+               .onOpen = [this] { syrup.restart(); },  // a fresh glass at every opening
+               .afterClose = [this] { afterMiniGame(); }};
+  const auto itemPanel = [](const char* panel, const char* closeButton, const char* prefix,
+                            const char* icon) {
+    return Overlay{.clip = panel,
+                   .state = panel,
+                   .closeLabel = "goback",
+                   .closeButton = closeButton,
+                   .openCue = "popup",
+                   .onTop = false,
+                   .clickOnClose = true,
+                   .promptOnClose = false,
+                   .itemPrefix = prefix,
+                   .icon = icon};
+  };
+  toyPanel = itemPanel("toyPanel", "btnToyClose", "T_", "panel2.toy");
+  foodPanel = itemPanel("foodPanel", "btnFoodClose", "FD_", "panel1.food");
+
   loop = loopHead();
   loop.insert(loop.end(), {Block::CursorShow, Block::EndOfPlay, Block::CursorPlace,
-                           Block::SetVisibility, own("scan countdown", [this] { scanCountdown(); }),
+                           Block::SetVisibility, own("x-ray scan", [this] { xray.scan(*this); }),
                            own("bone falls back", [this] { fallBack(); }),
                            own("ultrasound view", [this] { probeView(); }), Block::Reaction,
                            Block::IdlePrompt, Block::SetHand});
 
-  auto standsAtEnd = [this](const char* panel) {
-    return [this, panel] { return clip(panel) && clip(panel)->currentLabel() == "end"; };
-  };
-  auto closes = [this](const char* panel) {
-    return [this, panel] {
-      playSound(SoundController_YCT1::SOUND_CLICK);
-      GameState_T = "menu";
-      clip(panel)->gotoAndPlay("goback");
-    };
-  };
-  buttons = {
-      {"btnToyClose", standsAtEnd("toyPanel"), closes("toyPanel")},
-      {"btnFoodClose", standsAtEnd("foodPanel"), closes("foodPanel")},
-      {"btnMiniGameClose", standsAtEnd("syrupMiniGame"), closes("syrupMiniGame")},
-  };
+  buttons = {toyPanel.button(*this), foodPanel.button(*this), syrupGame.button(*this)};
 
   auto iconAtRest = [this](const char* icon) {
     return iconOf(icon) && iconOf(icon)->currentFrame() == 1;
   };
   taps = {
       {"syrup", [this] { return !busy && !isSyrupDone && markShows("syrupChk", "blank"); },
-       [this] { openMixingPanel(); }},
+       [this] { syrupGame.open(*this); }},
       {"toy", [this, iconAtRest] { return !busy && iconAtRest("toy"); },
-       [this] { openToyPanel(); }},
+       [this] { toyPanel.open(*this); }},
       {"food", [this, iconAtRest] { return !busy && iconAtRest("food"); },
-       [this] { openFoodPanel(); }},
+       [this] { foodPanel.open(*this); }},
   };
 
   backRows = {
-      {"miniGame",
-       [this] {
-         GameState_T = "menu";
-         clip("syrupMiniGame")->gotoAndStop("miniGameEnd");
-       }},
-      {"toyPanel", [this] { closeItemPanel("toyPanel"); }},
-      {"foodPanel", [this] { closeItemPanel("foodPanel"); }},
+      syrupGame.backRow(*this),
+      toyPanel.backRow(*this),
+      foodPanel.backRow(*this),
       {"pause", [] {}},  // the fish is on the tweezers: the key does nothing
   };
 
@@ -192,14 +252,5 @@ bool Step_YCT1::heldBottleIsAwaited() const {
 
 void Step_YCT1::xrayView(bool held) {
   if (auto area = child("hitxraybone")) area->mouseEnabled = held;
-  if (!held) return;
-  if (auto picture = child("blackcat")) {
-    picture->visible = true;
-    picture->setMask(child("Dxraymachine.blackpatch"));
-  }
-}
-
-void Step_YCT1::closeItemPanel(const std::string& panel) {
-  GameState_T = "menu";
-  clip(panel)->gotoAndStop(1);
+  if (held) xray.start(*this);
 }

@@ -1,5 +1,6 @@
 #include "treatments/ycat/YCT2/Settings_YCT2.hpp"
 
+#include "treatments/framework/SoundRolesOf.hpp"
 #include "treatments/ycat/YCT2/Art_YCT2.hpp"
 #include "treatments/ycat/YCT2/props/Props_YCT2.hpp"
 #include "treatments/ycat/YCT2/sound/SoundController_YCT2.hpp"
@@ -13,15 +14,12 @@ TreatmentSettings yct2Settings() {
   s.curtainClosingFrame = 3;
   s.curtainOpeningFrame = 9;
 
-  s.sounds.music = S::MUSIC_INGAME1;
-  s.sounds.click = S::SOUND_CLICK;
-  s.sounds.levelUp = S::SOUND_LEVELUP;
-  s.sounds.smile = S::SOUND_SMILY;
-  s.sounds.exitQuestion = S::SOUND_TOLLYP1;
-  s.sounds.coaxing = {S::SOUND_COMEON, S::SOUND_HURRYUP, S::SOUND_TOLLYS3};
-  s.sounds.heartVoices = {S::SOUND_TOLLYST1, S::SOUND_TOLLYST2, S::SOUND_TOLLYST3};
-  s.sounds.plainReportFrame5 = {S::SOUND_SMILY};
-  s.sounds.plainReportFrame6 = {S::SOUND_TOLLYST1};
+  s.sounds = soundRolesOf<S>({
+      .coaxing = {S::SOUND_COMEON, S::SOUND_HURRYUP, S::SOUND_TOLLYS3},
+      .heartVoices = {S::SOUND_TOLLYST1, S::SOUND_TOLLYST2, S::SOUND_TOLLYST3},
+      .plainReportFrame5 = {S::SOUND_SMILY},
+      .plainReportFrame6 = {S::SOUND_TOLLYST1},
+  });
 
   s.patient = "cat";
   s.backButton = "btn_Back";

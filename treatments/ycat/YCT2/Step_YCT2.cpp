@@ -44,6 +44,7 @@ Step_YCT2::Step_YCT2() : TreatmentStep(yct2Settings()) {
   cues = CuePlayer(cues_yct2::table);
   placeArt();
   listTools();
+  listOverlays();
   listTables();
 }
 
@@ -74,6 +75,25 @@ void Step_YCT2::placeArt() {
 }
 
 void Step_YCT2::listTools() {
+  nose = {.targets = {"hitnose"},
+          .pointerInside = true,
+          .movesToFinish = NOSE_MOVES,
+          .onCount =
+              [this](int) {
+                promptOff();
+                handTo(1);
+              },
+          .onAllClean = [this] { afterNoseClean(); }};
+  for (int i = 1; i <= DUST_SPOTS; ++i)
+    dust.targets.push_back("zoomPanel.inpanel.d" + std::to_string(i));
+  dust.movesPerStep = DUST_TOUCHES;
+  dust.everyTargetTouched = true;
+  dust.onCount = [this](int) {
+    handTo(1);
+    clearGlow();
+    armGlow(10);
+    playEffects("clean");
+  };
   const auto drop = [](const char* name, std::function<void()> handler) {
     return TreatmentTool{.name = name, .onDrop = std::move(handler), .dropUnlessBusy = true};
   };
@@ -96,7 +116,7 @@ void Step_YCT2::listTools() {
        .kind = ToolKind::Rub,
        .held = IconLook::nextFrame(),
        .returned = IconLook::prevFrame(),
-       .onMove = [this] { cleanNose(); },
+       .onMove = [this] { nose.move(*this); },
        .moveUnlessBusy = true},
       drop("nasal", [this] { dropSpray(); }),
       {.name = "pills",
@@ -108,7 +128,11 @@ void Step_YCT2::listTools() {
       {.name = "earbud1",
        .kind = ToolKind::Rub,
        .twin = "Dearbud1",
-       .onMove = [this] { cleanEar(); }},
+       .onMove =
+           [this] {
+             currentZoomObject = "earbud1";
+             dust.move(*this);
+           }},
       {.name = "carrot",
        .canPick =
            [this] {
@@ -116,9 +140,9 @@ void Step_YCT2::listTools() {
              return c && !statics.foodName.empty() && c->currentLabel() == statics.foodName;
            },
        .afterPick = [this] { showFood(clip("Dcarrot.food").get()); },
-       .onDrop = [this] { dropCarrot(); }},
-      {.name = "salt", .onDrop = [this] { dropSalt(); }},
-      {.name = "blender", .onDrop = [this] { dropBlender(); }},
+       .onDrop = [this] { soupPot.drop(*this); }},
+      {.name = "salt", .onDrop = [this] { soupPot.drop(*this); }},
+      {.name = "blender", .onDrop = [this] { soupPot.drop(*this); }},
       {.name = "pot",
        .canPick =
            [this] {
@@ -128,6 +152,87 @@ void Step_YCT2::listTools() {
        .afterPick = [this] { showFood(clip("Dpot.gravy").get()); },
        .onDrop = [this] { pourSoup(); }},
   };
+}
+
+// The close-up, the food panel and the cooking game; none turns the idle prompt on again.
+void Step_YCT2::listOverlays() {
+  earZoom = {.clip = "zoomPanel",
+             .state = "zoomScreen",
+             .closeUp = true,
+             .closeLabel = "goback",
+             .backLabel = "zoomEnd",
+             .closeButton = "btnPanelClose",
+             .openCue = "popup",
+             .fresh = true,  // live germs and dusty spots at every opening
+             .clickOnClose = true,
+             .promptOnClose = false,
+             .onOpen =
+                 [this] {
+                   handTo(1);
+                   currentZoomObject = "earbud";
+                   dustCount = 0;
+                   dust.counter = 0;
+                 },
+             .onClose =
+                 [this] {
+                   disarmGlow();
+                   dustCount = 0;
+                   handTo(1);
+                 },
+             .onBack = [this] { playEffects("germstop"); },
+             .afterClose = [this] { afterZoomPanel(); }};
+  foodPanel = {.clip = "foodPanel",
+               .state = "foodPanel",
+               .closeLabel = "goback",
+               .closeButton = "btnFoodClose",
+               .openCue = "popup",
+               .clickOnClose = true,
+               .promptOnClose = false,
+               .onClose =
+                   [this] {
+                     disarmGlow();
+                     handTo(1);
+                   },
+               .itemPrefix = "FD_",
+               .onChoose =
+                   [this](const std::string& food) {
+                     statics.foodName = food;
+                     clip("foodPanel")->gotoAndStop(1);
+                     soupGame.open(*this);
+                   }};
+  soupPot = {.pot = "soupMiniGame.inMini.pot",
+             .groups = {{"Dcarrot", "Dsalt"}, {"Dblender"}},
+             .turnsPot = false,
+             .canAdd =
+                 [this](const std::string& twin) {
+                   if (twin == "Dblender") return isCarrotDrop && isSaltDrop;
+                   if (twin == "Dsalt" && isSaltDrop) return false;
+                   return otherFallResting(twin == "Dcarrot" ? "dropcarrot" : "dropsalt");
+                 },
+             .onAdded = [this](const std::string& twin) { addToPot(twin); }};
+  // Closed by its button or the back key it goes to frame 1 at once; done, it plays out.
+  soupGame = {.clip = "soupMiniGame",
+              .state = "miniGame",
+              .closeUp = true,
+              .closeButton = "btnMiniGameClose",
+              .clickOnClose = true,
+              .promptOnClose = false,
+              .onOpen = [this] { soupPot.restart(); },  // a fresh pot at every opening
+              .onClose =
+                  [this] {
+                    isClickable = false;
+                    isSaltDrop = false;
+                    isCarrotDrop = false;
+                    handTo(1);
+                    stopCookingSounds();
+                  },
+              .onBack = [this] { afterMiniGame(); },
+              .afterClose =
+                  [this] {
+                    restPose();
+                    responseTime = 0;
+                    isClickable = false;
+                  }};
 }
 
 void Step_YCT2::listTables() {
@@ -152,34 +257,11 @@ void Step_YCT2::listTables() {
   const auto atEnd = [this](const char* panel) {
     return [this, panel] { return standsAtEnd(panel); };
   };
-  buttons = {
-      {"btnPanelClose", atEnd("zoomPanel"), [this] { closeZoomByButton(); }},
-      {"btnFoodClose", atEnd("foodPanel"), [this] { closeFoodPanel(); }},
-      {"btnMiniGameClose", atEnd("soupMiniGame"), [this] { closeMiniGame(); }},
-  };
+  buttons = {earZoom.button(*this), foodPanel.button(*this), soupGame.button(*this)};
   for (const char* germ : {"g1", "g2", "g3"})
     taps.push_back({germ, atEnd("zoomPanel"), [this, germ] { tapGerm(germ); }});
 
-  backRows = {
-      {"zoomScreen",
-       [this] {
-         GameState_T = "menu";
-         playEffects("germstop");
-         clip("zoomPanel")->gotoAndStop("zoomEnd");
-       }},
-      {"foodPanel",
-       [this] {
-         GameState_T = "menu";
-         clip("foodPanel")->gotoAndStop(1);
-       }},
-      {"miniGame",
-       [this] {
-         GameState_T = "menu";
-         afterMiniGame();
-         clip("soupMiniGame")->gotoAndStop(1);
-         leaveCooking();
-       }},
-  };
+  backRows = {earZoom.backRow(*this), foodPanel.backRow(*this), soupGame.backRow(*this)};
 
   const auto markBlank = [this](const char* mark) {
     return [this, mark] { return markShows(mark, "blank"); };
@@ -226,8 +308,10 @@ void Step_YCT2::listTables() {
            },
        .targets =
            [this] {
-             return std::vector<std::shared_ptr<rt::DisplayObject>>(dustArray.begin(),
-                                                                    dustArray.end());
+             std::vector<std::shared_ptr<rt::DisplayObject>> spots;
+             for (const std::string& spot : dust.targets)
+               if (auto c = child(spot)) spots.push_back(c);
+             return spots;
            },
        .untreated =
            [](rt::DisplayObject& spot) {
@@ -267,9 +351,7 @@ void Step_YCT2::setVisibility() {
       if (auto s = pose->childAs<rt::Clip>("face.sp" + std::to_string(i))) s->gotoAndStop("blank");
 }
 
-void Step_YCT2::afterPress() {
-  if (currentFrame() == 1) selectFood(str);
-}
+void Step_YCT2::afterPress() { foodPanel.choose(*this, str); }
 
 void Step_YCT2::afterGlowCountdown() { startGermGlow(); }
 

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "treatments/framework/TreatmentStep.hpp"
+#include "treatments/framework/families/Cooking.hpp"
+#include "treatments/framework/families/Overlay.hpp"
+#include "treatments/framework/families/Rub.hpp"
 
 class Step_YCT2 : public TreatmentStep {
  public:
@@ -45,7 +48,7 @@ class Step_YCT2 : public TreatmentStep {
   // The reading's decision at its frame 24: true reads "normal".
   bool readsNormal() const { return coldCured(); }
   void afterTemperatureCheck();
-  void cleanNose();
+  void afterNoseClean();
   void dropSpray();
   void pumpSpray();
   void afterPump();
@@ -60,20 +63,14 @@ class Step_YCT2 : public TreatmentStep {
   void dropEarbud();
   void setZoomVisibility();
   void tapGerm(const std::string& germ);
-  void cleanEar();
   void afterDust();
   void startGermGlow();
-  void closeZoomByButton();
+  // The close-up has closed: the patient back at rest, the star once germs and dust are done.
   void afterZoomPanel();
 
   // ---- The soup ----
   void openFoodPanel();
-  void selectFood(const std::string& food);
-  void closeFoodPanel();
   void soupPanelOpen();
-  void dropCarrot();
-  void dropSalt();
-  void dropBlender();
   void pourSoup();
   void afterVegetableFall();
   void afterSaltFall();
@@ -81,7 +78,7 @@ class Step_YCT2 : public TreatmentStep {
   void afterPouring();
   void fillSoupIcon();
   void afterSoupPanel();
-  void closeMiniGame();
+  // The back key leaves the cooking: the game's flags and sounds end.
   void afterMiniGame();
   void giveSoup();
   void afterSoup();
@@ -96,7 +93,7 @@ class Step_YCT2 : public TreatmentStep {
   int tempCount = 0;
   bool isThermometer = false;
   int thermoCount = 0;
-  int noserubTimer = 0;
+  Rub nose;  // the tissue on the nose, counted to its end
   bool isNoseClean = false;
   int sprayCount = 0;
   bool isSprayActDone = false;
@@ -105,14 +102,20 @@ class Step_YCT2 : public TreatmentStep {
   bool isPillActDone = false;
   int expCount = 0;
   // ---- The ear close-up ----
+  Overlay earZoom;
   int germCount = 0;
   bool isGermActDone = false;
   int dustCount = 0;
-  int dustrubTimer = 0;
+  // The ear bud over the seven dusty spots: every third touch of a spot cleans it a little.
+  Rub dust;
   bool isEarbudActDone = false;
-  std::vector<std::shared_ptr<rt::Clip>> dustArray{};
   std::string currentZoomObject{};
   // ---- The soup ----
+  Overlay foodPanel;  // its choice opens the cooking game
+  Overlay soupGame;
+  // The vegetable and the salt in either order, each once it has the pot to itself, then the
+  // blender once both have fallen in.
+  Cooking soupPot;
   bool isCarrotDrop = false;
   bool isSaltDrop = false;
 
@@ -144,11 +147,8 @@ class Step_YCT2 : public TreatmentStep {
   std::shared_ptr<rt::Clip> zoom(const std::string& path) const;
   std::shared_ptr<rt::Clip> mini(const std::string& path) const;
   void stopCookingSounds();
-  // The cooking is lost: the scene back to its treatment frame with the patient resting.
-  void leaveCooking();
-  // Whether an ingredient may go into the pot now: it is not yet in, it is not falling, and
-  // the blending has not started.
-  bool potTakes(const std::string& fall) const;
+  void listOverlays();
+  void addToPot(const std::string& twin);
   bool otherFallResting(const std::string& fall) const;
 };
 

@@ -93,16 +93,7 @@ void Step_YCT2::afterTemperatureCheck() {
 
 // ---- Tissue ----
 
-void Step_YCT2::cleanNose() {
-  auto nose = child("hitnose");
-  rt::Stage* stage = this->stage();
-  if (!nose || !stage) return;
-  const rt::Point p = stage->pointer();
-  if (!nose->hitTestPoint(p.x, p.y)) return;
-  promptOff();
-  handTo(1);
-  if (++noserubTimer < NOSE_MOVES) return;
-  noserubTimer = 0;
+void Step_YCT2::afterNoseClean() {
   isNoseClean = true;
   busy = false;
   removeDragObject();

@@ -15,30 +15,7 @@ bool resting(const rt::Clip* fall) {
 void Step_YCT2::openFoodPanel() {
   auto icon = iconOf("soup");
   if (busy || endGame || !icon || icon->currentFrame() != 1) return;
-  promptOff();
-  playEffects("popup");
-  GameState_T = "foodPanel";
-  auto panel = clip("foodPanel");
-  setChildIndex(panel.get(), numChildren() - 1);
-  panel->gotoAndPlay(2);
-}
-
-void Step_YCT2::selectFood(const std::string& food) {
-  if (food.find("FD_") == std::string::npos || !standsAtEnd("foodPanel")) return;
-  statics.foodName = food;
-  clip("foodPanel")->gotoAndStop(1);
-  auto game = clip("soupMiniGame");
-  setChildIndex(game.get(), numChildren() - 1);
-  game->gotoAndPlay(2);
-  GameState_T = "miniGame";
-}
-
-void Step_YCT2::closeFoodPanel() {
-  playSound(SoundController_YCT2::SOUND_CLICK);
-  disarmGlow();
-  clip("foodPanel")->gotoAndPlay("goback");
-  handTo(1);
-  GameState_T = "menu";
+  foodPanel.open(*this);
 }
 
 // ---- Cooking ----
@@ -48,42 +25,27 @@ void Step_YCT2::soupPanelOpen() {
   playEffects("highlight");
   for (const char* ingredient : {"carrot", "salt"})
     if (auto c = mini(ingredient)) c->filters = {gf};
-  showCloseUp();
+  soupGame.opened(*this);
 }
 
 bool Step_YCT2::otherFallResting(const std::string& fall) const {
   return resting(mini(fall == "dropcarrot" ? "pot.dropsalt" : "pot.dropcarrot").get());
 }
 
-// Each ingredient goes in once, and only before the blender: a second one would take the pot
-// back to its filling frame, where the blender can no longer finish the soup.
-bool Step_YCT2::potTakes(const std::string& fall) const {
+void Step_YCT2::addToPot(const std::string& twin) {
   auto pot = mini("pot");
-  if (!pot) return false;
-  if (pot->currentFrame() == Mc_wterbowl_215::WATER) return true;
-  if (pot->currentFrame() != Mc_wterbowl_215::FILLING) return false;
-  auto own = mini("pot." + fall);
-  return own && own->currentFrame() == 1;
-}
-
-void Step_YCT2::dropCarrot() {
-  auto pot = mini("pot");
-  if (!pot || !dragObject->hitTestObject(*pot) || !potTakes("dropcarrot")) return;
-  if (auto c = mini("carrot")) c->filters.clear();
+  if (twin == "Dblender") {
+    isCarrotDrop = false;
+    isSaltDrop = false;
+    handTo(1);
+    playEffects("blender");
+    pot->gotoAndStop(Mc_wterbowl_215::BLENDING);
+    return;
+  }
+  const std::string ingredient = twin == "Dcarrot" ? "carrot" : "salt";
+  if (auto c = mini(ingredient)) c->filters.clear();
   pot->gotoAndStop(Mc_wterbowl_215::FILLING);
-  if (!otherFallResting("dropcarrot")) return;  // back to its bowl, to be dropped again
-  mini("pot.dropcarrot")->gotoAndPlay(2);
-  removeDragObject();
-}
-
-void Step_YCT2::dropSalt() {
-  auto pot = mini("pot");
-  if (!pot || isSaltDrop || !dragObject->hitTestObject(*pot) || !potTakes("dropsalt")) return;
-  if (auto s = mini("salt")) s->filters.clear();
-  pot->gotoAndStop(Mc_wterbowl_215::FILLING);
-  if (!otherFallResting("dropsalt")) return;
-  mini("pot.dropsalt")->gotoAndPlay(2);
-  removeDragObject();
+  mini("pot.drop" + ingredient)->gotoAndPlay(2);
 }
 
 void Step_YCT2::afterVegetableFall() {
@@ -103,17 +65,6 @@ void Step_YCT2::afterSaltFall() {
     salt->gotoAndStop(2);
   }
   if (isCarrotDrop) handTo("h_blender");
-}
-
-void Step_YCT2::dropBlender() {
-  auto pot = mini("pot");
-  if (!pot || !dragObject->hitTestObject(*pot) || !isCarrotDrop || !isSaltDrop) return;
-  isCarrotDrop = false;
-  isSaltDrop = false;
-  handTo(1);
-  playEffects("blender");
-  pot->gotoAndStop(Mc_wterbowl_215::BLENDING);
-  removeDragObject();
 }
 
 void Step_YCT2::afterBlending() {
@@ -151,11 +102,7 @@ void Step_YCT2::fillSoupIcon() {
 }
 
 void Step_YCT2::afterSoupPanel() {
-  backFromCloseUp();
-  restPose();
-  responseTime = 0;
-  GameState_T = "menu";
-  isClickable = false;
+  soupGame.closed(*this);
   if (auto icon = iconOf("soup")) icon->gotoAndStop(2);
 }
 
@@ -163,24 +110,6 @@ void Step_YCT2::stopCookingSounds() {
   stopSound(SoundController_YCT2::SOUND_BOIL);
   stopSound(SoundController_YCT2::SOUND_BLENDER);
   stopSound(SoundController_YCT2::SOUND_POUR);
-}
-
-void Step_YCT2::leaveCooking() {
-  backFromCloseUp();
-  restPose();
-  responseTime = 0;
-}
-
-void Step_YCT2::closeMiniGame() {
-  leaveCooking();
-  isClickable = false;
-  isSaltDrop = false;
-  isCarrotDrop = false;
-  playSound(SoundController_YCT2::SOUND_CLICK);
-  handTo(1);
-  stopCookingSounds();
-  clip("soupMiniGame")->gotoAndStop(1);
-  GameState_T = "menu";
 }
 
 void Step_YCT2::afterMiniGame() {

@@ -7,21 +7,7 @@
 void Step_YCT2::dropEarbud() {
   if (isEarbudActDone && isGermActDone) return;
   if (!overlaps("hitear")) return;
-  promptOff();
-  handTo(1);
-  currentZoomObject = "earbud";
-  playEffects("popup");
-  GameState_T = "zoomScreen";
-  dustCount = 0;
-  dustrubTimer = 0;
-  auto panel = clip("zoomPanel");
-  setChildIndex(panel.get(), numChildren() - 1);
-  // Through the closed frame first, so that the art comes back fresh: live germs, dusty spots.
-  panel->gotoAndStop(1);
-  panel->gotoAndPlay(2);
-  dustArray.clear();
-  for (int i = 1; i <= DUST_SPOTS; ++i)
-    if (auto spot = zoom("inpanel.d" + std::to_string(i))) dustArray.push_back(spot);
+  earZoom.open(*this);
 }
 
 void Step_YCT2::setZoomVisibility() {
@@ -42,22 +28,6 @@ void Step_YCT2::tapGerm(const std::string& name) {
   if (isEarbudActDone) {
     currentZoomObject = "earbud";
     clip("zoomPanel")->gotoAndPlay("goback");
-  }
-}
-
-void Step_YCT2::cleanEar() {
-  currentZoomObject = "earbud1";
-  for (const auto& spot : dustArray) {
-    if (!dragObject) return;  // the seventh spot puts the ear bud away
-    if (spot->currentLabel() == "blank" || !dragObject->hitTestObject(*spot)) continue;
-    handTo(1);
-    clearGlow();
-    armGlow(10);
-    playEffects("clean");
-    if (++dustrubTimer >= DUST_TOUCHES) {
-      dustrubTimer = 0;
-      spot->nextFrame();
-    }
   }
 }
 
@@ -87,18 +57,8 @@ void Step_YCT2::startGermGlow() {
   }
 }
 
-void Step_YCT2::closeZoomByButton() {
-  playSound(SoundController_YCT2::SOUND_CLICK);
-  disarmGlow();
-  dustCount = 0;
-  clip("zoomPanel")->gotoAndPlay("goback");
-  GameState_T = "menu";
-  handTo(1);
-}
-
 void Step_YCT2::afterZoomPanel() {
   stopSound(SoundController_YCT2::SOUND_GERM);
-  backFromCloseUp();
   restPose();
   responseTime = 0;
   busy = false;

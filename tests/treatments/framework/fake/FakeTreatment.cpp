@@ -1,6 +1,7 @@
 #include "treatments/framework/fake/FakeTreatment.hpp"
 
 #include "shell/art/Placeholder.hpp"
+#include "treatments/framework/SoundRolesOf.hpp"
 
 namespace {
 using S = SoundController_FKT;
@@ -33,14 +34,10 @@ TreatmentSettings fakeSettings() {
   s.petKey = "dog";
   s.curtainClosingFrame = 3;
   s.curtainOpeningFrame = 8;
-  s.sounds.music = S::MUSIC_INGAME1;
-  s.sounds.click = S::SOUND_CLICK;
-  s.sounds.levelUp = S::SOUND_LEVELUP;
-  s.sounds.smile = S::SOUND_SMILY;
-  s.sounds.exitQuestion = S::SOUND_TOLLYP1;
-  s.sounds.coaxing = {S::SOUND_TOLLYS1, S::SOUND_TOLLYS2, S::SOUND_TOLLYS3};
-  s.sounds.heartVoices = {S::SOUND_TOLLYH1, S::SOUND_TOLLYST2, S::SOUND_TOLLYST1};
-  s.sounds.plainReportFrame5 = {S::SOUND_SMILY, S::SOUND_TOLLYH1};
+  s.sounds = soundRolesOf<S>({
+      .heartVoices = {S::SOUND_TOLLYH1, S::SOUND_TOLLYST2, S::SOUND_TOLLYST1},
+      .plainReportFrame5 = {S::SOUND_SMILY, S::SOUND_TOLLYH1},
+  });
   s.patient = "dog";
   s.starAt = "hitstar";
   s.trays = {

@@ -13,18 +13,18 @@ TEST_F(YCT1Test, XraySearchCountsOnlyOverTheBoneAndKeepsItsCountAcrossARelease) 
   pressOn("panel1.xraymachine");
   EXPECT_TRUE(recorder().isPlaying(kScan));
   moveTo("cat.hit", 5);  // the mouth lies outside the bone's area
-  EXPECT_EQ(step()->bonefindCount, 0);
+  EXPECT_EQ(step()->xray.count, 0);
   moveTo("hitxraybone", Step_YCT1::XRAY_MOVES - 1);
-  EXPECT_EQ(step()->bonefindCount, 9);
+  EXPECT_EQ(step()->xray.count, 9);
   EXPECT_EQ(clip("blackcat.body.bone")->currentFrame(), 1) << "not seen yet";
   EXPECT_EQ(label("cat"), "tired");
   releaseOn("hitxraybone");
   EXPECT_FALSE(recorder().isPlaying(kScan));
-  EXPECT_EQ(step()->bonefindCount, 9) << "the count survives the release";
+  EXPECT_EQ(step()->xray.count, 9) << "the count survives the release";
 
   pressOn("panel1.xraymachine");
   moveTo("hitxraybone");
-  EXPECT_TRUE(step()->isScan) << "the tenth move reveals and finds the bone";
+  EXPECT_TRUE(step()->xray.scanning) << "the tenth move reveals and finds the bone";
   EXPECT_TRUE(step()->busy);
   EXPECT_EQ(clip("blackcat.body.bone")->currentFrame(), 2);
   EXPECT_EQ(clip("redlight")->currentFrame(), 2);
@@ -32,10 +32,10 @@ TEST_F(YCT1Test, XraySearchCountsOnlyOverTheBoneAndKeepsItsCountAcrossARelease) 
   EXPECT_NE(step()->child("Dxraymachine")->x, -1000) << "the machine stays at the bone";
 
   driver.wait(Step_YCT1::SCAN_FRAMES - 2);
-  EXPECT_TRUE(step()->isScan);
+  EXPECT_TRUE(step()->xray.scanning);
   EXPECT_TRUE(recorder().isPlaying(kScan)) << "the scan sounds while the machine scans";
   driver.wait(1);
-  EXPECT_FALSE(step()->isScan);
+  EXPECT_FALSE(step()->xray.scanning);
   EXPECT_FALSE(recorder().isPlaying(kScan));
   EXPECT_EQ(step()->toolCount, 1);
   EXPECT_EQ(label("panel1.xraymachineChk"), "check");
@@ -51,7 +51,7 @@ TEST_F(YCT1Test, TheXrayAfterItsCheckFindsNothingAndEarnsNoStar) {
   releaseOn("cat");
   pressOn("panel1.xraymachine");
   moveTo("hitxraybone", 12);
-  EXPECT_FALSE(step()->isScan);
+  EXPECT_FALSE(step()->xray.scanning);
   releaseOn("hitxraybone");
   EXPECT_EQ(step()->toolCount, 1);
 }
@@ -145,7 +145,7 @@ TEST_F(YCT1Test, TheTissueNeedsThirtyMovesOverTheDirtyMouthCountedAcrossReleases
   EXPECT_EQ(clip("panel2.tissue")->currentFrame(), 2);
   moveTo("cat.hit", Step_YCT1::TISSUE_MOVES - 1);
   releaseOn("cat.hit");
-  EXPECT_EQ(step()->rubTimer, 29);
+  EXPECT_EQ(step()->tissue.counter, 29);
   EXPECT_TRUE(step()->isDirt);
   EXPECT_EQ(clip("panel2.tissue")->currentFrame(), 3) << "the tissue came back unused";
   pressOn("panel2.tissue");
@@ -188,7 +188,7 @@ TEST_F(YCT1Test, TheMassageCountsNothingWhileTheFishIsInTheMouth) {
   waitUntil("cat", "fishnormal", 20);
   pressOn("panel2.massagehand");
   moveTo("cat.hitstomch", 10);
-  EXPECT_EQ(step()->massageCount, 0);
+  EXPECT_EQ(step()->massage.counter, 0);
   EXPECT_EQ(label("cat"), "fishnormal");
   releaseOn("cat.hitstomch");
   EXPECT_EQ(label("cat"), "fishnormal") << "letting go keeps the fish in the mouth";

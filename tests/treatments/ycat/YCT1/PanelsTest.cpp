@@ -155,7 +155,7 @@ TEST_F(YCT1Test, TheToyPlaysThreeLoopsAndASecondToyEarnsNoStar) {
   pressOn("panel1.xraymachine");
   EXPECT_TRUE(step()->dragObject) << "while the cat plays tools can be picked up";
   moveTo("hitxraybone", 12);
-  EXPECT_FALSE(step()->isScan) << "... but none acts";
+  EXPECT_FALSE(step()->xray.scanning) << "... but none acts";
   releaseOn("hitxraybone");
   waitWhileBusy(60);
   EXPECT_EQ(step()->playCount, 0);

@@ -1,99 +1,11 @@
 #include "treatments/ycat/YCT1/YCT1Test.hpp"
 
-#include <unistd.h>
-
-#include <atomic>
-
-#include "GameURL/URLHandler.hpp"
-#include "rt/test_services.hpp"
-
 namespace yct1_testing {
-
-int HubStandIn::visits = 0;
-
-YCT1Test::YCT1Test() {
-  static std::atomic<int> counter{0};
-  scratch = std::filesystem::temp_directory_path() /
-            ("yct1-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  rt::fillMissingServices(
-      stage->services(), [s = stage.get()](std::function<void()> fn) { s->post(std::move(fn)); },
-      scratch);
-  YCT1::statics = YCT1::Statics{};
-  HubStandIn::visits = 0;
-  stage->classes().add<YCT1>("YCT1");
-  stage->classes().add<HubStandIn>("GamePlay");
-  shell = rt::make<SWCClass>(scratch / "no-module-files");
-  stage->addChild(shell);
-  driver.setModuleRoot([this]() -> std::shared_ptr<rt::DisplayObject> {
-    if (shell->loadedObject) return shell->loadedObject;
-    return shell;
-  });
-}
-
-YCT1Test::~YCT1Test() {
-  if (shell && shell->parent()) stage->removeChild(shell);
-  shell.reset();
-  stage->collect();
-  YCT1::statics = YCT1::Statics{};
-  std::error_code ec;
-  std::filesystem::remove_all(scratch, ec);
-  EXPECT_TRUE(stage->errors().empty()) << stage->errors().front();
-}
-
-void YCT1Test::showTreatment(bool clockMode) {
-  SWCClass::isClockMode = clockMode;
-  SWCClass::GameState = "gamePlay";
-  shell->loadRequiredGame("ycattreatment1");
-  ASSERT_EQ(shown(), "YCT1");
-  driver.until("step.curtain", "frame", "8", 20);
-}
-
-std::shared_ptr<YCT1> YCT1Test::module() const {
-  return std::dynamic_pointer_cast<YCT1>(shell->loadedObject);
-}
-
-std::shared_ptr<Step_YCT1> YCT1Test::step() const {
-  auto m = module();
-  return m ? std::dynamic_pointer_cast<Step_YCT1>(m->step) : nullptr;
-}
-
-std::shared_ptr<rt::Clip> YCT1Test::clip(const std::string& path) const {
-  auto s = step();
-  return s ? s->childAs<rt::Clip>(path) : nullptr;
-}
-
-std::string YCT1Test::label(const std::string& path) const {
-  auto c = clip(path);
-  return c ? c->currentLabel() : "(none)";
-}
-
-std::string YCT1Test::shown() const {
-  if (!shell->loadedObject) return "";
-  if (module()) return "YCT1";
-  if (std::dynamic_pointer_cast<HubStandIn>(shell->loadedObject)) return "GamePlay";
-  return "?";
-}
-
-void YCT1Test::pressOn(const std::string& path) { driver.press(driver.centerOf("step." + path)); }
-
-void YCT1Test::moveTo(const std::string& path, int times) {
-  for (int i = 0; i < times; ++i) driver.move(driver.centerOf("step." + path));
-}
-
-void YCT1Test::releaseOn(const std::string& path) {
-  driver.release(driver.centerOf("step." + path));
-}
-
-void YCT1Test::tapOn(const std::string& path) { driver.tap("step." + path); }
-
-void YCT1Test::waitUntil(const std::string& path, const std::string& label, int maxTicks) {
-  driver.until("step." + path, "label", label, maxTicks);
-}
 
 void YCT1Test::xray() {
   pressOn("panel1.xraymachine");
   moveTo("hitxraybone", Step_YCT1::XRAY_MOVES);
-  ASSERT_TRUE(step()->isScan) << "the tenth move over the bone finds it";
+  ASSERT_TRUE(step()->xray.scanning) << "the tenth move over the bone finds it";
   driver.wait(Step_YCT1::SCAN_FRAMES);
   releaseOn("hitxraybone");
   ASSERT_EQ(label("panel1.xraymachineChk"), "check");
@@ -184,11 +96,6 @@ void YCT1Test::giveFood(const std::string& food) {
   waitWhileBusy(200);
 }
 
-void YCT1Test::waitWhileBusy(int maxTicks) {
-  for (int i = 0; i < maxTicks && step()->busy; ++i) driver.wait(1);
-  ASSERT_FALSE(step()->busy) << "the animation is over";
-}
-
 void YCT1Test::unlockFood() {
   xray();
   pushBoneOut();
@@ -209,20 +116,6 @@ void YCT1Test::cureAll() {
   giveSyrup();
   giveToy();
   giveFood();
-}
-
-rt::SoundRecorder& YCT1Test::recorder() {
-  return dynamic_cast<rt::SoundRecorder&>(*stage->services().sound);
-}
-
-int YCT1Test::plays(const std::string& sound) const {
-  auto& r = dynamic_cast<rt::SoundRecorder&>(*stage->services().sound);
-  return r.count(rt::SoundLogEntry::Kind::Play, sound);
-}
-
-int YCT1Test::stops(const std::string& sound) const {
-  auto& r = dynamic_cast<rt::SoundRecorder&>(*stage->services().sound);
-  return r.count(rt::SoundLogEntry::Kind::Stop, sound);
 }
 
 }  // namespace yct1_testing

@@ -1,45 +1,22 @@
 #pragma once
-// The fish-bone treatment on the real shell, on a stage with test services: the shell creates
-// it by its key ("ycattreatment1") as on every visit after the first; a stand-in plays the hub.
+// The fish-bone treatment on the real shell (testing_support::TreatmentOnShell): the shell
+// creates it by its key ("ycattreatment1") as on every visit after the first; a stand-in plays
+// the hub.
 // The helpers play each step the way a finger would, through the stage's pointer.
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "rt/sound_recorder.hpp"
-#include "shell/SWCClass.hpp"
-#include "support/stage_fixture.hpp"
+#include "support/module_on_shell.hpp"
 #include "treatments/ycat/YCT1/Step_YCT1.hpp"
 #include "treatments/ycat/YCT1/YCT1.hpp"
 
 namespace yct1_testing {
 
-class HubStandIn : public LoadedModule {
- public:
-  static int visits;
-  void Main() override { ++visits; }
-};
+using testing_support::HubStandIn;
 
-class YCT1Test : public testing_support::StageTest {
+class YCT1Test : public testing_support::TreatmentOnShell<YCT1, Step_YCT1> {
  protected:
-  YCT1Test();
-  ~YCT1Test() override;
-
-  // The shell with the treatment shown and its curtain open (against the clock as asked).
-  void showTreatment(bool clockMode = false);
-  std::shared_ptr<YCT1> module() const;
-  std::shared_ptr<Step_YCT1> step() const;
-  std::shared_ptr<rt::Clip> clip(const std::string& path) const;
-  std::string label(const std::string& path) const;
-  std::string shown() const;  // "YCT1", "GamePlay" or ""
-
-  // The pointer, at the centre of a child of the scene; each ticks once.
-  void pressOn(const std::string& path);
-  void moveTo(const std::string& path, int times = 1);
-  void releaseOn(const std::string& path);
-  void tapOn(const std::string& path);
-  void waitUntil(const std::string& path, const std::string& label, int maxTicks = 300);
+  YCT1Test() : TreatmentOnShell("YCT1", "ycattreatment1", 8) {}
 
   // Each step of the treatment done as a player does it.
   void xray();         // found and scanned
@@ -58,17 +35,8 @@ class YCT1Test : public testing_support::StageTest {
   void pour(const std::string& bottle);
   // The fish-bone chain and the syrup done: the food's mark is open.
   void unlockFood();
-  // Ticks while the scene is busy (an animation runs), at most maxTicks.
-  void waitWhileBusy(int maxTicks);
   // Every tool done, in an order the treatment allows: the eighth star.
   void cureAll();
-
-  rt::SoundRecorder& recorder();
-  int plays(const std::string& sound) const;
-  int stops(const std::string& sound) const;
-
-  std::shared_ptr<SWCClass> shell;
-  std::filesystem::path scratch;
 };
 
 // Asset names of the treatment's table, as the recorder logs them.

@@ -1,108 +1,9 @@
 #include "ColdTest.hpp"
 
-#include <unistd.h>
-
-#include <atomic>
-
-#include "rt/test_services.hpp"
-
 namespace yct2_testing {
 
-ColdTest::ColdTest() {
-  static std::atomic<int> made{0};
-  scratch = std::filesystem::temp_directory_path() /
-            ("yct2-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
-  rt::fillMissingServices(
-      stage->services(), [s = stage.get()](std::function<void()> fn) { s->post(std::move(fn)); },
-      scratch);
-  YCT2::statics = YCT2::Statics{};
+ColdTest::ColdTest() : TreatmentOnShell("YCT2", "ycattreatment2", 9) {
   Step_YCT2::statics = Step_YCT2::Statics{};
-  HubStandIn_YCT2::visits = 0;
-  stage->classes().add<YCT2>("YCT2");
-  stage->classes().add<HubStandIn_YCT2>("GamePlay");
-  shell = rt::make<SWCClass>(scratch / "no-module-files");
-  stage->addChild(shell);
-  driver.setModuleRoot([this]() -> std::shared_ptr<rt::DisplayObject> {
-    if (shell->loadedObject) return shell->loadedObject;
-    return shell;
-  });
-}
-
-ColdTest::~ColdTest() {
-  if (shell && shell->parent()) stage->removeChild(shell);
-  shell.reset();
-  stage->collect();
-  YCT2::statics = YCT2::Statics{};
-  std::error_code ec;
-  std::filesystem::remove_all(scratch, ec);
-  EXPECT_TRUE(stage->errors().empty()) << stage->errors().front();
-}
-
-void ColdTest::showTreatment(bool clockMode) {
-  SWCClass::isClockMode = clockMode;
-  SWCClass::GameState = "gamePlay";
-  shell->loadRequiredGame("ycattreatment2");
-  ASSERT_EQ(shown(), "YCT2");
-  driver.until("step.curtain", "frame", "9", 20);
-}
-
-std::shared_ptr<YCT2> ColdTest::module() const {
-  return std::dynamic_pointer_cast<YCT2>(shell->loadedObject);
-}
-
-std::shared_ptr<Step_YCT2> ColdTest::step() const {
-  auto m = module();
-  return m ? std::dynamic_pointer_cast<Step_YCT2>(m->step) : nullptr;
-}
-
-std::shared_ptr<rt::Clip> ColdTest::clip(const std::string& path) const {
-  auto s = step();
-  return s ? s->childAs<rt::Clip>(path) : nullptr;
-}
-
-std::string ColdTest::label(const std::string& path) const {
-  auto c = clip(path);
-  return c ? c->currentLabel() : "(none)";
-}
-
-int ColdTest::frame(const std::string& path) const {
-  auto c = clip(path);
-  return c ? c->currentFrame() : -1;
-}
-
-std::string ColdTest::shown() const {
-  if (!shell->loadedObject) return "";
-  if (module()) return "YCT2";
-  if (std::dynamic_pointer_cast<HubStandIn_YCT2>(shell->loadedObject)) return "GamePlay";
-  return "?";
-}
-
-void ColdTest::pressOn(const std::string& path) { driver.press(driver.centerOf("step." + path)); }
-
-void ColdTest::moveTo(const std::string& path, int times) {
-  const rt::Point p = driver.centerOf("step." + path);
-  for (int i = 0; i < times; ++i) driver.move(p);
-}
-
-void ColdTest::releaseOn(const std::string& path) {
-  driver.release(driver.centerOf("step." + path));
-}
-
-void ColdTest::tapOn(const std::string& path) { driver.tap("step." + path); }
-
-void ColdTest::dropOn(const std::string& icon, const std::string& target) {
-  pressOn(icon);
-  moveTo(target);
-  releaseOn(target);
-}
-
-void ColdTest::waitWhileBusy(int maxTicks) {
-  for (int i = 0; i < maxTicks && step()->busy; ++i) driver.wait();
-  ASSERT_FALSE(step()->busy) << "still busy after " << maxTicks << " ticks";
-}
-
-void ColdTest::waitUntilLabel(const std::string& path, const std::string& l, int maxTicks) {
-  driver.until("step." + path, "label", l, maxTicks);
 }
 
 // ---- The steps ----
@@ -222,20 +123,6 @@ void ColdTest::cureAll() {
   waitWhileBusy();
   earDrops();
   soup();
-}
-
-// ---- Sounds ----
-
-rt::SoundRecorder& ColdTest::recorder() const {
-  return dynamic_cast<rt::SoundRecorder&>(*stage->services().sound);
-}
-
-int ColdTest::plays(const std::string& asset) const {
-  return recorder().count(rt::SoundLogEntry::Kind::Play, asset);
-}
-
-int ColdTest::stops(const std::string& asset) const {
-  return recorder().count(rt::SoundLogEntry::Kind::Stop, asset);
 }
 
 }  // namespace yct2_testing

@@ -26,8 +26,8 @@ ItemStrip_YCT1::ItemStrip_YCT1(std::span<const Item_YCT1> items, const std::stri
   frames(total);
   if (!emptyCaption.empty())
     place("item",
-          shape(captioned(Look::round(box(size, size), color::white), emptyCaption, size * 0.2)),
-          1, 1);
+          shape(captioned(Look::round(box(size, size), color::white), emptyCaption, size * 0.2)), 1,
+          1);
   for (const Item_YCT1& item : items) {
     label(frame, std::string(item.name));
     placeItem(item, "");

@@ -158,12 +158,12 @@ Mc_Medicine_166::Mc_Medicine_166() {
     onScene(*this, [this](Step_YCT1& s) {
       s.playEffects("highlight");
       if (auto green = childAs<rt::Clip>("inpanel.greentube")) green->filters = {s.glowFilter()};
-      s.showCloseUp();
+      s.syrupGame.opened(s);
     });
   });
   action(MINI_GAME_END, [this] {
     stop();
     Sounds_YCT1::stop(S::SOUND_POUR);
-    onScene(*this, [](Step_YCT1& s) { s.afterMiniGame(); });
+    onScene(*this, [](Step_YCT1& s) { s.syrupGame.closed(s); });
   });
 }

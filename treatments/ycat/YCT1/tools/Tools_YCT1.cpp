@@ -17,8 +17,8 @@ void shakeCue(const rt::DisplayObject& icon) {
 }
 
 // A shake loop of an icon: wobbling over [first, last], cue at `cueFrame`, round again.
-void shakeLoop(rt::Clip& icon, const std::string& caption, std::uint32_t color, int first,
-               int last, int cueFrame) {
+void shakeLoop(rt::Clip& icon, const std::string& caption, std::uint32_t color, int first, int last,
+               int cueFrame) {
   icon.label(first, "shake");
   const int mid = (first + last) / 2;
   icon.place("icon", shape(toolLook(caption, color)), first, last)

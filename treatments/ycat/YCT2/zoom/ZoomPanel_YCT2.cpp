@@ -74,7 +74,7 @@ Mc_YcatearZoom_105::Mc_YcatearZoom_105() {
     stop();
     tellScene(*this, [](Step_YCT2& s) {
       s.setZoomVisibility();
-      s.showCloseUp();
+      s.earZoom.opened(s);
     });
   });
   action(6, [this] { tellScene(*this, [](Step_YCT2& s) { s.playEffects("germstop"); }); });
@@ -82,7 +82,7 @@ Mc_YcatearZoom_105::Mc_YcatearZoom_105() {
     stop();
     tellScene(*this, [](Step_YCT2& s) {
       s.stopSound(SoundController_YCT2::SOUND_GERM);
-      s.afterZoomPanel();
+      s.earZoom.closed(s);
     });
   });
 }

@@ -1,0 +1,198 @@
+#pragma once
+// A module on the real shell, on a stage with test services: the module's class is registered
+// on the stage under its name, so the shell makes it by its key at once, as on every visit
+// after the first; a stand-in plays the hub. Each test gets a scratch folder of its own for
+// the saved game and the photos, removed afterwards, and fails on a runtime error the stage
+// recorded.
+//
+//   class YCT1Test : public testing_support::TreatmentOnShell<YCT1, Step_YCT1> {
+//    protected:
+//     YCT1Test() : TreatmentOnShell("YCT1", "ycattreatment1", 8) {}
+//   };
+//
+// TreatmentOnShell adds the scene of a treatment module: its clips by path, and the pointer
+// at the centre of a child of the scene ("panel1.syrup", "cat.hit").
+//
+// Header only: the test program that includes it links the shell and the module.
+
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "rt/sound_recorder.hpp"
+#include "rt/test_services.hpp"
+#include "shell/SWCClass.hpp"
+#include "support/stage_fixture.hpp"
+
+namespace testing_support {
+
+// The hub as far as a module meets it: it counts its visits.
+class HubStandIn : public LoadedModule {
+ public:
+  static inline int visits = 0;
+  void Main() override { ++visits; }
+};
+
+template <class Module>
+class ModuleOnShell : public StageTest {
+ public:
+  // className: the module's class as the shell's key table names it ("YCT1"); key: the name
+  // the hub asks the shell for ("ycattreatment1").
+  ModuleOnShell(std::string className, std::string key)
+      : className_(std::move(className)), key_(std::move(key)) {
+    static std::atomic<int> made{0};
+    scratch = std::filesystem::temp_directory_path() /
+              (className_ + "-test-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
+    rt::fillMissingServices(
+        stage->services(), [s = stage.get()](std::function<void()> fn) { s->post(std::move(fn)); },
+        scratch);
+    Module::statics = typename Module::Statics{};
+    HubStandIn::visits = 0;
+    stage->classes().template add<Module>(className_);
+    stage->classes().template add<HubStandIn>("GamePlay");
+    shell = rt::make<SWCClass>(scratch / "no-module-files");
+    stage->addChild(shell);
+    driver.setModuleRoot([this]() -> std::shared_ptr<rt::DisplayObject> {
+      if (shell->loadedObject) return shell->loadedObject;
+      return shell;
+    });
+  }
+
+  ~ModuleOnShell() override {
+    if (shell && shell->parent()) stage->removeChild(shell);
+    shell.reset();
+    stage->collect();
+    Module::statics = typename Module::Statics{};
+    std::error_code ec;
+    std::filesystem::remove_all(scratch, ec);
+    // What went wrong while the module was taken down, after the test's own check.
+    EXPECT_TRUE(stage->errors().empty()) << stage->errors().front();
+  }
+
+  // The shell asked for the module's key as the hub does (against the clock as asked).
+  void openModule(bool clockMode = false) {
+    SWCClass::isClockMode = clockMode;
+    SWCClass::GameState = "gamePlay";
+    shell->loadRequiredGame(key_);
+  }
+
+  std::shared_ptr<Module> module() const {
+    return std::dynamic_pointer_cast<Module>(shell->loadedObject);
+  }
+
+  // The module's class name, "GamePlay" for the stand-in, "" for none.
+  std::string shown() const {
+    if (!shell->loadedObject) return "";
+    if (module()) return className_;
+    if (std::dynamic_pointer_cast<HubStandIn>(shell->loadedObject)) return "GamePlay";
+    return "?";
+  }
+
+  rt::SoundRecorder& recorder() const {
+    return dynamic_cast<rt::SoundRecorder&>(*stage->services().sound);
+  }
+  int plays(const std::string& asset) const {
+    return recorder().count(rt::SoundLogEntry::Kind::Play, asset);
+  }
+  int stops(const std::string& asset) const {
+    return recorder().count(rt::SoundLogEntry::Kind::Stop, asset);
+  }
+  // The volume the sound's last play or volume change left it at (-1 when it never played).
+  double lastVolume(const std::string& asset) const {
+    double v = -1;
+    for (const auto& e : recorder().log)
+      if (e.sound == asset &&
+          (e.kind == rt::SoundLogEntry::Kind::Play || e.kind == rt::SoundLogEntry::Kind::Volume))
+        v = e.volume;
+    return v;
+  }
+
+  std::shared_ptr<SWCClass> shell;
+  std::filesystem::path scratch;
+
+ private:
+  std::string className_;
+  std::string key_;
+};
+
+template <class Module, class Step>
+class TreatmentOnShell : public ModuleOnShell<Module> {
+ public:
+  // curtainOpenFrame: the scene's curtain stands there once it has opened.
+  TreatmentOnShell(std::string className, std::string key, int curtainOpenFrame)
+      : ModuleOnShell<Module>(className, std::move(key)),
+        className_(std::move(className)),
+        curtainOpenFrame_(curtainOpenFrame) {}
+
+  // The shell with the treatment shown and its curtain open (against the clock as asked).
+  void showTreatment(bool clockMode = false) {
+    this->openModule(clockMode);
+    ASSERT_EQ(this->shown(), className_);
+    this->driver.until("step.curtain", "frame", std::to_string(curtainOpenFrame_), 20);
+  }
+
+  std::shared_ptr<Step> step() const {
+    auto m = this->module();
+    return m ? std::dynamic_pointer_cast<Step>(m->step) : nullptr;
+  }
+  std::shared_ptr<rt::Clip> clip(const std::string& path) const {
+    auto s = step();
+    return s ? s->template childAs<rt::Clip>(path) : nullptr;
+  }
+  std::string label(const std::string& path) const {
+    auto c = clip(path);
+    return c ? c->currentLabel() : "(none)";
+  }
+  int frame(const std::string& path) const {
+    auto c = clip(path);
+    return c ? c->currentFrame() : -1;
+  }
+
+  // The pointer at the centre of a child of the scene; each call ticks as the driver does,
+  // and `settleTicks` more.
+  void pressOn(const std::string& path) {
+    this->driver.press(this->driver.centerOf("step." + path));
+    settle();
+  }
+  void moveTo(const std::string& path, int times = 1) {
+    const rt::Point p = this->driver.centerOf("step." + path);
+    for (int i = 0; i < times; ++i) {
+      this->driver.move(p);
+      settle();
+    }
+  }
+  void releaseOn(const std::string& path) {
+    this->driver.release(this->driver.centerOf("step." + path));
+    settle();
+  }
+  void tapOn(const std::string& path) { this->driver.tap("step." + path); }
+  // Picks the tray tool up and lets it go over the target.
+  void dropOn(const std::string& icon, const std::string& target) {
+    pressOn(icon);
+    moveTo(target);
+    releaseOn(target);
+  }
+  void waitUntil(const std::string& path, const std::string& label, int maxTicks = 300) {
+    this->driver.until("step." + path, "label", label, maxTicks);
+  }
+  // Ticks while the scene is busy (an animation runs), at most maxTicks.
+  void waitWhileBusy(int maxTicks = 200) {
+    for (int i = 0; i < maxTicks && step()->busy; ++i) this->driver.wait(1);
+    ASSERT_FALSE(step()->busy) << "still busy after " << maxTicks << " ticks";
+  }
+
+  // Ticks after each press, move and release besides the driver's own.
+  int settleTicks = 0;
+
+ private:
+  void settle() {
+    if (settleTicks > 0) this->driver.wait(settleTicks);
+  }
+  std::string className_;
+  int curtainOpenFrame_;
+};
+
+}  // namespace testing_support
