@@ -40,13 +40,6 @@ std::uint64_t seed() {
   return 1;
 }
 
-std::string readFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // Days of the real game on one save folder, each save it puts in place logged by the watch.
 class WatchedDays {
  public:

@@ -14,16 +14,12 @@
 extern char** environ;
 
 namespace hub_testing {
-namespace {
-
-std::string readAll(const std::filesystem::path& file) {
+std::string readFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
 }
-
-}  // namespace
 
 std::filesystem::path gameExecutable() {
   return std::filesystem::path(CLINIC_MODULE_DIR).parent_path() / "clinic";
@@ -88,8 +84,8 @@ GameEnd GameProcess::wait() {
   GameEnd end;
   end.killed = WIFSIGNALED(status_) && WTERMSIG(status_) == SIGKILL;
   end.exitCode = WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
-  end.out = readAll(outFile_);
-  end.err = readAll(errFile_);
+  end.out = readFile(outFile_);
+  end.err = readFile(errFile_);
   return end;
 }
 

@@ -44,6 +44,9 @@ class GameProcess {
 // The executable beside the module folder.
 std::filesystem::path gameExecutable();
 
+// A file's bytes; empty when it cannot be read.
+std::string readFile(const std::filesystem::path& file);
+
 // Runs the game to its end.
 GameEnd runGame(const std::vector<std::string>& args, const std::filesystem::path& folder,
                 const std::map<std::string, std::string>& env = {});
