@@ -69,6 +69,7 @@ class SoakPlayer {
   void startAgain(const char* why);
   bool onStandIn() const;
   bool onlyAnUnbuiltModuleFailed() const;
+  void forgiveAnUnbuiltLoad();
   void oneEvent();
   void tapSomething();
   void tapAnywhere();
@@ -93,7 +94,7 @@ class SoakPlayer {
   std::deque<std::string> lastEvents_;
   int event_ = 0;
   int stuckTicks_ = 0;
-  std::string classAskedBefore_;  // the shell's class wanted at the end of the last event
+  std::string classAskedBefore_;  // the shell's class wanted when last looked at
   Outcome outcome_;
 };
 
