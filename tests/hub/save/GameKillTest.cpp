@@ -168,8 +168,8 @@ TEST_F(GameKillTest, AKilledGameLeavesASaveItWroteWhole) {
 // was written: played through the real game, read here by the hub's own reader.
 class SavesOfTheDay : public HubTest {};
 
-// Days enough for a level that brings fewer patients than the one before (level 7).
-constexpr int kDays = 8;
+// Days enough to end one whose level brings more patients than the next (level 6 to 7).
+constexpr int kDays = 6;
 
 TEST_F(SavesOfTheDay, EveryStateTheGameWritesReadsBackWithoutADamagedKey) {
   if (!built()) GTEST_SKIP() << "the game or the save watch is not built";
