@@ -12,6 +12,14 @@
 # The top CMakeLists.txt finds these folders by themselves; tests/<same folder>/ becomes the
 # folder's test program, and tests/<same folder>/scripts/*.script are played headless by the
 # real game. Nothing else needs listing anywhere.
+#
+# Each library sees only its own headers and those of the libraries it links: the tree's root is
+# on no include path. clinic_headers() gives a library a folder of its own in the build tree,
+# <build>/include/<library>/, holding one symbolic link per source folder named after that
+# folder's path (hub -> <source>/hub, treatments/framework -> <source>/treatments/framework), and
+# publishes it to whatever links the library. Includes keep their spelling ("hub/GamePlay.hpp"),
+# and a header of a module not linked is simply not found. The parts of one module share the
+# module's folder, since they are one module (clinic_module's PARTS).
 
 # The build stamp: a digest of the headers modules are compiled against and of the compiler and
 # its settings. The runtime refuses a module whose stamp differs (rt/module_file.hpp), so a
@@ -34,6 +42,53 @@ function(clinic_stamp_sources)
                               COMPILE_DEFINITIONS "CLINIC_BUILD_STAMP=\"${CLINIC_BUILD_STAMP}\"")
 endfunction()
 
+# clinic_headers(<library> [ROOT <dir>] [FOLDERS <folder>...] [SHARE <owner>])
+# Links each <folder> (a path under ROOT, the source tree unless given) into <library>'s include
+# folder and publishes that folder on <library>; with SHARE, publishes <owner>'s folder instead,
+# so that <library> sees the same headers as <owner>.
+function(clinic_headers target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "ROOT;SHARE" "FOLDERS")
+  if(NOT arg_ROOT)
+    set(arg_ROOT ${PROJECT_SOURCE_DIR})
+  endif()
+  set(owner ${target})
+  if(arg_SHARE)
+    set(owner ${arg_SHARE})
+  endif()
+  set(include_dir ${CMAKE_BINARY_DIR}/include/${owner})
+  foreach(folder ${arg_FOLDERS})
+    get_filename_component(parent ${include_dir}/${folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${arg_ROOT}/${folder} ${include_dir}/${folder} SYMBOLIC)
+  endforeach()
+  file(MAKE_DIRECTORY ${include_dir})
+  get_target_property(type ${target} TYPE)
+  set(scope PUBLIC)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${target} ${scope} ${include_dir})
+endfunction()
+
+# The parts of each module see the module's headers and one another's, once every folder of the
+# tree is added (a part's folder may come before or after its module's).
+function(_clinic_join_parts)
+  get_property(modules GLOBAL PROPERTY CLINIC_MODULES_WITH_PARTS)
+  foreach(module ${modules})
+    get_property(parts GLOBAL PROPERTY CLINIC_PARTS_OF_${module})
+    foreach(part ${parts})
+      get_property(part_target GLOBAL PROPERTY CLINIC_PART_TARGET_${part})
+      if(NOT part_target)
+        continue()  # not in the tree yet
+      endif()
+      get_property(part_folder GLOBAL PROPERTY CLINIC_FOLDER_OF_${part_target})
+      clinic_headers(${module}_code FOLDERS ${part_folder})
+      clinic_headers(${part_target} SHARE ${module}_code)
+    endforeach()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _clinic_join_parts)
+
 # The folder of a call, relative to the source tree: "menu", "treatments/ycat/YCT1".
 function(_clinic_relative_folder out)
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
@@ -52,6 +107,8 @@ function(_clinic_code_library target)
   target_link_libraries(${target} PUBLIC clinic_shell GameURL)
   set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   _clinic_relative_folder(rel)
+  clinic_headers(${target} FOLDERS ${rel})
+  set_property(GLOBAL PROPERTY CLINIC_FOLDER_OF_${target} ${rel})
   set_property(GLOBAL APPEND PROPERTY CLINIC_CODE_FOLDERS ${rel})
   set_property(GLOBAL PROPERTY CLINIC_CODE_OF_${rel} ${target})
 endfunction()

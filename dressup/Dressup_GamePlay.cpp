@@ -11,6 +11,7 @@
 #include "heroine/Tolly_Dressup.hpp"
 #include "heroine/figures/Vezu.hpp"
 #include "hub/GamePlay.hpp"
+#include "hub/floor/clips/scenery/Scenery.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
 #include "rt/stage.hpp"
 #include "shell/SWCClass.hpp"
@@ -37,9 +38,8 @@ rt::Factory made() {
   return [] { return std::shared_ptr<rt::DisplayObject>(rt::make<T>()); };
 }
 
-// A clip that rests at frame 1 and has a "blank" frame: the snapshot's parts until the camera fills
-// them.
-rt::Factory restingClip(const std::string& caption) {
+// The title shown on a snapshot: frame 1 shown, "blank" hidden.
+rt::Factory titleClip(const std::string& caption) {
   return [caption] {
     auto c = rt::make<rt::Clip>();
     c->stop();
@@ -100,9 +100,10 @@ Dressup_GamePlay::Dressup_GamePlay() {
       return std::shared_ptr<rt::DisplayObject>(rt::make<DragImage_GamePlay>(items));
     }).pos(-1000, 240);
   }
-  place("snapPanel", restingClip("Photo")).pos(-1000, 240);
-  place("imgSave", restingClip("Saved!")).pos(TOLLY_X, 200);
-  place("gameName", restingClip("Tolly's Animal Clinic")).pos(TOLLY_X, 30);
+  // The floor's snapshot panel and saved note; the title at the foot of the picture.
+  place<SnapPanel_GamePlay>("snapPanel").pos(400, 240);
+  place<ImageSaved_GamePlay>("imgSave").pos(400, 240);
+  place("gameName", titleClip("Tolly's Animal Clinic")).pos(400, 455);
   placeClass("curtain", "curtain1_547");  // the hub's curtain clip, each screen its own
   place<Mc_bighand_Dressup>("bighand").pos(-1000, -1000);
 }
@@ -254,7 +255,7 @@ void Dressup_GamePlay::closePanels() {
 
 void Dressup_GamePlay::onDown(rt::MouseEvent& event) {
   // The snapshot's buttons (btnSnap, btnSnapClose, BtnSave, btnImgSave, BtnShare, BtnEmail)
-  // belong to the camera.
+  // belong to the camera (DressupCamera.cpp).
   static const TapTable<Dressup_GamePlay> presses{
       {"btnBack", &Dressup_GamePlay::backButton},
       {"btnPanelClose1", &Dressup_GamePlay::closePanels},
@@ -267,6 +268,13 @@ void Dressup_GamePlay::onDown(rt::MouseEvent& event) {
   };
   str = pressedName(event.target);
   parentMC = event.target ? event.target->parent() : nullptr;
+  // While the picture shows, the screen's buttons and Tolly show again around the panel; a
+  // press there would change her outfit or leave the screen under the picture, so only the
+  // camera answers.
+  if (cameraPress(str) || snapshotShown()) {
+    parentMC = nullptr;
+    return;
+  }
   presses.run(*this, str);
 
   clickActivity(str);
@@ -355,11 +363,7 @@ void Dressup_GamePlay::onBackPressed_Dressup(rt::KeyboardEvent& event) {
   if (!h || h->GameState_Lobby != "dressUp" || !event.isBack()) return;
   event.preventDefault();
   if (GameState_Dressup == "cameraPopup") {
-    GameState_Dressup = "menu";
-    if (auto panel = clip("snapPanel")) panel->gotoAndStop(1);
-    GamePlay::statics.isPopUp = false;
-    isWait = true;
-    responseTime = 0;
+    closeSnapshot();
   } else if (GameState_Dressup == "cameraImgPopup") {
     GameState_Dressup = "cameraPopup";
     if (auto note = clip("imgSave")) note->gotoAndStop("blank");

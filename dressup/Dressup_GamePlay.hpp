@@ -8,15 +8,16 @@
 // removeListeners() when it takes it down. Its clips call back afterIconPanel(), afterPanel()
 // and, through the figure's pose clips, the DressupTollyOwner operations.
 //
-// Its operations live in three files: the screen, panels and back key (Dressup_GamePlay.cpp),
-// dragging and wearing (DressupWearing.cpp), and Tolly's reactions, Random and the cues
-// (DressupReactions.cpp).
+// Its operations live in four files: the screen, panels and back key (Dressup_GamePlay.cpp),
+// dragging and wearing (DressupWearing.cpp), Tolly's reactions, Random and the cues
+// (DressupReactions.cpp), and the snapshot camera (DressupCamera.cpp).
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "heroine/TollyOwner.hpp"
+#include "rt/bitmap.hpp"
 #include "rt/clip.hpp"
 #include "rt/event.hpp"
 
@@ -45,6 +46,7 @@ class Dressup_GamePlay : public rt::Clip, public DressupTollyOwner {
   std::shared_ptr<rt::Clip> dragObject;    // the drag image being dragged
   std::shared_ptr<rt::Clip> targetObject;  // the icon the drag started from
   std::vector<std::string> randomDressArray, radomCapArray, randomMaskArray, randomToolArray;
+  std::shared_ptr<rt::BitmapData> jData;  // the last picture, 800 by 480
 
   // Ticks between two idle expressions.
   static constexpr int IDLE_TICKS = 100;
@@ -92,6 +94,19 @@ class Dressup_GamePlay : public rt::Clip, public DressupTollyOwner {
   void setRandomDress();
   void playEffects(const std::string& cue) override;
   void stopEffects(const std::string& cue);
+
+  // ---- The snapshot camera (DressupCamera.cpp) ----
+  void takeImage();
+  void getImage();
+  void saveImage();
+  void setPera();
+  void resetPera();
+  // The panel closes, by its button or the back key: the screen and Tolly's idle reactions back.
+  void closeSnapshot();
+  // The camera's buttons: true when the name is one of them.
+  bool cameraPress(const std::string& name);
+  // The snapshot panel, or its saved note over it, shows.
+  bool snapshotShown() const;
 
   // ---- Parts of the screen ----
   std::shared_ptr<Tolly_Dressup> tolly() const;

@@ -195,4 +195,11 @@ Step toolSound(int id, bool onFloor) {
   };
 }
 
+Step toolCue(std::string word) {
+  return [word = std::move(word)](PoseClip& p) {
+    auto* dressup = p.owner<DressupTollyOwner>();
+    if (dressup && !dressup->isImage) dressup->playEffects(word);
+  };
+}
+
 }  // namespace pose

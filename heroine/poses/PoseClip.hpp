@@ -78,6 +78,8 @@ Step stopSound(int id);         // stops a hub effect, on any screen
 // Plays a tool's own sound: on the floor when `onFloor`, in the dress-up while no snapshot
 // is shown; nowhere else.
 Step toolSound(int id, bool onFloor);
+// A tool's cue word to the dress-up's playEffects, while no snapshot is shown.
+Step toolCue(std::string word);
 
 // A cue word to the screen's playEffects, on a screen of class Owner.
 template <class Owner>

@@ -38,5 +38,5 @@ TY_Thermometer_423::TY_Thermometer_423()
 TY_scissor_427::TY_scissor_427()
     : PoseClip(12, {.rightArm = 80, .leftGlove = false, .holds = "scissors"}) {
   script(1, {mouth("normal")});
-  script(8, {cue<DressupTollyOwner>("scissor")});
+  script(8, {toolCue("scissor")});
 }

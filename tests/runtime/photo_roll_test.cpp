@@ -1,7 +1,5 @@
 #include "rt/photo_roll.hpp"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +14,7 @@
 #include "rt/bitmap.hpp"
 #include "rt/png.hpp"
 #include "scratch_folder.hpp"
+#include "support/pictures.hpp"
 
 namespace {
 
@@ -26,24 +25,8 @@ using rt::BitmapData;
 using rt::FolderPhotoRoll;
 using testing_support::ScratchFolder;
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
 // Reads a PNG back as 0xAARRGGBB pixels.
-BitmapData loadPng(const std::filesystem::path& file) {
-  Surface loaded(IMG_Load(file.c_str()));
-  if (!loaded) return {};
-  Surface argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  BitmapData out(argb->w, argb->h);
-  for (int y = 0; y < argb->h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(
-        static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
-    std::copy(row, row + argb->w, out.pixels.begin() + std::ptrdiff_t(y) * argb->w);
-  }
-  return out;
-}
+BitmapData loadPng(const std::filesystem::path& file) { return testing_support::loadPngFile(file); }
 
 BitmapData sampleImage() {
   BitmapData image(8, 4, 0xFFFFFFFF);

@@ -12,6 +12,7 @@
 #include "hub/floor/FloorTest.hpp"
 #include "rt/photo_roll.hpp"
 #include "rt/scratch_folder.hpp"
+#include "support/pictures.hpp"
 
 namespace floor_testing {
 namespace {
@@ -40,25 +41,13 @@ class FloorCameraTest : public FloorTest {
     return holder && holder->numChildren() == 1 ? std::dynamic_pointer_cast<rt::Bitmap>(holder->getChildAt(0)) : nullptr;
   }
 
-  std::vector<fs::path> written() const {
-    std::vector<fs::path> files;
-    if (fs::exists(pictures))
-      for (const auto& entry : fs::directory_iterator(pictures)) files.push_back(entry.path());
-    return files;
-  }
+  std::vector<fs::path> written() const { return testing_support::filesIn(pictures); }
 
   rt::ScratchFolder scratch;
   fs::path pictures = scratch.path() / "Pictures" / "Tolly Clinic";
 };
 
-// Whether two pictures differ anywhere inside a stage rectangle.
-bool differsOver(const rt::BitmapData& a, const rt::BitmapData& b, std::optional<rt::Rect> bounds) {
-  if (!bounds) return false;
-  for (int y = std::max(0, int(bounds->y)); y < std::min(a.height, int(bounds->y + bounds->height)); ++y)
-    for (int x = std::max(0, int(bounds->x)); x < std::min(a.width, int(bounds->x + bounds->width)); ++x)
-      if (a.at(x, y) != b.at(x, y)) return true;
-  return false;
-}
+using testing_support::differsOver;
 
 bool differsOver(const rt::BitmapData& a, const rt::BitmapData& b, const rt::DisplayObject& what) {
   return differsOver(a, b, what.getBounds(nullptr));

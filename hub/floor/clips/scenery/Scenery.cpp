@@ -49,7 +49,11 @@ SnapPanel_GamePlay::SnapPanel_GamePlay() {
   place("BtnSave", button(captioned(rt::Look::round(box(110, 40), color::play), "Save", 16, color::white)), 2, 2).pos(-140, 140);
   place("BtnShare", button(captioned(rt::Look::round(box(110, 40), color::blue), "Share", 16, color::white)), 2, 2).pos(0, 140);
   place("BtnEmail", button(captioned(rt::Look::round(box(110, 40), color::gold), "Email", 16)), 2, 2).pos(140, 140);
-  action(1, [this] { stop(); });
+  // Closed on the dress-up screen, the picture is no longer shown: Tolly's tool poses sound again.
+  action(1, [this] {
+    stop();
+    if (auto* dressup = ownerAs<DressupTollyOwner>(1)) dressup->isImage = false;
+  });
   openAt(2);
 }
 
