@@ -54,7 +54,7 @@ void busiestFloor(rt::Stage& stage) {
   floor->childAs<rt::Clip>("bg.rainMc")->gotoAndPlay(2);
   floor->childAs<rt::Clip>("bg.thunder")->gotoAndPlay(2);
   floor->childAs<rt::Clip>("bg.car1")->gotoAndPlay(2);
-  floor->childAs<rt::Clip>("snowAnim")->gotoAndStop(1);
+  floor->childAs<rt::Clip>("snowAnim")->gotoAndStop(10);  // the new day's snow intro, midway
   floor->childAs<rt::Clip>("phone")->gotoAndStop("shake");
   floor->childAs<rt::Clip>("heartAnim")->gotoAndStop(3);
   // The reward rises again and again, one pass per loop of the benchmark.

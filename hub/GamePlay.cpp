@@ -379,6 +379,8 @@ AfterBackKey GamePlay::onBackPressed_Lobby() {
     createCurtainScreen();
   } else if (GameState_Lobby == "upgradeScreen") {
     statics.isUpgradeScreenOn = false;
+    // The floor comes at once: a request for it left by the back button's curtain is answered.
+    statics.isGamePlayScreen = false;
     clearGraphics();
     startGame();
   } else if (GameState_Lobby == "pause") {

@@ -6,14 +6,12 @@
 #include "hub/GamePlay.hpp"
 #include "hub/day/ShellCuredFlags.hpp"
 #include "hub/floor/Step_GamePlay.hpp"
+#include "hub/floor/clips/hud/HudClips.hpp"
 #include "hub/floor/pets/Patients.hpp"
 #include "rt/stage.hpp"
-#include "rt/text_field.hpp"
 #include "shell/SWCClass.hpp"
 
 namespace {
-// Above this many hearts the bar is full and reads "MAX".
-constexpr int kBarHearts = 180;
 constexpr int kCheerLoops = 2;
 }  // namespace
 
@@ -66,12 +64,7 @@ void Step_GamePlay::afterHeartAnim(Patients* gp) {
   if (auto* gamePlay = ownerAs<GamePlay>(1)) gamePlay->clockheartCollected = 0;
   if (bool* cured = day::shellCuredFlag(gp->petKey)) *cured = false;
   if (auto* record = hub.patient.find(gp->petKey)) record->happy = false;
-  const bool full = hub.heartCollected > kBarHearts;
-  if (full)
-    gotoStop("hud.smilybar", "end");
-  else
-    gotoStop("hud.smilybar", hub.heartCollected);
-  if (auto text = childAs<rt::TextField>("hud.heartTxt")) text->text = full ? "MAX" : std::to_string(hub.heartCollected);
+  if (auto hud = clip("hud")) showHearts(*hud, hub.heartCollected, hub.heartCollected);
   gotoStop("writingpad", "notification");
   playEffects("select");
   checkTarget();

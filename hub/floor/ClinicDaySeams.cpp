@@ -5,9 +5,13 @@
 #include "hub/GamePlay.hpp"
 #include "hub/day/UpgradeTable.hpp"
 #include "hub/floor/Step_GamePlay.hpp"
+#include "hub/floor/clips/weather/Snow.hpp"
 #include "hub/floor/pets/Patients.hpp"
 
 namespace {
+constexpr int SNOW_SPEED = 8;
+constexpr int SNOWFLAKES = 120;
+
 // Tools six to ten are held in a pose of their own.
 bool isPoseTool(const std::string& tool) {
   for (const char* t : {"tool6", "tool7", "tool8", "tool9", "tool10"})
@@ -65,11 +69,7 @@ void Step_GamePlay::decideAct() {
   calculateStar();
 }
 
-std::shared_ptr<rt::DisplayObject> Step_GamePlay::makeSnowfall() {
-  auto flakes = rt::make<rt::Clip>("snow");
-  flakes->stop();
-  return flakes;
-}
+std::shared_ptr<rt::DisplayObject> Step_GamePlay::makeSnowfall() { return rt::make<Snow>(SNOW_SPEED, SNOWFLAKES); }
 
 // Filled by the clinic day's work.
 void Step_GamePlay::callHint() {}

@@ -7,6 +7,7 @@
 #include "hub/GamePlay.hpp"
 #include "hub/floor/SeatTable.hpp"
 #include "hub/floor/Step_GamePlay.hpp"
+#include "hub/floor/clips/hud/HudClips.hpp"
 #include "rt/stage.hpp"
 #include "rt/text_field.hpp"
 
@@ -81,14 +82,7 @@ void Step_GamePlay::removeListeners() {
 void Step_GamePlay::setInitialStates() {
   auto& hub = GamePlay::statics;
   // 1. The heart HUD.
-  if (auto bar = clip("hud.smilybar")) {
-    if (hub.heartCollected > 180)
-      bar->gotoAndStop("end");
-    else
-      bar->gotoAndStop(hub.currentBarFrame);
-  }
-  if (auto count = childAs<rt::TextField>("hud.heartTxt"))
-    count->text = hub.heartCollected > 180 ? "MAX" : std::to_string(hub.heartCollected);
+  if (auto hud = clip("hud")) showHearts(*hud, hub.heartCollected, hub.currentBarFrame);
   // 2, 3. The back key and the release, both held weakly: they end with the floor.
   if (auto* stage = rt::Stage::current())
     stage->application().addEventListener(rt::KeyboardEvent::KEY_DOWN, this, &Step_GamePlay::onBackPressed_Step);

@@ -11,6 +11,7 @@
 #include "hub/floor/clips/props/FloorProps.hpp"
 #include "hub/floor/clips/scenery/Scenery.hpp"
 #include "hub/floor/clips/settings/SettingsMenu.hpp"
+#include "hub/floor/clips/weather/Weather.hpp"
 #include "hub/floor/pets/Patients.hpp"
 #include "shell/art/Placeholder.hpp"
 
@@ -57,8 +58,8 @@ Step_GamePlay::Step_GamePlay() {
   place<Mc_object_743>("salinebottle").pos(335, 215);
   place<Mc_toy_784>("horse").pos(70, 430);
   place<Mc_airoplane_788>("plane").pos(560, 100);  // on the wall shelf: at rest it stands behind the floor
-  place("snowAnim", blankable(piece({0, 0, 160, 100}, color::white, "snowing"))).pos(40, 70);
-  place("airAnim", blankable(piece({0, 0, 160, 100}, 0xB3E5FC, "windy"))).pos(40, 70);
+  place<SnowIntro_GamePlay>("snowAnim");
+  place<RainIntro_GamePlay>("airAnim");
 
   // ---- Tolly and her desk ----
   place<Mc_TYstandinggameplay>("tolly1").pos(170, 270);

@@ -87,3 +87,21 @@ void TreatmentStep::catReaction() {
   }
   ++responseTime;
 }
+
+// ---- The patient ----
+
+void TreatmentStep::patientTo(const std::string& pose) {
+  if (auto p = patient(); p && p->hasLabel(pose)) p->gotoAndStop(pose);
+}
+
+std::string TreatmentStep::patientPose() const {
+  auto p = patient();
+  return p ? p->currentLabel() : std::string{};
+}
+
+void TreatmentStep::afterLaugh() {
+  if (endGame || ++laughCount < settings.laughCount) return;
+  laughCount = 0;
+  afterLaughs();
+  promptOn();
+}

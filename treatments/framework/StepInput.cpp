@@ -62,6 +62,14 @@ bool TreatmentStep::pointerOver(std::string_view path) const {
   return area->hitTestPoint(p.x, p.y);
 }
 
+bool TreatmentStep::heldOver(std::string_view path, std::string_view part) const {
+  if (!dragObject) return false;
+  auto with = part.empty() ? std::static_pointer_cast<rt::DisplayObject>(dragObject)
+                           : dragObject->child(part);
+  auto target = child(path);
+  return with && target && with->hitTestObject(*target);
+}
+
 void TreatmentStep::pressButtons(const std::string& name) {
   if (name == settings.backButton) {
     if (!endGame) openExitPopup();

@@ -9,17 +9,13 @@
 #include "shell/art/Placeholder.hpp"
 #include "shell/sound/SoundControllerBase.hpp"
 #include "treatments/framework/TreatmentModule.hpp"
+#include "treatments/framework/art/ArtKit.hpp"
 #include "treatments/framework/art/FrameworkArt.hpp"
 
 namespace {
 rt::Stage* stageOf(const rt::DisplayObject& o) {
   rt::Stage* s = o.stage();
   return s ? s : rt::Stage::current();
-}
-
-template <class T, class... A>
-rt::Factory made(A... args) {
-  return [=] { return std::shared_ptr<rt::DisplayObject>(rt::make<T>(args...)); };
 }
 
 bool listed(const std::vector<std::string>& list, const std::string& s) {

@@ -210,6 +210,15 @@ class TreatmentStep : public rt::Clip {
   virtual void onExitPopupOpened() {}
   virtual void onExitPopupClosed() {}
   virtual void afterGlowCountdown() {}  // after startGlow (a second glow of the treatment)
+  virtual void afterLaughs() {}         // the patient has laughed its laughs: back to rest
+
+  // ---- The patient ----
+  // Its pose by label (a label it lacks leaves it as it is), and the pose it shows.
+  void patientTo(const std::string& pose);
+  std::string patientPose() const;
+  // The laugh's frame, once a loop: after settings.laughCount laughs afterLaughs, then the idle
+  // prompt on again; nothing from the last star on.
+  void afterLaugh();
 
   // ---- Fields ----
   std::string GameState_T = "menu";
@@ -248,6 +257,8 @@ class TreatmentStep : public rt::Clip {
   bool standsAtEnd(std::string_view popup) const;
   // The pointer is inside the bounds of the scene's child at this path.
   bool pointerOver(std::string_view path) const;
+  // The held twin (or its part, "dghit") meets the bounds of the scene's child at this path.
+  bool heldOver(std::string_view path, std::string_view part = {}) const;
 
   // ---- Children by role ----
   std::shared_ptr<rt::Clip> clip(std::string_view path) const { return childAs<rt::Clip>(path); }

@@ -398,5 +398,54 @@ TEST_F(FamiliesTest, CookingTakesAStepsIngredientsInAnyOrderEachOnceAndBowsToThe
   EXPECT_TRUE(cooking.isNext("Dtowel")) << "a fresh pot";
 }
 
+TEST_F(FamiliesTest, APlacedDropperGivesOneDropAPassWhileReadyAndIsDoneAfterItsDrops) {
+  auto s = step();
+  prop("ear", 300, 300);
+  auto dropper = prop("dropper1", 300, 250, 3);
+  dropper->label(3, "blank");
+  dropper->visible = false;
+  auto arrow = prop("droparrow", 340, 250, 3);
+  arrow->label(3, "blank");
+  bool turn = false;
+  int done = 0;
+  Dropper drops{.target = "ear",
+                .drops = 2,
+                .onDone = [&] { ++done; },
+                .placed = "dropper1",
+                .arrow = "droparrow",
+                .canPlace = [&] { return turn; }};
+  s->tools[0].onDrop = [&] { drops.place(*s); };
+  s->hovers = {drops.hover(*s)};
+  holdTowel();
+  moveBy(300, 300);
+  driver.release({300, 300});
+  driver.wait(1);
+  EXPECT_FALSE(dropper->visible) << "not before its turn";
+  turn = true;
+  holdTowel();
+  moveBy(300, 300);
+  driver.release({300, 300});
+  driver.wait(1);
+  ASSERT_TRUE(dropper->visible);
+  EXPECT_FALSE(s->dragObject);
+  EXPECT_EQ(dropper->currentFrame(), 1) << "ready";
+  EXPECT_EQ(arrow->currentFrame(), 2) << "the arrow shows";
+
+  NameAction pass = drops.hover(*s);
+  ASSERT_TRUE(pass.when());
+  pass.act();
+  EXPECT_EQ(dropper->currentFrame(), 2);
+  EXPECT_EQ(arrow->currentLabel(), "blank");
+  EXPECT_FALSE(pass.when()) << "a pass while the drop falls counts nothing";
+  drops.fell(*s);
+  EXPECT_EQ(dropper->currentFrame(), 1) << "ready again";
+  EXPECT_EQ(done, 0);
+  pass.act();
+  drops.fell(*s);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(dropper->currentLabel(), "blank");
+  EXPECT_EQ(drops.dropped, 0);
+}
+
 }  // namespace
 }  // namespace treatment_testing

@@ -105,5 +105,31 @@ TEST_F(TreatmentTest, ThePatientReactsByItsPoseEveryReactionPeriod) {
   EXPECT_EQ(clip("dog")->currentLabel(), "sad");
 }
 
+TEST_F(TreatmentTest, ThePatientRestsAfterItsLaughsWithThePromptBackButNotOnceCured) {
+  showTreatment();
+  auto s = step();
+  s->promptOff();
+  s->afterLaugh();
+  EXPECT_EQ(s->rests, 0) << "one laugh of two";
+  EXPECT_FALSE(s->isWaitP);
+  s->afterLaugh();
+  EXPECT_EQ(s->rests, 1);
+  EXPECT_TRUE(s->isWaitP);
+  EXPECT_EQ(s->laughCount, 0) << "the next laughs count from nothing";
+  s->endGame = true;
+  s->afterLaugh();
+  s->afterLaugh();
+  EXPECT_EQ(s->rests, 1) << "a cured patient keeps laughing";
+}
+
+TEST_F(TreatmentTest, ThePatientTakesOnlyPosesItHas) {
+  showTreatment();
+  auto s = step();
+  s->patientTo("tired");
+  EXPECT_EQ(s->patientPose(), "tired");
+  s->patientTo("no such pose");
+  EXPECT_EQ(s->patientPose(), "tired") << "an unknown pose leaves it, with no runtime error";
+}
+
 }  // namespace
 }  // namespace treatment_testing

@@ -3,6 +3,7 @@
 #include "shell/art/Placeholder.hpp"
 #include "treatments/framework/TreatmentModule.hpp"
 #include "treatments/framework/TreatmentStep.hpp"
+#include "treatments/framework/art/ArtKit.hpp"
 
 namespace {
 using rt::Look;
@@ -12,16 +13,6 @@ using namespace art;
 constexpr std::uint32_t trayFill = 0xE3F2FD;
 constexpr std::uint32_t popupFill = 0xFFFDE7;
 constexpr std::uint32_t heartRed = 0xE91E63;
-
-template <class T, class... A>
-rt::Factory made(A... args) {
-  return [=] { return std::shared_ptr<rt::DisplayObject>(rt::make<T>(args...)); };
-}
-
-// A clip that stops at each of its frames; used for looks that only change by goto.
-void stopEverywhere(rt::Clip& c) {
-  for (int f = 1; f <= c.totalFrames(); ++f) c.action(f, [&c] { c.stop(); });
-}
 
 // Opening keyframes of a popup body: small at `from`, full at `open`.
 void opens(rt::PlacedChild& body, int from, int open) {
@@ -36,7 +27,7 @@ rt::Factory heart(bool startsHidden) {
     h->place("shape", Look::ellipse(box(34, 30), 0xBDBDBD, "x"), 2, 2);
     h->mouseChildren = false;
     h->visible = !startsHidden;
-    stopEverywhere(*h);
+    stopAtEveryFrame(*h);
     return std::shared_ptr<rt::DisplayObject>(h);
   };
 }
@@ -47,7 +38,7 @@ ToolMark::ToolMark() {
   label(1, "blank");
   label(2, "uncheck");
   label(3, "check");
-  stopEverywhere(*this);
+  stopAtEveryFrame(*this);
 }
 
 ToolIcon::ToolIcon(std::string caption, int n) {
@@ -57,7 +48,7 @@ ToolIcon::ToolIcon(std::string caption, int n) {
     std::string text = f == 1 ? caption : caption + " " + std::to_string(f);
     place("look", Look::round(box(64, 56), f == 1 ? color::white : color::cream, text), f, f);
   }
-  stopEverywhere(*this);
+  stopAtEveryFrame(*this);
 }
 
 ToolTray::ToolTray(const TrayTable& table) {
@@ -103,7 +94,7 @@ WritingPad::WritingPad() {
       },
       2, 2);
   place("look", Look::round(box(96, 64), color::gold, "pad !"), 3, 3);
-  stopEverywhere(*this);
+  stopAtEveryFrame(*this);
 }
 
 ChecklistPanel::ChecklistPanel(const std::vector<TrayTable>& trays,
@@ -196,7 +187,7 @@ ClockCompletePopup::ClockCompletePopup() {
         t->frames(2);
         t->place("look", Look::rect(box(260, 30), popupFill, "Done in time!"), 1, 1);
         t->place("look", Look::rect(box(260, 30), popupFill, "Time is up!"), 2, 2);
-        stopEverywhere(*t);
+        stopAtEveryFrame(*t);
         return std::shared_ptr<rt::DisplayObject>(t);
       },
       2, 6)

@@ -38,8 +38,7 @@ bool BandageAndBin::choose(TreatmentStep& step, const std::string& name) {
 }
 
 bool BandageAndBin::dropInBin(TreatmentStep& step) {
-  auto b = step.child(bin);
-  if (!step.dragObject || !b || !step.dragObject->hitTestObject(*b)) return false;
+  if (!step.heldOver(bin)) return false;
   step.removeDragObject();
   if (onBinned) onBinned();
   return true;

@@ -4,9 +4,8 @@
 
 bool CarryToTray::move(TreatmentStep& step) {
   if (!carrying || !step.dragObject) return false;
-  auto area = step.child(tray + "." + dropArea);
-  if (!area) area = step.child(tray);
-  if (!area || !step.dragObject->hitTestObject(*area)) return false;
+  const std::string inner = tray + "." + dropArea;
+  if (!step.heldOver(step.child(inner) ? inner : tray)) return false;
   carrying = false;
   step.removeDragObject();
   if (onArrive) onArrive();

@@ -34,7 +34,7 @@ void Cooking::restart() {
 
 bool Cooking::drop(TreatmentStep& step) {
   auto p = step.clip(pot);
-  if (cooked() || !step.dragObject || !p || !step.dragObject->hitTestObject(*p)) return false;
+  if (cooked() || !p || !step.heldOver(pot)) return false;
   const std::string twin = step.dragObject->name;
   if (!isNext(twin) || (canAdd && !canAdd(twin))) return false;
   step.removeDragObject();

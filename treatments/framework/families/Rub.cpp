@@ -2,14 +2,6 @@
 
 #include "treatments/framework/TreatmentStep.hpp"
 
-namespace {
-const rt::DisplayObject* rubbingPart(const TreatmentStep& step, const std::string& part) {
-  if (!step.dragObject) return nullptr;
-  if (part.empty()) return step.dragObject.get();
-  return step.dragObject->child(part).get();
-}
-}  // namespace
-
 bool Rub::clean(const TreatmentStep& step, const std::string& target) const {
   if (movesToFinish > 0) return false;  // an area rubbed by count has no clean look
   auto c = step.clip(target);
@@ -30,11 +22,7 @@ std::vector<std::string> Rub::dirty(const TreatmentStep& step) const {
 }
 
 bool Rub::touches(const TreatmentStep& step, const std::string& target) const {
-  if (pointerInside) return step.pointerOver(target);
-  auto t = step.child(target);
-  if (!t) return false;
-  const rt::DisplayObject* with = rubbingPart(step, rubWith);
-  return with && with->hitTestObject(*t);
+  return pointerInside ? step.pointerOver(target) : step.heldOver(target, rubWith);
 }
 
 bool Rub::count(TreatmentStep& step, const std::string& t) {

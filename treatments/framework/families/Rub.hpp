@@ -7,7 +7,7 @@
 // rubbed until that many moves have counted, then the tool is done (`onAllClean`).
 //
 //   Rub tissue{.targets = {"cat.hit"}, .pointerInside = true, .movesToFinish = 30,
-//              .canRub = [this] { return catPose() == "mouthdirty"; },
+//              .canRub = [this] { return patientPose() == "mouthdirty"; },
 //              .onCount = [this](int) { handTo(1); }, .onAllClean = [this] { faceClean(); }};
 
 #include <functional>

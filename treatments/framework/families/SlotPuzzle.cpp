@@ -13,7 +13,7 @@ bool SlotPuzzle::drop(TreatmentStep& step) {
   for (Slot& s : slots) {
     if (s.filled || step.dragObject->name != s.twin) continue;
     auto slot = step.clip(s.slot);
-    if (!slot || !step.dragObject->hitTestObject(*slot)) return false;
+    if (!slot || !step.heldOver(s.slot)) return false;
     s.filled = true;
     slot->gotoAndStop(slot->totalFrames() > 1 ? 2 : 1);
     step.removeDragObject();

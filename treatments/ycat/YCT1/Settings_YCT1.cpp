@@ -1,14 +1,12 @@
 #include "treatments/ycat/YCT1/Settings_YCT1.hpp"
 
 #include "treatments/framework/SoundRolesOf.hpp"
-#include "treatments/ycat/YCT1/art/Art_YCT1.hpp"
+#include "treatments/framework/art/ArtKit.hpp"
 #include "treatments/ycat/YCT1/panels/ItemClips_YCT1.hpp"
 #include "treatments/ycat/YCT1/sound/SoundController_YCT1.hpp"
 #include "treatments/ycat/YCT1/tools/Tools_YCT1.hpp"
 
-namespace {
-using art_yct1::made;
-}  // namespace
+namespace {}  // namespace
 
 TreatmentSettings yct1Settings() {
   using S = SoundController_YCT1;

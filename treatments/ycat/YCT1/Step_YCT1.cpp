@@ -2,8 +2,8 @@
 
 #include "rt/stage.hpp"
 #include "shell/art/Placeholder.hpp"
+#include "treatments/framework/art/ArtKit.hpp"
 #include "treatments/ycat/YCT1/Settings_YCT1.hpp"
-#include "treatments/ycat/YCT1/art/Art_YCT1.hpp"
 #include "treatments/ycat/YCT1/panels/ItemClips_YCT1.hpp"
 #include "treatments/ycat/YCT1/panels/ItemPanels_YCT1.hpp"
 #include "treatments/ycat/YCT1/patient/Mc_Yellocat_6.hpp"
@@ -17,8 +17,6 @@ using namespace art;
 using rt::Look;
 namespace c = tools_yct1;
 
-using art_yct1::made;
-
 // Where the patient and the bone sit on the stage.
 constexpr double catX = 400;
 constexpr double catY = 230;
@@ -26,12 +24,6 @@ constexpr double boneRestY = 280;  // the bone rests in the belly ...
 constexpr double boneOutY = 220;   // ... and is out at the throat: 20 pushes
 constexpr double parkedX = -1000;
 }  // namespace
-
-Step_YCT1* stepOf(const rt::DisplayObject& o) {
-  for (const rt::DisplayObject* p = &o; p; p = p->parent())
-    if (auto* scene = dynamic_cast<const Step_YCT1*>(p)) return const_cast<Step_YCT1*>(scene);
-  return nullptr;
-}
 
 Step_YCT1::Step_YCT1() : TreatmentStep(yct1Settings()) {
   cues = CuePlayer(cues_yct1::table);

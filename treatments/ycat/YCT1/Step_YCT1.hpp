@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "treatments/framework/SceneOf.hpp"
 #include "treatments/framework/TreatmentStep.hpp"
 #include "treatments/framework/families/CarryToTray.hpp"
 #include "treatments/framework/families/Cooking.hpp"
@@ -38,7 +39,7 @@ class Step_YCT1 : public TreatmentStep {
   void afterFishInTray();
   void afterFaceClean();
   void afterMassage();
-  void afterLaugh();
+  void afterLaughs() override;
   // The cat's "fishout" has reached its end: the fish can be taken.
   void afterFishOut();
 
@@ -108,10 +109,7 @@ class Step_YCT1 : public TreatmentStep {
   void placeArt();
   void listTools();
   void listTables();
-  void catTo(const std::string& pose);
   void catToAndRestartReaction(const std::string& pose);
-  std::string catPose() const;
-  bool overlaps(const std::string& twin, const std::string& target) const;
   void show(const std::string& path, bool visible);
   void startShaking(const std::string& icon);
   // The food mark opens once both the clean mouth and the drunk syrup are there.
@@ -126,6 +124,3 @@ class Step_YCT1 : public TreatmentStep {
   // The food given last: the cat's spoon and plate show it (the syrup clears it).
   std::string givenFood_;
 };
-
-// The scene that shows o, up its parents, or nullptr.
-Step_YCT1* stepOf(const rt::DisplayObject& o);

@@ -17,23 +17,9 @@ constexpr double parkedX = -1000;
 
 // ---- Small helpers ----
 
-void Step_YCT1::catTo(const std::string& pose) {
-  if (auto cat = patient()) cat->gotoAndStop(pose);
-}
-
 void Step_YCT1::catToAndRestartReaction(const std::string& pose) {
-  catTo(pose);
+  patientTo(pose);
   responseTime = 0;
-}
-
-std::string Step_YCT1::catPose() const {
-  return patient() ? patient()->currentLabel() : std::string();
-}
-
-bool Step_YCT1::overlaps(const std::string& twin, const std::string& target) const {
-  auto a = child(twin);
-  auto b = child(target);
-  return a && b && a->hitTestObject(*b);
 }
 
 void Step_YCT1::show(const std::string& path, bool visible) {
@@ -71,7 +57,7 @@ void Step_YCT1::setVisibility() {
 
 void Step_YCT1::duringEndDelay() {
   stopSound(S::SOUND_BUBBLE);
-  catTo("happy");
+  patientTo("happy");
 }
 
 // ---- X-ray ----
@@ -121,7 +107,7 @@ void Step_YCT1::pushBone() {
   if (auto seen = clip("blackcat.body.bone")) seen->gotoAndStop(1);
   show("blackcat", false);
   playEffects("vomit");
-  catTo("fishout");
+  patientTo("fishout");
   show("ultratool", false);
   show("soundmachine", false);
   if (auto icon = iconOf("ultramachine")) icon->visible = true;
@@ -167,11 +153,11 @@ void Step_YCT1::probeView() {
 
 void Step_YCT1::afterFishOut() {
   if (auto fish = child("hitfish")) fish->mouseEnabled = true;
-  catTo("fishnormal");
+  patientTo("fishnormal");
 }
 
 void Step_YCT1::removeFishBone() {
-  if (catPose() != "fishnormal" || !pointerOver("hitfish")) return;
+  if (patientPose() != "fishnormal" || !pointerOver("hitfish")) return;
   promptOff();
   busy = true;
   playEffects("removebone");
@@ -182,7 +168,7 @@ void Step_YCT1::removeFishBone() {
     fish->mouseEnabled = false;
     fish->x = parkedX;
   }
-  catTo("mouthdirty");
+  patientTo("mouthdirty");
   fishCarry.pick();
   removeDragObject();
   attachChimta();
@@ -194,7 +180,7 @@ void Step_YCT1::attachChimta() {
   if (auto tweezers = clip("Dchimta")) tweezers->gotoAndStop(2);
   attachByCode("Dchimta");
   if (auto tray = clip("tray"); tray && tray->currentFrame() == 1) tray->gotoAndPlay(2);
-  catTo("mouthdirty");
+  patientTo("mouthdirty");
 }
 
 void Step_YCT1::dropFishBone() { fishCarry.move(*this); }
@@ -222,7 +208,7 @@ void Step_YCT1::afterFishInTray() {
 void Step_YCT1::afterFaceClean() {
   isDirt = false;
   busy = false;
-  catTo("laugh");
+  patientTo("laugh");
   removeDragObject();
   isTissueActDone = true;
   if (auto icon = iconOf("tissue")) {
@@ -246,16 +232,10 @@ void Step_YCT1::afterMassage() {
   if (auto hand = clip("Dmassagehand")) hand->gotoAndStop(1);
   finishTool("massagehand");
   playEffects("catlaugh");
-  catTo("laugh");
+  patientTo("laugh");
   removeDragObject();
 }
 
 // ---- Laughs ----
 
-void Step_YCT1::afterLaugh() {
-  if (endGame) return;
-  if (++laughCount < settings.laughCount) return;
-  laughCount = 0;
-  catToAndRestartReaction("sad");
-  promptOn();
-}
+void Step_YCT1::afterLaughs() { catToAndRestartReaction("sad"); }

@@ -22,11 +22,11 @@ void Step_YCT1::selectToy(const std::string& toy) { toyPanel.choose(*this, toy);
 void Step_YCT1::selectFood(const std::string& food) { foodPanel.choose(*this, food); }
 
 void Step_YCT1::giveRat() {
-  if (isFish || isDirt || !overlaps("Dtoy1", "cat")) return;
+  if (isFish || isDirt || !heldOver("cat")) return;
   promptOff();
   busy = true;
   playEffects("catlaugh");
-  catTo(std::string(toyPose_YCT1(clip("Dtoy1")->currentLabel())));
+  patientTo(std::string(toyPose_YCT1(clip("Dtoy1")->currentLabel())));
   removeDragObject();
 }
 
@@ -34,18 +34,18 @@ void Step_YCT1::afterRatPlay() {
   if (++playCount < PLAY_LOOPS) return;
   busy = false;
   playCount = 0;
-  catTo("laugh");
+  patientTo("laugh");
   finishTool("toy");
 }
 
 void Step_YCT1::giveMilk() {
-  if (!overlaps("Dfood1", "cat.hitstomch")) return;
+  if (!heldOver("cat.hitstomch")) return;
   isClickable = true;
   promptOff();
   busy = true;
   givenFood_ = clip("Dfood1")->currentLabel();
   const FoodWay_YCT1 way = foodWay_YCT1(givenFood_);
-  catTo(std::string(way.pose));
+  patientTo(std::string(way.pose));
   if (!way.cue.empty()) playEffects(way.cue);
   removeDragObject();
 }
@@ -57,7 +57,7 @@ void Step_YCT1::afterDrinkMilk() {
   stopSound(S::SOUND_SYRUP);
   stopSound(S::SOUND_SIP);
   drinkCount = 0;
-  catTo("normal");
+  patientTo("normal");
   finishTool("food");
 }
 
@@ -65,7 +65,7 @@ void Step_YCT1::afterDrinkSoup() {
   busy = false;
   isClickable = false;
   stopSound(S::SOUND_SIP);
-  catTo("normal");
+  patientTo("normal");
   auto icon = iconOf("food");
   if (icon && icon->currentLabel() == "noSpoon") icon->prevFrame();
   finishTool("food");

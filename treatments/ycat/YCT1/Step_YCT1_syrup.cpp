@@ -14,13 +14,13 @@ void Step_YCT1::pour(const std::string& bottleTwin) {
 }
 
 void Step_YCT1::afterMiniGame() {
-  catTo("sad");
+  patientTo("sad");
   if (markShows("xraymachineChk", "check") && !isBoneRemoved) {
     if (auto bone = clip("fishbone")) bone->gotoAndStop(2);
   } else if (isFish) {
-    catTo("fishnormal");
+    patientTo("fishnormal");
   } else if (isDirt) {
-    catTo("mouthdirty");
+    patientTo("mouthdirty");
   }
   if (isSyrupDone) {
     GameState_T = "menu";
@@ -32,11 +32,11 @@ void Step_YCT1::afterMiniGame() {
 }
 
 void Step_YCT1::giveSyrup() {
-  if (isFish || isDirt || !overlaps("Dsyrup", "cat.hit")) return;
+  if (isFish || isDirt || !heldOver("cat.hit")) return;
   busy = true;
   givenFood_.clear();
   playEffects("syrup");
-  catTo("drinksyrup");
+  patientTo("drinksyrup");
   removeDragObject();
 }
 
@@ -44,7 +44,7 @@ void Step_YCT1::afterDrinkSyrup() {
   busy = false;
   stopSound(SoundController_YCT1::SOUND_SYRUP);
   playEffects("catlaugh");
-  catTo("laugh");
+  patientTo("laugh");
   if (auto icon = iconOf("syrup")) icon->visible = true;
   isSyrupActDone = true;
   unlockFoodWhenReady();

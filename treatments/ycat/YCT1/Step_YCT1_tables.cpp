@@ -36,7 +36,7 @@ void Step_YCT1::listTools() {
   tissue = {.targets = {"cat.hit"},
             .pointerInside = true,
             .movesToFinish = TISSUE_MOVES,
-            .canRub = [this] { return catPose() == "mouthdirty"; },
+            .canRub = [this] { return patientPose() == "mouthdirty"; },
             .onCount = [this](int) { handTo(1); },
             .onAllClean = [this] { afterFaceClean(); }};
   massage = {.targets = {"cat.hitstomch"},
@@ -46,7 +46,7 @@ void Step_YCT1::listTools() {
              .onCount =
                  [this](int moves) {
                    promptOff();
-                   catTo("sobbing");
+                   patientTo("sobbing");
                    if (auto hand = clip("Dmassagehand")) hand->gotoAndStop(2);
                    if (moves == MASSAGE_CUE_AT) playEffects("catmassage");
                  },
@@ -65,7 +65,7 @@ void Step_YCT1::listTools() {
        .onDrop = [this] { playEffects("ultramachinestop"); },
        .onMove =
            [this] {
-             if (overlaps("Dultramachine.hit", "fishbone")) pushBone();
+             if (heldOver("fishbone", "hit")) pushBone();
            },
        .cleanUp =
            [this] {
@@ -225,7 +225,9 @@ void Step_YCT1::listTables() {
   auto lastPicked = [this](const char* icon) {
     return [this, icon] { return currentObject == icon; };
   };
-  auto catShows = [this](const char* pose) { return [this, pose] { return catPose() == pose; }; };
+  auto catShows = [this](const char* pose) {
+    return [this, pose] { return patientPose() == pose; };
+  };
   auto stopShake = [this] { stopSound(SoundController_YCT1::SOUND_OBJECTSHAKE); };
   handRows = {
       // On the close-up frame only the mixing glass points: at the bottle it waits for.

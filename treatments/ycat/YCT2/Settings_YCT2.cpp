@@ -7,7 +7,6 @@
 
 TreatmentSettings yct2Settings() {
   using S = SoundController_YCT2;
-  using art_yct2::made;
   TreatmentSettings s;
   s.code = "YCT2";
   s.petKey = "ycat";

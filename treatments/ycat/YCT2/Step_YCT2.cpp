@@ -75,6 +75,29 @@ void Step_YCT2::placeArt() {
 }
 
 void Step_YCT2::listTools() {
+  earDrops = {.target = "hitear",
+              .drops = DROPS,
+              .onDone =
+                  [this] {
+                    busy = false;
+                    finishTool("eardrop");
+                    playEffects("catpos");
+                    patientTo("laugh");
+                  },
+              .placed = "eardrop1",
+              .arrow = "droparr",
+              .arrowFrom = 1,
+              .squeezeCue = "cream",
+              .canPlace = [this] { return markShows("eardrop", "blank"); },
+              .onPlace =
+                  [this] {
+                    child("hitear")->x = parkedX;  // the ear takes no further drop of any tool
+                    busy = true;
+                    handTo(1);
+                    auto dropper = clip("eardrop1");
+                    dropper->x = 295.1;
+                    dropper->y = 79.45;
+                  }};
   nose = {.targets = {"hitnose"},
           .pointerInside = true,
           .movesToFinish = NOSE_MOVES,
@@ -124,7 +147,7 @@ void Step_YCT2::listTools() {
        .returned = IconLook::prevFrame(),
        .onDrop = [this] { givePills(); },
        .dropUnlessBusy = true},
-      drop("eardrop", [this] { dropEarDrop(); }),
+      drop("eardrop", [this] { earDrops.place(*this); }),
       {.name = "earbud1",
        .kind = ToolKind::Rub,
        .twin = "Dearbud1",
@@ -248,8 +271,7 @@ void Step_YCT2::listTables() {
 
   hovers = {
       {"spray", [this] { return clip("spray")->currentFrame() == 1; }, [this] { pumpSpray(); }},
-      {"eardrop1", [this] { return clip("eardrop1")->currentFrame() == 1; },
-       [this] { squeezeDrop(); }},
+      earDrops.hover(*this),
       {"wrinkles", [this] { return clip("blanket1")->currentFrame() == 2; },
        [this] { rubWrinkles(); }},
   };
@@ -291,9 +313,9 @@ void Step_YCT2::listTables() {
              expCount = (expCount + 1) % 2;
              if (expCount == 1) {
                playEffects("catneg2");
-               catTo("sardi");
+               patientTo("sardi");
              } else {
-               catTo("sneeze");
+               patientTo("sneeze");
              }
            }},
       {.pose = "sardi", .to = "sneeze"},
@@ -335,7 +357,7 @@ void Step_YCT2::afterPick() { SetHand(); }
 void Step_YCT2::afterCurtainOpen() {
   playEffects("catneg1");
   playEffects("popup");
-  catTo("sneeze1");
+  patientTo("sneeze1");
 }
 
 void Step_YCT2::setVisibility() {
@@ -366,21 +388,12 @@ std::shared_ptr<rt::Clip> Step_YCT2::incat() const {
   return p ? p->childAs<rt::Clip>("incat") : nullptr;
 }
 
-void Step_YCT2::catTo(const std::string& pose) {
-  if (auto p = patient(); p && p->hasLabel(pose)) p->gotoAndStop(pose);
-}
-
-std::string Step_YCT2::catPose() const {
-  auto p = patient();
-  return p ? p->currentLabel() : std::string{};
-}
-
 void Step_YCT2::restPose() {
   if (!isBlanketActDone) {
     playEffects("shiver");
-    catTo("shiver");
+    patientTo("shiver");
   } else {
-    catTo("sad");
+    patientTo("sad");
   }
 }
 
@@ -388,18 +401,15 @@ void Step_YCT2::afterSneeze() {
   if (!isBlanketActDone)
     restPose();
   else
-    catTo(coldCured() ? "normal" : "sad");
+    patientTo(coldCured() ? "normal" : "sad");
 }
 
 void Step_YCT2::afterRelax() {
-  catTo("normal");
+  patientTo("normal");
   if (markShows("soup", "uncheck")) setMark("soup", "blank");
 }
 
-void Step_YCT2::afterLaugh() {
-  if (endGame) return;
-  if (++laughCount < settings.laughCount) return;
-  laughCount = 0;
+void Step_YCT2::afterLaughs() {
   if (isPillActDone)
     if (auto icon = iconOf("pills")) {
       icon->visible = true;
@@ -407,12 +417,6 @@ void Step_YCT2::afterLaugh() {
     }
   restPose();
   if (isPillActDone && isSprayActDone && markShows("soup", "uncheck")) setMark("soup", "blank");
-  promptOn();
-}
-
-bool Step_YCT2::overlaps(const std::string& target) const {
-  auto t = child(target);
-  return dragObject && t && dragObject->hitTestObject(*t);
 }
 
 std::shared_ptr<rt::Clip> Step_YCT2::zoom(const std::string& path) const {

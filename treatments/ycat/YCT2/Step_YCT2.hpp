@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "treatments/framework/SceneOf.hpp"
 #include "treatments/framework/TreatmentStep.hpp"
 #include "treatments/framework/families/Cooking.hpp"
+#include "treatments/framework/families/Dropper.hpp"
 #include "treatments/framework/families/Overlay.hpp"
 #include "treatments/framework/families/Rub.hpp"
 
@@ -29,13 +31,11 @@ class Step_YCT2 : public TreatmentStep {
   void duringEndDelay() override;
 
   // ---- The patient ----
-  void catTo(const std::string& pose);
-  std::string catPose() const;
   // "shiver" (with its loop) while no blanket has been dropped, else "sad".
   void restPose();
   void afterSneeze();
   void afterRelax();
-  void afterLaugh();
+  void afterLaughs() override;
   // The three that bring the patient to "normal": blanket smoothed, nasal spray, pills.
   bool coldCured() const { return isBlanketDrop && isSprayActDone && isPillActDone; }
 
@@ -53,9 +53,8 @@ class Step_YCT2 : public TreatmentStep {
   void pumpSpray();
   void afterPump();
   void afterNoseSpray();
-  void dropEarDrop();
-  void squeezeDrop();
-  void afterDrop();
+  // The falling drop has landed (the dropper's frame).
+  void afterDrop() { earDrops.fell(*this); }
   void givePills();
   void afterPill();
 
@@ -97,7 +96,8 @@ class Step_YCT2 : public TreatmentStep {
   bool isNoseClean = false;
   int sprayCount = 0;
   bool isSprayActDone = false;
-  int dropCount = 0;
+  // The dropper placed at the ear: a pass of the pointer over it, one drop; three drops.
+  Dropper earDrops;
   int pillCount = 0;
   bool isPillActDone = false;
   int expCount = 0;
@@ -141,7 +141,6 @@ class Step_YCT2 : public TreatmentStep {
   void placeArt();
   void listTools();
   void listTables();
-  bool overlaps(const std::string& target) const;
   // The patient's present pose clip, or none.
   std::shared_ptr<rt::Clip> incat() const;
   std::shared_ptr<rt::Clip> zoom(const std::string& path) const;
@@ -151,6 +150,3 @@ class Step_YCT2 : public TreatmentStep {
   void addToPot(const std::string& twin);
   bool otherFallResting(const std::string& fall) const;
 };
-
-// The scene that shows o, up its parents, or nullptr.
-Step_YCT2* sceneOf(const rt::DisplayObject& o);

@@ -23,7 +23,7 @@ constexpr SprayPlace kSprayPlaces[Step_YCT2::SPRAYS] = {
 // ---- Blanket ----
 
 void Step_YCT2::dropBlanket() {
-  if (isBlanketDrop || !overlaps("cat.hit")) return;
+  if (isBlanketDrop || !heldOver("cat.hit")) return;
   busy = true;
   handTo(1);
   isBlanketActDone = true;
@@ -33,7 +33,7 @@ void Step_YCT2::dropBlanket() {
 }
 
 void Step_YCT2::afterBlanketOpen() {
-  catTo(isPillActDone && isSprayActDone ? "relax" : "sad");
+  patientTo(isPillActDone && isSprayActDone ? "relax" : "sad");
   clip("blanket1")->gotoAndStop(2);
 }
 
@@ -52,13 +52,13 @@ void Step_YCT2::rubWrinkles() {
   busy = false;
   finishTool("blanket");
   playEffects("catlaugh");
-  catTo("laugh");
+  patientTo("laugh");
 }
 
 // ---- Thermometer ----
 
 void Step_YCT2::dropThermometer() {
-  if (!overlaps("cat.hit")) return;
+  if (!heldOver("cat.hit")) return;
   promptOff();
   busy = true;
   handTo(1);
@@ -87,7 +87,7 @@ void Step_YCT2::afterTemperatureCheck() {
   busy = false;
   const bool first = markShows("thermometer", "blank");
   finishTool("thermometer");
-  if (first && !isSprayActDone && !isPillActDone) catTo("sneeze");
+  if (first && !isSprayActDone && !isPillActDone) patientTo("sneeze");
   clip("thermometer1")->gotoAndStop("blank");
 }
 
@@ -104,13 +104,13 @@ void Step_YCT2::afterNoseClean() {
   if (!first) return;
   setMark("nasal", "blank");
   playEffects("catlaugh");
-  catTo("laugh");
+  patientTo("laugh");
 }
 
 // ---- Nasal spray ----
 
 void Step_YCT2::dropSpray() {
-  if (isSprayActDone || !overlaps("hitnose")) return;
+  if (isSprayActDone || !heldOver("hitnose")) return;
   promptOff();
   busy = true;
   handTo(1);
@@ -135,7 +135,7 @@ void Step_YCT2::pumpSpray() {
 
 void Step_YCT2::afterPump() {
   busy = false;
-  catTo("sardi");
+  patientTo("sardi");
   afterNoseSpray();
   if (auto spray = clip("spray"); spray && spray->currentFrame() != 3) spray->gotoAndStop("blank");
 }
@@ -153,55 +153,19 @@ void Step_YCT2::afterNoseSpray() {
   busy = false;
   if (starred) playStarAnim();
   playEffects("catlaugh");
-  catTo("laugh");
+  patientTo("laugh");
 }
 
 // ---- Ear drops ----
 
-void Step_YCT2::dropEarDrop() {
-  if (!markShows("eardrop", "blank") || !overlaps("hitear")) return;
-  child("hitear")->x = parkedX;  // the ear takes no further drop of any tool
-  busy = true;
-  handTo(1);
-  clip("droparr")->gotoAndPlay(1);
-  auto dropper = clip("eardrop1");
-  dropper->x = 295.1;
-  dropper->y = 79.45;
-  dropper->visible = true;
-  dropper->gotoAndStop(1);
-  removeDragObject();
-}
-
-void Step_YCT2::squeezeDrop() {
-  playEffects("cream");
-  clip("droparr")->gotoAndStop("blank");
-  ++dropCount;
-  clip("eardrop1")->gotoAndStop(2);
-}
-
-void Step_YCT2::afterDrop() {
-  auto dropper = clip("eardrop1");
-  if (dropCount < DROPS) {
-    dropper->gotoAndStop(1);
-    clip("droparr")->gotoAndPlay(1);
-    return;
-  }
-  dropCount = 0;
-  dropper->gotoAndStop("blank");
-  busy = false;
-  finishTool("eardrop");
-  playEffects("catpos");
-  catTo("laugh");
-}
-
 // ---- Pills ----
 
 void Step_YCT2::givePills() {
-  if (!overlaps("cat.hit")) return;
+  if (!heldOver("cat.hit")) return;
   busy = true;
   promptOff();
   playEffects("eat");
-  catTo("eatpills");
+  patientTo("eatpills");
   ++pillCount;
   removeDragObject();  // the icon stays one frame on: one pill fewer
   if (pillCount < PILLS) return;
@@ -219,7 +183,7 @@ void Step_YCT2::afterPill() {
   busy = false;
   if (isPillActDone) {
     playEffects("catpos");
-    catTo("laugh");
+    patientTo("laugh");
   } else {
     restPose();
   }

@@ -81,7 +81,7 @@ void Step_YCT2::afterBlending() {
 
 void Step_YCT2::pourSoup() {
   auto bowl = mini("bowl");
-  if (!bowl || !dragObject->hitTestObject(*bowl)) return;
+  if (!bowl || !heldOver("soupMiniGame.inMini.bowl")) return;
   isClickable = true;
   playEffects("pour");
   handTo(1);
@@ -136,12 +136,12 @@ void Step_YCT2::afterPutBack() {
 // ---- Feeding ----
 
 void Step_YCT2::giveSoup() {
-  if (!overlaps("cat.hit")) return;
+  if (!heldOver("cat.hit")) return;
   promptOff();
   busy = true;
   playEffects("drinksoup");
   handTo(1);
-  catTo("drinksoup");
+  patientTo("drinksoup");
   auto bowl = clip("soup1");
   bowl->gotoAndPlay(2);
   showFood(bowl->childAs<rt::Clip>("ingravy").get());
@@ -151,7 +151,7 @@ void Step_YCT2::giveSoup() {
 void Step_YCT2::afterSoup() {
   stopSound(SoundController_YCT2::SOUND_DRINKSOUP);
   playEffects("catpos");
-  catTo("laugh");
+  patientTo("laugh");
   busy = false;
   finishTool("soup");
 }

@@ -6,7 +6,7 @@
 
 void Step_YCT2::dropEarbud() {
   if (isEarbudActDone && isGermActDone) return;
-  if (!overlaps("hitear")) return;
+  if (!heldOver("hitear")) return;
   earZoom.open(*this);
 }
 
@@ -68,7 +68,7 @@ void Step_YCT2::afterZoomPanel() {
       if (markShows("earbud", "blank")) {
         playStarAnim();
         playEffects("catlaugh");
-        catTo("laugh");
+        patientTo("laugh");
       }
       setMark("earbud", "check");
       setMark("eardrop", "blank");

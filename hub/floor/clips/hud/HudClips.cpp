@@ -1,5 +1,10 @@
 #include "hub/floor/clips/hud/HudClips.hpp"
 
+#include <algorithm>
+#include <string>
+
+#include "rt/text_field.hpp"
+
 #include "hub/sound/SoundController_GamePlay.hpp"
 #include "hub/GamePlay.hpp"
 #include "shell/kit/ModuleSounds.hpp"
@@ -75,6 +80,17 @@ mc_hud06_984::mc_hud06_984() {
   place("hudBack", shape(rt::Look::round({0, 0, 120, 40}, color::white)));
   place("heartTxt", text("", {0, 8, 120, 24}, {16}));
   restAt(1);
+}
+
+void showHearts(rt::Container& hud, int hearts, int barFrame) {
+  const bool full = hearts > HeartBar::MOST_COUNTED;
+  if (auto bar = hud.childAs<rt::Clip>("smilybar")) {
+    if (full)
+      bar->gotoAndStop("end");
+    else
+      bar->gotoAndStop(std::clamp(barFrame, 1, bar->totalFrames()));
+  }
+  if (auto count = hud.childAs<rt::TextField>("heartTxt")) count->text = full ? "MAX" : std::to_string(hearts);
 }
 
 void registerHudSymbols(rt::ClassRegistry& r) {

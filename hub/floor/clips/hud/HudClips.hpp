@@ -18,7 +18,8 @@ class mc_hud06copy_878 : public FloorClip { public: mc_hud06copy_878(); };
 
 class HeartBar : public FloorClip {
  public:
-  static constexpr int END = 181;  // above 180 hearts
+  static constexpr int MOST_COUNTED = 180;  // a total above this reads "MAX"
+  static constexpr int END = MOST_COUNTED + 1;  // the full bar
   HeartBar();
 };
 
@@ -32,5 +33,9 @@ class indicatoifgfffdf_871 : public FloorClip {
 class mc_hud02copy_903 : public FloorClip { public: mc_hud02copy_903(); };
 class UIpad_00_869 : public FloorClip { public: UIpad_00_869(); };
 class mc_hud06_984 : public FloorClip { public: mc_hud06_984(); };
+
+// The heart bar of a hud (its smilybar and heartTxt) for a total: above 180 hearts "MAX" and
+// the full bar; else the total and the bar at `barFrame`, the nearest frame it has.
+void showHearts(rt::Container& hud, int hearts, int barFrame);
 
 void registerHudSymbols(rt::ClassRegistry& registry);

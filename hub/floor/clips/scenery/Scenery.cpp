@@ -27,14 +27,24 @@ Background_GamePlay::Background_GamePlay() {
   place("window", captioned(rt::Look::rect({0, 0, 160, 100}, color::sky), "", 12)).pos(40, 70);
   place<mc_sceneoutsidewindow_684>("car1").pos(40, 70);
   place<mc_sceneoutsidewindowcopy_695>("car2").pos(40, 70);
-  place("snowMC", [] { return std::shared_ptr<rt::DisplayObject>(rt::make<rt::Clip>("snowMC")); }).pos(40, 70);
+  // The snowfall's space (820 by 500 where its flakes start) fits the window, and only the
+  // window shows it.
+  place("snowMC", [] { return std::shared_ptr<rt::DisplayObject>(rt::make<rt::Clip>("snowMC")); })
+      .pose(rt::Pose{40, 70, 160.0 / 820, 100.0 / 500});
+  place("snowWindow", rt::Look::rect({0, 0, 160, 100}, color::white)).pos(40, 70);
   place<rainslow_721>("rainMc").pos(40, 70);
   place<sprklightoutside_723>("thunder").pos(40, 70);
   place("windowFrame", rt::Look::rect({0, 0, 160, 8}, color::white)).pos(40, 120);
   place<Door_GamePlay>("door").pos(250, 255);
   place<Dustbin_GamePlay>("dustbin").pos(768, 160);
-  restAt(1);
-  restAt(2);
+  restAt(1, [this] { maskSnow(); });
+  restAt(2, [this] { maskSnow(); });
+}
+
+void Background_GamePlay::maskSnow() {
+  auto holder = child("snowMC");
+  auto window = child("snowWindow");
+  if (holder && window && holder->mask() != window) holder->setMask(window);
 }
 
 SnapPanel_GamePlay::SnapPanel_GamePlay() {

@@ -28,7 +28,13 @@ rt::Factory plainPiece(std::vector<PieceFrame> frameList);
 
 // The background: the wall with its window (weather and street inside), the door and the
 // dustbin; frame 1 plain, 2 "updated".
-class Background_GamePlay : public FloorClip { public: Background_GamePlay(); };
+class Background_GamePlay : public FloorClip {
+ public:
+  Background_GamePlay();
+
+ private:
+  void maskSnow();
+};
 
 // The snapshot panel: 1 closed, 2 open with its buttons.
 class SnapPanel_GamePlay : public FloorClip { public: SnapPanel_GamePlay(); };

@@ -2,6 +2,7 @@
 
 #include "shell/art/Placeholder.hpp"
 #include "treatments/framework/SoundRolesOf.hpp"
+#include "treatments/framework/art/ArtKit.hpp"
 
 namespace {
 using S = SoundController_FKT;
@@ -103,17 +104,6 @@ class FakeZoomPanel : public rt::Clip {
     action(5, [this] { gotoAndStop(1); });
   }
 };
-
-rt::Look hitArea(double w, double h) {
-  rt::Look l = rt::Look::rect(art::box(w, h), 0);
-  l.drawn = false;
-  return l;
-}
-
-template <class T>
-rt::Factory made() {
-  return [] { return std::shared_ptr<rt::DisplayObject>(rt::make<T>()); };
-}
 
 rt::Factory twin(const std::string& caption) {
   return [caption] {

@@ -42,6 +42,8 @@ class Step_FKT : public TreatmentStep {
   void afterCurtainOpen() override;
 
   int rubCount = 0;
+  int rests = 0;  // times the dog came back to rest after its laughs
+  void afterLaughs() override { ++rests; }
   // Called by the zoom panel at its frame 4, once it has opened.
   void afterZoomOpen();
   void closeZoom();

@@ -1,7 +1,7 @@
 #include "treatments/ycat/YCT1/panels/ItemPanels_YCT1.hpp"
 
 #include "shell/art/Placeholder.hpp"
-#include "treatments/ycat/YCT1/art/Art_YCT1.hpp"
+#include "treatments/framework/art/ArtKit.hpp"
 
 namespace {
 using namespace art;
@@ -15,7 +15,7 @@ ItemPanel_YCT1::ItemPanel_YCT1(std::span<const Item_YCT1> items, const std::stri
   label(GOBACK, "goback");
   const rt::Pose small{400, 240, 0.2, 0.2};
   const rt::Pose open{400, 240};
-  place("shade", shape(art_yct1::shade()), 2, GOBACK);
+  place("shade", shape(panelShade()), 2, GOBACK);
   place("board",
         picture({{Look::round({-330, -210, 660, 420}, color::panel)},
                  {captioned(Look::rect({-200, -200, 400, 30}, color::panel), title, 20)}}),

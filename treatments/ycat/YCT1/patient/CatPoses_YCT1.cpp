@@ -39,7 +39,7 @@ class CatBody_YCT1 : public rt::Clip {
       place<volcanocopy_13>("bubble" + std::to_string(i + 1)).pos(xs[i], 70 + (i % 2) * 14);
     action(1, [this] {
       stop();
-      auto* scene = stepOf(*this);
+      auto* scene = sceneOf<Step_YCT1>(*this);
       if (!scene || scene->isBoneRemoved) return;
       for (int i = 1; i <= 4; ++i)
         if (auto b = childAs<rt::Clip>("bubble" + std::to_string(i)))
@@ -52,11 +52,6 @@ rt::Factory propPicture(Look look, const std::string& caption, double size = 12)
   return shape(captioned(std::move(look), caption, size));
 }
 
-// Calls fn on the scene that shows this clip, if any.
-template <class Fn>
-void onScene(const rt::DisplayObject& o, Fn fn) {
-  if (auto* scene = stepOf(o)) fn(*scene);
-}
 // A food of two looks, both standing still: frame 1 the usual one, frame 2 the other.
 rt::Factory twoFoods(rt::Factory usual, rt::Factory other) {
   return [usual, other] {
@@ -72,7 +67,7 @@ rt::Factory twoFoods(rt::Factory usual, rt::Factory other) {
 // The pose's `infood` shows its other look when that food is the one given.
 void showSecondFoodFor(rt::Clip& pose, const char* other) {
   auto food = pose.childAs<rt::Clip>("infood");
-  auto* scene = stepOf(pose);
+  auto* scene = sceneOf<Step_YCT1>(pose);
   if (food && scene) food->gotoAndStop(scene->givenFood() == other ? 2 : 1);
 }
 }  // namespace
@@ -102,7 +97,7 @@ Yellowcat_laugh_YCT1::Yellowcat_laugh_YCT1() : CatPose_YCT1("laugh", 12, true) {
   place("ha", propPicture(Look::round({55, -160, 50, 26}, color::white), "ha ha"))
       .at(1, {0, 0})
       .at(12, {0, -10});
-  action(9, [this] { onScene(*this, [](Step_YCT1& s) { s.afterLaugh(); }); });
+  action(9, [this] { tellScene(*this, [](Step_YCT1& s) { s.afterLaugh(); }); });
 }
 
 Yellowcat_fishout_YCT1::Yellowcat_fishout_YCT1() : CatPose_YCT1("fishout", 15, false) {
@@ -111,7 +106,7 @@ Yellowcat_fishout_YCT1::Yellowcat_fishout_YCT1() : CatPose_YCT1("fishout", 15, f
       .at(15, {0, -71});
   action(15, [this] {
     stop();
-    onScene(*this, [](Step_YCT1& s) { s.afterFishOut(); });
+    tellScene(*this, [](Step_YCT1& s) { s.afterFishOut(); });
   });
 }
 
@@ -126,7 +121,7 @@ Yellowcat_syrup_75::Yellowcat_syrup_75() : CatPose_YCT1("drinks", 1, false) {
   action(1, [this] {
     stop();
     auto spoon = childAs<rt::Clip>("inspoon");
-    auto* scene = stepOf(*this);
+    auto* scene = sceneOf<Step_YCT1>(*this);
     if (spoon && scene && scene->isSoupGiven())
       spoon->gotoAndStop(2);
     else if (spoon)
@@ -141,7 +136,7 @@ syrp_77::syrp_77() {
       .at(20, {5, -70});
   action(31, [this] {
     stop();
-    onScene(*this, [](Step_YCT1& s) { s.afterDrinkSyrup(); });
+    tellScene(*this, [](Step_YCT1& s) { s.afterDrinkSyrup(); });
   });
 }
 
@@ -152,18 +147,18 @@ DSFDFF_79::DSFDFF_79() {
       .at(20, {5, -70});
   action(30, [this] {
     stop();
-    onScene(*this, [](Step_YCT1& s) { s.afterDrinkSoup(); });
+    tellScene(*this, [](Step_YCT1& s) { s.afterDrinkSoup(); });
   });
 }
 
 Yellowcat_milk_37::Yellowcat_milk_37() : CatPose_YCT1("drinks", 12, false) {
   place<FoodShown_YCT1>("infood").at(1, {45, -40}).at(6, {20, -60}).at(12, {45, -40});
   action(1, [this] {
-    onScene(*this, [this](Step_YCT1& s) {
+    tellScene(*this, [this](Step_YCT1& s) {
       if (auto food = childAs<rt::Clip>("infood")) s.showGivenItem(*food);
     });
   });
-  action(11, [this] { onScene(*this, [](Step_YCT1& s) { s.afterDrinkMilk(); }); });
+  action(11, [this] { tellScene(*this, [](Step_YCT1& s) { s.afterDrinkMilk(); }); });
 }
 
 Yellowcat_EAT1_83::Yellowcat_EAT1_83() : CatPose_YCT1("licks", 32, false) {
@@ -173,7 +168,7 @@ Yellowcat_EAT1_83::Yellowcat_EAT1_83() : CatPose_YCT1("licks", 32, false) {
       .at(16, {25, -65})
       .at(32, {50, -50});
   action(1, [this] { showSecondFoodFor(*this, "FD_candy"); });
-  action(31, [this] { onScene(*this, [](Step_YCT1& s) { s.afterDrinkMilk(); }); });
+  action(31, [this] { tellScene(*this, [](Step_YCT1& s) { s.afterDrinkMilk(); }); });
 }
 
 Yellowcat_EAT2_85::Yellowcat_EAT2_85() : CatPose_YCT1("eats", 26, false) {
@@ -183,11 +178,11 @@ Yellowcat_EAT2_85::Yellowcat_EAT2_85() : CatPose_YCT1("eats", 26, false) {
       .at(12, {20, -65})
       .at(25, {20, -65, 0.2, 0.2});
   action(1, [this] { showSecondFoodFor(*this, "FD_apple"); });
-  action(6, [this] { onScene(*this, [](Step_YCT1& s) { s.playEffects("eat"); }); });
+  action(6, [this] { tellScene(*this, [](Step_YCT1& s) { s.playEffects("eat"); }); });
   action(25, [this] {
     stop();
     Sounds_YCT1::stop(S::SOUND_EAT);
-    onScene(*this, [](Step_YCT1& s) { s.afterDrinkSoup(); });
+    tellScene(*this, [](Step_YCT1& s) { s.afterDrinkSoup(); });
   });
 }
 
@@ -196,7 +191,7 @@ Yellowcat_balloon_91::Yellowcat_balloon_91() : CatPose_YCT1("plays", 10, false) 
       .at(1, {80, -120})
       .at(5, {70, -135})
       .at(10, {80, -120});
-  action(9, [this] { onScene(*this, [](Step_YCT1& s) { s.afterRatPlay(); }); });
+  action(9, [this] { tellScene(*this, [](Step_YCT1& s) { s.afterRatPlay(); }); });
 }
 
 Yellowcat_rattle_YCT1::Yellowcat_rattle_YCT1() : CatPose_YCT1("plays", 12, false) {
@@ -204,18 +199,18 @@ Yellowcat_rattle_YCT1::Yellowcat_rattle_YCT1() : CatPose_YCT1("plays", 12, false
       .at(1, {70, -40, 1, 1, -20})
       .at(6, {70, -40, 1, 1, 20})
       .at(12, {70, -40, 1, 1, -20});
-  action(12, [this] { onScene(*this, [](Step_YCT1& s) { s.afterRatPlay(); }); });
+  action(12, [this] { tellScene(*this, [](Step_YCT1& s) { s.afterRatPlay(); }); });
 }
 
 Yellowcat_toy_58::Yellowcat_toy_58() : CatPose_YCT1("plays", 16, false) {
   place<ToyShown_YCT1>("intoy").at(1, {80, 40}).at(8, {40, 60}).at(16, {80, 40});
   for (int f : {1, 3, 4, 8, 12, 13})
     action(f, [this] {
-      onScene(*this, [this](Step_YCT1& s) {
+      tellScene(*this, [this](Step_YCT1& s) {
         if (auto toy = childAs<rt::Clip>("intoy")) s.showChosenToy(*toy);
       });
     });
-  action(15, [this] { onScene(*this, [](Step_YCT1& s) { s.afterRatPlay(); }); });
+  action(15, [this] { tellScene(*this, [](Step_YCT1& s) { s.afterRatPlay(); }); });
 }
 
 volcanocopy_13::volcanocopy_13() {
@@ -230,7 +225,7 @@ volcanocopy_13::volcanocopy_13() {
   });
   action(29, [] { Sounds_YCT1::stop(S::SOUND_BUBBLE); });
   action(49, [this] {
-    auto* scene = stepOf(*this);
+    auto* scene = sceneOf<Step_YCT1>(*this);
     if (!scene || scene->isBoneRemoved) return;
     Sounds_YCT1::play(S::SOUND_BUBBLE);
     gotoAndPlay(2);

@@ -55,7 +55,7 @@ Mc_Yellocat_6::Mc_Yellocat_6() {
     place("incat", poses[i].incat, f, f);
     action(f, [this] {
       stop();
-      if (auto* scene = stepOf(*this)) scene->setVisibility();
+      if (auto* scene = sceneOf<Step_YCT1>(*this)) scene->setVisibility();
     });
   }
   // The mouth and the stomach, over every pose; never drawn.

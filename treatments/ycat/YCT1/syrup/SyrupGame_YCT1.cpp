@@ -4,7 +4,7 @@
 
 #include "shell/art/Placeholder.hpp"
 #include "treatments/ycat/YCT1/Step_YCT1.hpp"
-#include "treatments/ycat/YCT1/art/Art_YCT1.hpp"
+#include "treatments/framework/art/ArtKit.hpp"
 #include "treatments/ycat/YCT1/sound/SoundController_YCT1.hpp"
 #include "treatments/ycat/YCT1/sound/Sounds_YCT1.hpp"
 
@@ -20,11 +20,6 @@ rt::Look bottleLook(const Bottle_YCT1& b, bool emptied) {
   return captioned(l, std::string(b.name) + (emptied ? " (empty)" : ""), 9);
 }
 
-template <class Fn>
-void onScene(const rt::DisplayObject& o, Fn fn) {
-  if (auto* scene = stepOf(o)) fn(*scene);
-}
-
 // The bottle picture beside the glass, by name.
 std::shared_ptr<rt::Clip> bottleBeside(const rt::Clip& glass, const std::string& name) {
   auto* table = glass.parent();
@@ -34,7 +29,7 @@ std::shared_ptr<rt::Clip> bottleBeside(const rt::Clip& glass, const std::string&
 // The glass shows an emptied bottle again, and the next one glows.
 void nextBottle(waterjar_176& glass, const std::string& poured, const std::string& next) {
   glass.stop();
-  onScene(glass, [&](Step_YCT1& s) {
+  tellScene(glass, [&](Step_YCT1& s) {
     s.playEffects("highlight");
     if (auto b = bottleBeside(glass, poured)) {
       b->visible = true;
@@ -82,13 +77,13 @@ waterjar_176::waterjar_176() {
     stop();
     Sounds_YCT1::stop(S::SOUND_POUR);
   });
-  action(7, [this] { onScene(*this, [](Step_YCT1& s) { s.playEffects("pourstop"); }); });
+  action(7, [this] { tellScene(*this, [](Step_YCT1& s) { s.playEffects("pourstop"); }); });
   action(DROP_PURPLE, [this] { nextBottle(*this, "greentube", "purpleflask"); });
-  action(16, [this] { onScene(*this, [](Step_YCT1& s) { s.playEffects("pourstop"); }); });
+  action(16, [this] { tellScene(*this, [](Step_YCT1& s) { s.playEffects("pourstop"); }); });
   action(DROP_ORANGE, [this] { nextBottle(*this, "purpleflask", "orangebottle"); });
-  action(ORANGE, [this] { onScene(*this, [](Step_YCT1& s) { s.isClickable = true; }); });
+  action(ORANGE, [this] { tellScene(*this, [](Step_YCT1& s) { s.isClickable = true; }); });
   action(25, [this] {
-    onScene(*this, [](Step_YCT1& s) { s.playEffects("pourstop"); });
+    tellScene(*this, [](Step_YCT1& s) { s.playEffects("pourstop"); });
     Sounds_YCT1::stop(S::SOUND_POUR);
   });
   action(28, [this] {
@@ -100,7 +95,7 @@ waterjar_176::waterjar_176() {
   action(DONE, [this] {
     stop();
     Sounds_YCT1::stop(S::SOUND_POUR);
-    onScene(*this, [](Step_YCT1& s) { s.isSyrupDone = true; });
+    tellScene(*this, [](Step_YCT1& s) { s.isSyrupDone = true; });
     // The glass stands on the table, the table in the panel.
     if (auto* panel = ownerAs<Mc_Medicine_166>(2)) panel->gotoAndPlay("goback");
   });
@@ -113,7 +108,7 @@ Mc_Medicine_166::Mc_Medicine_166() {
   label(MINI_GAME_END, "miniGameEnd");
   const rt::Pose small{400, 240, 0.2, 0.2};
   const rt::Pose open{400, 240};
-  place("shade", shape(art_yct1::shade()), 2, GOBACK);
+  place("shade", shape(panelShade()), 2, GOBACK);
   place("board",
         picture({{Look::round({-360, -220, 720, 440}, 0xFFF3E0)},
                  {captioned(Look::rect({-300, -205, 600, 30}, 0xFFF3E0),
@@ -155,7 +150,7 @@ Mc_Medicine_166::Mc_Medicine_166() {
   action(1, [this] { stop(); });
   action(END, [this] {
     stop();
-    onScene(*this, [this](Step_YCT1& s) {
+    tellScene(*this, [this](Step_YCT1& s) {
       s.playEffects("highlight");
       if (auto green = childAs<rt::Clip>("inpanel.greentube")) green->filters = {s.glowFilter()};
       s.syrupGame.opened(s);
@@ -164,6 +159,6 @@ Mc_Medicine_166::Mc_Medicine_166() {
   action(MINI_GAME_END, [this] {
     stop();
     Sounds_YCT1::stop(S::SOUND_POUR);
-    onScene(*this, [](Step_YCT1& s) { s.syrupGame.closed(s); });
+    tellScene(*this, [](Step_YCT1& s) { s.syrupGame.closed(s); });
   });
 }

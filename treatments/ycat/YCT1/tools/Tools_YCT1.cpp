@@ -13,7 +13,7 @@ Look toolLook(const std::string& caption, std::uint32_t color, double w = 64, do
 }
 
 void shakeCue(const rt::DisplayObject& icon) {
-  if (auto* scene = stepOf(icon)) scene->playEffects("shake");
+  if (auto* scene = sceneOf<Step_YCT1>(icon)) scene->playEffects("shake");
 }
 
 // A shake loop of an icon: wobbling over [first, last], cue at `cueFrame`, round again.

@@ -20,7 +20,7 @@ rt::Factory twoLooks(const std::string& second, Look first, Look other) {
     c->label(2, second);
     c->place("look", first, 1, 1);
     c->place("look", other, 2, 2);
-    art_yct2::stopAtEveryFrame(*c);
+    stopAtEveryFrame(*c);
     return std::shared_ptr<rt::DisplayObject>(c);
   };
 }
@@ -45,14 +45,9 @@ rt::Factory face() {
   };
 }
 
-template <class Fn>
-void tellScene(const rt::DisplayObject& o, Fn fn) {
-  if (Step_YCT2* s = sceneOf(o)) fn(*s);
-}
-
 // Where the patient is, to send it to another pose from inside one.
 void patientTo(const rt::DisplayObject& pose, const std::string& label) {
-  tellScene(pose, [&](Step_YCT2& s) { s.catTo(label); });
+  tellScene(pose, [&](Step_YCT2& s) { s.patientTo(label); });
 }
 }  // namespace
 
@@ -85,7 +80,7 @@ Yellowcat_shinkcopy_41::Yellowcat_shinkcopy_41() : CatPose_YCT2("sneeze!", 35) {
     stop();
     tellScene(*this, [](Step_YCT2& s) {
       s.playEffects("shiver");
-      s.catTo("shiver");
+      s.patientTo("shiver");
     });
   });
 }

@@ -8,7 +8,6 @@
 #include "treatments/ycat/YCT2/sound/SoundController_YCT2.hpp"
 
 namespace {
-using art_yct2::made;
 
 struct Pose {
   const char* label;
@@ -42,11 +41,11 @@ Mc_Yellocat2_6::Mc_Yellocat2_6() {
     place("incat", p.clip, f, f);
     action(f, [this, f] {
       stop();
-      Step_YCT2* scene = sceneOf(*this);
+      Step_YCT2* scene = sceneOf<Step_YCT2>(*this);
       if (!scene) return;
       if (f != 1) scene->stopSound(SoundController_YCT2::SOUND_SHIVER);
       scene->setVisibility();
     });
   }
-  place("hit", art_yct2::hitArea(200, 250)).pos(0, -40);
+  place("hit", hitArea(200, 250)).pos(0, -40);
 }

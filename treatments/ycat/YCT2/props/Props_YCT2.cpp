@@ -15,10 +15,6 @@ constexpr std::uint32_t glass = 0xB3E5FC;
 constexpr std::uint32_t sprayGreen = 0x80CBC4;
 constexpr std::uint32_t dropperPink = 0xF8BBD0;
 
-template <class Fn>
-void tellScene(const rt::DisplayObject& o, Fn fn) {
-  if (Step_YCT2* s = sceneOf(o)) fn(*s);
-}
 }  // namespace
 
 FoodLook_YCT2::FoodLook_YCT2(double w, double h, bool emptied) {
@@ -115,7 +111,7 @@ thermometercopy_46::thermometercopy_46() {
       1, 31);
   place<cat_cold_50>("coldshiver", 31, 31).pos(0, 30);
   action(24, [this] {
-    Step_YCT2* s = sceneOf(*this);
+    Step_YCT2* s = sceneOf<Step_YCT2>(*this);
     if (!s || !s->readsNormal()) return;
     stop();
     if (auto t = childAs<rt::Clip>("tempText")) t->gotoAndStop("normal");

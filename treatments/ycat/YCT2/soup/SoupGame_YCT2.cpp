@@ -14,11 +14,6 @@ using rt::Look;
 constexpr std::uint32_t potGrey = 0x90A4AE;
 constexpr std::uint32_t water = 0x81D4FA;
 
-template <class Fn>
-void tellScene(const rt::DisplayObject& o, Fn fn) {
-  if (Step_YCT2* s = sceneOf(o)) fn(*s);
-}
-
 rt::Clip* kitchenOf(const rt::DisplayObject& o) {
   for (rt::DisplayObject* p = o.parent(); p; p = p->parent())
     if (auto* k = dynamic_cast<UIpad_rabbitSoupcooking_125*>(p)) return k;
@@ -39,7 +34,7 @@ Mc_pet_spary_285::Mc_pet_spary_285() {
   frames(6);
   label(4, "end");
   label(5, "goback");
-  place("shade", shade(), 2, 5);
+  place("shade", panelShade(), 2, 5);
   place("frame", captioned(Look::round({130, 70, 540, 340}, color::panel), "", 10), 2, 5)
       .at(2, {100, 60, 0.6, 0.6})
       .at(4, {0, 0});
@@ -73,7 +68,7 @@ Mc_Soupcooking_124::Mc_Soupcooking_124() {
   frames(6);
   label(OPEN, "end");
   label(5, "goback");
-  place("shade", shade(), 2, 5);
+  place("shade", panelShade(), 2, 5);
   place("frame", Look::round({110, 50, 580, 380}, color::cream), 2, 5)
       .at(2, {100, 60, 0.6, 0.6})
       .at(OPEN, {0, 0});
@@ -82,7 +77,7 @@ Mc_Soupcooking_124::Mc_Soupcooking_124() {
   action(1, [this] { stop(); });
   action(OPEN, [this] {
     stop();
-    Step_YCT2* s = sceneOf(*this);
+    Step_YCT2* s = sceneOf<Step_YCT2>(*this);
     if (!s) return;
     s->soupPanelOpen();
   });

@@ -47,10 +47,6 @@ rt::Factory inpanel() {
   };
 }
 
-template <class Fn>
-void tellScene(const rt::DisplayObject& o, Fn fn) {
-  if (Step_YCT2* s = sceneOf(o)) fn(*s);
-}
 }  // namespace
 
 Mc_YcatearZoom_105::Mc_YcatearZoom_105() {
@@ -58,7 +54,7 @@ Mc_YcatearZoom_105::Mc_YcatearZoom_105() {
   label(OPEN, "end");
   label(5, "goback");
   label(CLOSED_END, "zoomEnd");
-  place("shade", shade(), 2, 7);
+  place("shade", panelShade(), 2, 7);
   place("frame", Look::round({150, 60, 500, 360}, color::panel), 2, 7)
       .at(2, {100, 60, 0.5, 0.5})
       .at(OPEN, {0, 0});
