@@ -93,6 +93,32 @@ TEST_F(UpgradeScreenTest, ACureLandingOnAThresholdOpensItAndTheBackButtonLeavesT
   EXPECT_TRUE(screen());
 }
 
+// The whole way: a pet comes back cured, is paid its heart, cheers and waves, and when its
+// heart reaches the bar the total is 35: the upgrades open from inside the floor's own heart
+// clip, the day going on.
+TEST_F(UpgradeScreenTest, ACuredPetsHeartThatBringsTheTotalOntoAThresholdOpensTheUpgrades) {
+  S.currentLevel = 2;
+  S.isGameStart = true;
+  S.maxPatients = S.totalPatients = 2;
+  openHub();
+  driver.wait(2);
+  hub()->step->afterDoorOpen();  // the day's two pets take their seats
+  ASSERT_TRUE(S.patient["ycat"].Present);
+
+  S.heartCollected = 34;
+  S.patient["ycat"].happy = true;
+  SWCClass::clockheartCollected = 1;
+  hub()->startGame();  // the floor rebuilt, as after the lift's ride down
+  for (int i = 0; i < 400 && !screen(); ++i) driver.wait(1);
+  ASSERT_TRUE(screen()) << "the heart's end did not open the upgrades";
+  EXPECT_EQ(S.heartCollected, 35);
+  EXPECT_FALSE(hub()->step);
+  driver.wait(kCurtainOpens + 1);
+  EXPECT_GT(clip("snow")->currentFrame(), 1) << "earned at 35 on the floor, its unlock runs";
+  EXPECT_EQ(textOf("hud.heartTxt"), "35");
+  EXPECT_EQ(SWCClass::clockheartCollected, 0) << "the heart was paid out";
+}
+
 // The back key while the back button's curtain closes goes to the floor at once; the floor's
 // pending request is then answered, so the heart bar's next visit shows the upgrades.
 TEST_F(UpgradeScreenTest, TheBackKeyAfterTheBackButtonLeavesNoRequestForTheFloorBehind) {
