@@ -47,7 +47,10 @@ int runHeadless(const CommandLine& line, const std::filesystem::path& moduleFold
       });
 
   int code = 0;
-  if (line.script) code = driver.runScript(script, std::cout, std::cerr);
+  if (line.script) {
+    driver.setScriptFolder(line.script->parent_path());
+    code = driver.runScript(script, std::cout, std::cerr);
+  }
   if (code == 0 && !stage->application().exitRequested()) {
     const int frames = line.frames.value_or(line.script ? 0 : kDefaultFrames);
     for (int i = 0; i < frames && !stage->application().exitRequested(); ++i) driver.wait(1);

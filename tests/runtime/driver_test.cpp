@@ -65,6 +65,9 @@ TEST_F(DriverTest, ScriptTapsWaitsAndExpects) {
                 "until door label open max 10\n"
                 "expect screen.door exists true\n"
                 "expect /screen.btnGo visible true\n"
+                "expect door x 400\n"
+                "expect door y 100\n"
+                "until nothingHere exists false max 0\n"
                 "answer YES!\n"
                 "print door\n"),
             0)
@@ -181,6 +184,60 @@ TEST_F(DriverTest, AShotThatCannotBeSavedFailsTheScript) {
   EXPECT_EQ(code, 1);
   EXPECT_NE(err.str().find("cannot save"), std::string::npos) << err.str();
   EXPECT_TRUE(folder.list().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Scripts made of other scripts: each finds the next from its own folder, and a failure deep
+// inside names the file and line where it happened.
+TEST_F(DriverTest, AScriptPlaysOtherScriptsFromItsOwnFolder) {
+  testing_support::ScratchFolder folder;
+  std::filesystem::create_directories(folder / "treatment");
+  auto write = [&](const std::string& file, const std::string& text) {
+    std::ofstream(folder / file) << text;
+  };
+  write("treatment/go.script", "tap btnGo\nplay check.script\n");
+  write("treatment/check.script", "expect status text going\n");
+  write("treatment/wrong.script", "wait 1\nexpect status text idle\n");
+  write("treatment/itself.script", "play itself.script\n");
+  driver.setScriptFolder(folder.path());
+  EXPECT_EQ(run("play treatment/go.script\nexpect status text going\n"), 0) << err.str();
+
+  struct Case {
+    const char* script;
+    const char* says;
+  };
+  for (Case c : {Case{"play treatment/missing.script\n", "cannot read the script"},
+                 {"play treatment\n", "treatment, script line 1: cannot be read"},
+                 {"play treatment/wrong.script\n",
+                  "wrong.script, script line 2: expected 'status' text to be 'idle'"},
+                 {"play treatment/itself.script\n", "does a script play itself?"}}) {
+    err.str("");
+    EXPECT_EQ(run(std::string("wait 1\n") + c.script), 1) << c.script;
+    EXPECT_NE(err.str().find("script line 2: "), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
+  }
+  err.str("");
+  EXPECT_EQ(run("play treatment/go.script\n"), 0)
+      << "a failed play leaves the folders as they were: " << err.str();
+}
+
+// A run that expects one runtime error at a given step takes that one off the stage's list;
+// any other error still fails the run.
+TEST_F(DriverTest, AnExpectedRuntimeErrorIsTakenOffTheList) {
+  stage->guarded("module loader", [] { throw std::runtime_error("Cannot load the file."); });
+  stage->guarded("frame action", [] { throw std::runtime_error("index past the end"); });
+  EXPECT_EQ(run("recorded Cannot load the file.\n"), 0) << err.str();
+  ASSERT_EQ(stage->errors().size(), 1u);
+  EXPECT_NE(stage->errors().front().find("index past the end"), std::string::npos);
+  EXPECT_EQ(run("recorded Cannot load the file.\n"), 1);
+  EXPECT_NE(
+      err.str().find("no recorded runtime error says 'Cannot load the file.' (the first one: "),
+      std::string::npos)
+      << err.str();
+  stage->clearErrors();
 }
 
 }  // namespace

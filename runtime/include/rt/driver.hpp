@@ -6,11 +6,16 @@
 //   tap NAME-OR-PATH | press X Y | move X Y | release X Y | drag NAME-OR-PATH to NAME-OR-PATH
 //   back | deactivate | activate | answer LABEL | wait N
 //   until PATH label|frame VALUE [max N]
-//   expect PATH label|frame|text|visible|exists VALUE
+//   expect PATH label|frame|text|visible|exists|x|y VALUE
 //   shot FILE.png | print PATH
+//   recorded TEXT   (the stage recorded a runtime error that says TEXT: it is taken off the
+//                    list, so an error the script expects at that step fails nothing)
+//   play FILE   (the lines of another script; FILE is found from the folder of the script
+//                that names it)
 // A bare name finds the topmost visible object of that name anywhere on the stage; a dotted
 // path starts at the module shown; a path that starts with '/' starts at the stage.
 
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -58,11 +63,16 @@ class Driver {
   // Ticks until the object's label or frame is `value`; throws after `maxTicks`.
   void until(std::string_view path, std::string_view what, const std::string& value,
              int maxTicks = 500);
-  // label, frame, text, visible, exists
+  // label, frame, text, visible, exists, x, y (the position in its parent)
   std::string describe(std::string_view path, std::string_view what) const;
   void expect(std::string_view path, std::string_view what, const std::string& value) const;
   void shot(const std::string& file) const;
   std::string print(std::string_view path) const;
+
+  // Where the script being played lies, so that its `play` lines find their files.
+  void setScriptFolder(std::filesystem::path folder) { scriptFolder_ = std::move(folder); }
+  // Plays the lines of another script file; a failure names that file and its line.
+  void play(const std::string& file, std::ostream& out);
 
   // One command; throws DriverError for an unknown command or a failed step.
   void runLine(std::string_view line, std::ostream& out);
@@ -76,6 +86,8 @@ class Driver {
   Stage& stage_;
   std::function<std::shared_ptr<DisplayObject>()> moduleRoot_;
   std::function<void()> afterTick_;
+  std::filesystem::path scriptFolder_;
+  int playDepth_ = 0;
 };
 
 }  // namespace rt

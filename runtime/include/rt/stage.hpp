@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "rt/bitmap.hpp"
 #include "rt/class_registry.hpp"
@@ -116,6 +117,9 @@ class Stage : public Container {
   // here, so that one faulty handler never stops the game.
   const std::vector<std::string>& errors() const { return errors_; }
   void clearErrors() { errors_.clear(); }
+  // Takes off the first error that contains `text`; false when none does. For a run that
+  // expects one error at a given step (a module file not built yet).
+  bool takeError(std::string_view text);
   // Runs fn, reporting (not propagating) what it throws.
   void guarded(const char* where, const std::function<void()>& fn);
 

@@ -129,6 +129,15 @@ void Stage::post(std::function<void()> fn) {
   queue_.emplace_back(Queued::Kind::Call, Point{}, 0, Orientation::Unknown, std::move(fn));
 }
 
+bool Stage::takeError(std::string_view text) {
+  auto it = std::find_if(errors_.begin(), errors_.end(), [text](const std::string& e) {
+    return e.find(text) != std::string::npos;
+  });
+  if (it == errors_.end()) return false;
+  errors_.erase(it);
+  return true;
+}
+
 void Stage::guarded(const char* where, const std::function<void()>& fn) {
   try {
     fn();

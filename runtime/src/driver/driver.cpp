@@ -1,6 +1,7 @@
 #include "rt/driver.hpp"
 
 #include <cctype>
+#include <fstream>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -176,6 +177,11 @@ std::string Driver::describe(std::string_view path, std::string_view what) const
   if (what == "exists") return o ? "true" : "false";
   if (!o) throw DriverError("no object '" + std::string(path) + "' on the stage");
   if (what == "visible") return shown(*o) ? "true" : "false";
+  if (what == "x" || what == "y") {
+    std::ostringstream s;
+    s << (what == "x" ? o->x : o->y);
+    return s.str();
+  }
   if (what == "text") {
     auto t = as<TextField>(o);
     if (!t) throw DriverError("'" + std::string(path) + "' is not a text field");
@@ -187,18 +193,19 @@ std::string Driver::describe(std::string_view path, std::string_view what) const
     return what == "label" ? c->currentLabel() : std::to_string(c->currentFrame());
   }
   throw DriverError("unknown property '" + std::string(what) +
-                    "' (label, frame, text, visible, exists)");
+                    "' (label, frame, text, visible, exists, x, y)");
 }
 
 void Driver::until(std::string_view path, std::string_view what, const std::string& value,
                    int maxTicks) {
+  // Only "exists" can be asked of an object that is not there.
+  auto now = [&] { return what == "exists" || find(path) ? describe(path, what) : "missing"; };
   for (int i = 0; i <= maxTicks; ++i) {
-    if (find(path) && describe(path, what) == value) return;
+    if (now() == value) return;
     if (i < maxTicks) wait();
   }
-  std::string now = find(path) ? describe(path, what) : "missing";
   throw DriverError("'" + std::string(path) + "' " + std::string(what) + " did not become '" +
-                    value + "' within " + std::to_string(maxTicks) + " ticks (it is '" + now +
+                    value + "' within " + std::to_string(maxTicks) + " ticks (it is '" + now() +
                     "')");
 }
 
@@ -282,6 +289,17 @@ void Driver::runLine(std::string_view line, std::ostream& out) {
   } else if (cmd == "shot") {
     needArgs(1);
     shot(w[1]);
+  } else if (cmd == "recorded") {
+    needArgs(1);
+    const std::string text = restAfter(line, 1);
+    if (!stage_.takeError(text))
+      throw DriverError("no recorded runtime error says '" + text + "'" +
+                        (stage_.errors().empty()
+                             ? " (none is recorded)"
+                             : " (the first one: " + stage_.errors().front() + ")"));
+  } else if (cmd == "play") {
+    needArgs(1);
+    play(restAfter(line, 1), out);
   } else if (cmd == "print") {
     needArgs(1);
     out << print(w[1]) << "\n";
@@ -309,7 +327,36 @@ LineRead readLine(std::istream& in, std::string& line) {
   return line.empty() ? LineRead::End : LineRead::Line;
 }
 
+// A script that plays itself, or plays one that plays it back, would never end.
+constexpr int MAX_PLAY_DEPTH = 8;
+
 }  // namespace
+
+void Driver::play(const std::string& file, std::ostream& out) {
+  if (playDepth_ >= MAX_PLAY_DEPTH)
+    throw DriverError("'play' nested " + std::to_string(MAX_PLAY_DEPTH) +
+                      " scripts deep: does a script play itself?");
+  const std::filesystem::path path = scriptFolder_ / file;
+  std::ifstream in(path);
+  if (!in) throw DriverError("cannot read the script '" + path.string() + "'");
+  struct Nested {
+    Driver& d;
+    std::filesystem::path outer;
+    Nested(Driver& driver, std::filesystem::path inner) : d(driver), outer(d.scriptFolder_) {
+      d.scriptFolder_ = std::move(inner);
+      ++d.playDepth_;
+    }
+    ~Nested() {
+      d.scriptFolder_ = std::move(outer);
+      --d.playDepth_;
+    }
+  } nested(*this, path.parent_path());
+  std::ostringstream err;
+  if (runScript(in, out, err) == 0) return;
+  std::string why = err.str();
+  while (!why.empty() && why.back() == '\n') why.pop_back();
+  throw DriverError(path.filename().string() + ", " + why);
+}
 
 int Driver::runScript(std::istream& in, std::ostream& out, std::ostream& err) {
   std::string line;
