@@ -20,11 +20,7 @@ const std::pair<std::string_view, Back> kBackByState[]{
        f.tollyTo("normal");
        if (hub.attendedPatient >= hub.maxPatients) {  // the notepad reopens as the end of the day
          hub.targetCompleted = true;
-         hub.isAllAttended = true;
-         f.GameState_Step = Step_GamePlay::NEW_DAY;
-         f.callNextDayPanel();
-         f.calculateBonusStar();
-         hub.attendedPatient = 0;
+         f.openDayEnd();  // as a met target does: the bonus once a day, and saved
        }
      }},
     {Step_GamePlay::GAME_EXIT,

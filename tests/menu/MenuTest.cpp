@@ -1,12 +1,7 @@
 #include "menu/MenuTest.hpp"
 
-#include <unistd.h>
-
-#include <atomic>
-
 #include "GameURL/URLHandler.hpp"
 #include "rt/event.hpp"
-#include "rt/test_services.hpp"
 
 namespace menu_testing {
 
@@ -22,35 +17,7 @@ void HubStandIn::home() {
   if (SWCClass* s = shell()) s->loadRequiredGame("ClinovaIAP");
 }
 
-MenuTest::MenuTest() {
-  static std::atomic<int> counter{0};
-  scratch = std::filesystem::temp_directory_path() /
-            ("menu-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  rt::fillMissingServices(
-      stage->services(), [s = stage.get()](std::function<void()> fn) { s->post(std::move(fn)); },
-      scratch);
-  // A new run: the menu's class-wide values as at start-up.
-  ClinovaIAP::statics = ClinovaIAP::Statics{};
-  URLHandler::reset();
-  HubStandIn::visits = 0;
-  stage->classes().add<ClinovaIAP>("ClinovaIAP");
-  stage->classes().add<HubStandIn>("GamePlay");
-  shell = rt::make<SWCClass>(scratch / "no-module-files");
-  stage->addChild(shell);
-  driver.setModuleRoot([this]() -> std::shared_ptr<rt::DisplayObject> {
-    if (shell->loadedObject) return shell->loadedObject;
-    return shell;
-  });
-}
-
-MenuTest::~MenuTest() {
-  if (shell && shell->parent()) stage->removeChild(shell);
-  shell.reset();
-  stage->collect();
-  ClinovaIAP::statics.soundController.reset();
-  std::error_code ec;
-  std::filesystem::remove_all(scratch, ec);
-}
+MenuTest::MenuTest() : ModuleOnShell("ClinovaIAP", "ClinovaIAP") { URLHandler::reset(); }
 
 void MenuTest::showMenu() {
   SWCClass::GameState = "welcome";
@@ -71,9 +38,7 @@ void MenuTest::showHub() {
   ASSERT_EQ(shown(), "GamePlay");
 }
 
-std::shared_ptr<ClinovaIAP> MenuTest::menu() const {
-  return std::dynamic_pointer_cast<ClinovaIAP>(shell->loadedObject);
-}
+std::shared_ptr<ClinovaIAP> MenuTest::menu() const { return module(); }
 
 std::shared_ptr<Welcome_ClinovaIAP> MenuTest::welcome() const {
   auto m = menu();
@@ -88,13 +53,6 @@ std::shared_ptr<rt::Clip> MenuTest::clip(const std::string& path) const {
 int MenuTest::frameOf(const std::string& path) const {
   auto c = clip(path);
   return c ? c->currentFrame() : 0;
-}
-
-std::string MenuTest::shown() const {
-  if (!shell->loadedObject) return "";
-  if (std::dynamic_pointer_cast<ClinovaIAP>(shell->loadedObject)) return "ClinovaIAP";
-  if (std::dynamic_pointer_cast<HubStandIn>(shell->loadedObject)) return "GamePlay";
-  return "?";
 }
 
 void MenuTest::openSettings() {
@@ -113,37 +71,11 @@ void MenuTest::swipe(int offsetX) {
   driver.wait(1);
 }
 
-rt::SoundRecorder& MenuTest::recorder() {
-  return dynamic_cast<rt::SoundRecorder&>(*stage->services().sound);
-}
 rt::RecordingUrlOpener& MenuTest::urls() {
   return dynamic_cast<rt::RecordingUrlOpener&>(*stage->services().urls);
 }
 rt::ScriptedDialogs& MenuTest::dialogs() {
   return dynamic_cast<rt::ScriptedDialogs&>(*stage->services().dialogs);
-}
-
-std::vector<rt::SoundLogEntry> MenuTest::entries(const std::string& sound,
-                                                 rt::SoundLogEntry::Kind kind) const {
-  std::vector<rt::SoundLogEntry> out;
-  auto& log = dynamic_cast<rt::SoundRecorder&>(*stage->services().sound).log;
-  for (const auto& e : log)
-    if (e.kind == kind && e.sound == sound) out.push_back(e);
-  return out;
-}
-
-double MenuTest::lastVolume(const std::string& sound) const {
-  double v = -1;
-  auto& log = dynamic_cast<rt::SoundRecorder&>(*stage->services().sound).log;
-  for (const auto& e : log)
-    if (e.sound == sound &&
-        (e.kind == rt::SoundLogEntry::Kind::Play || e.kind == rt::SoundLogEntry::Kind::Volume))
-      v = e.volume;
-  return v;
-}
-
-int MenuTest::plays(const std::string& sound) const {
-  return int(entries(sound, rt::SoundLogEntry::Kind::Play).size());
 }
 
 }  // namespace menu_testing

@@ -15,7 +15,7 @@
 #include "rt/sound_recorder.hpp"
 #include "rt/url_opener.hpp"
 #include "shell/SWCClass.hpp"
-#include "support/stage_fixture.hpp"
+#include "support/module_on_shell.hpp"
 
 namespace menu_testing {
 
@@ -29,10 +29,9 @@ class HubStandIn : public LoadedModule {
   void home();
 };
 
-class MenuTest : public testing_support::StageTest {
+class MenuTest : public testing_support::ModuleOnShell<ClinovaIAP, HubStandIn> {
  protected:
   MenuTest();
-  ~MenuTest() override;
 
   // The shell on the stage, the title menu shown as after the preloader's Start.
   void showMenu();
@@ -45,7 +44,6 @@ class MenuTest : public testing_support::StageTest {
   std::shared_ptr<Welcome_ClinovaIAP> welcome() const;
   std::shared_ptr<rt::Clip> clip(const std::string& path) const;
   int frameOf(const std::string& path) const;
-  std::string shown() const;  // "ClinovaIAP", "GamePlay" or "" for none
 
   void openSettings();
   // A tap on the settings button itself (its bounds take in the open drop-down).
@@ -53,19 +51,8 @@ class MenuTest : public testing_support::StageTest {
   // The arrow keys page like swipes: LEFT is offset 1, RIGHT offset -1.
   void swipe(int offsetX);
 
-  rt::SoundRecorder& recorder();
   rt::RecordingUrlOpener& urls();
   rt::ScriptedDialogs& dialogs();
-
-  // The recorder's entries for one sound, of one kind, in order.
-  std::vector<rt::SoundLogEntry> entries(const std::string& sound,
-                                         rt::SoundLogEntry::Kind kind) const;
-  // The volume the sound's last play or volume change left it at (-1 when it never played).
-  double lastVolume(const std::string& sound) const;
-  int plays(const std::string& sound) const;
-
-  std::shared_ptr<SWCClass> shell;
-  std::filesystem::path scratch;
 };
 
 // Asset names of the menu's table, as the recorder logs them.

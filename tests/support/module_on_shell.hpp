@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "rt/sound_recorder.hpp"
 #include "rt/test_services.hpp"
@@ -36,7 +37,9 @@ class HubStandIn : public LoadedModule {
   void Main() override { ++visits; }
 };
 
-template <class Module>
+// Hub: the module that plays the hub, with a class-wide count of its visits (HubStandIn, or a
+// test's own stand-in that does more).
+template <class Module, class Hub = HubStandIn>
 class ModuleOnShell : public StageTest {
  public:
   // className: the module's class as the shell's key table names it ("YCT1"); key: the name
@@ -50,9 +53,9 @@ class ModuleOnShell : public StageTest {
         stage->services(), [s = stage.get()](std::function<void()> fn) { s->post(std::move(fn)); },
         scratch);
     Module::statics = typename Module::Statics{};
-    HubStandIn::visits = 0;
+    Hub::visits = 0;
     stage->classes().template add<Module>(className_);
-    stage->classes().template add<HubStandIn>("GamePlay");
+    stage->classes().template add<Hub>("GamePlay");
     shell = rt::make<SWCClass>(scratch / "no-module-files");
     stage->addChild(shell);
     driver.setModuleRoot([this]() -> std::shared_ptr<rt::DisplayObject> {
@@ -69,7 +72,7 @@ class ModuleOnShell : public StageTest {
     std::error_code ec;
     std::filesystem::remove_all(scratch, ec);
     // What went wrong while the module was taken down, after the test's own check.
-    EXPECT_TRUE(stage->errors().empty()) << stage->errors().front();
+    if (!errorsAllowed()) expectNoStageErrors(*stage);
   }
 
   // The shell asked for the module's key as the hub does (against the clock as asked).
@@ -87,12 +90,20 @@ class ModuleOnShell : public StageTest {
   std::string shown() const {
     if (!shell->loadedObject) return "";
     if (module()) return className_;
-    if (std::dynamic_pointer_cast<HubStandIn>(shell->loadedObject)) return "GamePlay";
+    if (std::dynamic_pointer_cast<Hub>(shell->loadedObject)) return "GamePlay";
     return "?";
   }
 
   rt::SoundRecorder& recorder() const {
     return dynamic_cast<rt::SoundRecorder&>(*stage->services().sound);
+  }
+  // The recorder's entries for one sound, of one kind, in order.
+  std::vector<rt::SoundLogEntry> entries(const std::string& asset,
+                                         rt::SoundLogEntry::Kind kind) const {
+    std::vector<rt::SoundLogEntry> out;
+    for (const auto& e : recorder().log)
+      if (e.kind == kind && e.sound == asset) out.push_back(e);
+    return out;
   }
   int plays(const std::string& asset) const {
     return recorder().count(rt::SoundLogEntry::Kind::Play, asset);

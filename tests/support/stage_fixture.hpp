@@ -24,6 +24,7 @@ class StageTest : public ::testing::Test {
   void TearDown() override;
   // This test expects runtime errors: they do not fail it.
   void allowErrors() { errorsAllowed_ = true; }
+  bool errorsAllowed() const { return errorsAllowed_; }
 
   std::shared_ptr<rt::Stage> stage = makeTestStage();
   rt::Driver driver{*stage};

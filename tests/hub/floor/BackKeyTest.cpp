@@ -123,6 +123,29 @@ TEST_F(BackKeyTest, TheNotepadOpenWithTheTargetMetReopensAsTheEndOfTheDay) {
   EXPECT_TRUE(clip("nextdayPanel")->isPlaying()) << "the notepad opens again";
 }
 
+// The key's end of the day pays the bonus as a met target does: once a day, however often the
+// notepad is opened and closed again.
+TEST_F(BackKeyTest, TheNotepadReopenedByTheKeyPaysTheDaysBonusOnce) {
+  auto f = showFloor();
+  auto& st = GamePlay::statics;
+  st.currentLevel = 3;  // three cures: a bonus of two hearts
+  st.maxPatients = 3;
+  st.heartCollected = 10;
+  for (const bool alreadyPaid : {true, false}) {
+    SCOPED_TRACE(alreadyPaid ? "the bonus already paid" : "the bonus not paid yet");
+    const int before = st.heartCollected;
+    st.attendedPatient = 3;
+    st.isAllAttended = alreadyPaid;
+    clip("nextdayPanel")->gotoAndStop("end");
+    f->GameState_Step = "writingPad";
+    stage->keyDown(rt::Key::BACK);
+    driver.wait(1);
+    EXPECT_EQ(f->GameState_Step, "newDay");
+    EXPECT_EQ(st.heartCollected, before + (alreadyPaid ? 0 : 2));
+    EXPECT_EQ(st.attendedPatient, 0);
+  }
+}
+
 TEST_F(BackKeyTest, OnANewDayTheClinicDayMovesOnOnceHoweverOftenTheKeyIsPressed) {
   auto f = showFloor();
   GamePlay::statics.currentDate = {2026, 12, 31};
