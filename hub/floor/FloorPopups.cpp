@@ -127,7 +127,9 @@ void Step_GamePlay::afterNextDayPanel() {
     if (gamePlay) {
       const int level = std::clamp(hub.currentLevel, 0, int(gamePlay->patientArray.size()) - 1);
       hub.maxPatients = hub.totalPatients = gamePlay->patientArray[level];
-      gamePlay->updateSharedObject();
+      // createNewDay saves the new level with the finished day cleared. A save before it would
+      // put the new level beside yesterday's seats on the device, a state a game killed at
+      // that moment reads back as damaged.
       gamePlay->createNewDay();
     }
     return;

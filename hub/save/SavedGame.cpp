@@ -1,6 +1,7 @@
 // The saved game: reading it at every hub construction, saving it, clearing a finished day and
 // the player's reset.
 
+#include <algorithm>
 #include <iostream>
 
 #include "hub/GamePlay.hpp"
@@ -31,8 +32,16 @@ void GamePlay::initSharedObject() {
   if (!stage || !stage->services().store) return;
   gamedata = stage->services().store->getLocal(std::string(hub::SAVE_NAME));
 
+  // gamePatientsArray marks a saved game. A save that has lost the mark but holds other keys of
+  // the game is a damaged save, read key by key: taking it for a first run would write a new
+  // clinic over the player's.
   auto marker = gamedata->get("gamePatientsArray");
-  const bool firstRun = !marker || marker->kind() == rt::Value::Kind::NoText;
+  const bool marked = marker && marker->kind() != rt::Value::Kind::NoText;
+  const auto& keys = hub::saveKeys();
+  const bool holdsTheGame = std::any_of(keys.begin(), keys.end(), [&](const hub::SaveKey& k) {
+    return k.key != "gamePatientsArray" && gamedata->has(k.key);
+  });
+  const bool firstRun = !marked && !holdsTheGame;
   if (firstRun) {
     for (const auto& k : hub::saveKeys()) gamedata->set(k.key, k.write(*this, statics));
   } else {

@@ -83,6 +83,7 @@ SoakPlayer::SoakPlayer(std::uint64_t seed, Entry entry, std::filesystem::path mo
 SoakPlayer::~SoakPlayer() { stop(); }
 
 void SoakPlayer::start() {
+  classAskedBefore_.clear();
   SWCClass::resetRunState();
   stage_ = std::make_shared<rt::Stage>();
   shell_ = startGame(*stage_, moduleFolder_,
@@ -111,6 +112,7 @@ Outcome SoakPlayer::play(int events) {
   std::cerr << "soak: seed " << seed_ << " from " << entry_.name << ", " << events << " events\n";
   for (event_ = 0; event_ < events && !outcome_.failed; ++event_) {
     oneEvent();
+    forgiveAnUnbuiltLoad();
     if (!stage_->errors().empty()) {
       std::string listed;
       for (const auto& e : stage_->errors()) listed += "\n  " + e;
@@ -139,6 +141,7 @@ Outcome SoakPlayer::play(int events) {
         break;
       }
       driver_->wait(kDeadEndStep);
+      forgiveAnUnbuiltLoad();
       if (!stage_->errors().empty()) break;  // reported on the next round
     }
   }
@@ -158,6 +161,29 @@ bool SoakPlayer::onStandIn() const {
   for (const auto& name : standIns_)
     if (driver_->find(name)) return true;
   return false;
+}
+
+// A treatment not built yet fails its load as the game reports any failed load, with its cover
+// and a way back: the run goes on, and the way back is played like any screen.
+void SoakPlayer::forgiveAnUnbuiltLoad() {
+  if (onlyAnUnbuiltModuleFailed()) {
+    ++outcome_.unbuiltLoads;
+    note("(a load of a module not built failed)");
+    stage_->clearErrors();
+  }
+  classAskedBefore_ = shell_->classname;
+}
+
+bool SoakPlayer::onlyAnUnbuiltModuleFailed() const {
+  const auto& errors = stage_->errors();
+  if (errors.size() != 1 || errors.front() != "module loader: Cannot load the specified file.")
+    return false;
+  // The load may have failed and its cover been tapped for the way back in one event: the
+  // class asked for before it counts too.
+  auto unbuilt = [&](const std::string& name) {
+    return !name.empty() && !std::filesystem::exists(moduleFolder_ / (name + ".so"));
+  };
+  return unbuilt(shell_->classname) || unbuilt(classAskedBefore_);
 }
 
 std::vector<SoakPlayer::Answering> SoakPlayer::answering() const {

@@ -36,6 +36,7 @@ struct Outcome {
   int eventsPlayed = 0;
   int restarts = 0;         // the game ended by the player (the exit question) and started again
   int standInStops = 0;     // runs that came to a stop on a stand-in screen, started again
+  int unbuiltLoads = 0;     // loads of a module this build has no file for (the failure cover)
   std::uint64_t ticks = 0;  // over every restart
 };
 
@@ -67,6 +68,8 @@ class SoakPlayer {
   void stop();
   void startAgain(const char* why);
   bool onStandIn() const;
+  bool onlyAnUnbuiltModuleFailed() const;
+  void forgiveAnUnbuiltLoad();
   void oneEvent();
   void tapSomething();
   void tapAnywhere();
@@ -91,6 +94,7 @@ class SoakPlayer {
   std::deque<std::string> lastEvents_;
   int event_ = 0;
   int stuckTicks_ = 0;
+  std::string classAskedBefore_;  // the shell's class wanted when last looked at
   Outcome outcome_;
 };
 

@@ -78,7 +78,8 @@ TEST_P(Soak, RandomInputNeverErrsNorDeadEnds) {
     }
     std::cerr << "soak: seed " << seed << " from " << start.entry.name << ": "
               << outcome.eventsPlayed << " events, " << outcome.ticks << " ticks, "
-              << outcome.restarts << " exits, " << outcome.standInStops << " stops on a stand-in"
+              << outcome.restarts << " exits, " << outcome.standInStops << " stops on a stand-in, "
+              << outcome.unbuiltLoads << " loads of a module not built"
               << (outcome.failed ? ", FAILED" : "") << "\n";
     EXPECT_FALSE(outcome.failed) << outcome.why;
   }
@@ -87,6 +88,9 @@ TEST_P(Soak, RandomInputNeverErrsNorDeadEnds) {
 INSTANTIATE_TEST_SUITE_P(
     Starts, Soak,
     testing::Values(Start{{"title", "", false}, "ClinovaIAP.so"},
+                    // The waiting room at once, as Play on the title menu opens it: the budget
+                    // goes to the floor rather than to the way in.
+                    Start{{"hub", "GamePlay", false}, "GamePlay.so"},
                     Start{{"yct1", "ycattreatment1", false}, "YCT1.so"},
                     Start{{"yct1-clock", "ycattreatment1", true}, "YCT1.so"}),
     [](const testing::TestParamInfo<Start>& info) {
