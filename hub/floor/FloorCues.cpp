@@ -6,7 +6,7 @@
 
 using S = SoundController_GamePlay;
 
-const std::array<FloorCue, 70> FLOOR_CUES{{
+const std::array<CueRow, 70> FLOOR_CUES{{
     {"click", S::SOUND_CLICK},
     {"laugh", S::SOUND_LAUGH},
     {"star", S::SOUND_STAR},
@@ -79,14 +79,6 @@ const std::array<FloorCue, 70> FLOOR_CUES{{
     {"calender", S::SOUND_CALENDER},
 }};
 
-std::optional<int> floorCueSound(std::string_view word) {
-  for (const FloorCue& cue : FLOOR_CUES)
-    if (cue.word == word) return cue.sound;
-  return std::nullopt;
-}
-
 void Step_GamePlay::playEffects(const std::string& mySound) {
-  const auto sound = floorCueSound(mySound);
-  auto& controller = GamePlay::statics.soundController;
-  if (sound && controller) controller->playSound(*sound);
+  CuePlayer(FLOOR_CUES).play(mySound, GamePlay::statics.soundController.get(), false);
 }

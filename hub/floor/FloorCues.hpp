@@ -4,14 +4,7 @@
 // "no". A word not in the table plays nothing; matching is exact.
 
 #include <array>
-#include <optional>
-#include <string_view>
 
-struct FloorCue {
-  std::string_view word;
-  int sound;  // SoundController_GamePlay::SOUND_...
-};
+#include "shell/kit/CueTable.hpp"
 
-extern const std::array<FloorCue, 70> FLOOR_CUES;
-
-std::optional<int> floorCueSound(std::string_view word);
+extern const std::array<CueRow, 70> FLOOR_CUES;  // ids: SoundController_GamePlay::SOUND_...

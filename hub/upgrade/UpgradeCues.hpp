@@ -3,18 +3,11 @@
 // nothing; matching is exact.
 
 #include <array>
-#include <optional>
-#include <string_view>
+
+#include "shell/kit/CueTable.hpp"
 
 namespace upgrade {
 
-struct Cue {
-  std::string_view word;
-  int sound;  // SoundController_GamePlay::SOUND_...
-};
-
-extern const std::array<Cue, 4> UPGRADE_CUES;
-
-std::optional<int> cueSound(std::string_view word);
+extern const std::array<CueRow, 4> UPGRADE_CUES;  // ids: SoundController_GamePlay::SOUND_...
 
 }  // namespace upgrade

@@ -141,7 +141,7 @@ void UpgradeScreen_GamePlay::afterExp() {
 }
 
 void UpgradeScreen_GamePlay::playEffects(const std::string& mySound) {
-  if (auto sound = upgrade::cueSound(mySound)) Sounds::play(*sound);
+  CuePlayer(upgrade::UPGRADE_CUES).play(mySound, Sounds::controller(), false);
 }
 
 void UpgradeScreen_GamePlay::onClick(rt::MouseEvent& event) {

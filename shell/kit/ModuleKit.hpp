@@ -26,6 +26,7 @@
 #include "shell/ModuleKeys.hpp"
 #include "shell/SWCClass.hpp"
 #include "shell/art/Placeholder.hpp"
+#include "shell/kit/CueTable.hpp"
 #include "shell/kit/ModuleSounds.hpp"
 #include "shell/kit/Screens.hpp"
 #include "shell/kit/SoundSwitch.hpp"

@@ -24,7 +24,7 @@
 
 #include "rt/clip.hpp"
 #include "rt/event.hpp"
-#include "treatments/framework/CueTable.hpp"
+#include "shell/kit/CueTable.hpp"
 #include "treatments/framework/FrameLoop.hpp"
 #include "treatments/framework/TreatmentSettings.hpp"
 #include "treatments/framework/TreatmentTool.hpp"

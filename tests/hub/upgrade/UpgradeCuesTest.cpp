@@ -23,7 +23,7 @@ TEST(UpgradeCues, FourWordsEachPlayingItsLine) {
   ASSERT_EQ(upgrade::UPGRADE_CUES.size(), std::size(expected));
   for (std::size_t i = 0; i < std::size(expected); ++i) {
     EXPECT_EQ(upgrade::UPGRADE_CUES[i].word, expected[i].word);
-    EXPECT_EQ(upgrade::UPGRADE_CUES[i].sound, expected[i].sound) << expected[i].word;
+    EXPECT_EQ(upgrade::UPGRADE_CUES[i].id, expected[i].sound) << expected[i].word;
   }
 }
 
@@ -37,7 +37,7 @@ TEST_F(UpgradeCueTest, TheScreenPlaysEachWordsSoundAndNothingForOtherWords) {
     screen->playEffects(std::string(cue.word));
     EXPECT_EQ(recorder().playedNames(),
               std::vector<std::string>{
-                  std::string(Sounds::SOUND_TABLE[std::size_t(cue.sound)].assetClass)})
+                  std::string(Sounds::SOUND_TABLE[std::size_t(cue.id)].assetClass)})
         << cue.word;
   }
   recorder().clear();

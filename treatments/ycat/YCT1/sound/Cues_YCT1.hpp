@@ -2,7 +2,7 @@
 // The scene's cue words (playEffects): each plays or stops exactly one effect. Matched exactly,
 // so a capital letter or a trailing blank plays nothing. No word names SOUND_LEVELUP.
 
-#include "treatments/framework/CueTable.hpp"
+#include "shell/kit/CueTable.hpp"
 #include "treatments/ycat/YCT1/sound/SoundController_YCT1.hpp"
 
 namespace cues_yct1 {

@@ -3,7 +3,7 @@
 // have a stop word. Matched exactly ("Germ" or "germ " plays nothing); no word names the end
 // jingle.
 
-#include "treatments/framework/CueTable.hpp"
+#include "shell/kit/CueTable.hpp"
 #include "treatments/ycat/YCT2/sound/SoundController_YCT2.hpp"
 
 namespace cues_yct2 {

@@ -1,5 +1,5 @@
 #pragma once
-// A treatment's cue words: each word plays or stops sound ids of the module's table, written
+// A module's cue words: each word plays or stops sound ids of the module's table, written
 // out row by row so a reader sees the whole table. A word may have several rows; they run in
 // order. A word without a row plays nothing.
 //
@@ -12,6 +12,8 @@
 #include <span>
 #include <string_view>
 
+#include "shell/ShellExport.hpp"
+
 class SoundControllerBase;
 
 enum class Cue { Play, Stop };
@@ -22,9 +24,9 @@ struct CueRow {
   Cue action = Cue::Play;
 };
 
-// Plays cue words through a controller. Silent once the treatment is over (`silent` true),
+// Plays cue words through a controller. A treatment is silent once it is over (`silent` true),
 // so what must sound after the end goes straight to the controller.
-class CuePlayer {
+class CLINIC_SHELL_API CuePlayer {
  public:
   CuePlayer() = default;
   explicit CuePlayer(std::span<const CueRow> rows) : rows_(rows) {}

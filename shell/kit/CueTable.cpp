@@ -1,4 +1,4 @@
-#include "treatments/framework/CueTable.hpp"
+#include "shell/kit/CueTable.hpp"
 
 #include "shell/sound/SoundControllerBase.hpp"
 
