@@ -48,7 +48,8 @@ void busiestFloor(rt::Stage& stage) {
     const rt::Point& at = SEAT_TABLE[std::size_t(seat - 1)];
     p->init(seat, at.x, at.y);
     p->gotoAndStop(seat % 2 ? "treatment1" : "treatment2");
-    floor->childAs<rt::Clip>("hint" + std::to_string(seat) + ".hint")->gotoAndStop("patient" + std::string(pet));
+    floor->childAs<rt::Clip>("hint" + std::to_string(seat) + ".hint")
+        ->gotoAndStop("patient" + std::string(pet));
     ++seat;
   }
   floor->childAs<rt::Clip>("bg.rainMc")->gotoAndPlay(2);
@@ -58,11 +59,13 @@ void busiestFloor(rt::Stage& stage) {
   floor->childAs<rt::Clip>("phone")->gotoAndStop("shake");
   floor->childAs<rt::Clip>("heartAnim")->gotoAndStop(3);
   // The reward rises again and again, one pass per loop of the benchmark.
-  floor->addEventListener(rt::Event::ENTER_FRAME, floor.get(), "busy", [f = floor.get()](rt::Event&) {
-    auto heart = f->childAs<rt::Clip>("heartAnim.inheart");
-    if (heart && !heart->isPlaying()) heart->gotoAndPlay(2);
-    if (auto bubble = f->childAs<rt::Clip>("hint1"); bubble && bubble->currentFrame() == 1) bubble->gotoAndPlay(2);
-  });
+  floor->addEventListener(
+      rt::Event::ENTER_FRAME, floor.get(), "busy", [f = floor.get()](rt::Event&) {
+        auto heart = f->childAs<rt::Clip>("heartAnim.inheart");
+        if (heart && !heart->isPlaying()) heart->gotoAndPlay(2);
+        if (auto bubble = f->childAs<rt::Clip>("hint1"); bubble && bubble->currentFrame() == 1)
+          bubble->gotoAndPlay(2);
+      });
   floor->goingPatient.reset();
 }
 
@@ -72,7 +75,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   bench::ReplayFixture fixture(CYCLE, busiestFloor);
   // FLOOR_BENCH_SHOT=file.png keeps a picture of the scene measured.
-  if (const char* shot = std::getenv("FLOOR_BENCH_SHOT")) rt::savePng(fixture.canvas.pixels(), shot);
+  if (const char* shot = std::getenv("FLOOR_BENCH_SHOT"))
+    rt::savePng(fixture.canvas.pixels(), shot);
   benchmark::RegisterBenchmark("FloorBusiestTickAndDraw", [&](benchmark::State& s) {
     bench::tickAndDrawAgainstReplay(s, fixture);
   })->Unit(benchmark::kMillisecond);

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "replay_fixture.hpp"
 #include "rt/clip.hpp"
 #include "rt/renderer.hpp"
 #include "rt/stage.hpp"
-#include "replay_fixture.hpp"
 
 using namespace rt;
 
@@ -91,7 +91,9 @@ struct Fixture : bench::ReplayFixture {
 
 void tickAndDraw(benchmark::State& state, Fixture& f) { bench::tickAndDrawAgainstReplay(state, f); }
 
-void plainSdl(benchmark::State& state, Fixture& f, const bench::Loop& loop) { bench::replayOnly(state, f, loop); }
+void plainSdl(benchmark::State& state, Fixture& f, const bench::Loop& loop) {
+  bench::replayOnly(state, f, loop);
+}
 
 void tickOnly(benchmark::State& state, Fixture& f) {
   for (auto _ : state) f.stage.tick();

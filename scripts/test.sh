@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
+bash scripts/check_format.sh
 
 jobs=$(( $(nproc) > 8 ? 8 : $(nproc) ))
 presets=("${@:-ci sanitize}")

@@ -38,8 +38,8 @@ Mc_star_Dressup::Mc_star_Dressup() {
   stop();
   untouchable(*this);
   frames(12);
-  place("burst",
-        captioned(rt::Look::ellipse(box(60, 60), color::gold), "\u2605", 40, color::white), 2, 12)
+  place("burst", captioned(rt::Look::ellipse(box(60, 60), color::gold), "\u2605", 40, color::white),
+        2, 12)
       .at(2, {0, 0, 0.3, 0.3, 0, 1})
       .at(8, {0, 0, 2.2, 2.2, 0, 0.9})
       .at(12, {0, 0, 2.8, 2.8, 0, 0});

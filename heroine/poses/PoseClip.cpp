@@ -126,10 +126,10 @@ PoseClip::PoseClip(int totalFrames, PoseArt art) {
         .pos(0, -82);
   // A held prop shows in front of her.
   if (!art.holds.empty())
-    place("held", made([caption = art.holds] {
-            return still(
-                art::captioned(Look::round(art::box(70, 20), art::color::gold), caption, 9));
-          }))
+    place(
+        "held", made([caption = art.holds] {
+          return still(art::captioned(Look::round(art::box(70, 20), art::color::gold), caption, 9));
+        }))
         .pos(rightHand.x + 26, rightHand.y - 8);
   place("tag", made([] {
           return still(art::captioned(Look::round({-48, 126, 96, 18}, art::color::cream), "", 12));

@@ -9,7 +9,8 @@
 namespace {
 // Kept off the picture: the settings button (with its menu), the rating badge, the heart bar
 // and the notepad icon.
-constexpr std::array<std::string_view, 4> kOffThePicture{"btn_Setting", "nameHud", "hud", "writingpad"};
+constexpr std::array<std::string_view, 4> kOffThePicture{"btn_Setting", "nameHud", "hud",
+                                                         "writingpad"};
 }  // namespace
 
 void Step_GamePlay::takeImage() {

@@ -22,8 +22,8 @@ std::uint32_t overWhite(std::uint32_t argb) {
 
 std::shared_ptr<rt::BitmapData> drawScreen(const rt::DisplayObject& screen) {
   rt::Stage* stage = screen.stage();
-  rt::BitmapData drawn =
-      stage && stage->drawToBitmap ? stage->drawToBitmap(screen) : rt::drawToBitmap(screen, WIDTH, HEIGHT);
+  rt::BitmapData drawn = stage && stage->drawToBitmap ? stage->drawToBitmap(screen)
+                                                      : rt::drawToBitmap(screen, WIDTH, HEIGHT);
   auto picture = std::make_shared<rt::BitmapData>(WIDTH, HEIGHT, 0xFFFFFFFFu);
   // The drawing layer gives the stage's size; anything else is laid in from the top left.
   for (int y = 0; y < HEIGHT && y < drawn.height; ++y)

@@ -3,8 +3,8 @@
 // screen drawn into an 800 by 480 picture, the picture shown in the snapshot panel, and a copy
 // written to the device's photo roll. What each screen hides and does around it is its own.
 
-#include <span>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "rt/bitmap.hpp"

@@ -48,7 +48,8 @@ int Step_GamePlay::getPosition() {
 }
 
 void Step_GamePlay::setCounter(int seat) {
-  if (seat >= 1 && seat <= SEATS && counter[std::size_t(seat - 1)] == "free") counter[std::size_t(seat - 1)] = "busy";
+  if (seat >= 1 && seat <= SEATS && counter[std::size_t(seat - 1)] == "free")
+    counter[std::size_t(seat - 1)] = "busy";
 }
 
 void Step_GamePlay::freeCounter(int seat) {
@@ -88,7 +89,8 @@ void Step_GamePlay::addNewPatient() {
       gamePlay->currentPosArray.push_back(SEAT_TABLE[std::size_t(seat - 1)].x);
       gamePlay->currentPosArray.push_back(SEAT_TABLE[std::size_t(seat - 1)].y);
     }
-    seatPet(*pet, seat, treatmentArray.empty() ? std::string("treatment1") : treatmentArray.front());
+    seatPet(*pet, seat,
+            treatmentArray.empty() ? std::string("treatment1") : treatmentArray.front());
   }
   patientArray.erase(patientArray.begin());
   if (!treatmentArray.empty()) treatmentArray.erase(treatmentArray.begin());
@@ -104,7 +106,8 @@ void Step_GamePlay::addPresentPatient() {
     const auto& pet = patientArray[i];
     const auto* record = pet ? hub.patient.find(pet->petKey) : nullptr;
     if (!pet || !record) continue;
-    const std::string treatment = treatmentArray.empty() ? std::string("treatment1") : treatmentArray.front();
+    const std::string treatment =
+        treatmentArray.empty() ? std::string("treatment1") : treatmentArray.front();
     if (!record->orderRecieved) {
       if (!gamePlay || gamePlay->currentPosNoArray.empty()) {
         // The game was left before the door opened: the day is seated afresh.

@@ -41,7 +41,8 @@ inline std::optional<std::size_t> upgradeBand(int hearts) {
 
 // A total landing exactly on a threshold opens the upgrade screen; passing over one does not.
 inline bool landsOnThreshold(int hearts) {
-  return std::any_of(UPGRADE_TABLE.begin(), UPGRADE_TABLE.end(), [hearts](const Upgrade& u) { return u.threshold == hearts; });
+  return std::any_of(UPGRADE_TABLE.begin(), UPGRADE_TABLE.end(),
+                     [hearts](const Upgrade& u) { return u.threshold == hearts; });
 }
 
 // The weather bands behind the windows.

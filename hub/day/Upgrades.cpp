@@ -18,7 +18,7 @@ namespace {
 // How a prop improvement looks on the floor, and where its star bursts.
 struct PropLook {
   std::string_view item;
-  bool onlyWhileBlank;  // a prop already on the floor keeps its look until the next opening
+  bool onlyWhileBlank;      // a prop already on the floor keeps its look until the next opening
   std::string_view starAt;  // the clip whose place the star takes; empty: the fixed point
   double starX, starY;
 };
@@ -79,7 +79,8 @@ void Step_GamePlay::upgradeObject() {
       gotoStop("burger.inburger", "updated");
     } else if (look.item == "dustbin") {
       gotoStop("bg.dustbin", "updated");
-    } else if (auto prop = clip(item); prop && (!look.onlyWhileBlank || prop->currentLabel() == "blank")) {
+    } else if (auto prop = clip(item);
+               prop && (!look.onlyWhileBlank || prop->currentLabel() == "blank")) {
       prop->gotoAndStop("updated");
     }
     auto& pending = gamePlay->upgradeArray;

@@ -45,7 +45,8 @@ void Step_GamePlay::decideAct() {
     if (gamePlay) gamePlay->currentVezu = currentVezu;
     tollyTo("talk");
     playEffects(hub.currentLevel >= 9 ? "letshavefun" : "updiag1");
-    if (hub.heartCollected >= day::SNOW_FROM && hub.heartCollected < day::RAIN_FROM) gotoPlay("snowAnim", 2);
+    if (hub.heartCollected >= day::SNOW_FROM && hub.heartCollected < day::RAIN_FROM)
+      gotoPlay("snowAnim", 2);
     if (hub.heartCollected >= day::RAIN_FROM) gotoPlay("airAnim", 2);
     playEffects("door");
     gotoStop("bg.door", 2);
@@ -69,4 +70,6 @@ void Step_GamePlay::decideAct() {
   calculateStar();
 }
 
-std::shared_ptr<rt::DisplayObject> Step_GamePlay::makeSnowfall() { return rt::make<Snow>(SNOW_SPEED, SNOWFLAKES); }
+std::shared_ptr<rt::DisplayObject> Step_GamePlay::makeSnowfall() {
+  return rt::make<Snow>(SNOW_SPEED, SNOWFLAKES);
+}

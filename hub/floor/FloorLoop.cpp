@@ -12,7 +12,8 @@ constexpr int kTicksToHeart = 30;
 bool keepsBackKey(std::string_view state) {
   return state == Step_GamePlay::WRITING_PAD || state == Step_GamePlay::EXIT_POPUP ||
          state == Step_GamePlay::GAME_EXIT || state == Step_GamePlay::PET_INFO ||
-         state == Step_GamePlay::CAMERA_POPUP || state == Step_GamePlay::NEW_DAY || state == Step_GamePlay::RATING;
+         state == Step_GamePlay::CAMERA_POPUP || state == Step_GamePlay::NEW_DAY ||
+         state == Step_GamePlay::RATING;
 }
 }  // namespace
 
@@ -42,15 +43,16 @@ void Step_GamePlay::onEnter(rt::Event&) {
   if (isHeart && ++heartTimer >= kTicksToHeart) {
     heartTimer = 0;
     isHeart = false;
-    if (auto heart = clip("heartAnim.inheart"); heart && heart->currentFrame() == 1) heart->gotoAndPlay(2);
+    if (auto heart = clip("heartAnim.inheart"); heart && heart->currentFrame() == 1)
+      heart->gotoAndPlay(2);
   }
-  callHint();       // 6
-  callTollyHint();  // 7
+  callHint();                    // 6
+  callTollyHint();               // 7
   if (!isFight) vezuReaction();  // 8
-  addTollyDress();  // 9
-  petFighting();    // 10
+  addTollyDress();               // 9
+  petFighting();                 // 10
   if (isPetCome) petReaction();  // 11
-  calculateRateStar();  // 12
+  calculateRateStar();           // 12
 }
 
 void Step_GamePlay::callTollyHint() {

@@ -10,9 +10,9 @@
 #include "hub/floor/clips/dialogs/FloorDialogs.hpp"
 #include "hub/floor/pets/Patients.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
-#include "shell/kit/ModuleSounds.hpp"
 #include "rt/stage.hpp"
 #include "rt/text_field.hpp"
+#include "shell/kit/ModuleSounds.hpp"
 
 using Sounds = ModuleSounds<GamePlay>;
 
@@ -21,9 +21,7 @@ constexpr std::array<const char*, 12> kMonths{"Jan", "Feb", "Mar", "Apr", "May",
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr int kLevelsDrawnFrom = 2;
 
-void click() {
-  Sounds::play(Sounds::SOUND_CLICK);
-}
+void click() { Sounds::play(Sounds::SOUND_CLICK); }
 bool atEnd(const std::shared_ptr<rt::Clip>& c) { return c && c->currentLabel() == "end"; }
 
 using day::ratingOf;
@@ -59,8 +57,10 @@ void Step_GamePlay::callNextDayPanel() {
     gotoStop(box, pet.name);
     const auto* record = hub.patient.find(pet.petKey);
     std::string mark = pet.petStatus;
-    if (pet.orderRecieved || (record && record->orderRecieved)) mark = "check";
-    else if (pet.counterNo == 0 && record && !record->Present && pet.petStatus != "null") mark = "gone";
+    if (pet.orderRecieved || (record && record->orderRecieved))
+      mark = "check";
+    else if (pet.counterNo == 0 && record && !record->Present && pet.petStatus != "null")
+      mark = "gone";
     gotoStop(box + ".charLock", mark);
   }
 }
@@ -122,7 +122,9 @@ void Step_GamePlay::afterNextDayPanel() {
     hub.currentLevel += 1;
     if (gamePlay && hub.currentLevel >= gamePlay->maxLevel) {
       auto* stage = rt::Stage::current();
-      hub.currentLevel = stage ? stage->services().random.range(kLevelsDrawnFrom, gamePlay->maxLevel) : kLevelsDrawnFrom;
+      hub.currentLevel = stage
+                             ? stage->services().random.range(kLevelsDrawnFrom, gamePlay->maxLevel)
+                             : kLevelsDrawnFrom;
     }
     if (gamePlay) {
       const int level = std::clamp(hub.currentLevel, 0, int(gamePlay->patientArray.size()) - 1);
@@ -185,7 +187,8 @@ void Step_GamePlay::openRating() {
   if (rating == 0) return;
   bool& seen = gamePlay->*kRatingSteps[rating - 1].seen;
   const std::string top = "ratingPanel.inpanel.nHeart" + std::to_string(rating);
-  for (int n = 1; n < rating; ++n) gotoStop("ratingPanel.inpanel.nHeart" + std::to_string(n), "end");
+  for (int n = 1; n < rating; ++n)
+    gotoStop("ratingPanel.inpanel.nHeart" + std::to_string(n), "end");
   if (!seen) {
     seen = true;
     gotoPlay(top, 2);  // the new heart fills the first time

@@ -8,16 +8,16 @@
 #include "hub/floor/Step_GamePlay.hpp"
 #include "hub/floor/pets/Patients.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
-#include "shell/kit/ModuleSounds.hpp"
 #include "shell/SWCClass.hpp"
+#include "shell/kit/ModuleSounds.hpp"
 #include "shell/kit/TapTable.hpp"
 
 using Sounds = ModuleSounds<GamePlay>;
 
 namespace {
 // Presses that leave an open settings menu open.
-constexpr std::array<std::string_view, 8> kKeepsSettingsOpen{"BtnMoreGames", "s1", "s2", "s3", "s4",
-                                                             "BtnCamera", "BtnHome", "BtnReset"};
+constexpr std::array<std::string_view, 8> kKeepsSettingsOpen{
+    "BtnMoreGames", "s1", "s2", "s3", "s4", "BtnCamera", "BtnHome", "BtnReset"};
 
 void click() { Sounds::play(Sounds::SOUND_CLICK); }
 SWCClass* shellOf(const Step_GamePlay& f) { return f.ownerAs<SWCClass>(2); }
@@ -33,13 +33,15 @@ const TapTable<Step_GamePlay> kPresses{
     {"btn_Setting",
      [](Step_GamePlay& f) {
        click();
-       if (auto menu = f.clip("btn_Setting"); menu && menu->currentFrame() == Step_GamePlay::SETTINGS_CLOSED)
+       if (auto menu = f.clip("btn_Setting");
+           menu && menu->currentFrame() == Step_GamePlay::SETTINGS_CLOSED)
          menu->gotoAndStop(Step_GamePlay::SETTINGS_OPEN);
      }},
     {"settingBtn",
      [](Step_GamePlay& f) {
        click();
-       if (auto menu = f.clip("btn_Setting"); menu && menu->currentFrame() == Step_GamePlay::SETTINGS_OPEN)
+       if (auto menu = f.clip("btn_Setting");
+           menu && menu->currentFrame() == Step_GamePlay::SETTINGS_OPEN)
          menu->gotoAndStop(Step_GamePlay::SETTINGS_CLOSING);
      }},
     {"BtnHome",

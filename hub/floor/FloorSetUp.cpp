@@ -13,10 +13,10 @@
 
 namespace {
 // Put on "blank" at set-up: the props not yet in the clinic, the figures, the weather.
-const std::vector<std::string> kHiddenAtStart{"gameName", "calender1", "calender", "coffeemachine", "coffeebox",
-                                              "plate",    "burger",    "letterpad", "juice",        "plane",
-                                              "horse",    "tolly1",    "tolly2",    "heartAnim",    "ac",
-                                              "mobile",   "bg.dustbin", "snowAnim", "airAnim",      "imgSave"};
+const std::vector<std::string> kHiddenAtStart{
+    "gameName",  "calender1", "calender",   "coffeemachine", "coffeebox", "plate",  "burger",
+    "letterpad", "juice",     "plane",      "horse",         "tolly1",    "tolly2", "heartAnim",
+    "ac",        "mobile",    "bg.dustbin", "snowAnim",      "airAnim",   "imgSave"};
 const std::vector<std::string> kDropZones{"droptolly1", "droptolly2"};
 const std::vector<std::string> kToolProps{"tool4", "tool6", "tool7", "tool8", "tool9", "tool10"};
 
@@ -29,17 +29,33 @@ struct LevelProps {
 };
 const std::array<LevelProps, 7> kLevelProps{{
     {2, {"calender1", "calender"}, "calender", &GamePlay::Statics::is2up},
-    {3, {"calender1", "calender", "coffeemachine", "coffeebox"}, "coffeemachine", &GamePlay::Statics::is3up},
-    {4, {"calender1", "calender", "coffeemachine", "coffeebox", "plate", "burger"}, "burger", &GamePlay::Statics::is4up},
-    {5, {"calender1", "calender", "coffeemachine", "coffeebox", "plate", "burger", "letterpad"}, "letterpad",
+    {3,
+     {"calender1", "calender", "coffeemachine", "coffeebox"},
+     "coffeemachine",
+     &GamePlay::Statics::is3up},
+    {4,
+     {"calender1", "calender", "coffeemachine", "coffeebox", "plate", "burger"},
+     "burger",
+     &GamePlay::Statics::is4up},
+    {5,
+     {"calender1", "calender", "coffeemachine", "coffeebox", "plate", "burger", "letterpad"},
+     "letterpad",
      &GamePlay::Statics::is5up},
-    {6, {"calender1", "calender", "coffeemachine", "coffeebox", "plate", "burger", "letterpad", "juice"}, "juice",
+    {6,
+     {"calender1", "calender", "coffeemachine", "coffeebox", "plate", "burger", "letterpad",
+      "juice"},
+     "juice",
      &GamePlay::Statics::is6up},
-    {7, {"calender1", "calender", "coffeemachine", "coffeebox", "plate", "burger", "letterpad", "juice", "plane"},
-     "plane", &GamePlay::Statics::is7up},
+    {7,
+     {"calender1", "calender", "coffeemachine", "coffeebox", "plate", "burger", "letterpad",
+      "juice", "plane"},
+     "plane",
+     &GamePlay::Statics::is7up},
     {8,
-     {"calender1", "calender", "coffeemachine", "coffeebox", "plate", "burger", "letterpad", "juice", "plane", "horse"},
-     "horse", &GamePlay::Statics::is8up},
+     {"calender1", "calender", "coffeemachine", "coffeebox", "plate", "burger", "letterpad",
+      "juice", "plane", "horse"},
+     "horse",
+     &GamePlay::Statics::is8up},
 }};
 constexpr int kTopPropLevel = 8;
 
@@ -75,7 +91,8 @@ void Step_GamePlay::removeListeners() {
   removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &Step_GamePlay::onDown);
   removeEventListener(rt::MouseEvent::MOUSE_UP, this, &Step_GamePlay::onUp);
   if (auto* stage = rt::Stage::current())
-    stage->application().removeEventListener(rt::KeyboardEvent::KEY_DOWN, this, &Step_GamePlay::onBackPressed_Step);
+    stage->application().removeEventListener(rt::KeyboardEvent::KEY_DOWN, this,
+                                             &Step_GamePlay::onBackPressed_Step);
   stopAll();
 }
 
@@ -85,7 +102,8 @@ void Step_GamePlay::setInitialStates() {
   if (auto hud = clip("hud")) showHearts(*hud, hub.heartCollected, hub.currentBarFrame);
   // 2, 3. The back key and the release, both held weakly: they end with the floor.
   if (auto* stage = rt::Stage::current())
-    stage->application().addEventListener(rt::KeyboardEvent::KEY_DOWN, this, &Step_GamePlay::onBackPressed_Step);
+    stage->application().addEventListener(rt::KeyboardEvent::KEY_DOWN, this,
+                                          &Step_GamePlay::onBackPressed_Step);
   addEventListener(rt::MouseEvent::MOUSE_UP, this, &Step_GamePlay::onUp);
   // 4 to 6. What is not in the clinic yet, the drop zones and the held tools.
   objectArray = kHiddenAtStart;
@@ -117,7 +135,8 @@ void Step_GamePlay::writeCalendarDate(std::string_view page) {
   const rt::DateTime& date = GamePlay::statics.currentCalDate;
   statics.hintDate = twoDigits(date.day);
   const int weekday = date.weekday();
-  statics.hintDay = weekday >= 0 && weekday < int(dayArray.size()) ? dayArray[weekday] : std::string();
+  statics.hintDay =
+      weekday >= 0 && weekday < int(dayArray.size()) ? dayArray[weekday] : std::string();
   const std::string texts = "calender." + std::string(page);
   if (auto t = childAs<rt::TextField>(texts + ".cDateTxt")) t->text = statics.hintDate;
   if (auto t = childAs<rt::TextField>(texts + ".cDayTxt")) t->text = statics.hintDay;
@@ -156,8 +175,8 @@ void Step_GamePlay::addObject() {
 }
 
 void Step_GamePlay::showImprovements(GamePlay& gamePlay) {
-  static const std::array<const char*, 9> kProps{"dustbin", "phone", "mobile", "burger", "horse",
-                                                 "salinebottle", "ac", "floor", "chair"};
+  static const std::array<const char*, 9> kProps{
+      "dustbin", "phone", "mobile", "burger", "horse", "salinebottle", "ac", "floor", "chair"};
   for (const char* item : kProps) {
     const bool* earned = gamePlay.isFreePer.find(item);
     if (!earned || !*earned) continue;

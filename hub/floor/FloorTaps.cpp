@@ -23,7 +23,8 @@ bool wishShown(const Step_GamePlay& f, std::string_view wish) {
 }
 
 // Tolly moves to the other place: the figure shown there becomes the current one.
-void showFigure(Step_GamePlay& f, const char* hide, const char* show, int position, const char* pose) {
+void showFigure(Step_GamePlay& f, const char* hide, const char* show, int position,
+                const char* pose) {
   f.gotoStop(hide, "blank");
   f.currentVezu = f.clip(show);
   if (auto* gamePlay = f.ownerAs<GamePlay>(1)) {
@@ -116,7 +117,8 @@ const TapTable<Step_GamePlay> kTaps{
      }},
     {"heartAnim",
      [](Step_GamePlay& f) {
-       if (auto heart = f.clip("heartAnim.inheart"); heart && heart->currentFrame() == 1) heart->gotoAndPlay(2);
+       if (auto heart = f.clip("heartAnim.inheart"); heart && heart->currentFrame() == 1)
+         heart->gotoAndPlay(2);
      }},
     {"droptolly1",
      [](Step_GamePlay& f) {

@@ -18,4 +18,6 @@ inline constexpr std::array<rt::Point, 8> SEAT_TABLE{{
 }};
 
 // Seat n (1 to 8) of the table, or nullptr for a number outside it.
-inline const rt::Point* seatAt(int n) { return n >= 1 && n <= int(SEAT_TABLE.size()) ? &SEAT_TABLE[n - 1] : nullptr; }
+inline const rt::Point* seatAt(int n) {
+  return n >= 1 && n <= int(SEAT_TABLE.size()) ? &SEAT_TABLE[n - 1] : nullptr;
+}

@@ -20,8 +20,10 @@ rt::Look piece(rt::Rect box, std::uint32_t fill, const std::string& caption, dou
   return art::captioned(rt::Look::round(box, fill), caption, size);
 }
 // A piece with a plain look at frame 1 and its upgraded look at "updated".
-rt::Factory upgradable(rt::Rect box, std::uint32_t fill, std::uint32_t newFill, const std::string& caption) {
-  return plainPiece({{"", piece(box, fill, caption)}, {"updated", piece(box, newFill, "new " + caption)}});
+rt::Factory upgradable(rt::Rect box, std::uint32_t fill, std::uint32_t newFill,
+                       const std::string& caption) {
+  return plainPiece(
+      {{"", piece(box, fill, caption)}, {"updated", piece(box, newFill, "new " + caption)}});
 }
 template <class T>
 rt::Factory made() {
@@ -59,14 +61,16 @@ Step_GamePlay::Step_GamePlay() {
       .pos(600, 40);
   place<Mc_object_743>("salinebottle").pos(335, 215);
   place<Mc_toy_784>("horse").pos(70, 430);
-  place<Mc_airoplane_788>("plane").pos(560, 100);  // on the wall shelf: at rest it stands behind the floor
+  place<Mc_airoplane_788>("plane").pos(
+      560, 100);  // on the wall shelf: at rest it stands behind the floor
   place<SnowIntro_GamePlay>("snowAnim");
   place<RainIntro_GamePlay>("airAnim");
 
   // ---- Tolly and her desk ----
   place<Mc_TYstandinggameplay>("tolly1").pos(170, 270);
   place<Mc_TYstandinggameplay>("tolly2").pos(370, 330);
-  place("tollytable", upgradable({-150, -40, 300, 100}, 0xBCAAA4, 0x80CBC4, "Tolly's desk")).pos(170, 350);
+  place("tollytable", upgradable({-150, -40, 300, 100}, 0xBCAAA4, 0x80CBC4, "Tolly's desk"))
+      .pos(170, 350);
   place<coffemachineanime_734>("coffeemachine").pos(45, 305);
   place("coffeebox", blankable(piece(box(30, 30), 0x6D4C41, "beans", 10))).pos(88, 292);
   place("calender1", blankable(piece(box(54, 10), color::ink, ""))).pos(140, 302);
@@ -89,8 +93,9 @@ Step_GamePlay::Step_GamePlay() {
 
   // ---- Pets between the benches; the front row is drawn in front of chair2 ----
   const std::pair<const char*, rt::Factory> pets[]{
-      {"patientbird", made<Bird>()},     {"patientdog", made<Dog>()},       {"patientfish", made<Fish>()},
-      {"patientparrot", made<Parrot>()}, {"patientrabbit", made<Rabbit>()}, {"patientturtle", made<Turtle>()},
+      {"patientbird", made<Bird>()},     {"patientdog", made<Dog>()},
+      {"patientfish", made<Fish>()},     {"patientparrot", made<Parrot>()},
+      {"patientrabbit", made<Rabbit>()}, {"patientturtle", made<Turtle>()},
       {"patientwcat", made<WhiteCat>()}, {"patientycat", made<YellowCat>()}};
   for (const auto& [petName, factory] : pets) place(petName, factory).pos(PARKED_X, 0);
   place("chair2", upgradable({-200, -10, 400, 40}, 0x9575CD, 0x4DB6AC, "bench")).pos(555, 385);
@@ -98,7 +103,8 @@ Step_GamePlay::Step_GamePlay() {
 
   // ---- Hints and rewards ----
   for (int seat = 1; seat <= SEATS; ++seat)
-    place<Mc_hint_1_755>("hint" + std::to_string(seat)).pos(SEAT_TABLE[seat - 1].x, SEAT_TABLE[seat - 1].y - 60);
+    place<Mc_hint_1_755>("hint" + std::to_string(seat))
+        .pos(SEAT_TABLE[seat - 1].x, SEAT_TABLE[seat - 1].y - 60);
   place<FightCloud_GamePlay>("fightCloud").pos(PARKED_X, 180);
   place<HeartReward_GamePlay>("heartAnim");
   place("confetti", made<Confetti_GamePlay>()).pos(560, 220);
@@ -128,7 +134,9 @@ Step_GamePlay::Step_GamePlay() {
   place<Mc_hospitalrating_914>("ratingPanel").pos(400, 240);
   place<SnapPanel_GamePlay>("snapPanel").pos(400, 240);
   place<ImageSaved_GamePlay>("imgSave").pos(400, 240);
-  place("gameName", blankable(captioned(rt::Look::round(box(260, 36), color::gold), "Tolly's Animal Clinic", 18))).pos(400, 455);
+  place("gameName", blankable(captioned(rt::Look::round(box(260, 36), color::gold),
+                                        "Tolly's Animal Clinic", 18)))
+      .pos(400, 455);
   placeClass("curtain", "curtain1_547");
 }
 
@@ -136,7 +144,9 @@ Step_GamePlay::~Step_GamePlay() = default;
 
 bool Step_GamePlay::isShown() const { return ownerAs<GamePlay>(1) != nullptr; }
 
-std::shared_ptr<rt::Clip> Step_GamePlay::clip(std::string_view path) const { return childAs<rt::Clip>(path); }
+std::shared_ptr<rt::Clip> Step_GamePlay::clip(std::string_view path) const {
+  return childAs<rt::Clip>(path);
+}
 
 void Step_GamePlay::gotoStop(std::string_view path, std::string_view label) const {
   if (auto c = clip(path); c && c->hasLabel(label)) c->gotoAndStop(label);

@@ -69,7 +69,8 @@ class Step_GamePlay : public rt::Clip, public FloorTollyOwner {
   std::vector<std::string> watchSoundArray;
 
   // ---- Seats: seat n is entry n - 1 ----
-  std::array<std::string, SEATS> counter{"free", "free", "free", "free", "free", "free", "free", "free"};
+  std::array<std::string, SEATS> counter{"free", "free", "free", "free",
+                                         "free", "free", "free", "free"};
   std::vector<rt::Point> posArray1;
   int pos = 0;
 
@@ -90,9 +91,9 @@ class Step_GamePlay : public rt::Clip, public FloorTollyOwner {
   std::shared_ptr<rt::DisplayObject> targetObject;
 
   // ---- Set-up lists ----
-  std::vector<std::string> objectArray;   // put on "blank"
-  std::vector<std::string> objectArray1;  // taken off the pointer
-  std::vector<std::string> objectArray2;  // hidden
+  std::vector<std::string> objectArray;                    // put on "blank"
+  std::vector<std::string> objectArray1;                   // taken off the pointer
+  std::vector<std::string> objectArray2;                   // hidden
   std::vector<std::vector<std::string>> levelobjectArray;  // rows of levels 2 to 8
   std::array<std::string, 7> dayArray{};
 

@@ -45,7 +45,8 @@ void Step_GamePlay::vezuReaction() {
   if (responseTime >= kTicksToExpression) {
     if (currentVezu && currentVezu->currentLabel() == "normal") {
       const Expression& step = kExpressionSteps[expCount++];
-      const std::string& line = drawn(step.voice == Voice::Talk ? talkSoundArray : watchSoundArray, stage());
+      const std::string& line =
+          drawn(step.voice == Voice::Talk ? talkSoundArray : watchSoundArray, stage());
       const auto tool = expCount == kExpressions ? tolly::heldPoseTool() : std::nullopt;
       if (step.voiceFirst) playEffects(line);
       if (tool) {
@@ -61,10 +62,11 @@ void Step_GamePlay::vezuReaction() {
   }
   ++responseTime;
   // Holding a tool but not showing its pose: the tool lies on the floor and makes no sound.
-  if (auto tool = tolly::heldPoseTool(); tool && (!currentVezu || currentVezu->currentLabel() != *tool)) {
+  if (auto tool = tolly::heldPoseTool();
+      tool && (!currentVezu || currentVezu->currentLabel() != *tool)) {
     if (auto prop = child(*tool)) prop->visible = true;
-    for (int id : {Sounds::SOUND_INJECTION, Sounds::SOUND_THERMOMETER, Sounds::SOUND_HAMMER, Sounds::SOUND_SCISSOR,
-                   Sounds::SOUND_GIGGLE})
+    for (int id : {Sounds::SOUND_INJECTION, Sounds::SOUND_THERMOMETER, Sounds::SOUND_HAMMER,
+                   Sounds::SOUND_SCISSOR, Sounds::SOUND_GIGGLE})
       Sounds::stop(id);
   }
 }

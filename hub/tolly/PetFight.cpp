@@ -54,7 +54,8 @@ void Step_GamePlay::startFight(rt::Point cloudAt, bool frontRow) {
     cloud->x = cloudAt.x;
     cloud->y = cloudAt.y;
     if (auto bench = child("chair2"); frontRow && bench)
-      setChildIndex(cloud.get(), tolly::frontRowCloudIndex(getChildIndex(bench.get()), numChildren()));
+      setChildIndex(cloud.get(),
+                    tolly::frontRowCloudIndex(getChildIndex(bench.get()), numChildren()));
   }
   tollyTo("lookpet1");
   resetTollyHint();

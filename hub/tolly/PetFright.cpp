@@ -14,15 +14,17 @@ constexpr int kTicksToFright = 400;
 
 // The voice of each pet's fright, by its clip name; the goldfish has none.
 const std::map<std::string, std::string, std::less<>> kFrightVoice{
-    {"patientrabbit", "bunnydoglobby"}, {"patientdog", "bunnydoglobby"}, {"patientbird", "parrotbirdlobby"},
-    {"patientparrot", "parrotbirdlobby"}, {"patientturtle", "turtlelobby"}, {"patientycat", "catlobby"},
+    {"patientrabbit", "bunnydoglobby"}, {"patientdog", "bunnydoglobby"},
+    {"patientbird", "parrotbirdlobby"}, {"patientparrot", "parrotbirdlobby"},
+    {"patientturtle", "turtlelobby"},   {"patientycat", "catlobby"},
     {"patientwcat", "catlobby"}};
 
 // On a seat of this floor and waiting: neither gone, nor cured, nor already in a run.
 bool seatedAndWaiting(const Step_GamePlay& floor, const Patients& pet) {
   const int frame = pet.currentFrame();
   return pet.parent() == &floor && pet.counterNo >= 1 && pet.counterNo <= Step_GamePlay::SEATS &&
-         floor.counter[pet.counterNo - 1] == "busy" && (frame == Patients::TREATMENT1 || frame == Patients::TREATMENT2);
+         floor.counter[pet.counterNo - 1] == "busy" &&
+         (frame == Patients::TREATMENT1 || frame == Patients::TREATMENT2);
 }
 }  // namespace
 
@@ -37,7 +39,8 @@ void Step_GamePlay::petReaction() {
       rt::Stage* on = stage();
       Patients& pet = *waiting[on ? on->services().random.nextInt(int(waiting.size())) : 0];
       pet.gotoAndStop(pet.currentLabel() + "afraid");
-      if (auto voice = kFrightVoice.find(pet.name); voice != kFrightVoice.end()) playEffects(voice->second);
+      if (auto voice = kFrightVoice.find(pet.name); voice != kFrightVoice.end())
+        playEffects(voice->second);
     }
     petresponseTime = 0;
   }

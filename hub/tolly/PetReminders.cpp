@@ -12,7 +12,8 @@ constexpr int kTicksToReminder = 180;
 void Step_GamePlay::callHint() {
   if (GamePlay::statics.isPopUp) {
     // The first pet's bubble rests while the popup is open.
-    if (!ordHudArray.empty() && ordHudArray.front()->currentLabel() != "blank") ordHudArray.front()->gotoAndStop(1);
+    if (!ordHudArray.empty() && ordHudArray.front()->currentLabel() != "blank")
+      ordHudArray.front()->gotoAndStop(1);
     return;
   }
   if (isFight || ++waitTime < kTicksToReminder) return;

@@ -17,7 +17,8 @@ void Step_GamePlay::planeLaugh() {
 }
 
 void Step_GamePlay::afterPlaneLaugh() {
-  if (!currentVezu || currentVezu->currentLabel() != "planelaugh") return;  // the flight had no laugh
+  if (!currentVezu || currentVezu->currentLabel() != "planelaugh")
+    return;                // the flight had no laugh
   if (!isShown()) return;  // a landing on a floor taken down stops no sound of the next screen
   Sounds::stop(Sounds::SOUND_LAUGH);
   afterExp();

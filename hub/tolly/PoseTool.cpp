@@ -9,7 +9,8 @@
 namespace tolly {
 
 std::optional<std::string> heldPoseTool() {
-  static constexpr std::array<std::string_view, 5> kPoseTools{"tool6", "tool7", "tool8", "tool9", "tool10"};
+  static constexpr std::array<std::string_view, 5> kPoseTools{"tool6", "tool7", "tool8", "tool9",
+                                                              "tool10"};
   const std::string& tool = GamePlay::statics.currentTool;
   for (std::string_view t : kPoseTools)
     if (tool == t) return tool;

@@ -16,23 +16,21 @@ void putBack(Step_GamePlay& floor, const std::vector<DeskProp>& props) {
       case DeskProp::Burger:
         if (auto burger = floor.clip("burger"); burger && burger->currentLabel() != "blank") {
           burger->gotoAndStop(1);
-          if (auto inside = floor.clip("burger.inburger"); inside && inside->currentLabel() != "updated")
+          if (auto inside = floor.clip("burger.inburger");
+              inside && inside->currentLabel() != "updated")
             inside->gotoAndStop(1);
         }
         break;
-      case DeskProp::Juice:
-        toRest(floor, "juice");
-        break;
-      case DeskProp::LetterPad:
-        toRest(floor, "letterpad");
-        break;
+      case DeskProp::Juice: toRest(floor, "juice"); break;
+      case DeskProp::LetterPad: toRest(floor, "letterpad"); break;
       case DeskProp::Phone:
-        if (auto phone = floor.clip("phone"); phone && phone->currentLabel() != "blank" &&
-                                              phone->currentLabel() != "updated")
+        if (auto phone = floor.clip("phone");
+            phone && phone->currentLabel() != "blank" && phone->currentLabel() != "updated")
           phone->gotoAndStop(1);
         break;
       case DeskProp::RingingPhone:
-        if (auto phone = floor.clip("phone"); phone && phone->currentLabel() == "shake") phone->gotoAndStop(1);
+        if (auto phone = floor.clip("phone"); phone && phone->currentLabel() == "shake")
+          phone->gotoAndStop(1);
         break;
     }
   }

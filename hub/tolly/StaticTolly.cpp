@@ -13,7 +13,8 @@ void Step_GamePlay::setStaticTolly() {
   putPropsBack();
   // A reward heart waiting to be tapped is let go.
   if (auto heart = clip("heartAnim"); heart && heart->currentLabel() != "blank")
-    if (auto inner = clip("heartAnim.inheart"); inner && inner->currentFrame() == 1) inner->gotoAndPlay(2);
+    if (auto inner = clip("heartAnim.inheart"); inner && inner->currentFrame() == 1)
+      inner->gotoAndPlay(2);
 }
 
 void Step_GamePlay::putPropsBack() {
@@ -33,5 +34,6 @@ void Step_GamePlay::putPropsBack() {
       phone->gotoAndStop("updated");
     }
   }
-  if (auto machine = clip("coffeemachine"); machine && machine->currentLabel() == "end") machine->gotoAndStop(1);
+  if (auto machine = clip("coffeemachine"); machine && machine->currentLabel() == "end")
+    machine->gotoAndStop(1);
 }

@@ -13,11 +13,13 @@ void Step_GamePlay::getOrder() {
                                     mobile && mobile->currentLabel() == "updated");
   if (tollyOrderArray.empty()) return;
   rt::Stage* on = stage();
-  const std::string wish = tollyOrderArray[on ? on->services().random.nextInt(int(tollyOrderArray.size())) : 0];
+  const std::string wish =
+      tollyOrderArray[on ? on->services().random.nextInt(int(tollyOrderArray.size())) : 0];
   isHint = true;
   showHint(wish);
   if (wish == "h_phone") {
-    if (auto phone = clip("phone"); phone && phone->currentLabel() == "free") phone->gotoAndStop("shake");
+    if (auto phone = clip("phone"); phone && phone->currentLabel() == "free")
+      phone->gotoAndStop("shake");
     tollyTo("phonetalk");
     playEffects("takecall");
   } else if (wish == "h_burger" || wish == "h_juice") {

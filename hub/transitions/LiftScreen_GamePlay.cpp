@@ -1,8 +1,8 @@
 #include "hub/transitions/LiftScreen_GamePlay.hpp"
 
 #include "hub/GamePlay.hpp"
-#include "hub/transitions/lift_00_anime_979.hpp"
 #include "hub/floor/clips/moregames/MoreGames.hpp"
+#include "hub/transitions/lift_00_anime_979.hpp"
 #include "shell/art/Placeholder.hpp"
 
 namespace {

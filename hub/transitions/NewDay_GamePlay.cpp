@@ -1,9 +1,9 @@
 #include "hub/transitions/NewDay_GamePlay.hpp"
 
 #include "hub/GamePlay.hpp"
+#include "hub/floor/clips/moregames/MoreGames.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
 #include "hub/transitions/dzfxfdfdN_468.hpp"
-#include "hub/floor/clips/moregames/MoreGames.hpp"
 #include "rt/stage.hpp"
 #include "shell/art/Placeholder.hpp"
 #include "shell/kit/ModuleSounds.hpp"

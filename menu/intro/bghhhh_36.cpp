@@ -16,14 +16,13 @@ bghhhh_36::bghhhh_36() {
       .at(1, {0, 60, 1, 1, 0, 0})
       .at(END, {});
   place("road", Look::rect({0, 372, 800, 66}, color::road)).at(1, {0, 60, 1, 1, 0, 0}).at(END, {});
-  place(
-      "clinic",
-      picture({
-          {captioned(Look::rect({-110, -100, 220, 150}, color::clinicWall), "Animal clinic", 18)},
-          {Look::rect({-120, -130, 240, 32}, color::roof)},
-          {captioned(Look::rect(box(34, 34), color::red), "+", 30, color::white), 0, -62},
-          {Look::rect({-22, 0, 44, 50}, color::hair)},
-      }))
+  place("clinic",
+        picture({
+            {captioned(Look::rect({-110, -100, 220, 150}, color::clinicWall), "Animal clinic", 18)},
+            {Look::rect({-120, -130, 240, 32}, color::roof)},
+            {captioned(Look::rect(box(34, 34), color::red), "+", 30, color::white), 0, -62},
+            {Look::rect({-22, 0, 44, 50}, color::hair)},
+        }))
       .at(1, {140, 420, 1, 1, 0, 0})
       .at(END, {140, 282});
   action(END, [this] {

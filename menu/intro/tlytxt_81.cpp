@@ -14,8 +14,7 @@ tlytxt_81::tlytxt_81() {
   frames(END);
   label(END, "end");
   place("title",
-        shape(captioned(rt::Look::round(box(250, 62), color::gold), "Tolly's", 40, color::roof)),
-        2)
+        shape(captioned(rt::Look::round(box(250, 62), color::gold), "Tolly's", 40, color::roof)), 2)
       .at(2, {0, 0, 0.1, 0.1, -20, 0})
       .at(18, {0, 0, 1.2, 1.2, 4})
       .at(22, {0, 0, 1, 1, 0});

@@ -14,8 +14,7 @@ class PromoImage_ClinovaIAP : public rt::Clip {
   std::string_view catalogueKey() const { return key_; }
 
  protected:
-  PromoImage_ClinovaIAP(std::string_view catalogueKey, std::string_view title,
-                        std::uint32_t color);
+  PromoImage_ClinovaIAP(std::string_view catalogueKey, std::string_view title, std::uint32_t color);
 
  private:
   std::string_view key_;

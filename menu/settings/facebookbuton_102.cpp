@@ -8,8 +8,8 @@ facebookbuton_102::facebookbuton_102() {
   mouseChildren = false;
   buttonMode = true;
   frames(2);
-  place("face", shape(captioned(rt::Look::round(box(210, 42), color::blue), "Facebook", 18,
-                                color::white)))
+  place("face",
+        shape(captioned(rt::Look::round(box(210, 42), color::blue), "Facebook", 18, color::white)))
       .at(1, {0, 0, 0.8, 0.8})
       .at(2, {});
   action(2, [this] { stop(); });

@@ -57,8 +57,7 @@ std::vector<Part> tollyFigure() {
       {Look::ellipse(box(9, 11), color::ink), -13, -52, "eyeLeft"},
       {Look::ellipse(box(9, 11), color::ink), 13, -52, "eyeRight"},
       {Look::ellipse(box(28, 10), color::roof), 0, -30, "smile"},
-      {captioned(Look::round(box(70, 24), color::red), "Tolly", 16, color::white), 0, 62,
-       "badge"},
+      {captioned(Look::round(box(70, 24), color::red), "Tolly", 16, color::white), 0, 62, "badge"},
   };
 }
 

@@ -11,9 +11,10 @@ SoundSwitch::SoundSwitch(std::string offName, std::string onName, const std::str
   frames(OFF);
   place(offName_, button(captioned(Look::round(buttonBox, 0xA5D6A7), what + ": on", size.fontSize)),
         ON, ON);
-  place(onName_, button(captioned(Look::round(buttonBox, 0xCFD8DC), what + ": off", size.fontSize,
-                                  0x616161)),
-        OFF, OFF);
+  place(
+      onName_,
+      button(captioned(Look::round(buttonBox, 0xCFD8DC), what + ": off", size.fontSize, 0x616161)),
+      OFF, OFF);
   gotoAndStop(isOff ? OFF : ON);
   addEventListener(rt::MouseEvent::CLICK, this, &SoundSwitch::onClick);
 }

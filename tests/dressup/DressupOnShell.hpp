@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "dressup/Dressup_GamePlay.hpp"
 #include "dressup/DressupTest.hpp"
+#include "dressup/Dressup_GamePlay.hpp"
 #include "hub/GamePlay.hpp"
 #include "shell/SWCClass.hpp"
 #include "support/stage_fixture.hpp"

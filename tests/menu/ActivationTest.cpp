@@ -25,7 +25,8 @@ TEST_F(MenuTest, ReturnBringsTheVolumesBackForEachSwitchThatIsOnAndKeepsThePause
   EXPECT_TRUE(stage->application().keepAwake);
   EXPECT_TRUE(ClinovaIAP::statics.Paused);
   EXPECT_DOUBLE_EQ(lastVolume(kMusic), 0.8 * 0.3);
-  EXPECT_DOUBLE_EQ(ClinovaIAP::statics.soundController->_soundTransform.volume, 0) << "effects stay off";
+  EXPECT_DOUBLE_EQ(ClinovaIAP::statics.soundController->_soundTransform.volume, 0)
+      << "effects stay off";
 }
 
 TEST_F(MenuTest, ReturnWhileThePanelIsUpStaysSilent) {

@@ -34,8 +34,10 @@ TEST_P(SwitchTest, TapWritesTheMenusAndTheShellsSwitch) {
   EXPECT_EQ(SWCClass::musicOffMain, c.musicOff);
   EXPECT_EQ(ClinovaIAP::statics.soundOff, c.soundOff);
   EXPECT_EQ(SWCClass::soundOffMain, c.soundOff);
-  EXPECT_DOUBLE_EQ(ClinovaIAP::statics.soundController->_musicTransform.volume, c.musicOff ? 0 : 0.8);
-  EXPECT_DOUBLE_EQ(ClinovaIAP::statics.soundController->_soundTransform.volume, c.soundOff ? 0 : 0.8);
+  EXPECT_DOUBLE_EQ(ClinovaIAP::statics.soundController->_musicTransform.volume,
+                   c.musicOff ? 0 : 0.8);
+  EXPECT_DOUBLE_EQ(ClinovaIAP::statics.soundController->_soundTransform.volume,
+                   c.soundOff ? 0 : 0.8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Taps, SwitchTest,

@@ -13,7 +13,8 @@
 namespace shell_testing {
 
 namespace {
-const char* const kFixtureModules[] = {"ClinovaIAP", "GamePlay", "YCT1", "RT1", "TT1", "PT1", "WCT1"};
+const char* const kFixtureModules[] = {"ClinovaIAP", "GamePlay", "YCT1", "RT1",
+                                       "TT1",        "PT1",      "WCT1"};
 
 std::vector<std::string>* logOf(const std::string& module) {
   std::error_code ec;

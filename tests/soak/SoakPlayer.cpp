@@ -34,8 +34,7 @@ const rt::DisplayObject* hearerOf(const std::shared_ptr<rt::DisplayObject>& targ
                                   const rt::Stage& stage) {
   for (const rt::DisplayObject* o = target.get(); o && o != &stage; o = o->parent())
     if (o->hasEventListener(rt::MouseEvent::MOUSE_DOWN) ||
-        o->hasEventListener(rt::MouseEvent::MOUSE_UP) ||
-        o->hasEventListener(rt::MouseEvent::CLICK))
+        o->hasEventListener(rt::MouseEvent::MOUSE_UP) || o->hasEventListener(rt::MouseEvent::CLICK))
       return o;
   return nullptr;
 }
@@ -53,9 +52,11 @@ void collectCentres(const std::shared_ptr<rt::DisplayObject>& o, std::vector<rt:
 // The shown tree, a line an object, for the message of a dead end.
 void listShown(const rt::DisplayObject& o, int depth, std::ostringstream& out) {
   if (!o.visible || depth > 6) return;
-  out << "\n    " << std::string(std::size_t(depth) * 2, ' ') << (o.name.empty() ? "(unnamed)" : o.name);
+  out << "\n    " << std::string(std::size_t(depth) * 2, ' ')
+      << (o.name.empty() ? "(unnamed)" : o.name);
   if (auto b = o.getBounds(nullptr))
-    out << " [" << int(b->x) << "," << int(b->y) << " " << int(b->width) << "x" << int(b->height) << "]";
+    out << " [" << int(b->x) << "," << int(b->y) << " " << int(b->width) << "x" << int(b->height)
+        << "]";
   if (!o.mouseEnabled) out << " no-mouse";
   if (o.isContainer())
     for (auto& c : static_cast<const rt::Container&>(o).children()) listShown(*c, depth + 1, out);
@@ -89,12 +90,13 @@ void SoakPlayer::start() {
   shell_ = startGame(*stage_, moduleFolder_,
                      seed_ + std::uint64_t(outcome_.restarts + outcome_.standInStops));
   driver_ = std::make_unique<rt::Driver>(*stage_);
-  driver_->setModuleRoot([weak = std::weak_ptr<SWCClass>(shell_)]() -> std::shared_ptr<rt::DisplayObject> {
-    auto s = weak.lock();
-    if (!s) return nullptr;
-    if (s->loadedObject) return s->loadedObject;
-    return s;
-  });
+  driver_->setModuleRoot(
+      [weak = std::weak_ptr<SWCClass>(shell_)]() -> std::shared_ptr<rt::DisplayObject> {
+        auto s = weak.lock();
+        if (!s) return nullptr;
+        if (s->loadedObject) return s->loadedObject;
+        return s;
+      });
   if (!entry_.openKey.empty()) openModule(*shell_, entry_.openKey, entry_.clock);
 }
 
@@ -135,9 +137,9 @@ Outcome SoakPlayer::play(int events) {
       }
       if (t == kDeadEndTicks) {
         outcome_.failed = true;
-        outcome_.why = failure("a dead end: for " + std::to_string(kDeadEndTicks) +
-                               " ticks nothing shown answered a press and nothing was due" +
-                               shownTree());
+        outcome_.why =
+            failure("a dead end: for " + std::to_string(kDeadEndTicks) +
+                    " ticks nothing shown answered a press and nothing was due" + shownTree());
         break;
       }
       driver_->wait(kDeadEndStep);
@@ -250,10 +252,12 @@ void SoakPlayer::tapAnywhere() {
 
 void SoakPlayer::dragSomething() {
   auto all = answering();
-  rt::Point from = all.empty() ? randomPoint() : all[std::size_t(between(0, int(all.size()) - 1))].at;
+  rt::Point from =
+      all.empty() ? randomPoint() : all[std::size_t(between(0, int(all.size()) - 1))].at;
   rt::Point to = randomPoint();
   const int steps = between(1, 12);
-  note("drag " + describe(from) + " to " + describe(to) + " in " + std::to_string(steps) + " moves");
+  note("drag " + describe(from) + " to " + describe(to) + " in " + std::to_string(steps) +
+       " moves");
   driver_->press(from);
   for (int i = 1; i <= steps; ++i) {
     const double f = double(i) / steps;

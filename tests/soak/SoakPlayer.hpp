@@ -32,7 +32,7 @@ using StandIns = std::vector<std::string>;
 
 struct Outcome {
   bool failed = false;
-  std::string why;          // the failure, with the seed and the last events
+  std::string why;  // the failure, with the seed and the last events
   int eventsPlayed = 0;
   int restarts = 0;         // the game ended by the player (the exit question) and started again
   int standInStops = 0;     // runs that came to a stop on a stand-in screen, started again

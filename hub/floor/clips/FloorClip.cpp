@@ -2,7 +2,6 @@
 
 #include <string>
 
-
 void FloorClip::cue(int levels, std::string_view word) const {
   if (auto* f = floor(levels)) f->playEffects(std::string(word));
 }
@@ -23,7 +22,8 @@ void FloorClip::openAt(int frame, std::function<void()> also) {
   });
 }
 
-rt::PlacedChild& FloorClip::placePanel(std::string name, rt::Look look, int first, int open, int last) {
+rt::PlacedChild& FloorClip::placePanel(std::string name, rt::Look look, int first, int open,
+                                       int last) {
   auto& panel = place(std::move(name), std::move(look), first, last);
   panel.at(first, {0, 0, 0.3, 0.3, 0, 0.4}).at(open, {});
   if (last > open) panel.at(last, {0, 0, 0.3, 0.3, 0, 0.4});

@@ -9,8 +9,8 @@
 
 #include "hub/GamePlay.hpp"
 #include "hub/floor/Step_GamePlay.hpp"
-#include "shell/kit/ModuleSounds.hpp"
 #include "rt/clip.hpp"
+#include "shell/kit/ModuleSounds.hpp"
 
 class FloorClip : public rt::Clip {
  protected:

@@ -11,7 +11,8 @@ rt::Factory run() {
 }
 }  // namespace
 
-Patients::Patients(std::string key, const PetRunSet& runs, std::uint32_t color) : petKey(std::move(key)) {
+Patients::Patients(std::string key, const PetRunSet& runs, std::uint32_t color)
+    : petKey(std::move(key)) {
   using namespace art;
   frames(BLANK);
   label(1, "treatment1");
@@ -25,9 +26,13 @@ Patients::Patients(std::string key, const PetRunSet& runs, std::uint32_t color) 
   label(BLANK, "blank");
 
   // The pet itself on every frame it shows; the blank frame draws nothing.
-  place("body", shape(captioned(rt::Look::ellipse(box(84, 92), color), petKey, 18)), 1, 8).pos(0, -10);
-  place("ailment", shape(captioned(rt::Look::round(box(82, 20), color::white), "sore", 12)), 1, 1).pos(0, 30);
-  place("ailment", shape(captioned(rt::Look::round(box(82, 20), color::white), "sniffles", 12)), 2, 2).pos(0, 30);
+  place("body", shape(captioned(rt::Look::ellipse(box(84, 92), color), petKey, 18)), 1, 8)
+      .pos(0, -10);
+  place("ailment", shape(captioned(rt::Look::round(box(82, 20), color::white), "sore", 12)), 1, 1)
+      .pos(0, 30);
+  place("ailment", shape(captioned(rt::Look::round(box(82, 20), color::white), "sniffles", 12)), 2,
+        2)
+      .pos(0, 30);
   place<dirt_227>("dirt", 1, 2).pos(24, -26);
   place("run", runs.afraid1, 3, 3);
   place("run", runs.afraid2, 4, 4);
@@ -70,21 +75,50 @@ void Patients::resetMe() {
 // Which run of the art each pet plays (the art's own pairing is not known; every pet has a
 // run of each kind).
 Bird::Bird()
-    : Patients("bird", {run<Budgiechairafraid_456>(), run<Budgiechairafraid2_457>(), run<Budgiechairlaugh_316>(), run<Budgiechairbye_451>(), run<parrot1Go_517>()}, 0x81D4FA) {}
+    : Patients("bird",
+               {run<Budgiechairafraid_456>(), run<Budgiechairafraid2_457>(),
+                run<Budgiechairlaugh_316>(), run<Budgiechairbye_451>(), run<parrot1Go_517>()},
+               0x81D4FA) {}
 Parrot::Parrot()
-    : Patients("parrot", {run<parrot_sadchairafriad1_533>(), run<parrot_afraid_536>(), run<Budgiechairlaugh_316>(), run<Budgiechairbye_451>(), run<parrot1Go_517>()}, 0xA5D6A7) {}
+    : Patients("parrot",
+               {run<parrot_sadchairafriad1_533>(), run<parrot_afraid_536>(),
+                run<Budgiechairlaugh_316>(), run<Budgiechairbye_451>(), run<parrot1Go_517>()},
+               0xA5D6A7) {}
 Rabbit::Rabbit()
-    : Patients("rabbit", {run<Mc_rabbitstnd_afraid1_544>(), run<Mc_rabbitstnd_afraid2_545>(), run<Mc_rabbitstnd_narmalD_307>(), run<cat2bye_829>(), run<Mc_catchairbrown1go_804>()}, 0xF5F5F5) {}
+    : Patients(
+          "rabbit",
+          {run<Mc_rabbitstnd_afraid1_544>(), run<Mc_rabbitstnd_afraid2_545>(),
+           run<Mc_rabbitstnd_narmalD_307>(), run<cat2bye_829>(), run<Mc_catchairbrown1go_804>()},
+          0xF5F5F5) {}
 Dog::Dog()
-    : Patients("dog", {run<Mc_rabbitstnd_afraid1_544>(), run<Mc_rabbitstnd_afraid2_545>(), run<Mc_rabbitstnd_narmalD_307>(), run<cat2bye_829>(), run<Mc_catchairbrown1go_804>()}, 0xBCAAA4) {}
+    : Patients(
+          "dog",
+          {run<Mc_rabbitstnd_afraid1_544>(), run<Mc_rabbitstnd_afraid2_545>(),
+           run<Mc_rabbitstnd_narmalD_307>(), run<cat2bye_829>(), run<Mc_catchairbrown1go_804>()},
+          0xBCAAA4) {}
 WhiteCat::WhiteCat()
-    : Patients("wcat", {run<cat2afraid1_839>(), run<Mc_rabbitstnd_afraid2_545>(), run<Mc_rabbitstnd_narmalD_307>(), run<cat2bye_829>(), run<Mc_catchairbrown1go_804>()}, 0xECEFF1) {}
+    : Patients(
+          "wcat",
+          {run<cat2afraid1_839>(), run<Mc_rabbitstnd_afraid2_545>(),
+           run<Mc_rabbitstnd_narmalD_307>(), run<cat2bye_829>(), run<Mc_catchairbrown1go_804>()},
+          0xECEFF1) {}
 YellowCat::YellowCat()
-    : Patients("ycat", {run<cat2afraid1_839>(), run<Mc_rabbitstnd_afraid2_545>(), run<Mc_rabbitstnd_narmalD_307>(), run<cat2bye_829>(), run<Mc_catchairbrown1go_804>()}, 0xFFE082) {}
+    : Patients(
+          "ycat",
+          {run<cat2afraid1_839>(), run<Mc_rabbitstnd_afraid2_545>(),
+           run<Mc_rabbitstnd_narmalD_307>(), run<cat2bye_829>(), run<Mc_catchairbrown1go_804>()},
+          0xFFE082) {}
 Fish::Fish()
-    : Patients("fish", {run<fishafraid_501>(), run<parrot_afraid_536>(), run<fishnormalnn_493>(), run<cat2bye_829>(), run<Mc_catchairbrown1go_804>()}, 0xFFB74D) {}
+    : Patients("fish",
+               {run<fishafraid_501>(), run<parrot_afraid_536>(), run<fishnormalnn_493>(),
+                run<cat2bye_829>(), run<Mc_catchairbrown1go_804>()},
+               0xFFB74D) {}
 Turtle::Turtle()
-    : Patients("turtle", {run<cat2afraid1_839>(), run<Mc_rabbitstnd_afraid2_545>(), run<Mc_rabbitstnd_narmalD_307>(), run<cat2bye_829>(), run<Mc_catchairbrown1go_804>()}, 0x9CCC65) {}
+    : Patients(
+          "turtle",
+          {run<cat2afraid1_839>(), run<Mc_rabbitstnd_afraid2_545>(),
+           run<Mc_rabbitstnd_narmalD_307>(), run<cat2bye_829>(), run<Mc_catchairbrown1go_804>()},
+          0x9CCC65) {}
 
 void registerPetSymbols(rt::ClassRegistry& registry) {
   CLINIC_SYMBOLS(registry, Bird, Dog, Fish, Parrot, Rabbit, Turtle, WhiteCat, YellowCat);

@@ -36,10 +36,10 @@ class Patients : public FloorClip {
   static constexpr int HAPPY_GO = 6;
   static constexpr int BLANK = 9;
 
-  int counterNo = 0;            // the seat 1 to 8, 0 when gone
-  bool orderRecieved = false;   // cured today
+  int counterNo = 0;               // the seat 1 to 8, 0 when gone
+  bool orderRecieved = false;      // cured today
   std::string petStatus = "null";  // "null", "free" or "check"
-  const std::string petKey;     // "ycat"
+  const std::string petKey;        // "ycat"
 
   Patients(std::string petKey, const PetRunSet& runs, std::uint32_t color);
 
@@ -51,13 +51,37 @@ class Patients : public FloorClip {
   std::string loadKey(const std::string& treatment) const { return petKey + treatment; }
 };
 
-class Bird : public Patients { public: Bird(); };
-class Dog : public Patients { public: Dog(); };
-class Fish : public Patients { public: Fish(); };
-class Parrot : public Patients { public: Parrot(); };
-class Rabbit : public Patients { public: Rabbit(); };
-class Turtle : public Patients { public: Turtle(); };
-class WhiteCat : public Patients { public: WhiteCat(); };
-class YellowCat : public Patients { public: YellowCat(); };
+class Bird : public Patients {
+ public:
+  Bird();
+};
+class Dog : public Patients {
+ public:
+  Dog();
+};
+class Fish : public Patients {
+ public:
+  Fish();
+};
+class Parrot : public Patients {
+ public:
+  Parrot();
+};
+class Rabbit : public Patients {
+ public:
+  Rabbit();
+};
+class Turtle : public Patients {
+ public:
+  Turtle();
+};
+class WhiteCat : public Patients {
+ public:
+  WhiteCat();
+};
+class YellowCat : public Patients {
+ public:
+  YellowCat();
+};
 
 void registerPetSymbols(rt::ClassRegistry& registry);

@@ -38,7 +38,9 @@ class FloorCameraTest : public FloorTest {
 
   std::shared_ptr<rt::Bitmap> shownPicture() const {
     auto holder = floor->childAs<rt::Container>("snapPanel.snapMc");
-    return holder && holder->numChildren() == 1 ? std::dynamic_pointer_cast<rt::Bitmap>(holder->getChildAt(0)) : nullptr;
+    return holder && holder->numChildren() == 1
+               ? std::dynamic_pointer_cast<rt::Bitmap>(holder->getChildAt(0))
+               : nullptr;
   }
 
   std::vector<fs::path> written() const { return testing_support::filesIn(pictures); }
@@ -58,11 +60,13 @@ TEST_F(FloorCameraTest, ThePictureLeavesOutTheButtonsAndShowsTheTitleOnlyThere) 
   EXPECT_EQ(floor->GameState_Step, "cameraPopup");
   EXPECT_TRUE(GamePlay::statics.isPopUp);
   EXPECT_EQ(frameOf("snapPanel"), 2);
-  EXPECT_EQ(floor->getChildIndex(floor->child("snapPanel").get()), floor->numChildren() - 1) << "in front of all";
+  EXPECT_EQ(floor->getChildIndex(floor->child("snapPanel").get()), floor->numChildren() - 1)
+      << "in front of all";
   ASSERT_TRUE(floor->jData);
   EXPECT_EQ(floor->jData->width, 800);
   EXPECT_EQ(floor->jData->height, 480);
-  for (std::uint32_t pixel : floor->jData->pixels) ASSERT_EQ(pixel >> 24, 0xFFu) << "the picture is opaque";
+  for (std::uint32_t pixel : floor->jData->pixels)
+    ASSERT_EQ(pixel >> 24, 0xFFu) << "the picture is opaque";
 
   auto shown = shownPicture();
   ASSERT_TRUE(shown) << "the picture is in the panel's holder";
@@ -81,7 +85,8 @@ TEST_F(FloorCameraTest, ThePictureLeavesOutTheButtonsAndShowsTheTitleOnlyThere) 
   floor->child("snapPanel")->visible = false;
   const auto now = snapshot::drawScreen(*floor);
   for (const char* name : {"btn_Setting", "nameHud", "hud", "writingpad"})
-    EXPECT_TRUE(differsOver(*floor->jData, *now, *floor->child(name))) << name << " is not on the picture";
+    EXPECT_TRUE(differsOver(*floor->jData, *now, *floor->child(name)))
+        << name << " is not on the picture";
   clip("gameName")->gotoAndStop(1);
   const auto titled = snapshot::drawScreen(*floor);
   const auto title = floor->child("gameName")->getBounds(nullptr);
@@ -97,7 +102,8 @@ TEST_F(FloorCameraTest, TheCameraWaitsForTheSeatedDayAndForAFightToEnd) {
     bool canClick;
     bool isFight;
   };
-  for (const Case& c : {Case{"before the patients are seated", false, false}, Case{"while two pets fight", true, true}}) {
+  for (const Case& c : {Case{"before the patients are seated", false, false},
+                        Case{"while two pets fight", true, true}}) {
     showFloor(2);
     tap("btn_Setting");
     driver.wait(2);

@@ -30,7 +30,9 @@ class DayTest : public FloorTest {
     showFloor(2);
     floor->afterDoorOpen();
   }
-  std::shared_ptr<Patients> pet(const std::string& key) const { return floor->childAs<Patients>("patient" + key); }
+  std::shared_ptr<Patients> pet(const std::string& key) const {
+    return floor->childAs<Patients>("patient" + key);
+  }
   // Back from a treatment: the floor rebuilt and the day picked up again.
   void comeBack() {
     showFloor(2);

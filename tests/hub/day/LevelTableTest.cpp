@@ -29,10 +29,12 @@ TEST(LevelTable, EachDayIsDistinctKnownPetsWithATreatmentOfTheirKind) {
     const auto* row = day::levelRow(level);
     std::set<std::string_view> pets;
     for (const auto& arrival : row->arrivals()) {
-      EXPECT_NE(std::find(hub::PET_KEYS.begin(), hub::PET_KEYS.end(), arrival.pet), hub::PET_KEYS.end())
+      EXPECT_NE(std::find(hub::PET_KEYS.begin(), hub::PET_KEYS.end(), arrival.pet),
+                hub::PET_KEYS.end())
           << "level " << level << ": " << arrival.pet;
       EXPECT_TRUE(arrival.treatment == 1 || arrival.treatment == 2) << "level " << level;
-      EXPECT_TRUE(pets.insert(arrival.pet).second) << "level " << level << " brings " << arrival.pet << " twice";
+      EXPECT_TRUE(pets.insert(arrival.pet).second)
+          << "level " << level << " brings " << arrival.pet << " twice";
     }
     EXPECT_GE(row->count, 1);
     EXPECT_LE(row->count, 5);

@@ -26,7 +26,9 @@ class PetCardTest : public FloorTest {
     showFloor(2);
     floor->afterDoorOpen();
   }
-  std::shared_ptr<Patients> pet(const std::string& key) const { return floor->childAs<Patients>("patient" + key); }
+  std::shared_ptr<Patients> pet(const std::string& key) const {
+    return floor->childAs<Patients>("patient" + key);
+  }
   // Lets the card play until it stands open.
   bool waitForCardOpen() {
     for (int t = 0; t < 200 && labelOf("petInfo") != "end"; ++t) driver.wait(1);
@@ -43,10 +45,14 @@ TEST_F(PetCardTest, OnlyAWaitingPetOpensTheCard) {
   const Case cases[]{
       {"waiting on its seat", [](Step_GamePlay&, Patients&) {}, true},
       {"cured today", [](Step_GamePlay&, Patients& p) { p.petStatus = "check"; }, false},
-      {"back cured, not yet paid", [](Step_GamePlay&, Patients& p) { GamePlay::statics.patient[p.petKey].happy = true; }, false},
+      {"back cured, not yet paid",
+       [](Step_GamePlay&, Patients& p) { GamePlay::statics.patient[p.petKey].happy = true; },
+       false},
       {"two pets fighting", [](Step_GamePlay& f, Patients&) { f.isFight = true; }, false},
       {"Tolly off to dress up", [](Step_GamePlay& f, Patients&) { f.isClickable = true; }, false},
-      {"another card open", [](Step_GamePlay& f, Patients&) { f.openPetCard(f.childAs<Patients>("patientrabbit")); }, false},
+      {"another card open",
+       [](Step_GamePlay& f, Patients&) { f.openPetCard(f.childAs<Patients>("patientrabbit")); },
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

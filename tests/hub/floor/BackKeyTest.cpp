@@ -79,7 +79,9 @@ TEST_F(BackKeyTest, EachStateHasItsRow) {
          EXPECT_EQ(f.childAs<rt::Clip>("ratingPanel")->currentFrame(), 1);
          EXPECT_EQ(f.childAs<rt::Clip>("nameHud")->currentFrame(), 1);
        }},
-      {"cameraPopup", [](FloorTest&, Step_GamePlay& f) { f.childAs<rt::Clip>("snapPanel")->gotoAndStop(2); }, "menu",
+      {"cameraPopup",
+       [](FloorTest&, Step_GamePlay& f) { f.childAs<rt::Clip>("snapPanel")->gotoAndStop(2); },
+       "menu",
        [](FloorTest&, Step_GamePlay& f) {
          EXPECT_EQ(f.childAs<rt::Clip>("snapPanel")->currentFrame(), 1);
          EXPECT_FALSE(f.busy);

@@ -23,8 +23,8 @@ class ClipRunsTest : public FloorTest {
 
 TEST_F(ClipRunsTest, AnAfraidPetGoesBackToItsOwnWaitingLabel) {
   showFloor();
-  for (const char* pet : {"patientycat", "patientbird", "patientfish", "patientrabbit", "patientturtle",
-                          "patientparrot", "patientdog", "patientwcat"}) {
+  for (const char* pet : {"patientycat", "patientbird", "patientfish", "patientrabbit",
+                          "patientturtle", "patientparrot", "patientdog", "patientwcat"}) {
     for (const char* treatment : {"treatment1", "treatment2"}) {
       SCOPED_TRACE(std::string(pet) + " " + treatment);
       auto p = clip(pet);
@@ -150,7 +150,8 @@ TEST_F(ClipRunsTest, TheCalendarTurnsItsPageToTheNextDay) {
   f->clickActivity("calender");
   EXPECT_EQ(GamePlay::statics.currentCalDate, (rt::DateTime{2026, 3, 1}));
   EXPECT_EQ(f->childAs<rt::TextField>("calender.cPage2.cDateTxt")->text, "01");
-  EXPECT_EQ(f->childAs<rt::TextField>("calender.cPage1.cDateTxt")->text, "28") << "until the page has fallen";
+  EXPECT_EQ(f->childAs<rt::TextField>("calender.cPage1.cDateTxt")->text, "28")
+      << "until the page has fallen";
   f->clickActivity("calender");  // while it turns: nothing
   EXPECT_EQ(GamePlay::statics.currentCalDate, (rt::DateTime{2026, 3, 1}));
   driver.until("calender", "frame", "1", 20);
@@ -178,8 +179,8 @@ TEST_F(ClipRunsTest, TheHeartRewardShowsTheHeartsOfTheTreatment) {
     int hearts;
     bool second, third;
   };
-  for (Case c : {Case{1, false, false}, Case{2, true, false}, Case{3, true, true}, Case{0, false, false},
-                 Case{7, false, false}}) {
+  for (Case c : {Case{1, false, false}, Case{2, true, false}, Case{3, true, true},
+                 Case{0, false, false}, Case{7, false, false}}) {
     SCOPED_TRACE(c.hearts);
     hub->clockheartCollected = c.hearts;
     showFloor();
@@ -198,7 +199,8 @@ TEST_F(ClipRunsTest, ASeatBubbleNeverTakesThePointer) {
   pet->init(1, 459.4, 225.4);
   clip("hint1")->gotoAndPlay(2);
   driver.wait(3);
-  EXPECT_EQ(stage->targetAt({459.4, 225.4 - 45})->name, "patientycat") << "through the bubble to the pet";
+  EXPECT_EQ(stage->targetAt({459.4, 225.4 - 45})->name, "patientycat")
+      << "through the bubble to the pet";
 }
 
 }  // namespace

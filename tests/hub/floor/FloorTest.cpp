@@ -23,7 +23,8 @@ std::shared_ptr<Step_GamePlay> FloorTest::showFloor(int ticks) {
   floor = rt::make<Step_GamePlay>();
   floor->init();
   hub->addChildAt(floor, 0);
-  driver.setModuleRoot([this] { return std::shared_ptr<rt::DisplayObject>(floor); });  // paths start at the floor
+  driver.setModuleRoot(
+      [this] { return std::shared_ptr<rt::DisplayObject>(floor); });  // paths start at the floor
   driver.wait(ticks);
   return floor;
 }
@@ -43,8 +44,12 @@ std::string FloorTest::labelOf(const std::string& path) const {
   return c ? c->currentLabel() : "(missing)";
 }
 
-rt::SoundRecorder& FloorTest::recorder() { return dynamic_cast<rt::SoundRecorder&>(*stage->services().sound); }
+rt::SoundRecorder& FloorTest::recorder() {
+  return dynamic_cast<rt::SoundRecorder&>(*stage->services().sound);
+}
 
-int FloorTest::plays(const std::string& asset) { return recorder().count(rt::SoundLogEntry::Kind::Play, asset); }
+int FloorTest::plays(const std::string& asset) {
+  return recorder().count(rt::SoundLogEntry::Kind::Play, asset);
+}
 
 }  // namespace floor_testing

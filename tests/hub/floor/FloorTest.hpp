@@ -23,7 +23,9 @@ class FloorTest : public testing_support::StageTest {
   // Takes the floor down as the hub does.
   void takeFloorDown();
 
-  std::shared_ptr<rt::Clip> clip(const std::string& path) const { return floor->childAs<rt::Clip>(path); }
+  std::shared_ptr<rt::Clip> clip(const std::string& path) const {
+    return floor->childAs<rt::Clip>(path);
+  }
   int frameOf(const std::string& path) const;
   std::string labelOf(const std::string& path) const;
   // Presses and releases on the named object's centre, as a player's tap.

@@ -44,7 +44,8 @@ TEST_F(PressTest, AnOpenSettingsMenuClosesAtAnyPressButItsOwnButtons) {
     pressOn(keeps);
     EXPECT_EQ(settingsFrame(), 2) << keeps;
   }
-  for (const char* closes : {"hud", "bg", "patientycat", "BtnContact", "BtnSocial", "settingBtn", ""}) {
+  for (const char* closes :
+       {"hud", "bg", "patientycat", "BtnContact", "BtnSocial", "settingBtn", ""}) {
     clip("btn_Setting")->gotoAndStop(2);
     pressOn(closes);
     EXPECT_EQ(settingsFrame(), 3) << "'" << closes << "'";

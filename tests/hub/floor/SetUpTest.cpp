@@ -14,8 +14,9 @@ namespace {
 
 using S = SoundController_GamePlay;
 
-const std::vector<std::string> kAllLevelProps{"calender1", "calender", "coffeemachine", "coffeebox", "plate",
-                                              "burger",    "letterpad", "juice",        "plane",     "horse"};
+const std::vector<std::string> kAllLevelProps{"calender1", "calender", "coffeemachine", "coffeebox",
+                                              "plate",     "burger",   "letterpad",     "juice",
+                                              "plane",     "horse"};
 
 class SetUpTest : public FloorTest {
  protected:
@@ -75,7 +76,8 @@ TEST_F(SetUpTest, LevelPropsAndTheirStarByLevel) {
 }
 
 TEST_F(SetUpTest, ImprovementsShowFromTheSavedFlagsAtAnyLevel) {
-  for (const char* item : {"dustbin", "phone", "mobile", "burger", "horse", "salinebottle", "ac", "floor", "chair"})
+  for (const char* item :
+       {"dustbin", "phone", "mobile", "burger", "horse", "salinebottle", "ac", "floor", "chair"})
     hub->isFreePer[item] = true;
   showFloor(2);  // level 1: no level prop of its own
   EXPECT_EQ(labelOf("chair1"), "updated");
@@ -87,7 +89,8 @@ TEST_F(SetUpTest, ImprovementsShowFromTheSavedFlagsAtAnyLevel) {
   EXPECT_EQ(frameOf("burger"), 1) << "the burger and its plate show before level 4";
   EXPECT_EQ(frameOf("plate"), 1);
   EXPECT_EQ(labelOf("burger.inburger"), "updated");
-  for (const char* item : {"phone", "mobile", "horse", "salinebottle", "ac"}) EXPECT_EQ(labelOf(item), "updated") << item;
+  for (const char* item : {"phone", "mobile", "horse", "salinebottle", "ac"})
+    EXPECT_EQ(labelOf(item), "updated") << item;
   EXPECT_EQ(frameOf("letterpad"), 2) << "a level prop of a later level stays away";
 }
 
@@ -98,7 +101,8 @@ TEST_F(SetUpTest, NothingEarnedLeavesThePropsAsTheLayoutHasThem) {
   EXPECT_EQ(labelOf("mobile"), "blank");
   EXPECT_EQ(labelOf("ac"), "blank");
   EXPECT_EQ(labelOf("bg.dustbin"), "blank");
-  for (const char* tool : {"tool4", "tool6", "tool7", "tool8", "tool9", "tool10"}) EXPECT_FALSE(floor->child(tool)->visible);
+  for (const char* tool : {"tool4", "tool6", "tool7", "tool8", "tool9", "tool10"})
+    EXPECT_FALSE(floor->child(tool)->visible);
   EXPECT_FALSE(floor->child("droptolly1")->mouseEnabled);
   EXPECT_FALSE(floor->child("droptolly2")->mouseEnabled);
 }
@@ -110,7 +114,8 @@ TEST_F(SetUpTest, TheHeartCountShowsUpTo180ThenMax) {
     const char* text;
     int frameShown;
   };
-  const Case cases[] = {{0, 0, "0", 1}, {180, 180, "180", 180}, {181, 181, "MAX", 181}, {12, 999, "12", 181}};
+  const Case cases[] = {
+      {0, 0, "0", 1}, {180, 180, "180", 180}, {181, 181, "MAX", 181}, {12, 999, "12", 181}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hearts);
     GamePlay::statics.heartCollected = c.hearts;

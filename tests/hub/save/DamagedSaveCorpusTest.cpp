@@ -77,7 +77,8 @@ std::optional<Value> at(const Values& values, const std::string& key) {
   return it->second;
 }
 
-bool isDateBetween(const std::optional<Value>& v, const rt::DateTime& from, const rt::DateTime& to) {
+bool isDateBetween(const std::optional<Value>& v, const rt::DateTime& from,
+                   const rt::DateTime& to) {
   if (!v || v->kind() != Value::Kind::Date) return false;
   auto key = [](const rt::DateTime& d) {
     return std::tuple(d.year, d.month, d.day, d.hour, d.minute, d.second, d.millisecond);
@@ -122,7 +123,8 @@ void setRaw(const fs::path& file, const std::string& key, nlohmann::json entry) 
 }
 
 KeyDamage setTo(std::string key, Value v) {
-  return {key + " " + show(v), {key}, [key, v](rt::StoreObject& s, const fs::path&) { s.set(key, v); }};
+  return {
+      key + " " + show(v), {key}, [key, v](rt::StoreObject& s, const fs::path&) { s.set(key, v); }};
 }
 
 KeyDamage rawDate(std::string key, std::string text) {
@@ -176,12 +178,12 @@ class DamagedSaveCorpus : public HubTest {
       s.set("gameattendedPatient", 1);
       s.set("gameDate", rt::DateTime{2026, 3, 20, 8, 0, 0, 0});
       s.set("gameCalDate", rt::DateTime{2026, 3, 22, 8, 0, 0, 0});
-      for (const char* up : {"gameis2up", "gameis3up", "gameis4up", "gameis5up",
-                             "gameisRateChk1", "gameFreePerDustbin", "gameFreePerMobile",
-                             "gamePlayDustbin", "gameFreePerSnow"})
+      for (const char* up :
+           {"gameis2up", "gameis3up", "gameis4up", "gameis5up", "gameisRateChk1",
+            "gameFreePerDustbin", "gameFreePerMobile", "gamePlayDustbin", "gameFreePerSnow"})
         s.set(up, true);
-      s.set("gameupgradeArray",
-            std::vector<std::string>{"burger", "horse", "salinebottle", "phone", "ac", "floor", "chair"});
+      s.set("gameupgradeArray", std::vector<std::string>{"burger", "horse", "salinebottle", "phone",
+                                                         "ac", "floor", "chair"});
     });
     playedBytes = readFile(saveFile());
     const Start played = startOn({});
@@ -191,7 +193,9 @@ class DamagedSaveCorpus : public HubTest {
   }
 
   fs::path store() const { return scratch / "store"; }
-  fs::path saveFile() const { return store() / rt::Store::fileNameFor(std::string(hub::SAVE_NAME)); }
+  fs::path saveFile() const {
+    return store() / rt::Store::fileNameFor(std::string(hub::SAVE_NAME));
+  }
 
   // The game started on the save folder as it is, to the waiting room.
   Start startGame() {
@@ -354,14 +358,14 @@ std::vector<KeyDamage> packed(const std::vector<KeyDamage>& cases) {
 
 TEST_F(DamagedSaveCorpus, EveryKeyOfAnotherKindOrMissing) {
   for (const auto& group : keyGroups()) {
-    expectKeyDamageRepaired({"of another kind: " + joined(group), group,
-                             [&](rt::StoreObject& s, const fs::path&) {
-                               for (const auto& key : group) s.set(key, ofAnotherKind(played.at(key)));
-                             }});
-    expectKeyDamageRepaired({"missing: " + joined(group), group,
-                             [&](rt::StoreObject& s, const fs::path&) {
-                               for (const auto& key : group) s.remove(key);
-                             }});
+    expectKeyDamageRepaired(
+        {"of another kind: " + joined(group), group, [&](rt::StoreObject& s, const fs::path&) {
+           for (const auto& key : group) s.set(key, ofAnotherKind(played.at(key)));
+         }});
+    expectKeyDamageRepaired(
+        {"missing: " + joined(group), group, [&](rt::StoreObject& s, const fs::path&) {
+           for (const auto& key : group) s.remove(key);
+         }});
   }
 }
 
@@ -424,16 +428,18 @@ struct FileDamage {
 TEST_F(DamagedSaveCorpus, AFileThatIsNoSaveIsKeptAsideAndTheGameStartsAfresh) {
   std::vector<FileDamage> cases;
   for (double part : {0.0005, 0.01, 0.25, 0.5, 0.9, 0.999})
-    cases.push_back({"cut to " + std::to_string(part), [part](const fs::path& f, const std::string& p) {
-                       writeFile(f, p.substr(0, std::size_t(double(p.size()) * part)));
-                     }});
+    cases.push_back(
+        {"cut to " + std::to_string(part), [part](const fs::path& f, const std::string& p) {
+           writeFile(f, p.substr(0, std::size_t(double(p.size()) * part)));
+         }});
   for (unsigned seed : {1u, 2u, 3u})
-    cases.push_back({"random bytes " + std::to_string(seed), [seed](const fs::path& f, const std::string& p) {
-                       std::mt19937 random(seed);
-                       std::string bytes(p.size(), '\0');
-                       for (char& c : bytes) c = char(random() & 0xff);
-                       writeFile(f, bytes);
-                     }});
+    cases.push_back(
+        {"random bytes " + std::to_string(seed), [seed](const fs::path& f, const std::string& p) {
+           std::mt19937 random(seed);
+           std::string bytes(p.size(), '\0');
+           for (char& c : bytes) c = char(random() & 0xff);
+           writeFile(f, bytes);
+         }});
   cases.push_back({"empty", [](const fs::path& f, const std::string&) { writeFile(f, ""); }});
   cases.push_back({"a folder", [](const fs::path& f, const std::string&) {
                      fs::remove(f);

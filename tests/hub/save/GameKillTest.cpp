@@ -121,8 +121,10 @@ TEST_F(GameKillTest, AKilledGameLeavesASaveItWroteWhole) {
             std::to_string(random() % 1000);
     auto game = days.start(cut);
     if (!inASave) {
-      const auto wait = std::chrono::microseconds(random() % std::uint64_t(std::max<std::int64_t>(
-          1, std::chrono::duration_cast<std::chrono::microseconds>(dayLength).count())));
+      const auto wait = std::chrono::microseconds(
+          random() %
+          std::uint64_t(std::max<std::int64_t>(
+              1, std::chrono::duration_cast<std::chrono::microseconds>(dayLength).count())));
       const auto until = std::chrono::steady_clock::now() + wait;
       while (game->running() && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::microseconds(200));

@@ -31,7 +31,8 @@ GameProcess::GameProcess(const std::vector<std::string>& args,
     : outFile_(folder / "game.out"), errFile_(folder / "game.err") {
   std::vector<std::string> argStrings{gameExecutable().string()};
   argStrings.insert(argStrings.end(), args.begin(), args.end());
-  std::map<std::string, std::string> all{{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}};
+  std::map<std::string, std::string> all{{"SDL_VIDEODRIVER", "dummy"},
+                                         {"SDL_AUDIODRIVER", "dummy"}};
   for (char** e = environ; *e; ++e) {
     std::string entry(*e);
     if (auto eq = entry.find('='); eq != std::string::npos)
@@ -50,8 +51,10 @@ GameProcess::GameProcess(const std::vector<std::string>& args,
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, outFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, errFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 1, outFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  posix_spawn_file_actions_addopen(&actions, 2, errFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
   const int failed = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (failed) throw std::runtime_error("cannot start " + argStrings[0]);

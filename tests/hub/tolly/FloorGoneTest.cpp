@@ -17,9 +17,9 @@ class FloorGoneTest : public TollyFloorTest {};
 TEST_F(FloorGoneTest, ACallbackAfterTheFloorIsGoneDoesNothing) {
   struct Case {
     const char* what;
-    std::function<void()> before;  // while the floor is up
-    std::function<void(Step_GamePlay&)> late;    // once it is gone
-    const char* pose;                            // Tolly's pose after it
+    std::function<void()> before;              // while the floor is up
+    std::function<void(Step_GamePlay&)> late;  // once it is gone
+    const char* pose;                          // Tolly's pose after it
   };
   const Case cases[]{
       {"the idle wait's wish", [] {}, [](Step_GamePlay& f) { f.getOrder(); }, "normal"},

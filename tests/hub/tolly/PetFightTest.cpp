@@ -16,12 +16,15 @@ class PetFightTest : public TollyFloorTest {
  protected:
   // The seats are filled (by pet clips in turn) and the fight's tick comes.
   void fightTickWith(const std::vector<int>& seats) {
-    const char* pets[]{"patientbird", "patientdog", "patientparrot", "patientrabbit", "patientturtle", "patientwcat"};
+    const char* pets[]{"patientbird",   "patientdog",    "patientparrot",
+                       "patientrabbit", "patientturtle", "patientwcat"};
     for (std::size_t i = 0; i < seats.size(); ++i) seat(pets[i], seats[i]);
     floor->fightCount = 250;
     floor->petFighting();
   }
-  rt::Point cloudAt() const { return {floor->child("fightCloud")->x, floor->child("fightCloud")->y}; }
+  rt::Point cloudAt() const {
+    return {floor->child("fightCloud")->x, floor->child("fightCloud")->y};
+  }
 };
 
 TEST_F(PetFightTest, TheFirstPairOfNeighboursFightsAndTheCloudStandsOverThem) {
@@ -41,7 +44,8 @@ TEST_F(PetFightTest, TheFirstPairOfNeighboursFightsAndTheCloudStandsOverThem) {
   for (const Case& c : cases) {
     showTollyAtDesk();
     fightTickWith(c.seats);
-    ASSERT_EQ(floor->isFight, c.cloud.has_value()) << "seats " << c.seats.front() << ", " << c.seats.back();
+    ASSERT_EQ(floor->isFight, c.cloud.has_value())
+        << "seats " << c.seats.front() << ", " << c.seats.back();
     EXPECT_EQ(floor->fightCount, 251);
     if (!c.cloud) {
       EXPECT_EQ(cloudAt().x, Step_GamePlay::PARKED_X);
@@ -74,8 +78,10 @@ TEST(FightCloudStacking, NeverPastTheLastChild) {
   struct Case {
     int bench, children, expected;
   };
-  for (const Case& c : {Case{3, 30, 14}, Case{3, 15, 14}, Case{3, 10, 9}, Case{0, 1, 0}, Case{0, 0, 0}})
-    EXPECT_EQ(tolly::frontRowCloudIndex(c.bench, c.children), c.expected) << c.bench << " of " << c.children;
+  for (const Case& c :
+       {Case{3, 30, 14}, Case{3, 15, 14}, Case{3, 10, 9}, Case{0, 1, 0}, Case{0, 0, 0}})
+    EXPECT_EQ(tolly::frontRowCloudIndex(c.bench, c.children), c.expected)
+        << c.bench << " of " << c.children;
 }
 
 TEST_F(PetFightTest, TollyCalmsTheFightAndGoesBackToHerDesk) {
@@ -93,16 +99,19 @@ TEST_F(PetFightTest, TollyCalmsTheFightAndGoesBackToHerDesk) {
     fightTickWith({5, 6});
     ASSERT_TRUE(floor->isFight) << c.where;
     if (c.atDesk) {
-      ASSERT_TRUE(waitUntil([&] { return wishShown() == "h_fightpet"; })) << "she asks to go to the pets";
+      ASSERT_TRUE(waitUntil([&] { return wishShown() == "h_fightpet"; }))
+          << "she asks to go to the pets";
       tap("droptolly1");
       EXPECT_EQ(floor->currentVezu, clip("tolly2"));
     }
-    ASSERT_TRUE(waitUntil([&] { return wishShown() == "h_fight"; })) << c.where << ": she asks to stop the fight";
+    ASSERT_TRUE(waitUntil([&] { return wishShown() == "h_fight"; }))
+        << c.where << ": she asks to stop the fight";
     EXPECT_TRUE(floor->isFight);
     tap("fightCloud");
     EXPECT_FALSE(floor->isFight) << c.where;
     EXPECT_EQ(cloudAt().x, Step_GamePlay::PARKED_X);
-    ASSERT_TRUE(waitUntil([&] { return wishShown() == "h_seat"; })) << c.where << ": she asks to go back";
+    ASSERT_TRUE(waitUntil([&] { return wishShown() == "h_seat"; }))
+        << c.where << ": she asks to go back";
     tap("droptolly2");
     EXPECT_EQ(floor->currentVezu, clip("tolly1")) << c.where;
     EXPECT_EQ(pose(), "normal");

@@ -39,10 +39,11 @@ TEST_F(PetFrightTest, EachPetCriesWithItsSpeciesVoice) {
     const char* pet;
     const char* voice;  // none for the goldfish
   };
-  for (const Case& c : {Case{"patientrabbit", "Bunny_dog_loby"}, Case{"patientdog", "Bunny_dog_loby"},
-                        Case{"patientbird", "Parrotandbirdlobby"}, Case{"patientparrot", "Parrotandbirdlobby"},
-                        Case{"patientturtle", "turtleloby"}, Case{"patientycat", "whitecatlobby"},
-                        Case{"patientwcat", "whitecatlobby"}, Case{"patientfish", nullptr}}) {
+  for (const Case& c :
+       {Case{"patientrabbit", "Bunny_dog_loby"}, Case{"patientdog", "Bunny_dog_loby"},
+        Case{"patientbird", "Parrotandbirdlobby"}, Case{"patientparrot", "Parrotandbirdlobby"},
+        Case{"patientturtle", "turtleloby"}, Case{"patientycat", "whitecatlobby"},
+        Case{"patientwcat", "whitecatlobby"}, Case{"patientfish", nullptr}}) {
     showTollyAtDesk();
     auto pet = seat(c.pet, 1);
     pet->gotoAndStop("treatment2");

@@ -20,7 +20,8 @@ TEST_F(PoseCallbacksTest, EatingAndCheeringRunTheirLoopsBeforeTollyIsFree) {
     void (Step_GamePlay::*report)();
     int loops;
   };
-  for (const Case& c : {Case{"eat", &Step_GamePlay::afterEat, 2}, Case{"hurray", &Step_GamePlay::afterHurray, 6}}) {
+  for (const Case& c :
+       {Case{"eat", &Step_GamePlay::afterEat, 2}, Case{"hurray", &Step_GamePlay::afterHurray, 6}}) {
     showTollyAtDesk();
     floor->busy = true;
     floor->tollyTo(c.pose);
@@ -44,8 +45,9 @@ TEST_F(PoseCallbacksTest, TheIdleExpressionsComeInTurnAndTheSixthShowsTheHeldToo
     const char* tool;
     std::vector<std::string> poses;
   };
-  for (const Case& c : {Case{"null", {"talk", "herethere", "talk", "lookpet", "talk", "herethere", "talk"}},
-                        Case{"tool8", {"talk", "herethere", "talk", "lookpet", "talk", "tool8", "talk"}}}) {
+  for (const Case& c :
+       {Case{"null", {"talk", "herethere", "talk", "lookpet", "talk", "herethere", "talk"}},
+        Case{"tool8", {"talk", "herethere", "talk", "lookpet", "talk", "tool8", "talk"}}}) {
     showTollyAtDesk();
     GamePlay::statics.currentTool = c.tool;
     for (std::size_t step = 0; step < c.poses.size(); ++step) {

@@ -30,11 +30,16 @@ TEST_F(PropTapsTest, ATapEndsOnlyThePropsOwnWishButThePropPlaysAlways) {
     bool answered;
   };
   const Case cases[]{
-      {"h_horse", "horse", true},           {"h_dressup", "horse", false},
-      {"h_salinebottle", "salinebottle", true}, {"h_horse", "salinebottle", false},
-      {"h_plane", "plane", true},           {"h_calender", "plane", false},
-      {"h_calender", "calender", true},     {"h_plane", "calender", false},
-      {"h_dressup", "phone", true},         {"h_calender", "phone", true},  // she takes any call
+      {"h_horse", "horse", true},
+      {"h_dressup", "horse", false},
+      {"h_salinebottle", "salinebottle", true},
+      {"h_horse", "salinebottle", false},
+      {"h_plane", "plane", true},
+      {"h_calender", "plane", false},
+      {"h_calender", "calender", true},
+      {"h_plane", "calender", false},
+      {"h_dressup", "phone", true},
+      {"h_calender", "phone", true},  // she takes any call
       {"h_phone", "phone", true},
   };
   for (const Case& c : cases) {

@@ -95,8 +95,8 @@ TEST_F(PropsTest, APropNotTakenGoesBackToItsPlace) {
       floor->busy = d.busy;
       floor->isFight = d.fight;
       driver.drag(c.pressed, d.onto);
-      const std::string what = std::string(c.pressed) + " onto " + d.onto + (d.busy ? " (busy)" : "") +
-                               (d.fight ? " (fight)" : "");
+      const std::string what = std::string(c.pressed) + " onto " + d.onto +
+                               (d.busy ? " (busy)" : "") + (d.fight ? " (fight)" : "");
       EXPECT_EQ(pose(), "normal") << what;
       EXPECT_TRUE(shown(c.source)) << what;
       EXPECT_EQ(frameOf(c.source), frameBefore) << what;
@@ -107,7 +107,9 @@ TEST_F(PropsTest, APropNotTakenGoesBackToItsPlace) {
       // It can be taken up again at once.
       floor->busy = false;
       floor->isFight = false;
-      driver.press(floor->child(c.pressed == std::string("coffeemachine.hitcoffee") ? "coffeemachine" : c.source)
+      driver.press(floor
+                       ->child(c.pressed == std::string("coffeemachine.hitcoffee") ? "coffeemachine"
+                                                                                   : c.source)
                        ->localToGlobal({0, 0}));
       EXPECT_EQ(floor->dragObject, floor->child(c.copy)) << what << ": taken up again";
       driver.release({700, 60});

@@ -24,22 +24,41 @@ TEST(WishLists, ByPlaceAndLevel) {
     List wishes;
   };
   const Case cases[]{
-      {true, 1, false, {"h_phone", "h_salinebottle", "h_dressup", "h_pets", "h_dressup", "h_dressup"}},
+      {true,
+       1,
+       false,
+       {"h_phone", "h_salinebottle", "h_dressup", "h_pets", "h_dressup", "h_dressup"}},
       {false, 1, false, {"h_dressup", "h_seat", "h_dressup", "h_dressup"}},
-      {true, 3, false, {"h_phone", "h_salinebottle", "h_calender", "h_coffee", "h_dressup", "h_pets", "h_dressup",
-                        "h_dressup"}},
-      {true, 5, true, {"h_phone", "h_salinebottle", "h_calender", "h_coffee", "h_burger", "h_letterpad", "h_dressup",
-                       "h_pets", "h_dressup", "h_dressup"}},  // the mobile rings from level 6
-      {false, 6, true, {"h_calender", "h_coffee", "h_burger", "h_letterpad", "h_dressup", "h_seat", "h_dressup",
-                        "h_dressup", "h_mobile"}},  // no juice by the pets
-      {true, 8, true, {"h_phone", "h_salinebottle", "h_calender", "h_coffee", "h_burger", "h_letterpad", "h_juice",
-                       "h_plane", "h_horse", "h_dressup", "h_pets", "h_dressup", "h_dressup", "h_mobile"}},
-      {false, 31, false, {"h_calender", "h_coffee", "h_burger", "h_letterpad", "h_plane", "h_horse", "h_dressup",
-                          "h_seat", "h_dressup", "h_dressup"}},
+      {true,
+       3,
+       false,
+       {"h_phone", "h_salinebottle", "h_calender", "h_coffee", "h_dressup", "h_pets", "h_dressup",
+        "h_dressup"}},
+      {true,
+       5,
+       true,
+       {"h_phone", "h_salinebottle", "h_calender", "h_coffee", "h_burger", "h_letterpad",
+        "h_dressup", "h_pets", "h_dressup", "h_dressup"}},  // the mobile rings from level 6
+      {false,
+       6,
+       true,
+       {"h_calender", "h_coffee", "h_burger", "h_letterpad", "h_dressup", "h_seat", "h_dressup",
+        "h_dressup", "h_mobile"}},  // no juice by the pets
+      {true,
+       8,
+       true,
+       {"h_phone", "h_salinebottle", "h_calender", "h_coffee", "h_burger", "h_letterpad", "h_juice",
+        "h_plane", "h_horse", "h_dressup", "h_pets", "h_dressup", "h_dressup", "h_mobile"}},
+      {false,
+       31,
+       false,
+       {"h_calender", "h_coffee", "h_burger", "h_letterpad", "h_plane", "h_horse", "h_dressup",
+        "h_seat", "h_dressup", "h_dressup"}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(tolly::wishList(c.atDesk, c.level, c.mobile), c.wishes)
-        << (c.atDesk ? "desk" : "pets") << " level " << c.level << (c.mobile ? " with the mobile" : "");
+        << (c.atDesk ? "desk" : "pets") << " level " << c.level
+        << (c.mobile ? " with the mobile" : "");
 }
 
 class WishesTest : public TollyFloorTest {};
@@ -51,7 +70,8 @@ TEST_F(WishesTest, AWishComesAfterTheIdleWaitAndTheTapOnItsZoneAnswersIt) {
     floor->resetTollyHint();
     floor->busy = false;
     floor->tollyTo("normal");
-    ASSERT_TRUE(waitUntil([&] { return !wishShown().empty(); }, 120)) << "a wish within the idle wait";
+    ASSERT_TRUE(waitUntil([&] { return !wishShown().empty(); }, 120))
+        << "a wish within the idle wait";
     EXPECT_TRUE(floor->isHint);
   }
   ASSERT_EQ(wishShown(), "h_pets");
@@ -79,7 +99,8 @@ TEST_F(WishesTest, EachWishStartsItsPropAndTollysPose) {
     ASSERT_FALSE(wish.empty());
     seen.insert(wish);
     EXPECT_TRUE(floor->isHint) << wish;
-    EXPECT_EQ(floor->child("tollyhint")->x, draw % 2 ? 440 : 240) << wish << ": the bubble over her head";
+    EXPECT_EQ(floor->child("tollyhint")->x, draw % 2 ? 440 : 240)
+        << wish << ": the bubble over her head";
     const bool move = wish == "h_pets" || wish == "h_seat";
     EXPECT_EQ(floor->isSeatHint, move) << wish;
     if (wish == "h_phone") {

@@ -35,9 +35,9 @@ TEST_F(UpgradeCueTest, TheScreenPlaysEachWordsSoundAndNothingForOtherWords) {
   for (const auto& cue : upgrade::UPGRADE_CUES) {
     recorder().clear();
     screen->playEffects(std::string(cue.word));
-    EXPECT_EQ(recorder().playedNames(),
-              std::vector<std::string>{
-                  std::string(Sounds::SOUND_TABLE[std::size_t(cue.id)].assetClass)})
+    EXPECT_EQ(
+        recorder().playedNames(),
+        std::vector<std::string>{std::string(Sounds::SOUND_TABLE[std::size_t(cue.id)].assetClass)})
         << cue.word;
   }
   recorder().clear();

@@ -29,8 +29,14 @@ class PetInfoPanel : public FloorClip {
 };
 
 // The card's treatment and clock buttons: frame 1 at rest, "free" while the card is open.
-class btnInjection_963 : public FloorClip { public: btnInjection_963(); };
-class btnCLock_959 : public FloorClip { public: btnCLock_959(); };
+class btnInjection_963 : public FloorClip {
+ public:
+  btnInjection_963();
+};
+class btnCLock_959 : public FloorClip {
+ public:
+  btnCLock_959();
+};
 
 // A yes/no question over the card or the notepad.
 class QuestionPopup : public FloorClip {
@@ -43,9 +49,15 @@ class QuestionPopup : public FloorClip {
   QuestionPopup(const char* question, int ownVoiceId, const char* voice, int alsoStopsId);
 };
 // Send the pet home?
-class Mc_Clinova_974 : public QuestionPopup { public: Mc_Clinova_974(); };
+class Mc_Clinova_974 : public QuestionPopup {
+ public:
+  Mc_Clinova_974();
+};
 // End the day before every patient is treated?
-class Mc_pet_wanttoexit_922 : public QuestionPopup { public: Mc_pet_wanttoexit_922(); };
+class Mc_pet_wanttoexit_922 : public QuestionPopup {
+ public:
+  Mc_pet_wanttoexit_922();
+};
 
 // The next-day notepad, and what the floor writes into it.
 class Mc_pet_nextday_906 : public FloorClip {
@@ -55,15 +67,30 @@ class Mc_pet_nextday_906 : public FloorClip {
   static constexpr int LAST = 6;
   Mc_pet_nextday_906();
 };
-class NextDayInPanel : public FloorClip { public: NextDayInPanel(); };
+class NextDayInPanel : public FloorClip {
+ public:
+  NextDayInPanel();
+};
 // The day's weather on the notepad: frame 1 fair, "snow", "rain".
-class ClimateMark : public FloorClip { public: ClimateMark(); };
+class ClimateMark : public FloorClip {
+ public:
+  ClimateMark();
+};
 // One of the day's patients: frame 1 empty, one frame per pet instance name, with its mark.
-class PatientBox : public FloorClip { public: PatientBox(); };
+class PatientBox : public FloorClip {
+ public:
+  PatientBox();
+};
 // A patient's mark: frame 1 none, "free", "check" (treated), "gone" (sent home).
-class CharLock : public FloorClip { public: CharLock(); };
+class CharLock : public FloorClip {
+ public:
+  CharLock();
+};
 // The day's bonus: frame n shows n - 1 hearts.
-class BonusHeart : public FloorClip { public: BonusHeart(); };
+class BonusHeart : public FloorClip {
+ public:
+  BonusHeart();
+};
 
 // The clinic's rating: five hearts, filled as the clinic has earned them.
 class Mc_hospitalrating_914 : public FloorClip {
@@ -71,7 +98,10 @@ class Mc_hospitalrating_914 : public FloorClip {
   static constexpr int END = 4;
   Mc_hospitalrating_914();
 };
-class RatingInPanel : public FloorClip { public: RatingInPanel(); };
+class RatingInPanel : public FloorClip {
+ public:
+  RatingInPanel();
+};
 // A rating heart: frame 1 empty, played from frame 2 it fills, "end" filled.
 class RatingHeart : public FloorClip {
  public:

@@ -7,11 +7,16 @@ Mc_pet_nextday_906::Mc_pet_nextday_906() {
   frames(LAST);
   label(END, "end");
   label(GOBACK, "goback");
-  placePanel("padBack", captioned(rt::Look::round(box(460, 330), color::cream), "", 14), 2, END, LAST);
+  placePanel("padBack", captioned(rt::Look::round(box(460, 330), color::cream), "", 14), 2, END,
+             LAST);
   place<NextDayInPanel>("inpanel", 2, LAST);
-  place("btn_NextDay", button(captioned(rt::Look::round(box(140, 44), color::play), "Next day", 18, color::white)), 2, LAST)
+  place("btn_NextDay",
+        button(captioned(rt::Look::round(box(140, 44), color::play), "Next day", 18, color::white)),
+        2, LAST)
       .pos(-80, 130);
-  place("btn_NextClose", button(captioned(rt::Look::ellipse(box(40, 40), color::red), "X", 18, color::white)), 2, LAST)
+  place("btn_NextClose",
+        button(captioned(rt::Look::ellipse(box(40, 40), color::red), "X", 18, color::white)), 2,
+        LAST)
       .pos(215, -150);
   action(1, [this] { stop(); });
   action(END, [this] {
@@ -43,7 +48,9 @@ ClimateMark::ClimateMark() {
   label(3, "rain");
   place("sky", shape(captioned(rt::Look::ellipse(box(60, 44), color::gold), "sunny", 13)), 1, 1);
   place("sky", shape(captioned(rt::Look::ellipse(box(60, 44), color::white), "snow", 13)), 2, 2);
-  place("sky", shape(captioned(rt::Look::ellipse(box(60, 44), color::blue), "rain", 13, color::white)), 3, 3);
+  place("sky",
+        shape(captioned(rt::Look::ellipse(box(60, 44), color::blue), "rain", 13, color::white)), 3,
+        3);
   for (int f = 1; f <= 3; ++f) restAt(f);
 }
 
@@ -55,7 +62,9 @@ PatientBox::PatientBox() {
   for (std::string_view pet : hub::PET_KEYS) {
     const std::string name = "patient" + std::string(pet);
     label(frame, name);
-    place("photo", shape(captioned(rt::Look::ellipse(box(56, 56), color::cream), std::string(pet), 13)), frame, frame);
+    place("photo",
+          shape(captioned(rt::Look::ellipse(box(56, 56), color::cream), std::string(pet), 13)),
+          frame, frame);
     ++frame;
   }
   place<CharLock>("charLock").pos(24, 26);
@@ -69,8 +78,12 @@ CharLock::CharLock() {
   label(3, "check");
   label(4, "gone");
   place("mark", shape(captioned(rt::Look::ellipse(box(26, 26), color::white), "?", 14)), 2, 2);
-  place("mark", shape(captioned(rt::Look::ellipse(box(26, 26), color::play), "ok", 12, color::white)), 3, 3);
-  place("mark", shape(captioned(rt::Look::ellipse(box(26, 26), color::red), "gone", 10, color::white)), 4, 4);
+  place("mark",
+        shape(captioned(rt::Look::ellipse(box(26, 26), color::play), "ok", 12, color::white)), 3,
+        3);
+  place("mark",
+        shape(captioned(rt::Look::ellipse(box(26, 26), color::red), "gone", 10, color::white)), 4,
+        4);
   for (int f = 1; f <= 4; ++f) restAt(f);
 }
 
@@ -80,7 +93,8 @@ BonusHeart::BonusHeart() {
   frames(kMost + 1);
   for (int f = 1; f <= kMost + 1; ++f) {
     for (int h = 1; h < f; ++h)
-      place("bonus", shape(captioned(rt::Look::ellipse(box(30, 28), color::pink), "+1", 12)), f, f).pos(36.0 * (h - 1), 0);
+      place("bonus", shape(captioned(rt::Look::ellipse(box(30, 28), color::pink), "+1", 12)), f, f)
+          .pos(36.0 * (h - 1), 0);
     restAt(f);
   }
 }

@@ -1,8 +1,8 @@
 #include "hub/GamePlay.hpp"
 #include "hub/floor/clips/dialogs/FloorDialogs.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
-#include "shell/kit/ModuleSounds.hpp"
 #include "shell/art/Placeholder.hpp"
+#include "shell/kit/ModuleSounds.hpp"
 
 using Sounds = ModuleSounds<GamePlay>;
 
@@ -11,13 +11,18 @@ Mc_pet_information_932::Mc_pet_information_932() {
   frames(LAST);
   label(END, "end");
   label(GOBACK, "goback");
-  placePanel("cardBack", captioned(rt::Look::round(box(420, 300), color::panel), "", 14), 2, END, LAST);
+  placePanel("cardBack", captioned(rt::Look::round(box(420, 300), color::panel), "", 14), 2, END,
+             LAST);
   place<PetInfoPanel>("ininfopanel", 2, LAST).pos(-60, -30);
   place<btnInjection_963>("btn_Treatment", 2, LAST).pos(110, -60);
   place<btnCLock_959>("btn_Clock", 2, LAST).pos(110, 10);
-  place("btn_Exit", button(captioned(rt::Look::round(box(150, 40), color::red), "Send home", 16, color::white)), 2, LAST)
+  place("btn_Exit",
+        button(captioned(rt::Look::round(box(150, 40), color::red), "Send home", 16, color::white)),
+        2, LAST)
       .pos(-60, 105);
-  place("btn_InfoClose", button(captioned(rt::Look::ellipse(box(40, 40), color::red), "X", 18, color::white)), 2, LAST)
+  place("btn_InfoClose",
+        button(captioned(rt::Look::ellipse(box(40, 40), color::red), "X", 18, color::white)), 2,
+        LAST)
       .pos(195, -135);
 
   action(1, [this] {
@@ -49,7 +54,9 @@ PetInfoPanel::PetInfoPanel() {
       const std::string key = std::string(pet) + treatment;
       label(frame, key);
       const std::string ailment = std::string(treatment) == "treatment1" ? "sore" : "sniffles";
-      place("cardPet", shape(captioned(rt::Look::ellipse(box(150, 150), color::cream), std::string(pet) + "\n" + ailment, 20)),
+      place("cardPet",
+            shape(captioned(rt::Look::ellipse(box(150, 150), color::cream),
+                            std::string(pet) + "\n" + ailment, 20)),
             frame, frame);
       place("cardKey", text(key, {-90, 80, 180, 22}, {14}), frame, frame);
       ++frame;
@@ -63,7 +70,8 @@ btnInjection_963::btnInjection_963() {
   using namespace art;
   frames(2);
   label(2, "free");
-  place("look", shape(captioned(rt::Look::round(box(150, 56), color::play), "Treatment", 18, color::white)));
+  place("look", shape(captioned(rt::Look::round(box(150, 56), color::play), "Treatment", 18,
+                                color::white)));
   restAt(1);
   restAt(2);
 }
@@ -72,7 +80,8 @@ btnCLock_959::btnCLock_959() {
   using namespace art;
   frames(2);
   label(2, "free");
-  place("look", shape(captioned(rt::Look::round(box(150, 56), color::blue), "Against the clock", 15, color::white)));
+  place("look", shape(captioned(rt::Look::round(box(150, 56), color::blue), "Against the clock", 15,
+                                color::white)));
   restAt(1);
   restAt(2);
 }

@@ -1,20 +1,27 @@
+#include "hub/GamePlay.hpp"
 #include "hub/floor/clips/dialogs/FloorDialogs.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
-#include "hub/GamePlay.hpp"
-#include "shell/kit/ModuleSounds.hpp"
 #include "shell/art/Placeholder.hpp"
+#include "shell/kit/ModuleSounds.hpp"
 
 using Sounds = ModuleSounds<GamePlay>;
 
-QuestionPopup::QuestionPopup(const char* question, int ownVoiceId, const char* voice, int alsoStopsId) {
+QuestionPopup::QuestionPopup(const char* question, int ownVoiceId, const char* voice,
+                             int alsoStopsId) {
   using namespace art;
   frames(LAST);
   label(END, "end");
   label(GOBACK, "goback");
-  placePanel("questionBack", captioned(rt::Look::round(box(360, 200), color::panel), question, 20), 2, END, LAST).pos(0, -20);
-  place("btnYes", button(captioned(rt::Look::round(box(110, 48), color::play), "Yes", 20, color::white)), END, END)
+  placePanel("questionBack", captioned(rt::Look::round(box(360, 200), color::panel), question, 20),
+             2, END, LAST)
+      .pos(0, -20);
+  place("btnYes",
+        button(captioned(rt::Look::round(box(110, 48), color::play), "Yes", 20, color::white)), END,
+        END)
       .pos(-80, 50);
-  place("btnNo", button(captioned(rt::Look::round(box(110, 48), color::red), "No", 20, color::white)), END, END)
+  place("btnNo",
+        button(captioned(rt::Look::round(box(110, 48), color::red), "No", 20, color::white)), END,
+        END)
       .pos(80, 50);
   action(1, [this, ownVoiceId] {
     stop();
@@ -33,7 +40,9 @@ QuestionPopup::QuestionPopup(const char* question, int ownVoiceId, const char* v
 }
 
 Mc_Clinova_974::Mc_Clinova_974()
-    : QuestionPopup("Send this patient home?", Sounds::SOUND_EXITDIAG, "exitdiag", Sounds::SOUND_DIAG4) {}
+    : QuestionPopup("Send this patient home?", Sounds::SOUND_EXITDIAG, "exitdiag",
+                    Sounds::SOUND_DIAG4) {}
 
 Mc_pet_wanttoexit_922::Mc_pet_wanttoexit_922()
-    : QuestionPopup("Start a new day before\nevery patient is treated?", Sounds::SOUND_NEWDAYDIAG, "newdaydiag", -1) {}
+    : QuestionPopup("Start a new day before\nevery patient is treated?", Sounds::SOUND_NEWDAYDIAG,
+                    "newdaydiag", -1) {}

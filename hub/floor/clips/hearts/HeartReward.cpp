@@ -21,7 +21,8 @@ hearts_1_843::hearts_1_843() {
   frames(LAST);
   for (int n = 1; n <= 3; ++n) {
     const double dx = (n - 2) * 34.0;
-    place("hrt" + std::to_string(n), shape(captioned(rt::Look::ellipse(box(30, 28), color::red), "", 10)))
+    place("hrt" + std::to_string(n),
+          shape(captioned(rt::Look::ellipse(box(30, 28), color::red), "", 10)))
         .at(1, {dx, 0})
         .at(LAST, {dx, -110, 1.3, 1.3, 0, 0.2});
   }

@@ -11,8 +11,15 @@ Mc_hint_1_755::Mc_hint_1_755() {
   frames(BLANK);
   label(BLANK, "blank");
   // At rest the bubble is unseen, but keeps its pet for the next time it shows.
-  place<SeatHintPet>("hint", 1, LAST).at(1, {0, 0, 1, 1, 0, 0}).at(2, {0, 0, 0.4, 0.4}).at(6, {}).at(LAST, {});
-  place("bubble", shape(rt::Look::ellipse(box(64, 52), color::white)), 2, LAST).at(2, {0, 0, 0.4, 0.4}).at(6, {}).at(LAST, {});
+  place<SeatHintPet>("hint", 1, LAST)
+      .at(1, {0, 0, 1, 1, 0, 0})
+      .at(2, {0, 0, 0.4, 0.4})
+      .at(6, {})
+      .at(LAST, {});
+  place("bubble", shape(rt::Look::ellipse(box(64, 52), color::white)), 2, LAST)
+      .at(2, {0, 0, 0.4, 0.4})
+      .at(6, {})
+      .at(LAST, {});
   action(1, [this] { stop(); });
   action(LAST, [this] { gotoAndStop(1); });
   action(BLANK, [this] { stop(); });
@@ -25,7 +32,9 @@ SeatHintPet::SeatHintPet() {
   int frame = 2;
   for (std::string_view pet : hub::PET_KEYS) {
     label(frame, "patient" + std::string(pet));
-    place("pet", shape(captioned(rt::Look::ellipse(box(46, 40), color::cream), std::string(pet), 11)), frame, frame);
+    place("pet",
+          shape(captioned(rt::Look::ellipse(box(46, 40), color::cream), std::string(pet), 11)),
+          frame, frame);
     ++frame;
   }
   stop();
@@ -35,7 +44,9 @@ hintbubbletakito_861::hintbubbletakito_861() {
   using namespace art;
   frames(END);
   label(END, "end");
-  place("bubble", shape(rt::Look::ellipse(box(130, 100), color::white)), 2, END).at(2, {0, 0, 0.5, 0.5}).at(END, {});
+  place("bubble", shape(rt::Look::ellipse(box(130, 100), color::white)), 2, END)
+      .at(2, {0, 0, 0.5, 0.5})
+      .at(END, {});
   place<Mc_hintbubbletly1_862>("tollyhint1", 2, END);
   action(1, [this] { stop(); });
   action(END, [this] {
@@ -49,7 +60,9 @@ WishProp::WishProp(const char* caption, std::uint32_t fill) {
   frames(2);
   label(2, "updated");
   place("look", shape(captioned(rt::Look::round(box(60, 44), fill), caption, 12)), 1, 1);
-  place("look", shape(captioned(rt::Look::round(box(60, 44), fill), std::string("new ") + caption, 12)), 2, 2);
+  place("look",
+        shape(captioned(rt::Look::round(box(60, 44), fill), std::string("new ") + caption, 12)), 2,
+        2);
   action(1, [this] { stop(); });
   action(2, [this] { stop(); });
 }
@@ -74,23 +87,30 @@ Mc_hintbubbletly1_862::Mc_hintbubbletly1_862() {
 
   place("hintphone", wishProp("phone", 0xEF9A9A), at("h_phone"), at("h_phone"));
   place("wish", wishPicture("dress me up"), at("h_dressup"), at("h_dressup"));
-  place("plate", shape(rt::Look::ellipse(box(70, 20), color::white)), at("h_burger"), at("h_burger")).pos(0, 16);
-  place("hintburger", [] {
-    auto b = rt::make<rt::Clip>("hintburger");
-    b->stop();
-    b->addChild(rt::make<InBurger>())->name = "inburger";
-    return std::shared_ptr<rt::DisplayObject>(b);
-  }, at("h_burger"), at("h_burger"));
+  place("plate", shape(rt::Look::ellipse(box(70, 20), color::white)), at("h_burger"),
+        at("h_burger"))
+      .pos(0, 16);
+  place(
+      "hintburger",
+      [] {
+        auto b = rt::make<rt::Clip>("hintburger");
+        b->stop();
+        b->addChild(rt::make<InBurger>())->name = "inburger";
+        return std::shared_ptr<rt::DisplayObject>(b);
+      },
+      at("h_burger"), at("h_burger"));
   place("wish", wishPicture("coffee"), at("h_coffee"), at("h_coffee"));
   place("wish", wishPicture("juice"), at("h_juice"), at("h_juice"));
   place("hintchair", wishProp("by the pets", 0xB39DDB), at("h_pets"), at("h_seat"));
   place("wish", wishPicture("letters"), at("h_letterpad"), at("h_letterpad"));
-  place("hntsalinebottle", wishProp("saline", 0xFFCC80), at("h_salinebottle"), at("h_salinebottle"));
+  place("hntsalinebottle", wishProp("saline", 0xFFCC80), at("h_salinebottle"),
+        at("h_salinebottle"));
   place("wish", wishPicture("toy plane"), at("h_plane"), at("h_plane"));
   place("wish", wishPicture("mobile"), at("h_mobile"), at("h_mobile"));
   place("hinthorse", wishProp("horse", 0xFFCC80), at("h_horse"), at("h_horse"));
   place("wish", wishPicture("calendar"), at("h_calender"), at("h_calender"));
-  place("hDateTxt", text("", {-30, -20, 60, 24}, {20, color::red, true}), at("h_calender"), at("h_calender"));
+  place("hDateTxt", text("", {-30, -20, 60, 24}, {20, color::red, true}), at("h_calender"),
+        at("h_calender"));
   place("hDayTxt", text("", {-30, 4, 60, 18}, {13}), at("h_calender"), at("h_calender"));
   place("wish", wishPicture("go to the pets!"), at("h_fightpet"), at("h_fightpet"));
   place("wish", wishPicture("stop the fight!"), at("h_fight"), at("h_fight"));

@@ -19,7 +19,10 @@ class Mc_hint_1_755 : public FloorClip {
   Mc_hint_1_755();
 };
 // The pet in a seat bubble: frame 1 none, one frame per pet instance name.
-class SeatHintPet : public FloorClip { public: SeatHintPet(); };
+class SeatHintPet : public FloorClip {
+ public:
+  SeatHintPet();
+};
 
 class hintbubbletakito_861 : public FloorClip {
  public:
@@ -31,8 +34,9 @@ class Mc_hintbubbletly1_862 : public FloorClip {
  public:
   // The wish labels by frame; frame 1 rests with no wish.
   static constexpr std::array<const char*, 15> WISHES{
-      "h_phone", "h_dressup", "h_burger", "h_coffee", "h_juice", "h_pets", "h_seat", "h_letterpad",
-      "h_salinebottle", "h_plane", "h_mobile", "h_horse", "h_calender", "h_fightpet", "h_fight"};
+      "h_phone",  "h_dressup", "h_burger",    "h_coffee",       "h_juice",
+      "h_pets",   "h_seat",    "h_letterpad", "h_salinebottle", "h_plane",
+      "h_mobile", "h_horse",   "h_calender",  "h_fightpet",     "h_fight"};
   Mc_hintbubbletly1_862();
 
  private:
@@ -40,6 +44,9 @@ class Mc_hintbubbletly1_862 : public FloorClip {
   void mirror(const char* picture, const char* floorProp);
 };
 // A prop's picture in the wish: frame 1 plain, 2 "updated".
-class WishProp : public FloorClip { public: WishProp(const char* caption, std::uint32_t fill); };
+class WishProp : public FloorClip {
+ public:
+  WishProp(const char* caption, std::uint32_t fill);
+};
 
 void registerHintSymbols(rt::ClassRegistry& registry);

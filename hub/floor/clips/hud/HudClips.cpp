@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "rt/text_field.hpp"
-
-#include "hub/sound/SoundController_GamePlay.hpp"
 #include "hub/GamePlay.hpp"
-#include "shell/kit/ModuleSounds.hpp"
+#include "hub/sound/SoundController_GamePlay.hpp"
+#include "rt/text_field.hpp"
 #include "shell/art/Placeholder.hpp"
+#include "shell/kit/ModuleSounds.hpp"
 
 using Sounds = ModuleSounds<GamePlay>;
 
@@ -22,7 +21,8 @@ rt::Factory badge() {
 mc_hud06copy_878::mc_hud06copy_878() {
   using namespace art;
   place("hudBack", shape(rt::Look::round({0, 0, 230, 44}, color::white)));
-  place("heartIcon", shape(captioned(rt::Look::ellipse(box(34, 32), color::red), "", 12))).pos(24, 22);
+  place("heartIcon", shape(captioned(rt::Look::ellipse(box(34, 32), color::red), "", 12)))
+      .pos(24, 22);
   place<HeartBar>("smilybar").pos(48, 14);
   place("heartTxt", text("0", {-30, -13, 60, 26}, {18, color::ink, true})).pos(24, 22);
   place<indicatoifgfffdf_871>("hudNotification").pos(222, 6);
@@ -37,7 +37,9 @@ HeartBar::HeartBar() {
   frames(END);
   label(END, "end");
   place("barBack", shape(rt::Look::round({0, 0, 170, 16}, color::lilac)));
-  place("barFill", shape(rt::Look::round({0, 0, 170, 16}, color::pink))).at(1, {0, 0, 0.01, 1}).at(END, {});
+  place("barFill", shape(rt::Look::round({0, 0, 170, 16}, color::pink)))
+      .at(1, {0, 0, 0.01, 1})
+      .at(END, {});
 }
 
 indicatoifgfffdf_871::indicatoifgfffdf_871() {
@@ -59,7 +61,8 @@ mc_hud02copy_903::mc_hud02copy_903() {
   using namespace art;
   frames(2);
   label(2, "notification");
-  place("plate", shape(captioned(rt::Look::round(box(210, 40), color::gold), "Tolly's Clinic", 18)));
+  place("plate",
+        shape(captioned(rt::Look::round(box(210, 40), color::gold), "Tolly's Clinic", 18)));
   place("BtnNotification", badge(), 2, 2).pos(100, -16);
   restAt(1);
   restAt(2);
@@ -90,9 +93,11 @@ void showHearts(rt::Container& hud, int hearts, int barFrame) {
     else
       bar->gotoAndStop(std::clamp(barFrame, 1, bar->totalFrames()));
   }
-  if (auto count = hud.childAs<rt::TextField>("heartTxt")) count->text = full ? "MAX" : std::to_string(hearts);
+  if (auto count = hud.childAs<rt::TextField>("heartTxt"))
+    count->text = full ? "MAX" : std::to_string(hearts);
 }
 
 void registerHudSymbols(rt::ClassRegistry& r) {
-  CLINIC_SYMBOLS(r, mc_hud06copy_878, indicatoifgfffdf_871, mc_hud02copy_903, UIpad_00_869, mc_hud06_984);
+  CLINIC_SYMBOLS(r, mc_hud06copy_878, indicatoifgfffdf_871, mc_hud02copy_903, UIpad_00_869,
+                 mc_hud06_984);
 }

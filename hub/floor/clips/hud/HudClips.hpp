@@ -14,11 +14,14 @@
 #include "hub/floor/clips/FloorClip.hpp"
 #include "rt/class_registry.hpp"
 
-class mc_hud06copy_878 : public FloorClip { public: mc_hud06copy_878(); };
+class mc_hud06copy_878 : public FloorClip {
+ public:
+  mc_hud06copy_878();
+};
 
 class HeartBar : public FloorClip {
  public:
-  static constexpr int MOST_COUNTED = 180;  // a total above this reads "MAX"
+  static constexpr int MOST_COUNTED = 180;      // a total above this reads "MAX"
   static constexpr int END = MOST_COUNTED + 1;  // the full bar
   HeartBar();
 };
@@ -30,9 +33,18 @@ class indicatoifgfffdf_871 : public FloorClip {
   indicatoifgfffdf_871();
 };
 
-class mc_hud02copy_903 : public FloorClip { public: mc_hud02copy_903(); };
-class UIpad_00_869 : public FloorClip { public: UIpad_00_869(); };
-class mc_hud06_984 : public FloorClip { public: mc_hud06_984(); };
+class mc_hud02copy_903 : public FloorClip {
+ public:
+  mc_hud02copy_903();
+};
+class UIpad_00_869 : public FloorClip {
+ public:
+  UIpad_00_869();
+};
+class mc_hud06_984 : public FloorClip {
+ public:
+  mc_hud06_984();
+};
 
 // The heart bar of a hud (its smilybar and heartTxt) for a total: above 180 hearts "MAX" and
 // the full bar; else the total and the bar at `barFrame`, the nearest frame it has.

@@ -1,8 +1,8 @@
+#include "hub/GamePlay.hpp"
 #include "hub/floor/clips/props/FloorProps.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
-#include "hub/GamePlay.hpp"
-#include "shell/kit/ModuleSounds.hpp"
 #include "shell/art/Placeholder.hpp"
+#include "shell/kit/ModuleSounds.hpp"
 
 using Sounds = ModuleSounds<GamePlay>;
 
@@ -51,7 +51,8 @@ coffemachineanime_734::coffemachineanime_734() {
   label(BLANK, "blank");
   place("machine", propLook(rt::Look::round({-28, -70, 56, 70}, 0x8D6E63), "coffee", 12), 1, END);
   place("stream", shape(rt::Look::rect({-3, -30, 6, 20}, 0x5D4037)), POURS, CUP_READY - 1);
-  place("hitcoffee", propLook(rt::Look::round(box(26, 20), color::white), "cup", 10), 1, CUP_READY).pos(0, -8);
+  place("hitcoffee", propLook(rt::Look::round(box(26, 20), color::white), "cup", 10), 1, CUP_READY)
+      .pos(0, -8);
   restAt(1);
   action(SHAKE_ENDS, [] { Sounds::stop(Sounds::SOUND_SHAKE3); });
   action(POURS, [this] { cue(1, "pour"); });
@@ -79,7 +80,8 @@ calnderpagerfalldoen_781::calnderpagerfalldoen_781() {
   place("cPage1", page("cPage1"), 1, FALLEN).at(1, {}).at(FALLEN, {10, 60, 1, 0.1, 20, 0});
   restAt(1, [this] {
     // The front page shows the calendar's day, also when it comes back from "blank".
-    if (auto t = childAs<rt::TextField>("cPage1.cDateTxt")) t->text = Step_GamePlay::statics.hintDate;
+    if (auto t = childAs<rt::TextField>("cPage1.cDateTxt"))
+      t->text = Step_GamePlay::statics.hintDate;
     if (auto t = childAs<rt::TextField>("cPage1.cDayTxt")) t->text = Step_GamePlay::statics.hintDay;
   });
   action(FALLEN, [this] {

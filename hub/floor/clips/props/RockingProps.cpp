@@ -1,8 +1,8 @@
+#include "hub/GamePlay.hpp"
 #include "hub/floor/clips/props/FloorProps.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
-#include "hub/GamePlay.hpp"
-#include "shell/kit/ModuleSounds.hpp"
 #include "shell/art/Placeholder.hpp"
+#include "shell/kit/ModuleSounds.hpp"
 
 using Sounds = ModuleSounds<GamePlay>;
 
@@ -18,7 +18,8 @@ rt::Factory propLook(const char* caption, std::uint32_t fill) {
 }  // namespace
 
 //   frame  1 plain look at rest   2 its run   3 "updated" at rest   4 its run   5 "blank"
-RockingProp::RockingProp(const char* plain, const char* upgraded, rt::Factory plainRun, rt::Factory upgradedRun) {
+RockingProp::RockingProp(const char* plain, const char* upgraded, rt::Factory plainRun,
+                         rt::Factory upgradedRun) {
   frames(5);
   label(3, "updated");
   label(5, "blank");
@@ -33,9 +34,11 @@ RockingProp::RockingProp(const char* plain, const char* upgraded, rt::Factory pl
   restAt(5);
 }
 
-Mc_toy_784::Mc_toy_784() : RockingProp("horse", "rocker", run<scooter_786>(), run<normalhorserocker_787>()) {}
+Mc_toy_784::Mc_toy_784()
+    : RockingProp("horse", "rocker", run<scooter_786>(), run<normalhorserocker_787>()) {}
 
-Mc_object_743::Mc_object_743() : RockingProp("saline", "oxygen", run<salinebottle_747>(), run<oxizen_750>()) {
+Mc_object_743::Mc_object_743()
+    : RockingProp("saline", "oxygen", run<salinebottle_747>(), run<oxizen_750>()) {
   using namespace art;
   place("salinebottle1", shape(rt::Look::rect({-6, -50, 12, 14}, color::blue))).pos(0, 0);
 }

@@ -1,13 +1,15 @@
+#include "hub/GamePlay.hpp"
 #include "hub/floor/clips/props/FloorProps.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
-#include "hub/GamePlay.hpp"
-#include "shell/kit/ModuleSounds.hpp"
 #include "shell/art/Placeholder.hpp"
+#include "shell/kit/ModuleSounds.hpp"
 
 using Sounds = ModuleSounds<GamePlay>;
 
 namespace {
-rt::Factory pictureOf(rt::Look l, const char* caption, double size = 12) { return art::shape(art::captioned(std::move(l), caption, size)); }
+rt::Factory pictureOf(rt::Look l, const char* caption, double size = 12) {
+  return art::shape(art::captioned(std::move(l), caption, size));
+}
 }  // namespace
 
 photoframe_738::photoframe_738() {
@@ -38,7 +40,9 @@ Door_GamePlay::Door_GamePlay() {
 dooropen_728::dooropen_728() {
   using namespace art;
   frames(4);
-  place("look", pictureOf(rt::Look::rect({0, -150, 68, 150}, 0xA1887F), "open", 14)).at(1, {-34, 0}).at(4, {-34, 0, 0.15, 1});
+  place("look", pictureOf(rt::Look::rect({0, -150, 68, 150}, 0xA1887F), "open", 14))
+      .at(1, {-34, 0})
+      .at(4, {-34, 0, 0.15, 1});
   action(4, [this] {
     stop();
     auto* door = parentClip();
@@ -52,7 +56,9 @@ dooropen_728::dooropen_728() {
 doorclose_729::doorclose_729() {
   using namespace art;
   frames(4);
-  place("look", pictureOf(rt::Look::rect({0, -150, 68, 150}, 0xA1887F), "door", 14)).at(1, {-34, 0, 0.15, 1}).at(4, {-34, 0});
+  place("look", pictureOf(rt::Look::rect({0, -150, 68, 150}, 0xA1887F), "door", 14))
+      .at(1, {-34, 0, 0.15, 1})
+      .at(4, {-34, 0});
   action(4, [this] {
     stop();
     if (auto* door = parentClip(); door && floor(3)) door->gotoAndStop(1);
@@ -81,7 +87,8 @@ break_875::break_875() {
   action(14, [this] {
     stop();
     Sounds::stop(Sounds::SOUND_CHEER);
-    if (auto* confetti = parentClip(); confetti && confetti->hasLabel("blank")) confetti->gotoAndStop("blank");
+    if (auto* confetti = parentClip(); confetti && confetti->hasLabel("blank"))
+      confetti->gotoAndStop("blank");
   });
 }
 
@@ -99,7 +106,9 @@ Dustbin_GamePlay::Dustbin_GamePlay() {
 dustbinAppear_682::dustbinAppear_682() {
   using namespace art;
   frames(10);
-  place("look", pictureOf(rt::Look::round(box(38, 48), 0x26A69A), "new bin", 11)).at(1, {0, 0, 0.1, 0.1}).at(10, {});
+  place("look", pictureOf(rt::Look::round(box(38, 48), 0x26A69A), "new bin", 11))
+      .at(1, {0, 0, 0.1, 0.1})
+      .at(10, {});
   action(10, [this] {
     stop();
     if (auto* bin = parentClip(); bin && bin->hasLabel("updated")) bin->gotoAndStop("updated");
@@ -115,5 +124,9 @@ mc_stetscope_115::mc_stetscope_115() {
 }
 
 void registerPropSymbols(rt::ClassRegistry& r) {
-  CLINIC_SYMBOLS(r, Mc_telephone_776, telphoneAll_777, sond_774, Mc_letterpad_770, burgger_763, coffemachineanime_734, calnderpagerfalldoen_781, Mc_airoplane_788, flying_790, Mc_toy_784, Mc_object_743, scooter_786, normalhorserocker_787, salinebottle_747, oxizen_750, photoframe_738, dooropen_728, doorclose_729, break_875, dustbinAppear_682, mc_stetscope_115);
+  CLINIC_SYMBOLS(r, Mc_telephone_776, telphoneAll_777, sond_774, Mc_letterpad_770, burgger_763,
+                 coffemachineanime_734, calnderpagerfalldoen_781, Mc_airoplane_788, flying_790,
+                 Mc_toy_784, Mc_object_743, scooter_786, normalhorserocker_787, salinebottle_747,
+                 oxizen_750, photoframe_738, dooropen_728, doorclose_729, break_875,
+                 dustbinAppear_682, mc_stetscope_115);
 }

@@ -1,8 +1,8 @@
+#include "hub/GamePlay.hpp"
 #include "hub/floor/clips/props/FloorProps.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
-#include "hub/GamePlay.hpp"
-#include "shell/kit/ModuleSounds.hpp"
 #include "shell/art/Placeholder.hpp"
+#include "shell/kit/ModuleSounds.hpp"
 
 using Sounds = ModuleSounds<GamePlay>;
 
@@ -31,7 +31,11 @@ Mc_telephone_776::Mc_telephone_776() {
 
 telphoneAll_777::telphoneAll_777() {
   frames(30);
-  place("look", phoneLook("ring ring!", 0xEF9A9A)).at(1, {}).at(5, {0, 0, 1, 1, -12}).at(10, {0, 0, 1, 1, 12}).at(15, {});
+  place("look", phoneLook("ring ring!", 0xEF9A9A))
+      .at(1, {})
+      .at(5, {0, 0, 1, 1, -12})
+      .at(10, {0, 0, 1, 1, 12})
+      .at(15, {});
   action(11, [this] { cue(2, "ring"); });
   action(30, [] { Sounds::stop(Sounds::SOUND_RING); });
 }

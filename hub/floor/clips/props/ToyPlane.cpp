@@ -1,8 +1,8 @@
+#include "hub/GamePlay.hpp"
 #include "hub/floor/clips/props/FloorProps.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
-#include "hub/GamePlay.hpp"
-#include "shell/kit/ModuleSounds.hpp"
 #include "shell/art/Placeholder.hpp"
+#include "shell/kit/ModuleSounds.hpp"
 
 using Sounds = ModuleSounds<GamePlay>;
 
@@ -32,7 +32,11 @@ Mc_airoplane_788::Mc_airoplane_788() {
 
 flying_790::flying_790() {
   frames(LANDS);
-  place("look", planeLook("whoosh!")).at(1, {}).at(14, {-120, -160, 1, 1, -15}).at(27, {160, -200, 1, 1, 10}).at(LANDS, {});
+  place("look", planeLook("whoosh!"))
+      .at(1, {})
+      .at(14, {-120, -160, 1, 1, -15})
+      .at(27, {160, -200, 1, 1, 10})
+      .at(LANDS, {});
   action(TAKES_OFF, [this] {
     auto* f = floor(2);
     if (!f) return;
@@ -45,6 +49,7 @@ flying_790::flying_790() {
   action(LANDS, [this] {
     stop();
     if (auto* f = floor(2)) f->afterPlaneLaugh();
-    if (auto* plane = parentClip(); plane && plane->hasLabel("updated")) plane->gotoAndStop("updated");
+    if (auto* plane = parentClip(); plane && plane->hasLabel("updated"))
+      plane->gotoAndStop("updated");
   });
 }

@@ -15,7 +15,9 @@ PlainPiece::PlainPiece(const std::vector<PieceFrame>& frameList) {
 }
 
 rt::Factory plainPiece(std::vector<PieceFrame> frameList) {
-  return [frameList = std::move(frameList)] { return std::shared_ptr<rt::DisplayObject>(rt::make<PlainPiece>(frameList)); };
+  return [frameList = std::move(frameList)] {
+    return std::shared_ptr<rt::DisplayObject>(rt::make<PlainPiece>(frameList));
+  };
 }
 
 Background_GamePlay::Background_GamePlay() {
@@ -29,8 +31,9 @@ Background_GamePlay::Background_GamePlay() {
   place<mc_sceneoutsidewindowcopy_695>("car2").pos(40, 70);
   // The snowfall's space (820 by 500 where its flakes start) fits the window, and only the
   // window shows it.
-  place("snowMC", [] { return std::shared_ptr<rt::DisplayObject>(rt::make<rt::Clip>("snowMC")); })
-      .pose(rt::Pose{40, 70, 160.0 / 820, 100.0 / 500});
+  place("snowMC", [] {
+    return std::shared_ptr<rt::DisplayObject>(rt::make<rt::Clip>("snowMC"));
+  }).pose(rt::Pose{40, 70, 160.0 / 820, 100.0 / 500});
   place("snowWindow", rt::Look::rect({0, 0, 160, 100}, color::white)).pos(40, 70);
   place<rainslow_721>("rainMc").pos(40, 70);
   place<sprklightoutside_723>("thunder").pos(40, 70);
@@ -52,13 +55,24 @@ SnapPanel_GamePlay::SnapPanel_GamePlay() {
   frames(2);
   place("snapBack", captioned(rt::Look::round(box(520, 360), color::panel), "", 12), 2, 2);
   // The holder the camera puts the picture in, from its top left corner.
-  place("snapMc", [] { return std::shared_ptr<rt::DisplayObject>(rt::make<rt::Clip>("snapMc")); }, 2, 2)
+  place(
+      "snapMc", [] { return std::shared_ptr<rt::DisplayObject>(rt::make<rt::Clip>("snapMc")); }, 2,
+      2)
       .pose(rt::Pose{-220, -165, 0.8, 0.8});
-  place("btnSnapClose", button(captioned(rt::Look::ellipse(box(40, 40), color::red), "X", 18, color::white)), 2, 2)
+  place("btnSnapClose",
+        button(captioned(rt::Look::ellipse(box(40, 40), color::red), "X", 18, color::white)), 2, 2)
       .pos(250, -170);
-  place("BtnSave", button(captioned(rt::Look::round(box(110, 40), color::play), "Save", 16, color::white)), 2, 2).pos(-140, 140);
-  place("BtnShare", button(captioned(rt::Look::round(box(110, 40), color::blue), "Share", 16, color::white)), 2, 2).pos(0, 140);
-  place("BtnEmail", button(captioned(rt::Look::round(box(110, 40), color::gold), "Email", 16)), 2, 2).pos(140, 140);
+  place("BtnSave",
+        button(captioned(rt::Look::round(box(110, 40), color::play), "Save", 16, color::white)), 2,
+        2)
+      .pos(-140, 140);
+  place("BtnShare",
+        button(captioned(rt::Look::round(box(110, 40), color::blue), "Share", 16, color::white)), 2,
+        2)
+      .pos(0, 140);
+  place("BtnEmail", button(captioned(rt::Look::round(box(110, 40), color::gold), "Email", 16)), 2,
+        2)
+      .pos(140, 140);
   // Closed on the dress-up screen, the picture is no longer shown: Tolly's tool poses sound again.
   action(1, [this] {
     stop();
@@ -73,9 +87,14 @@ ImageSaved_GamePlay::ImageSaved_GamePlay() {
   label(1, "saved");
   label(2, "notSaved");
   label(3, "blank");
-  place("note", captioned(rt::Look::round(box(300, 140), color::cream), "Saved to your photos", 18), 1, 1);
-  place("note", captioned(rt::Look::round(box(300, 140), color::pink), "Could not save the picture", 18), 2, 2);
-  place("btnImgSave", button(captioned(rt::Look::round(box(90, 40), color::play), "OK", 18, color::white)), 1, 2).pos(0, 40);
+  place("note", captioned(rt::Look::round(box(300, 140), color::cream), "Saved to your photos", 18),
+        1, 1);
+  place("note",
+        captioned(rt::Look::round(box(300, 140), color::pink), "Could not save the picture", 18), 2,
+        2);
+  place("btnImgSave",
+        button(captioned(rt::Look::round(box(90, 40), color::play), "OK", 18, color::white)), 1, 2)
+      .pos(0, 40);
   openAt(1);
   openAt(2);
   restAt(3);
@@ -89,7 +108,8 @@ StarBurst_GamePlay::StarBurst_GamePlay() {
   for (int i = 0; i < 6; ++i) {
     const double dx = (i % 3 - 1) * 50.0;
     const double dy = (i < 3 ? -1 : 1) * 40.0;
-    place("star" + std::to_string(i), captioned(rt::Look::ellipse(box(22, 22), color::gold), "*", 14), 2, LAST)
+    place("star" + std::to_string(i),
+          captioned(rt::Look::ellipse(box(22, 22), color::gold), "*", 14), 2, LAST)
         .at(2, {0, 0, 0.3, 0.3})
         .at(LAST, {dx, dy, 1, 1, 0, 0});
   }
@@ -117,5 +137,6 @@ HintHand_GamePlay::HintHand_GamePlay() {
 }
 
 void registerScenerySymbols(rt::ClassRegistry& r) {
-  CLINIC_SYMBOLS(r, Background_GamePlay, SnapPanel_GamePlay, ImageSaved_GamePlay, StarBurst_GamePlay, FightCloud_GamePlay, HintHand_GamePlay);
+  CLINIC_SYMBOLS(r, Background_GamePlay, SnapPanel_GamePlay, ImageSaved_GamePlay,
+                 StarBurst_GamePlay, FightCloud_GamePlay, HintHand_GamePlay);
 }

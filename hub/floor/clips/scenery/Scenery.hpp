@@ -37,9 +37,15 @@ class Background_GamePlay : public FloorClip {
 };
 
 // The snapshot panel: 1 closed, 2 open with its buttons.
-class SnapPanel_GamePlay : public FloorClip { public: SnapPanel_GamePlay(); };
+class SnapPanel_GamePlay : public FloorClip {
+ public:
+  SnapPanel_GamePlay();
+};
 // The saved-image note: 1 shown, 2 "blank".
-class ImageSaved_GamePlay : public FloorClip { public: ImageSaved_GamePlay(); };
+class ImageSaved_GamePlay : public FloorClip {
+ public:
+  ImageSaved_GamePlay();
+};
 
 // The star burst: 1 rests unseen; played from 2 it bursts and rests again.
 class StarBurst_GamePlay : public FloorClip {
@@ -49,10 +55,16 @@ class StarBurst_GamePlay : public FloorClip {
 };
 
 // The cloud over two fighting pets; a tap on it ends the fight.
-class FightCloud_GamePlay : public FloorClip { public: FightCloud_GamePlay(); };
+class FightCloud_GamePlay : public FloorClip {
+ public:
+  FightCloud_GamePlay();
+};
 
 // The hint hand: 1 hidden, 2 points at Tolly at the desk, 3 at the place by the pets, 4 at
 // the desk from the pets, 7 at Tolly by the pets.
-class HintHand_GamePlay : public FloorClip { public: HintHand_GamePlay(); };
+class HintHand_GamePlay : public FloorClip {
+ public:
+  HintHand_GamePlay();
+};
 
 void registerScenerySymbols(rt::ClassRegistry& registry);

@@ -17,7 +17,8 @@ settingsbuton_881::settingsbuton_881() {
   using namespace art;
   buttonMode = true;
   frames(CLOSING);
-  place("gearLook", shape(captioned(rt::Look::ellipse(box(58, 58), color::lilac), "Settings", 12)), CLOSED, CLOSED);
+  place("gearLook", shape(captioned(rt::Look::ellipse(box(58, 58), color::lilac), "Settings", 12)),
+        CLOSED, CLOSED);
   place<stettiinn_900>("settingBtn", OPEN, OPEN);
   place<SettingsPanel_GamePlay>("inbtns", OPEN, OPEN);
   place<btndisappear_901>("inbtns", CLOSING, CLOSING);
@@ -49,7 +50,8 @@ btndisappear_901::btndisappear_901() {
   place<stettiinncopy_902>("gear");
   action(FOLDED, [this] {
     stop();
-    if (auto* button = ownerAs<settingsbuton_881>(1)) button->gotoAndStop(settingsbuton_881::CLOSED);
+    if (auto* button = ownerAs<settingsbuton_881>(1))
+      button->gotoAndStop(settingsbuton_881::CLOSED);
   });
 }
 
@@ -85,7 +87,8 @@ GearRing::GearRing() {
   using namespace art;
   mouseEnabled = false;
   frames(2);
-  place("ring", shape(rt::Look::ellipse(box(66, 66), color::gold)), 2, 2).at(2, {0, 0, 1, 1, 0, 0.35});
+  place("ring", shape(rt::Look::ellipse(box(66, 66), color::gold)), 2, 2)
+      .at(2, {0, 0, 1, 1, 0, 0.35});
   action(1, [this] { stop(); });
   action(2, [this] { stop(); });
 }

@@ -16,7 +16,10 @@ class settingsbuton_881 : public FloorClip {
 };
 
 // The open panel's buttons.
-class SettingsPanel_GamePlay : public FloorClip { public: SettingsPanel_GamePlay(); };
+class SettingsPanel_GamePlay : public FloorClip {
+ public:
+  SettingsPanel_GamePlay();
+};
 
 // The closing run: the panel folds away; at its frame 4 the settings button is closed again.
 class btndisappear_901 : public FloorClip {
@@ -33,9 +36,15 @@ class stettiinn_900 : public FloorClip {
 };
 
 // A second gear of the panel's art, its ring lit at frames 1 and 5.
-class stettiinncopy_902 : public FloorClip { public: stettiinncopy_902(); };
+class stettiinncopy_902 : public FloorClip {
+ public:
+  stettiinncopy_902();
+};
 
 // The gear's ring: frame 1 plain, frame 2 lit.
-class GearRing : public FloorClip { public: GearRing(); };
+class GearRing : public FloorClip {
+ public:
+  GearRing();
+};
 
 void registerSettingsSymbols(rt::ClassRegistry& registry);

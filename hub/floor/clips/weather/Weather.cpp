@@ -1,11 +1,10 @@
 #include "hub/floor/clips/weather/Weather.hpp"
 
-#include "hub/floor/clips/weather/Snow.hpp"
-
-#include "hub/sound/SoundController_GamePlay.hpp"
 #include "hub/GamePlay.hpp"
-#include "shell/kit/ModuleSounds.hpp"
+#include "hub/floor/clips/weather/Snow.hpp"
+#include "hub/sound/SoundController_GamePlay.hpp"
 #include "shell/art/Placeholder.hpp"
+#include "shell/kit/ModuleSounds.hpp"
 
 using Sounds = ModuleSounds<GamePlay>;
 
@@ -30,7 +29,9 @@ sprklightoutside_723::sprklightoutside_723() {
   mouseEnabled = false;
   mouseChildren = false;
   frames(THUNDERS);
-  place("flash", shape(rt::Look::rect({0, 0, 160, 100}, color::white)), 2, 6).at(2, {0, 0, 1, 1, 0, 0.8}).at(6, {0, 0, 1, 1, 0, 0});
+  place("flash", shape(rt::Look::rect({0, 0, 160, 100}, color::white)), 2, 6)
+      .at(2, {0, 0, 1, 1, 0, 0.8})
+      .at(6, {0, 0, 1, 1, 0, 0});
   action(1, [this] {
     stop();
     Sounds::stop(Sounds::SOUND_THUNDER);
@@ -60,7 +61,8 @@ StreetPass::StreetPass(int last, const char* other, const char* caption, bool le
 }
 
 mc_sceneoutsidewindow_684::mc_sceneoutsidewindow_684() : StreetPass(82, "car2", "car", true) {}
-mc_sceneoutsidewindowcopy_695::mc_sceneoutsidewindowcopy_695() : StreetPass(69, "car1", "bus", false) {}
+mc_sceneoutsidewindowcopy_695::mc_sceneoutsidewindowcopy_695()
+    : StreetPass(69, "car1", "bus", false) {}
 
 WeatherIntro::WeatherIntro(const char* caption, std::uint32_t color, bool rain) {
   using namespace art;
@@ -94,6 +96,7 @@ SnowIntro_GamePlay::SnowIntro_GamePlay() : WeatherIntro("It's snowing!", 0xE1F5F
 RainIntro_GamePlay::RainIntro_GamePlay() : WeatherIntro("Rain and wind today!", 0xB0BEC5, true) {}
 
 void registerWeatherSymbols(rt::ClassRegistry& r) {
-  CLINIC_SYMBOLS(r, rainslow_721, sprklightoutside_723, mc_sceneoutsidewindow_684, mc_sceneoutsidewindowcopy_695,
-                 SnowIntro_GamePlay, RainIntro_GamePlay, Snowflake, Snow);
+  CLINIC_SYMBOLS(r, rainslow_721, sprklightoutside_723, mc_sceneoutsidewindow_684,
+                 mc_sceneoutsidewindowcopy_695, SnowIntro_GamePlay, RainIntro_GamePlay, Snowflake,
+                 Snow);
 }

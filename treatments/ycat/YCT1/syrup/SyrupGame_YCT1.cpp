@@ -3,8 +3,8 @@
 #include <string>
 
 #include "shell/art/Placeholder.hpp"
-#include "treatments/ycat/YCT1/Step_YCT1.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
+#include "treatments/ycat/YCT1/Step_YCT1.hpp"
 #include "treatments/ycat/YCT1/sound/SoundController_YCT1.hpp"
 #include "treatments/ycat/YCT1/sound/Sounds_YCT1.hpp"
 
