@@ -48,7 +48,7 @@ rt::Factory polishArea() {
   return [] {
     auto c = rt::make<rt::Clip>();
     c->frames(2);
-    c->place("area", hitArea(120, 80));
+    c->place("area", hitArea(100, 60));
     stopAtEveryFrame(*c);
     c->mouseEnabled = false;
     c->mouseChildren = false;
