@@ -24,9 +24,7 @@ TEST_F(TreatmentTest, YesInTheEndDelayTakesTheCuredPetHome) {
   showTreatment();
   SWCClass::doghappy = false;
   auto s = step();
-  dropOnPatient("panel1.towel");
-  rubCotton();
-  dropOnPatient("panel2.pills");
+  cureAllButTheLast();
   toTheLastStarWithTheExitPopupOpen(*s, driver);
   driver.tap("step.exitPopup.btnYes");
   EXPECT_TRUE(SWCClass::isLiftReturn);
@@ -37,9 +35,7 @@ TEST_F(TreatmentTest, TheReportClosesAnExitPopupLeftOpenAndItsNextCountsTheCure)
   showTreatment();
   SWCClass::doghappy = false;
   auto s = step();
-  dropOnPatient("panel1.towel");
-  rubCotton();
-  dropOnPatient("panel2.pills");
+  cureAllButTheLast();
   toTheLastStarWithTheExitPopupOpen(*s, driver);
   driver.until("step.completePopup", "label", "end", 60);
   EXPECT_EQ(frame("exitPopup"), 1) << "nothing to press under the report";
@@ -145,7 +141,7 @@ TEST_F(TreatmentTest, OpeningTheExitPopupPutsAHeldToolBackSoItsReleaseDoesNothin
 
 TEST_F(TreatmentTest, OnAReportTheBackKeyIsKeptFromLeavingAndDoesNothing) {
   showTreatment();
-  finishAll();
+  cureAll();
   driver.until("step.completePopup", "label", "end", 60);
   auto s = step();
   driver.back();
