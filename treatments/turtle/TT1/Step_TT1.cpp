@@ -305,14 +305,17 @@ void Step_TT1::listOverlays() {
                .fresh = true,  // every piece offered and every hole open at each opening
                .clickOnClose = true,
                .promptOnClose = false,
-               .onOpen =
+               .rewind =
                    [this] {
-                     handTo(1);
-                     disarmGlow();
                      if (!isMagnifierActDone) shellPuzzle.restart();
                      if (!isBoneActDone) bonePuzzle.restart();
                      shellCount = 0;
                      boneCount = 0;
+                   },
+               .onOpen =
+                   [this] {
+                     handTo(1);
+                     disarmGlow();
                    },
                .onClose = [this] { disarmGlow(); },
                .afterClose = [this] { afterZoomPanel(); }};
@@ -444,7 +447,7 @@ void Step_TT1::afterPutBack() {
 void Step_TT1::afterPress() { bandagePanel.choose(*this, str); }
 
 void Step_TT1::afterStar() {
-  if (toolCount == 7) setMark("polisher", "blank");
+  if (toolCount == 7) unlock("polisher");
 }
 
 void Step_TT1::afterLaughs() { patientTo("normal"); }

@@ -49,7 +49,7 @@ void Step_TT1::afterScan() {
     playEffects("happy");
     patientTo("laugh");
     playStarAnim();
-    setMark("gauzeband", "blank");
+    unlock("gauzeband");
   }
   if (auto icon = iconOf("xraymachine")) icon->visible = true;
   setMark("xraymachine", "check");

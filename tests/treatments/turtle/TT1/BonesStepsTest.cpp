@@ -16,21 +16,6 @@ class BonesStepsTest : public TT1Test {
     ASSERT_TRUE(step()->holding("Dxraymachine"));
   }
   std::string crackFrame() { return std::to_string(frame("blackturtle.shell")); }
-  // The first six tools; the bandages and then the polisher remain.
-  void untilBandages() {
-    towel();
-    settle();
-    cotton();
-    settle();
-    magnifier();
-    settle();
-    injection();
-    settle();
-    xray();
-    settle();
-    gauzeband();
-    settle();
-  }
   void applyAll() {
     for (int i = 1; i <= Step_TT1::WOUNDS; ++i) {
       dropOn("panel1.bandage", wound(i));
@@ -222,9 +207,7 @@ TEST_F(BonesStepsTest, ThePolisherWaitsForTheSeventhStarAndShinesEachAreaOnce) {
   pressOn("panel2.polisher");
   EXPECT_FALSE(step()->dragObject) << "not yet available";
   releaseOn("panel2.polisher");
-  untilBandages();
-  EXPECT_EQ(label("panel2.polisherChk"), "uncheck");
-  bandages();
+  cureAllButTheLast();
   EXPECT_EQ(step()->toolCount, 7);
   EXPECT_EQ(label("panel2.polisherChk"), "blank");
   settle();
@@ -255,10 +238,7 @@ TEST_F(BonesStepsTest, ThePolisherWaitsForTheSeventhStarAndShinesEachAreaOnce) {
 // The glow's end acts once: the laugh that follows rebuilds the shining shell in every pose,
 // and neither that nor a second call gives a ninth star inside the end delay.
 TEST_F(BonesStepsTest, ThePolishGivesItsStarOnce) {
-  untilBandages();
-  bandages();
-  settle();
-  polisher();
+  cureAll();
   ASSERT_EQ(step()->toolCount, 8);
   const int stars = plays("StarSound_TT1");
   step()->patientTo("normal");

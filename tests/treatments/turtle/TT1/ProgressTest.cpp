@@ -181,22 +181,34 @@ TEST_F(ProgressTest, AfterTheLastStarTheBackKeyDoesNothingOnTheReportEither) {
   EXPECT_EQ(label("completePopup"), "end");
 }
 
-// With the exit popup or the checklist open a release and a move are ignored, even with a
-// tool held; the popup's buttons answer all the same.
-TEST_F(ProgressTest, APopupHoldsTheHeldToolUntilItClosesAndItsButtonsStillAnswer) {
+// Opening the exit popup puts a held tool back; behind the popup releases and moves do
+// nothing.
+TEST_F(ProgressTest, TheExitPopupPutsAHeldToolBackAndIgnoresWhatHappensBehindIt) {
   pressOn("panel1.towel");
   ASSERT_TRUE(step()->holding("Dtowel"));
   driver.back();
   waitUntil("exitPopup", "end", 10);
-  releaseOn("exitPopup");
-  EXPECT_TRUE(step()->holding("Dtowel")) << "the release waits for the popup";
-  moveTo(spot(1), 3);
-  EXPECT_EQ(step()->towel.counter, 0) << "moves are ignored too";
-  pressOn("exitPopup.btnNo");
-  EXPECT_EQ(step()->GameState_T, "menu") << "No answers with the towel held";
-  driver.release(stage->pointer());
   EXPECT_FALSE(step()->dragObject);
   EXPECT_TRUE(clip("panel1.towel")->visible);
+  moveTo(spot(1), 3);
+  releaseOn(spot(1));
+  EXPECT_EQ(step()->towel.counter, 0);
+  EXPECT_EQ(frame(spot(1)), 1);
+  tapOn("exitPopup.btnNo");
+  EXPECT_EQ(step()->GameState_T, "menu");
+}
+
+// A button answers a second finger while the first still holds a piece.
+TEST_F(ProgressTest, TheCloseUpsCloseButtonAnswersWhileAPieceIsHeld) {
+  openCloseUp("panel1.magnifier");
+  pressOn("zoomPanel.inpanel.sp1");
+  ASSERT_TRUE(step()->holding("Dsp1"));
+  pressOn("zoomPanel.btnPanelClose");
+  waitUntil("zoomPanel", "zoomEnd", 20);
+  EXPECT_FALSE(step()->dragObject) << "the piece went with the close-up";
+  EXPECT_EQ(step()->GameState_T, "menu");
+  EXPECT_EQ(step()->currentFrame(), 1);
+  driver.release(stage->pointer());
 }
 
 TEST_F(ProgressTest, PausedTheClockStandsStillAndComesBackWhereItStood) {

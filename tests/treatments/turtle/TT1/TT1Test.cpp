@@ -120,26 +120,17 @@ void TT1Test::polisher() {
   ASSERT_EQ(label("panel2.polisherChk"), "check");
 }
 
-void TT1Test::firstSeven() {
-  towel();
-  settle();
-  cotton();
-  settle();
-  magnifier();
-  settle();
-  injection();
-  settle();
-  xray();
-  settle();
-  gauzeband();
-  settle();
-  bandages();
-  settle();
-}
-
-void TT1Test::cureAll() {
-  firstSeven();
-  polisher();
+std::vector<TT1Test::CureStep> TT1Test::cureSteps() {
+  const auto then = [this](void (TT1Test::*tool)()) {
+    return [this, tool] {
+      (this->*tool)();
+      settle();
+    };
+  };
+  return {{"towel", then(&TT1Test::towel)},         {"cotton", then(&TT1Test::cotton)},
+          {"magnifier", then(&TT1Test::magnifier)}, {"injection", then(&TT1Test::injection)},
+          {"x-ray", then(&TT1Test::xray)},          {"gauze band", then(&TT1Test::gauzeband)},
+          {"bandages", then(&TT1Test::bandages)},   {"polisher", [this] { polisher(); }}};
 }
 
 }  // namespace tt1_testing

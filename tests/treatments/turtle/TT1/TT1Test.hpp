@@ -33,9 +33,8 @@ class TT1Test : public testing_support::TreatmentOnShell<TT1, Step_TT1> {
   void placePieces(int count = Step_TT1::SHELL_PIECES);
   void joinBones(int count = Step_TT1::BONES);
   void openCloseUp(const std::string& icon);
-  // The first seven tools in an order the treatment allows; then the polisher, the eighth.
-  void firstSeven();
-  void cureAll();
+  // The eight tools in an order the treatment allows; the polisher, last, is the eighth.
+  std::vector<CureStep> cureSteps() override;
   // Ticks until the scene is free again (an injection, a scan), at most maxTicks.
   void settle(int maxTicks = 200);
   // Ticks until the hub stands in front again after Next or Yes.
