@@ -75,5 +75,24 @@ TEST_F(TT1Test, YesOnTheExitPopupReturnsWithoutTheCuredFlag) {
   EXPECT_FALSE(SWCClass::turtlehappy);
 }
 
+// The polish's glow ends behind an exit popup opened over the shining shell: the eighth star
+// still comes, the report takes the popup's place, and its Next brings the turtle home cured.
+TEST_F(TT1Test, TheLastStarBehindTheExitPopupStillEndsInTheReport) {
+  showTreatment();
+  cureAllButTheLast();
+  pressOn("panel2.polisher");
+  for (int i = 1; i <= Step_TT1::POLISH_AREAS; ++i) moveTo("backhit" + std::to_string(i));
+  driver.release(stage->pointer());
+  ASSERT_TRUE(step()->isPolishDone);
+  driver.back();
+  ASSERT_EQ(step()->GameState_T, "exitPopup");
+  waitUntil("completePopup", "end", 90);
+  EXPECT_EQ(step()->toolCount, 8);
+  EXPECT_EQ(frame("exitPopup"), 1) << "nothing to press under the report";
+  tapOn("completePopup.btnNext");
+  backToTheHub();
+  EXPECT_TRUE(SWCClass::turtlehappy);
+}
+
 }  // namespace
 }  // namespace tt1_testing
