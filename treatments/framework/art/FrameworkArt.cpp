@@ -41,12 +41,14 @@ ToolMark::ToolMark() {
   stopAtEveryFrame(*this);
 }
 
-ToolIcon::ToolIcon(std::string caption, int n) {
+ToolIcon::ToolIcon(std::string caption, int n, double captionSize) {
   frames(n);
   mouseChildren = false;  // an icon takes presses as a whole
   for (int f = 1; f <= n; ++f) {
     std::string text = f == 1 ? caption : caption + " " + std::to_string(f);
-    place("look", Look::round(box(64, 56), f == 1 ? color::white : color::cream, text), f, f);
+    Look look = Look::round(box(64, 56), f == 1 ? color::white : color::cream, text);
+    look.captionSize = captionSize;
+    place("look", look, f, f);
   }
   stopAtEveryFrame(*this);
 }
@@ -251,20 +253,11 @@ HintHand::HintHand(const std::vector<std::string>& labels, int extraFrames) {
   mouseChildren = false;
   for (std::size_t i = 0; i < labels.size(); ++i) label(int(i) + 2, labels[i]);
   place("pointer", Look::ellipse(box(40, 40), color::gold, "☝"), 2, total);
+  // Each frame's label "h_<place>" is aimed by the scene (TreatmentStep::aimHand).
   for (int f = 1; f <= total; ++f)
-    action(f, [this, f] {
+    action(f, [this] {
       stop();
-      // A label "h_<place>" points at the scene's child of that name, where there is one.
-      std::string at = currentFrameLabel();
-      auto pointer = child("pointer");
-      auto* scene = dynamic_cast<rt::Container*>(parent());
-      if (f == 1 || !pointer || !scene || at.rfind("h_", 0) != 0) return;
-      if (auto target = scene->child(at.substr(2))) {
-        x = 0;
-        y = 0;
-        pointer->x = target->x + 20;
-        pointer->y = target->y + 20;
-      }
+      if (auto* scene = dynamic_cast<TreatmentStep*>(parent())) scene->aimHand();
     });
 }
 
