@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "rt/text_field.hpp"
+#include "shell/PetResults.hpp"
 #include "shell/SWCClass.hpp"
 #include "shell/sound/SoundControllerBase.hpp"
-#include "treatments/framework/ShellLink.hpp"
 #include "treatments/framework/TreatmentModule.hpp"
 #include "treatments/framework/TreatmentStep.hpp"
 
@@ -89,7 +89,7 @@ void TreatmentStep::ShowLevelUp() {
     report->gotoAndPlay(2);
     setChildIndex(report.get(), numChildren() - 1);
   }
-  if (!clockMode && shell()) SWCClass::clockheartCollected = 1;
+  if (!clockMode && shell()) pet_results::earnHearts(1);
   atShowLevelUp();
 }
 
@@ -131,7 +131,7 @@ void TreatmentStep::checkLevelHeart() {
              voice < settings.sounds.heartCues.size()) {
     playEffects(settings.sounds.heartCues[voice]);
   }
-  if (shell()) SWCClass::clockheartCollected = hearts;
+  if (shell()) pet_results::earnHearts(hearts);
 }
 
 void TreatmentStep::checkLevelText() {
@@ -179,7 +179,7 @@ void TreatmentStep::leave() {
   if (shell()) {
     SWCClass::isLiftReturn = true;
     if (!isNotComplete && reportDone)
-      if (bool* happy = happyFlagOf(settings.petKey)) *happy = true;
+      if (bool* cured = pet_results::curedFlagOf(settings.petKey)) *cured = true;
   }
   if (TreatmentModule* m = module()) m->createCurtainScreen();
 }
