@@ -1,0 +1,75 @@
+#include "treatments/dog/DT1/Settings_DT1.hpp"
+
+#include "treatments/dog/DT1/art/Art_DT1.hpp"
+#include "treatments/dog/DT1/sound/SoundController_DT1.hpp"
+#include "treatments/framework/art/ArtKit.hpp"
+#include "treatments/framework/art/FrameworkArt.hpp"
+
+namespace {
+rt::Factory icon(const char* caption) { return made<ToolIcon>(std::string(caption), 2, 11.0); }
+}  // namespace
+
+TreatmentSettings dt1Settings() {
+  using S = SoundController_DT1;
+  TreatmentSettings s;
+  s.code = "DT1";
+  s.petKey = "dog";
+
+  s.sounds = {
+      .heartVoices = {S::SOUND_TOLLYST1, S::SOUND_TOLLYST2, S::SOUND_TOLLYST3},
+      .plainReportFrame5 = {S::SOUND_SMILY, S::SOUND_TOLLYST1},
+      .plainReportFrame6 = {S::SOUND_STAMP},
+  };
+
+  s.patient = "dog";
+  s.backButton = "btn_Back";
+  s.checklistClose = "btn_ChkClose";
+  s.starAt = "hitstar";
+
+  // The spray waits for the magnifier, the tweezers for the spray, the bandages for the ice,
+  // the ointment and the tweezers.
+  s.trays = {
+      {"panel1",
+       {{"injection", "injectionChk", icon("injection")},
+        {"ointment", "ointmentChk", icon("ointment")},
+        {"magnifier", "magnifierChk", icon("magnifier")},
+        {"bandage", "bandageChk", icon("bandage")}},
+       {"bandageChk"}},
+      {"panel2",
+       {{"bugremover", "bugremoverChk", icon("germ spray")},
+        {"needleremover", "needleremoverChk", icon("tweezers")},
+        {"ice", "iceChk", icon("ice")},
+        {"chicken", "chickenChk", made<FoodIcon_DT1>()}},
+       {"bugremoverChk", "needleremoverChk"}},
+  };
+
+  s.stopAtBlank = {"injection1"};
+  s.noPress = {"hitstar",  "hitgerm1",    "hitgerm2",    "hitgerm3",    "hitgerm4",
+               "hitgerm5", "hitgerm6",    "bodyhit",     "hitwound1",   "hitwound2",
+               "hitwound3", "injectionhit", "hitbandage1", "hitbandage2", "hitbandage3",
+               "hitbandage4"};
+  s.hidden = {"arr", "gameBar"};
+  s.blockingStates = {"writingPad", "exitPopup", "zoomScreen", "miniGame"};
+
+  s.endDelay = 20;
+  s.barStepFrames = 36;
+  s.lastStarPose = "";  // the tool that gave the last star has set the pose
+
+  s.padPromptCue = "select";
+  s.padTapClicks = true;
+  s.checklistCloseClicks = false;
+  s.laughCount = 2;
+
+  s.backButtonOnlyInMenu = true;
+  s.tapsOnlyInMenu = true;
+
+  s.glow = {0x00FF00, 3, 6, 6, 10, 3, false, false};
+  s.glowOnPick = 5;
+  s.glowRetry = 1;
+
+  s.handLabels = {"h_injection", "h_body",   "h_roast",  "h_chicken", "h_scratch1", "h_scratch2",
+                  "h_scratch3",  "h_scratch4", "h_wound1", "h_wound2",  "h_wound3",   "h_cut1",
+                  "h_cut2",      "h_cut3",   "h_cut4",   "h_germ1",   "h_germ2",    "h_germ3",
+                  "h_germ4",     "h_germ5",  "h_germ6"};
+  return s;
+}

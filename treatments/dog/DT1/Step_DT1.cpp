@@ -1,0 +1,450 @@
+#include "treatments/dog/DT1/Step_DT1.hpp"
+
+#include "shell/art/Placeholder.hpp"
+#include "treatments/dog/DT1/Settings_DT1.hpp"
+#include "treatments/dog/DT1/art/Art_DT1.hpp"
+#include "treatments/dog/DT1/sound/Cues_DT1.hpp"
+#include "treatments/framework/art/ArtKit.hpp"
+#include "treatments/framework/art/FrameworkArt.hpp"
+
+namespace {
+using namespace art;
+using namespace layout_dt1;
+using rt::Look;
+
+std::string n(int i) { return std::to_string(i); }
+
+// A place the hint hand points at, or a hit area: neither drawn nor pressed.
+rt::Factory spotArea(double w, double h) {
+  return [w, h] {
+    auto c = rt::make<rt::Clip>();
+    c->place("area", hitArea(w, h));
+    c->mouseEnabled = false;
+    c->mouseChildren = false;
+    c->stop();
+    return std::shared_ptr<rt::DisplayObject>(c);
+  };
+}
+
+struct TwinRow {
+  const char* name;
+  const char* caption;
+  std::uint32_t color;
+  double w;
+  double h;
+};
+const TwinRow kTwins[] = {
+    {"Dinjection", "syringe", 0xE1F5FE, 70, 24}, {"Dointment", "ointment", 0xFFF59D, 44, 60},
+    {"Dmagnifier", "magnifier", 0xB3E5FC, 64, 64}, {"Dbandage", "bandage", 0xFFE0B2, 56, 30},
+    {"Dbugremover", "germ spray", 0xC5E1A5, 40, 64}, {"Dice", "ice", 0xE0F7FA, 50, 44},
+    {"Dplate", "plate of food", 0xFFFFFF, 70, 50}, {"Dsalt", "salt", 0xECEFF1, 40, 56},
+    {"Dtong", "tongs", 0x9E9E9E, 70, 24},
+};
+}  // namespace
+
+Step_DT1::Step_DT1() : TreatmentStep(dt1Settings()) {
+  cues = CuePlayer(cues_dt1::table);
+  for (int i = 1; i <= CUTS; ++i) Cbandage[std::size_t(i)] = "blank";
+  placeArt();
+  listTools();
+  listOverlays();
+  listTables();
+}
+
+void Step_DT1::placeArt() {
+  place("room", Look::rect({0, 0, 800, 480}, 0xFFF3E0));
+  placeFrameworkBelow();
+  place<Mc_Dog_6>("dog").pos(dogX, dogY);
+  place("bodyhit", spotArea(300, 240)).pos(dogX, dogY + 10);
+  place("hitstar", spotArea(10, 10)).pos(dogX, 90);
+  place("injectionhit", spotArea(70, 50)).pos(injectionX, injectionY);
+  place("injection", spotArea(4, 4)).pos(injectionX, injectionY);
+  place("body", spotArea(4, 4)).pos(dogX, dogY);
+  place("roast", spotArea(4, 4)).pos(430, 230);
+  place("chicken", spotArea(4, 4)).pos(dogX, dogY);
+  for (int i = 0; i < WOUNDS; ++i) {
+    place(wounds[i].name, made<Spot_DT1>(std::string("wound"), 0xC62828, 3, false))
+        .pos(wounds[i].x, wounds[i].y);
+    place("hitwound" + n(i + 1), spotArea(50, 30)).pos(wounds[i].x, wounds[i].y);
+  }
+  for (int i = 0; i < SCRATCHES; ++i)
+    place(scratches[i].name,
+          made<Spot_DT1>(std::string("scratch"), 0xD84315, i % 2 == 0 ? 5 : 3, false))
+        .pos(scratches[i].x, scratches[i].y);
+  for (int i = 0; i < GERMS; ++i) {
+    place(germs[i].name, made<Spot_DT1>(std::string("germ"), 0x7CB342, 2, true))
+        .pos(germs[i].x, germs[i].y);
+    place("hitgerm" + n(i + 1), spotArea(50, 30)).pos(germs[i].x, germs[i].y);
+  }
+  for (int i = 0; i < CUTS; ++i) {
+    place(cuts[i].name, made<Spot_DT1>(std::string("cut"), 0xAD1457, 2, false))
+        .pos(cuts[i].x, cuts[i].y);
+    place("hitbandage" + n(i + 1), spotArea(56, 30)).pos(cuts[i].x, cuts[i].y);
+  }
+  place<injectiontochnecopy2_80>("injection1").pos(injectionX, injectionY);
+  place<SwipeArrow_DT1>("arr").pos(injectionX, injectionY - 50);
+  place("germtray",
+        [] {
+          auto t = rt::make<rt::Clip>();
+          t->place("look", captioned(Look::round(box(130, 60), 0xB0BEC5), "germ tray", 11));
+          t->place("intray", hitArea(110, 44));
+          t->mouseEnabled = false;
+          t->mouseChildren = false;
+          t->stop();
+          return std::shared_ptr<rt::DisplayObject>(t);
+        })
+      .pos(trayX, trayY);
+  place("dustbin", shape(captioned(Look::round(box(80, 60), 0x78909C), "bin", 12)))
+      .pos(binX, binY);
+  if (auto bin = child("dustbin")) bin->mouseEnabled = false;
+  for (int i = 0; i < CUTS; ++i)
+    place("bandage" + n(i + 1), made<Mc_bandage_DT1>()).pos(cuts[i].x, cuts[i].y);
+
+  place<Mc_Dogzoom_112>("zoomPanel");
+  place<Mc_bandagePanel_DT1>("bandagePanel");
+  place<Mc_foodPanel_DT1>("foodPanel");
+  place<Mc_chickenMiniGame_DT1>("chickenMiniGame");
+  place("starMc1", made<StarBurst>()).pose({0, 0, 0.5, 0.5});
+
+  for (const TwinRow& t : kTwins)
+    place(t.name, made<Twin_DT1>(std::string(t.caption), t.color, t.w, t.h,
+                                 std::vector<std::string>{}))
+        .pose({PARKED_X, 0});
+  place("Dneedleremover", made<Twin_DT1>(std::string("tweezers"), 0xCFD8DC, 30, 70,
+                                         std::vector<std::string>{"empty", "with a germ"}))
+      .pose({PARKED_X, 0});
+  std::vector<std::string> cooked;
+  for (const FoodRow& f : kFoods_DT1) cooked.push_back(std::string("roast") + f.item);
+  place("Dchicken", made<Twin_DT1>(std::string(""), 0xA1887F, 70, 50, cooked)).pose({PARKED_X, 0});
+  placeFrameworkAbove();
+}
+
+void Step_DT1::listTools() {
+  for (const Spot& w : wounds) ice.targets.push_back(w.name);
+  ice.movesPerStep = RUBS_PER_STEP;
+  ice.pointerInside = true;
+  ice.onTouch = [this](const std::string& wound) {
+    promptOff();
+    if (auto w = clip(wound); w && w->currentFrame() == 1) playEffects("ice");
+    patientTo("toungue");
+    handTo(1);
+    armGlow(5);
+  };
+  ice.onTargetClean = [this](const std::string& wound) { afterIce(wound); };
+  ice.onAllClean = [this] { afterIceAll(); };
+
+  for (const Spot& s : scratches) ointment.targets.push_back(s.name);
+  ointment.movesPerStep = RUBS_PER_STEP;
+  ointment.rubWith = "dghit";
+  ointment.everyTargetTouched = true;
+  ointment.onTouch = [this](const std::string&) {
+    promptOff();
+    handTo(1);
+    armGlow(5);
+  };
+  ointment.onTargetClean = [this](const std::string& scratch) { afterCream(scratch); };
+  ointment.onAllClean = [this] { afterCreamAll(); };
+
+  for (const Spot& g : germs) spray.targets.push_back(g.name);
+  spray.movesPerStep = SPRAYS_PER_GERM;
+  spray.pointerInside = true;
+  spray.onTouch = [this](const std::string&) {
+    promptOff();
+    handTo(1);
+  };
+  spray.onCount = [this](int count) {
+    if (count == SPRAYS_PER_GERM) armGlow(5);
+  };
+  spray.onTargetClean = [this](const std::string&) { afterGermOut(); };
+
+  trace = {.restartOnRelease = true, .onTraced = [this] { afterTrace(); }};
+
+  tweezers = {.tray = "germtray", .dropArea = "intray", .onArrive = [this] { afterGermInTray(); }};
+
+  pan = {.pot = "chickenMiniGame.inpanel.pan",
+         .order = {"Dplate", "Dsalt", "Dtong"},
+         .turnsPot = false,
+         .canAdd =
+             [this](const std::string& twin) {
+               return twin != "Dtong" || (isStartCook && tempTime <= 0);
+             },
+         .onAdded = [this](const std::string& twin) { afterIngredient(twin); },
+         .onCooked = [this] { afterCooked(); }};
+
+  tools = {
+      {.name = "injection",
+       .kind = ToolKind::Trace,
+       .onDrop = [this] { dropInjection(); },
+       .dropUnlessBusy = true},
+      {.name = "ointment",
+       .kind = ToolKind::Rub,
+       .onMove = [this] { ointment.move(*this); },
+       .moveUnlessBusy = true},
+      {.name = "magnifier", .onDrop = [this] { dropMagnifier(); }, .dropUnlessBusy = true},
+      {.name = "bandage", .onDrop = [this] { applyBandage(); }, .dropUnlessBusy = true},
+      {.name = "bugremover",
+       .kind = ToolKind::Rub,
+       .afterPick = [this] { playEffects("spray"); },
+       .onDrop = [this] { playEffects("spraystop"); },
+       .onMove =
+           [this] {
+             if (!isSprayActDone) spray.move(*this);
+           },
+       .moveUnlessBusy = true},
+      {.name = "needleremover",
+       .kind = ToolKind::Carry,
+       .twinLabel = [] { return std::string("empty"); },
+       .onMove =
+           [this] {
+             if (tweezers.carrying) {
+               tweezers.move(*this);
+             } else if (!isClickable) {
+               pickGerm();
+             }
+           },
+       .moveUnlessBusy = true,
+       .staysOnRelease = [this] { return tweezers.staysOnRelease(); }},
+      {.name = "ice",
+       .kind = ToolKind::Rub,
+       .onMove = [this] { ice.move(*this); },
+       .onOut =
+           [this] {
+             if (busy) return;
+             patientTo("sad");
+             stopSound(SoundController_DT1::SOUND_TONGUEEXP);
+           },
+       .moveUnlessBusy = true},
+      {.name = "chicken",
+       .twinLabel = [this] { return "roast" + foodName; },
+       .canPick = [this] { return isCooked && !isFoodActDone; },
+       .onDrop = [this] { giveChicken(); },
+       .dropUnlessBusy = true},
+      {.name = "plate", .onDrop = [this] { pan.drop(*this); }},
+      {.name = "salt", .onDrop = [this] { pan.drop(*this); }},
+      {.name = "tong", .onDrop = [this] { pan.drop(*this); }},
+  };
+}
+
+void Step_DT1::listOverlays() {
+  zoomPanel = {.clip = "zoomPanel",
+               .state = "zoomScreen",
+               .closeUp = true,
+               .closeLabel = "goback",
+               .backLabel = "zoomEnd",
+               .closeButton = "btnPanelClose",
+               .openCue = "popup",
+               .clickOnClose = true,
+               .onOpen = [this] { playEffects("germs"); },
+               .afterClose = [this] { afterZoomPanel(); }};
+  bandagePanel = {.clip = "bandagePanel",
+                  .state = "bandagePanel",
+                  .closeLabel = "goback",
+                  .backLabel = "bandageEnd",
+                  .closeButton = "btnBandageClose",
+                  .openCue = "popup",
+                  .clickOnClose = true,
+                  .promptOnClose = false,
+                  .afterClose = [this] { afterBandagePanel(); },
+                  .itemPrefix = "bcolor",
+                  .onChoose = [this](const std::string& color) { selectBandage(color); }};
+  foodPanel = {.clip = "foodPanel",
+               .state = "foodPanel",
+               .closeLabel = "goback",
+               .closeButton = "btnFoodClose",
+               .openCue = "popup",
+               .clickOnClose = true,
+               .afterClose =
+                   [this] {
+                     // A food chosen goes to the stove; none chosen, the icon comes back.
+                     if (!foodName.empty() && !isCooked) {
+                       chickenMiniGame.open(*this);
+                     } else if (auto icon = iconOf("chicken"); icon && !isCooked) {
+                       icon->visible = true;
+                       icon->gotoAndStop(1);
+                     }
+                   },
+               .itemPrefix = "FD_",
+               .onChoose = [this](const std::string& item) { selectFood(item); }};
+  chickenMiniGame = {.clip = "chickenMiniGame",
+                     .state = "miniGame",
+                     .closeUp = true,
+                     .closeLabel = "goback",
+                     .backLabel = "miniGameEnd",
+                     .closeButton = "btnMiniClose",
+                     .openCue = "popup",
+                     .fresh = true,
+                     .clickOnClose = true,
+                     .rewind = [this] { rewindCooking(); },
+                     .afterClose = [this] { afterChickenMiniGame(); }};
+}
+
+void Step_DT1::listTables() {
+  loop = standardLoop({own("bandages light up", [this] { lightNextBandage(); }),
+                       own("cooking countdown", [this] { cookTick(); })});
+
+  NameAction bandageClose = bandagePanel.button(*this);
+  buttons = {zoomPanel.button(*this), bandageClose, foodPanel.button(*this),
+             chickenMiniGame.button(*this)};
+  taps.push_back({"chicken", {}, [this] {
+                    if (!isCooked && !isFoodActDone) foodPanel.open(*this);
+                  }});
+  for (int i = 1; i <= CUTS; ++i) {
+    taps.push_back({"bandage" + n(i), {}, [this, i] { tapBandage(i); }});
+    taps.push_back({"hitbandage" + n(i), {}, [this, i] { tapBandage(i); }});
+  }
+  backRows = {zoomPanel.backRow(*this), bandagePanel.backRow(*this), foodPanel.backRow(*this),
+              chickenMiniGame.backRow(*this)};
+  hovers = {{"h1", [this] { return trace.shown; }, [this] { trace.move(*this, "h1"); }},
+            {"h2", [this] { return trace.shown; }, [this] { trace.move(*this, "h2"); }}};
+
+  reactions = {{.pose = "sad", .act = [this] { dogReaction(); }},
+               {.pose = "toungue", .act = [this] {
+                  patientTo("sad");
+                  setBGlow();
+                }}};
+
+  handRows = {
+      {.twin = "Dinjection", .when = [this] { return !isInjectionActDone; }, .label = "h_injection"},
+      {.twin = "Dmagnifier", .when = [this] { return !isMagnifierActDone; }, .label = "h_body"},
+      {.twin = "Dplate", .when = [] { return true; }, .label = "h_roast"},
+      {.twin = "Dsalt",
+       .when = [this] { return pan.isNext("Dsalt"); },
+       .label = "h_roast"},
+      {.twin = "Dtong",
+       .when = [this] { return isStartCook && tempTime <= 0; },
+       .label = "h_roast"},
+      {.twin = "Dneedleremover",
+       .when = [this] { return !isNeedleRemoverActDone; },
+       .act =
+           [this] {
+             for (int i = 1; i <= GERMS; ++i)
+               if (auto g = child("hitgerm" + n(i))) g->mouseEnabled = true;
+           }},
+  };
+
+  const auto spotsOf = [this](const auto& table) {
+    return [this, &table] {
+      std::vector<std::shared_ptr<rt::DisplayObject>> out;
+      for (const Spot& s : table)
+        if (auto c = child(s.name)) out.push_back(c);
+      return out;
+    };
+  };
+  const auto frameOne = [](rt::DisplayObject& o) {
+    auto* c = dynamic_cast<rt::Clip*>(&o);
+    return c && c->currentFrame() == 1;
+  };
+  const auto notEnd = [](rt::DisplayObject& o) {
+    auto* c = dynamic_cast<rt::Clip*>(&o);
+    return c && c->currentLabel() != "end";
+  };
+  const auto onFrameOne = [this](const std::string& twin, const bool& done) {
+    return [this, twin, &done] { return currentFrame() == 1 && !busy && holding(twin) && !done; };
+  };
+  glowCues = {
+      {.when = onFrameOne("Dointment", isCreamActDone),
+       .targets = spotsOf(scratches),
+       .untreated = notEnd,
+       .pointHand = true,
+       .quiet = true},
+      {.when = onFrameOne("Dbandage", isBandageActDone),
+       .targets = spotsOf(cuts),
+       .untreated = frameOne,
+       .pointHand = true,
+       .quiet = true},
+      {.when = onFrameOne("Dice", isIceActDone),
+       .targets = spotsOf(wounds),
+       .untreated = notEnd,
+       .pointHand = true,
+       .quiet = true},
+      {.when = onFrameOne("Dbugremover", isSprayActDone),
+       .targets = spotsOf(germs),
+       .untreated = frameOne,
+       .pointHand = true,
+       .quiet = true},
+      {.when = onFrameOne("Dneedleremover", isNeedleRemoverActDone),
+       .targets = spotsOf(germs),
+       .untreated =
+           [](rt::DisplayObject& o) {
+             auto* c = dynamic_cast<rt::Clip*>(&o);
+             return c && c->visible && c->currentLabel() == "end";
+           },
+       .pointHand = true,
+       .quiet = true},
+  };
+}
+
+// ---- Hooks ----
+
+void Step_DT1::setInitState() {
+  TreatmentStep::setInitState();
+  BandageArray.clear();
+  if (auto tray = child("germtray")) tray->visible = tweezers.carrying;
+}
+
+void Step_DT1::afterPick() { SetHand(); }
+
+void Step_DT1::afterPress() {
+  if (currentFrame() == 1) bandagePanel.choose(*this, str);
+  if (currentFrame() == 1) foodPanel.choose(*this, str);
+}
+
+// A star while the ice, the ointment and the tweezers are all done readies the bandages.
+void Step_DT1::afterStar() {
+  if (isIceActDone && isCreamActDone && isNeedleRemoverActDone) unlock("bandage");
+}
+
+void Step_DT1::afterLaughs() {
+  patientTo("sad");
+  responseTime = 0;
+  setBGlow();
+}
+
+void Step_DT1::dogReaction() {
+  if (++expCount == 1) {
+    stopSound(SoundController_DT1::SOUND_TONGUEEXP);
+    playEffects("itchingExp");
+    patientTo("wait");
+  } else {
+    expCount = 0;
+    playEffects("tongueExp");
+    patientTo("toungue");
+  }
+  setBGlow();
+}
+
+void Step_DT1::setVisibility() {
+  if (currentFrame() != 1) return;
+  // The spots lie on the scene, so a pose change leaves them as they were; the reached frames
+  // are laid on again all the same, in case a spot was ever sent back.
+  ice.restore(*this);
+  ointment.restore(*this);
+  for (int i = 1; i <= GERMS; ++i)
+    if (auto g = child("germ" + n(i))) g->visible = !germTaken[std::size_t(i)];
+  for (int i = 1; i <= CUTS; ++i)
+    if (auto cut = child("cut" + n(i))) cut->visible = !iscut[std::size_t(i)];
+}
+
+// ---- The dog ----
+
+void Step_DT1::burstAt(const std::string& path) {
+  auto star = clip("starMc1");
+  auto at = child(path);
+  if (!star || !at) return;
+  star->x = at->x;
+  star->y = at->y;
+  setChildIndex(star.get(), numChildren() - 1);
+  star->gotoAndPlay(2);
+}
+
+void Step_DT1::laugh(const std::string& pose, const std::string& cue) {
+  playEffects(cue);
+  patientTo(pose);
+}
+
+void Step_DT1::appearPannelItem() {
+  for (const char* icon :
+       {"injection", "ointment", "magnifier", "bandage", "bugremover", "needleremover", "ice"})
+    if (auto i = iconOf(icon); i && !i->visible && !holding(std::string("D") + icon))
+      i->visible = true;
+}

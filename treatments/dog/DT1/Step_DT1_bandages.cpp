@@ -1,0 +1,112 @@
+// The four bandages: each put on a cut and given a colour, then, once the dog has rested, each
+// lit in turn and tapped off into the bin.
+
+#include "rt/stage.hpp"
+#include "treatments/dog/DT1/Step_DT1.hpp"
+#include "treatments/dog/DT1/art/Art_DT1.hpp"
+#include "treatments/framework/families/MoveTween.hpp"
+
+namespace {
+std::string n(int i) { return std::to_string(i); }
+}  // namespace
+
+void Step_DT1::applyBandage() {
+  if (isBandageActDone) return;
+  for (int i = 1; i <= CUTS; ++i) {
+    const std::size_t k = std::size_t(i);
+    if (iscut[k] || !heldOver("hitbandage" + n(i))) continue;
+    promptOff();
+    disarmGlow();
+    handTo(1);
+    playEffects("bandage");
+    iscut[k] = true;
+    Cbandage[k] = "default";
+    if (auto copy = clip("bandage" + n(i))) copy->gotoAndStop("default");
+    BandageArray.push_back("bandage" + n(i));
+    currentBandageNo = i;
+    ++bandageCount;
+    setVisibility();
+    bandagePanel.open(*this);
+    removeDragObject();  // its icon stays away until the colour panel has closed
+    return;
+  }
+}
+
+void Step_DT1::selectBandage(const std::string& color) {
+  if (currentBandageNo < 1) return;
+  Cbandage[std::size_t(currentBandageNo)] = color;
+  if (auto copy = clip("bandage" + n(currentBandageNo)); copy && copy->hasLabel(color))
+    copy->gotoAndStop(color);
+  bandagePanel.close(*this);
+}
+
+void Step_DT1::afterBandagePanel() {
+  if (auto icon = iconOf("bandage")) icon->visible = true;
+  // After the fourth the dog rests a moment; the end of its "wait" starts the removal.
+  if (bandageCount >= CUTS && !isBandage) {
+    playEffects("itchingExp");
+    patientTo("wait");
+  }
+}
+
+void Step_DT1::tapBandage(int i) {
+  const std::size_t k = std::size_t(i);
+  if (!iscut[k] || Cbandage[k] == "blank") return;
+  if (!isBandage) {
+    // Before the removal a tap on a bandage offers its colours again.
+    if (bandageCount >= CUTS || currentFrame() != 1) return;
+    currentBandageNo = i;
+    bandagePanel.open(*this);
+    return;
+  }
+  if (isTween || !clickbandage[k]) return;
+  playEffects("removebandage");
+  isTween = true;
+  ++removebandageCount;
+  clickbandage[k] = false;
+  Cbandage[k] = "blank";
+  tweenMc = clip("bandage" + n(i));
+  auto bin = child("dustbin");
+  if (!tweenMc || !bin) return;
+  tweenMc->filters.clear();
+  burstAt("bandage" + n(i));
+  setChildIndex(tweenMc.get(), numChildren() - 1);
+  tweenTo(tweenMc, bin->x, bin->y, [this] { onMotionFinish(); });
+}
+
+// The removal lights the bandages one by one, a bandage every few frames, in the order they
+// were put on.
+void Step_DT1::lightNextBandage() {
+  if (!isBandage || ++bglowCount < BANDAGE_GLOW_FRAMES) return;
+  bglowCount = 0;
+  if (BandageArray.empty()) return;
+  const std::string name = BandageArray.front();
+  BandageArray.erase(BandageArray.begin());
+  clickbandage[std::size_t(name.back() - '0')] = true;
+  if (auto copy = child(name)) copy->filters = {gf};
+  playEffects("highlight");
+}
+
+// Every bandage still on glows again (a start of the scene or a laugh may have cleared it).
+void Step_DT1::setBGlow() {
+  if (!isBandage) return;
+  for (int i = 1; i <= CUTS; ++i) {
+    if (Cbandage[std::size_t(i)] == "blank" || !clickbandage[std::size_t(i)]) continue;
+    if (auto b = child("bandage" + n(i))) b->filters = {gf};
+  }
+}
+
+void Step_DT1::onMotionFinish() {
+  if (tweenMc) {
+    tweenMc->gotoAndStop("blank");
+    tweenMc->x = PARKED_X;
+  }
+  tweenMc = nullptr;
+  isTween = false;
+  if (removebandageCount < CUTS) return;
+  isBandage = false;
+  removebandageCount = 0;
+  isBandageActDone = true;
+  finishTool("bandage");
+  laugh();
+}

@@ -1,0 +1,66 @@
+// The spray that brings the six germs out of the fur, and the tweezers that carry them, one at
+// a time, into the germ tray.
+
+#include "treatments/dog/DT1/Step_DT1.hpp"
+#include "treatments/dog/DT1/sound/SoundController_DT1.hpp"
+
+namespace {
+std::string n(int i) { return std::to_string(i); }
+}  // namespace
+
+void Step_DT1::afterGermOut() {
+  playEffects("germ1");
+  if (!spray.allClean(*this)) return;
+  isSprayActDone = true;
+  playEffects("spraystop");
+  disarmGlow();
+  unlock("needleremover");
+  removeDragObject();
+  finishTool("bugremover");
+  laugh("bark", "scream");
+}
+
+// A germ out on the dog under the pointer goes onto the tweezers; the tray comes to take it.
+bool Step_DT1::pickGerm() {
+  if (!isSprayActDone || isNeedleAttach || isNeedleRemoverActDone) return false;
+  for (int i = 1; i <= GERMS; ++i) {
+    auto germ = clip("germ" + n(i));
+    if (!germ || germTaken[std::size_t(i)] || germ->currentLabel() != "end" ||
+        !pointerOver("hitgerm" + n(i)))
+      continue;
+    promptOff();
+    germTaken[std::size_t(i)] = true;
+    germ->visible = false;
+    isNeedleAttach = true;
+    tweezers.pick();
+    GameState_T = "pause";
+    if (auto twin = clip("Dneedleremover")) twin->gotoAndStop("with a germ");
+    if (auto tray = child("germtray")) {
+      tray->visible = true;
+      setChildIndex(tray.get(), numChildren() - 1);
+      if (dragObject) setChildIndex(dragObject.get(), numChildren() - 1);
+    }
+    playEffects("removegerms");
+    handTo(1);
+    disarmGlow();
+    patientTo(i == 2 || i == 4 || i == 5 ? "toungue" : "wait");
+    return true;
+  }
+  return false;
+}
+
+void Step_DT1::afterGermInTray() {
+  playEffects("putgerms");
+  isNeedleAttach = false;
+  GameState_T = "menu";
+  if (auto twin = clip("Dneedleremover")) twin->gotoAndStop("empty");
+  if (auto tray = child("germtray")) tray->visible = false;
+  if (auto icon = iconOf("needleremover")) icon->visible = true;
+  if (++germsInTray < GERMS) {
+    laugh();
+    return;
+  }
+  isNeedleRemoverActDone = true;
+  finishTool("needleremover");
+  laugh();
+}

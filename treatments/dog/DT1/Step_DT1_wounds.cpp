@@ -1,0 +1,111 @@
+// The magnifier's close look, the ice on the three wounds, the ointment on the four scratches
+// and the injection.
+
+#include "treatments/dog/DT1/Step_DT1.hpp"
+#include "treatments/dog/DT1/sound/SoundController_DT1.hpp"
+
+namespace {
+// The number that ends a spot's name ("wound3" is 3).
+std::size_t numberOf(const std::string& name) { return std::size_t(name.back() - '0'); }
+}  // namespace
+
+// ---- The magnifier ----
+
+void Step_DT1::dropMagnifier() {
+  if (isMagnifierActDone || !heldOver("bodyhit")) return;
+  busy = true;
+  handTo(1);
+  zoomPanel.open(*this);
+  removeDragObject();  // its icon stays away until the close-up has closed
+}
+
+void Step_DT1::afterZoomPanel() {
+  isClickable = false;
+  busy = false;
+  isMagnifierActDone = true;
+  if (auto icon = iconOf("magnifier")) icon->visible = true;
+  stopSound(SoundController_DT1::SOUND_GERMS);
+  if (markShows("magnifier", "blank")) {
+    setMark("magnifier", "check");
+    unlock("bugremover");
+    playStarAnim();
+  }
+  playEffects("itchingExp");
+  patientTo("wait");
+  GameState_T = "menu";
+  if (dragObject) removeDragObject();
+}
+
+// ---- The ice ----
+
+void Step_DT1::afterIce(const std::string& wound) {
+  stopSound(SoundController_DT1::SOUND_ICE);
+  iswound[numberOf(wound)] = true;
+  ++spotCount;
+  burstAt("hit" + wound);
+}
+
+void Step_DT1::afterIceAll() {
+  spotCount = 0;
+  isIceActDone = true;
+  disarmGlow();
+  if (auto icon = iconOf("ice")) icon->visible = true;
+  removeDragObject();
+  finishTool("ice");
+  laugh();
+}
+
+// ---- The ointment ----
+
+void Step_DT1::afterCream(const std::string& scratch) {
+  promptOn();
+  isscratch[numberOf(scratch)] = true;
+  burstAt(scratch);
+  if (++scratchCount < SCRATCHES) laugh("bark", "scream");
+}
+
+void Step_DT1::afterCreamAll() {
+  scratchCount = 0;
+  isCreamActDone = true;
+  disarmGlow();
+  if (auto icon = iconOf("ointment")) icon->visible = true;
+  removeDragObject();
+  finishTool("ointment");
+  laugh();
+}
+
+// ---- The injection ----
+
+void Step_DT1::dropInjection() {
+  if (isInjectionActDone || !heldOver("injectionhit")) return;
+  promptOff();
+  playEffects("injection");
+  busy = true;
+  handTo(1);
+  if (auto syringe = clip("injection1")) {
+    syringe->visible = true;
+    syringe->gotoAndStop(1);
+  }
+  trace.show(*this);
+  removeDragObject();
+}
+
+void Step_DT1::afterTrace() {
+  playEffects("injectionstop");
+  if (auto arrow = child("arr")) arrow->visible = false;
+  if (auto syringe = clip("injection1")) syringe->gotoAndPlay(2);
+  playEffects("scream");
+  patientTo("angry");
+}
+
+void Step_DT1::afterInjection() {
+  busy = false;
+  isInjectionActDone = true;
+  if (auto icon = iconOf("injection")) {
+    icon->visible = true;
+    icon->gotoAndStop(2);
+  }
+  if (auto syringe = clip("injection1")) syringe->gotoAndStop("blank");
+  finishTool("injection");
+  laugh();
+}

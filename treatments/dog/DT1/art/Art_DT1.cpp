@@ -1,0 +1,339 @@
+#include "treatments/dog/DT1/art/Art_DT1.hpp"
+
+#include "shell/art/Placeholder.hpp"
+#include "treatments/dog/DT1/Step_DT1.hpp"
+#include "treatments/dog/DT1/sound/SoundController_DT1.hpp"
+#include "treatments/framework/art/ArtKit.hpp"
+
+namespace {
+using namespace art;
+using rt::Look;
+constexpr std::uint32_t fur = 0xD7A86E;
+constexpr std::uint32_t furDark = 0xA1887F;
+
+void stillClip(rt::Clip& c) {
+  c.mouseEnabled = false;
+  c.mouseChildren = false;
+}
+}  // namespace
+
+const std::vector<FoodRow> kFoods_DT1 = {
+    {"FD_chicken", "chicken", 0xFFCC80}, {"FD_fish", "fish", 0x90CAF9},
+    {"FD_steak", "steak", 0xE57373},     {"FD_sausage", "sausage", 0xF48FB1},
+    {"FD_egg", "egg", 0xFFF59D},         {"FD_burger", "burger", 0xBCAAA4},
+    {"FD_bone", "bone", 0xEEEEEE},       {"FD_carrot", "carrot", 0xFFB74D},
+    {"FD_corn", "corn", 0xFFEE58},       {"FD_potato", "potato", 0xD7CCC8},
+    {"FD_peas", "peas", 0xAED581},       {"FD_pumpkin", "pumpkin", 0xFF8A65},
+};
+
+const std::vector<ColorRow> kBandageColors_DT1 = {
+    {"bcolorred", "red", 0xEF5350},       {"bcolorpink", "pink", 0xF48FB1},
+    {"bcolororange", "orange", 0xFFA726}, {"bcoloryellow", "yellow", 0xFFEE58},
+    {"bcolorgreen", "green", 0x66BB6A},   {"bcolorteal", "teal", 0x26A69A},
+    {"bcolorblue", "blue", 0x42A5F5},     {"bcolornavy", "navy", 0x3949AB},
+    {"bcolorpurple", "purple", 0xAB47BC}, {"bcolorbrown", "brown", 0x8D6E63},
+    {"bcolorgrey", "grey", 0xBDBDBD},     {"bcolorwhite", "white", 0xFAFAFA},
+};
+
+// ---- The dog ----
+
+DogPose_DT1::DogPose_DT1(const std::string& caption, int total) {
+  frames(total);
+  stillClip(*this);
+  place("body", Look::ellipse({-170, -110, 340, 250}, fur));
+  place("head", captioned(Look::ellipse({-70, -190, 140, 110}, fur), "", 10));
+  place("ear1", Look::ellipse({-80, -200, 40, 70}, furDark));
+  place("ear2", Look::ellipse({40, -200, 40, 70}, furDark));
+  place("hand1", Look::ellipse({-175, -10, 70, 60}, furDark));
+  place("hand2", Look::ellipse({105, -10, 70, 60}, furDark));
+  place("palm1", Look::ellipse({-175, 90, 70, 50}, furDark));
+  place("caption", captioned(Look::round(box(220, 24), color::white), "Dog: " + caption, 13))
+      .pos(0, -222);
+  if (total == 1) stop();
+}
+
+Dogtensenew_51::Dogtensenew_51() : DogPose_DT1("itchy, scratches", 9) {
+  place("itch", captioned(Look::round(box(70, 24), color::white), "scratch!", 11))
+      .at(1, {150, -160})
+      .at(9, {160, -170});
+  action(9, [this] {
+    stop();
+    tellScene(*this, [](Step_DT1& s) {
+      if (s.bandageCount >= Step_DT1::CUTS && !s.isBandageActDone) s.isBandage = true;
+      s.patientTo("sad");
+      s.appearPannelItem();
+    });
+  });
+}
+
+Doghappy_64::Doghappy_64() : DogPose_DT1("happy, laughs", 10) {
+  place("ha", captioned(Look::round(box(70, 24), color::white), "ha ha!", 12))
+      .at(1, {150, -160})
+      .at(10, {150, -175});
+  action(5, [this] { tellScene(*this, [](Step_DT1& s) { s.afterLaugh(); }); });
+}
+
+Dogbark_65::Dogbark_65() : DogPose_DT1("barks", 10) {
+  place("woof", captioned(Look::round(box(70, 24), color::white), "woof!", 12))
+      .at(1, {-150, -160})
+      .at(10, {-160, -170});
+  action(8, [this] { tellScene(*this, [](Step_DT1& s) { s.afterLaugh(); }); });
+}
+
+Dogeat_55::Dogeat_55() : DogPose_DT1("eats, yum!", 10) {
+  place("yum", captioned(Look::round(box(70, 24), color::white), "yum!", 12))
+      .at(1, {0, -150})
+      .at(10, {0, -165});
+  action(3, [this] { tellScene(*this, [](Step_DT1& s) { s.playEffects("eat"); }); });
+  action(10, [this] { tellScene(*this, [](Step_DT1& s) { s.afterEat(); }); });
+}
+
+Mc_Dog_6::Mc_Dog_6() {
+  struct PoseRow {
+    const char* label;
+    rt::Factory clip;
+  };
+  const PoseRow poses[] = {
+      {"sad", made<DogPose_DT1>(std::string("not feeling well"), 1)},
+      {"wait", made<Dogtensenew_51>()},
+      {"happy", made<Doghappy_64>()},
+      {"bark", made<Dogbark_65>()},
+      {"toungue", made<DogPose_DT1>(std::string("tongue out"), 1)},
+      {"angry", made<DogPose_DT1>(std::string("ouch!"), 1)},
+      {"eat", made<Dogeat_55>()},
+      {"sniff", made<DogPose_DT1>(std::string("sniffs the food"), 1)},
+  };
+  const int total = int(std::size(poses));
+  frames(total);
+  stillClip(*this);
+  for (int f = 1; f <= total; ++f) {
+    label(f, poses[f - 1].label);
+    place("indog", poses[f - 1].clip, f, f);
+    action(f, [this, f] {
+      stop();
+      tellScene(*this, [f](Step_DT1& s) {
+        if (f != 5) s.stopSound(SoundController_DT1::SOUND_TONGUEEXP);
+        if (f == 1) s.stopSound(SoundController_DT1::SOUND_LAUGH);
+        s.setVisibility();
+      });
+    });
+  }
+}
+
+Spot_DT1::Spot_DT1(std::string caption, std::uint32_t fill, int total, bool lastShown) {
+  frames(total);
+  stillClip(*this);
+  for (int f = 1; f <= total; ++f) {
+    Look look = captioned(Look::round(box(50, 30), fill), caption, 9, color::white);
+    // A spot being treated fades frame by frame; a germ coming out of the fur grows clearer.
+    const double step = total > 1 ? double(f - 1) / double(total - 1) : 0.0;
+    look.fillAlpha = lastShown ? 0.25 + 0.75 * step : 1.0 - 0.8 * step;
+    if (f < total || lastShown) place("look", look, f, f);
+  }
+  label(total, "end");
+  stopAtEveryFrame(*this);
+}
+
+FoodIcon_DT1::FoodIcon_DT1() {
+  frames(2 + 2 * int(kFoods_DT1.size()));
+  mouseChildren = false;
+  label(1, "food");
+  place("look", captioned(Look::round(box(64, 56), 0xFFCC80), "food", 11), 1, 1);
+  int f = 2;
+  for (const FoodRow& food : kFoods_DT1) {
+    label(f, food.item);
+    place("look", captioned(Look::round(box(64, 56), food.fill), food.caption, 11), f, f);
+    ++f;
+    label(f, std::string("roast") + food.item);
+    place("look",
+          captioned(Look::round(box(64, 56), 0xA1887F), std::string("cooked ") + food.caption, 10),
+          f, f);
+    ++f;
+  }
+  stopAtEveryFrame(*this);
+}
+
+Twin_DT1::Twin_DT1(std::string caption, std::uint32_t fill, double w, double h,
+                   std::vector<std::string> labels) {
+  mouseChildren = false;
+  if (labels.empty()) {
+    place("look", captioned(Look::round(box(w, h), fill), caption, 11));
+    place("dghit", hitArea(20, 20)).pos(0, h / 2 - 10);
+    stop();
+    return;
+  }
+  frames(int(labels.size()));
+  for (int f = 1; f <= int(labels.size()); ++f) {
+    label(f, labels[std::size_t(f - 1)]);
+    place("look", captioned(Look::round(box(w, h), fill), caption + " " + labels[std::size_t(f - 1)], 10),
+          f, f);
+  }
+  place("dghit", hitArea(20, 20)).pos(0, h / 2 - 10);
+  stopAtEveryFrame(*this);
+}
+
+injectiontochnecopy2_80::injectiontochnecopy2_80() {
+  frames(END + 1);
+  label(END + 1, "blank");
+  stillClip(*this);
+  place("syringe", captioned(Look::round(box(70, 22), 0xE1F5FE), "syringe", 10), 1, END)
+      .at(1, {-30, -30})
+      .at(END, {-10, -10});
+  stopAtEveryFrame(*this);
+  for (int f = 2; f < END; ++f) action(f, [] {});
+  action(END, [this] {
+    stop();
+    tellScene(*this, [](Step_DT1& s) { s.afterInjection(); });
+  });
+}
+
+SwipeArrow_DT1::SwipeArrow_DT1() {
+  place("line", captioned(Look::round({-60, -8, 120, 16}, color::gold), "swipe →", 9));
+  place("h1", captioned(Look::ellipse(box(36, 36), color::white), "1", 14)).pos(-60, 0);
+  place("h2", captioned(Look::ellipse(box(36, 36), color::white), "2", 14)).pos(60, 0);
+  stop();
+}
+
+Mc_bandage_DT1::Mc_bandage_DT1() {
+  frames(2 + int(kBandageColors_DT1.size()));
+  label(1, "blank");
+  label(2, "default");
+  place("look", captioned(Look::round(box(56, 30), 0xFFF3E0), "bandage", 9), 2, 2);
+  for (std::size_t i = 0; i < kBandageColors_DT1.size(); ++i) {
+    const int f = 3 + int(i);
+    label(f, kBandageColors_DT1[i].name);
+    place("look", captioned(Look::round(box(56, 30), kBandageColors_DT1[i].fill), "bandage", 9), f,
+          f);
+  }
+  mouseChildren = false;
+  action(1, [this] {
+    stop();
+    mouseEnabled = false;
+  });
+  for (int f = 2; f <= totalFrames(); ++f)
+    action(f, [this] {
+      stop();
+      mouseEnabled = true;
+    });
+}
+
+// ---- The panels ----
+
+namespace {
+// Which of the scene's overlays a panel clip is.
+Overlay& overlayOf(Step_DT1& s, const std::string& name) {
+  if (name == "zoomPanel") return s.zoomPanel;
+  if (name == "bandagePanel") return s.bandagePanel;
+  if (name == "foodPanel") return s.foodPanel;
+  return s.chickenMiniGame;
+}
+
+// A grid of buttons, six a row, in a panel's inside.
+rt::Factory itemGrid(const std::string& title, std::vector<std::pair<std::string, Look>> items) {
+  return [=] {
+    auto in = rt::make<rt::Clip>();
+    in->place("title", text(title, {220, 122, 360, 24}, {15}));
+    for (std::size_t i = 0; i < items.size(); ++i)
+      in->place(items[i].first, button(items[i].second))
+          .pos(250 + 60.0 * double(i % 6), 200 + 80.0 * double(i / 6));
+    in->stop();
+    return std::shared_ptr<rt::DisplayObject>(in);
+  };
+}
+}  // namespace
+
+Panel_DT1::Panel_DT1(std::string title, std::string closeButton, std::string closedLabel,
+                     rt::Factory inside) {
+  frames(CLOSED);
+  label(OPEN, "end");
+  label(4, "goback");
+  label(CLOSED, closedLabel);
+  place("shade", panelShade(), 2, 4);
+  place("frame", captioned(Look::round({170, 100, 460, 290}, color::panel), "", 12), 2, 4)
+      .at(2, {100, 60, 0.5, 0.5})
+      .at(OPEN, {0, 0});
+  place("heading", text(title, {190, 104, 380, 20}, {13}), OPEN, 4);
+  place("inpanel", inside, 2, 4);
+  place(closeButton, button(Look::round(box(44, 44), color::red, "X")), OPEN, OPEN).pos(600, 125);
+  action(1, [this] { stop(); });
+  action(OPEN, [this] {
+    stop();
+    tellScene(*this, [this](Step_DT1& s) { overlayOf(s, name).opened(s); });
+  });
+  action(CLOSED, [this] {
+    stop();
+    tellScene(*this, [this](Step_DT1& s) { overlayOf(s, name).closed(s); });
+  });
+}
+
+Mc_Dogzoom_112::Mc_Dogzoom_112()
+    : Panel_DT1("A close look: germs hide in the fur!", "btnPanelClose", "zoomEnd", [] {
+        auto in = rt::make<rt::Clip>();
+        in->place("fur", captioned(Look::ellipse({220, 140, 360, 220}, fur), "", 10));
+        for (int i = 1; i <= Step_DT1::GERMS; ++i)
+          in->place("germ" + std::to_string(i),
+                    made<Spot_DT1>(std::string("germ"), 0x7CB342, 2, true))
+              .pos(270 + 50.0 * (i - 1), 200 + 40.0 * (i % 3));
+        in->stop();
+        return std::shared_ptr<rt::DisplayObject>(in);
+      }) {}
+
+namespace {
+std::vector<std::pair<std::string, Look>> colorItems() {
+  std::vector<std::pair<std::string, Look>> out;
+  for (const ColorRow& c : kBandageColors_DT1)
+    out.emplace_back(c.name, captioned(Look::round(box(52, 52), c.fill), c.caption, 10));
+  return out;
+}
+std::vector<std::pair<std::string, Look>> foodItems() {
+  std::vector<std::pair<std::string, Look>> out;
+  for (const FoodRow& f : kFoods_DT1)
+    out.emplace_back(f.item, captioned(Look::round(box(52, 52), f.fill), f.caption, 10));
+  return out;
+}
+}  // namespace
+
+Mc_bandagePanel_DT1::Mc_bandagePanel_DT1()
+    : Panel_DT1("", "btnBandageClose", "bandageEnd",
+                itemGrid("Pick a colour for the bandage", colorItems())) {}
+
+Mc_foodPanel_DT1::Mc_foodPanel_DT1()
+    : Panel_DT1("", "btnFoodClose", "foodEnd", itemGrid("What shall the dog eat?", foodItems())) {}
+
+Mc_chickenMiniGame_DT1::Mc_chickenMiniGame_DT1()
+    : Panel_DT1("Cook: food in the pan, then salt, wait, then the tongs", "btnMiniClose",
+                "miniGameEnd", [] {
+                  auto in = rt::make<rt::Clip>();
+                  in->place("stove", Look::round({330, 260, 200, 40}, 0x546E7A));
+                  in->place("pan", [] {
+                        auto pan = rt::make<rt::Clip>();
+                        const char* looks[][2] = {{"empty", "empty pan"},
+                                                  {"food", "food in the pan"},
+                                                  {"salted", "salted"},
+                                                  {"cooking", "cooking..."},
+                                                  {"roastcomplete", "cooked!"}};
+                        pan->frames(5);
+                        for (int f = 1; f <= 5; ++f) {
+                          pan->label(f, looks[f - 1][0]);
+                          pan->place("look",
+                                     captioned(Look::ellipse(box(150, 80), 0x37474F),
+                                               looks[f - 1][1], 12, color::white),
+                                     f, f);
+                        }
+                        stopAtEveryFrame(*pan);
+                        pan->mouseEnabled = false;
+                        pan->mouseChildren = false;
+                        return std::shared_ptr<rt::DisplayObject>(pan);
+                      })
+                      .pos(430, 230);
+                  in->place("countdown", text("", {390, 300, 80, 24}, {16}));
+                  in->place("plate", button(captioned(Look::ellipse(box(70, 50), color::white),
+                                                      "plate of food", 9)))
+                      .pos(240, 330);
+                  in->place("salt", button(captioned(Look::round(box(40, 56), 0xECEFF1), "salt", 10)))
+                      .pos(240, 200);
+                  in->place("tong", button(captioned(Look::round(box(70, 24), 0x9E9E9E), "tongs", 10)))
+                      .pos(560, 330);
+                  in->stop();
+                  return std::shared_ptr<rt::DisplayObject>(in);
+                }) {}
