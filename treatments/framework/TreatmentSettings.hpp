@@ -76,6 +76,7 @@ struct SoundRoles {
   std::vector<int> heartVoices{};        // the voices for three, two and one hearts
   std::vector<int> plainReportFrame5{};  // the plain report's sounds at its frame 5
   std::vector<int> plainReportFrame6{};  // ... and at its frame 6
+  std::vector<int> clockReportEnd{};     // the clock report's sounds where it stops (a stamp)
   std::vector<int> stopAtEnd{};          // stopped by ShowLevelUp besides every effect
   // With ReportSounds::Cue the same roles are cue words (silent once the treatment is over).
   std::vector<std::string> heartCues{};

@@ -19,6 +19,7 @@ TreatmentSettings dt1Settings() {
       .heartVoices = {S::SOUND_TOLLYST1, S::SOUND_TOLLYST2, S::SOUND_TOLLYST3},
       .plainReportFrame5 = {S::SOUND_SMILY, S::SOUND_TOLLYST1},
       .plainReportFrame6 = {S::SOUND_STAMP},
+      .clockReportEnd = {S::SOUND_STAMP},
   };
 
   s.patient = "dog";
@@ -44,16 +45,17 @@ TreatmentSettings dt1Settings() {
   };
 
   s.stopAtBlank = {"injection1"};
-  s.noPress = {"hitstar",  "hitgerm1",    "hitgerm2",    "hitgerm3",    "hitgerm4",
-               "hitgerm5", "hitgerm6",    "bodyhit",     "hitwound1",   "hitwound2",
-               "hitwound3", "injectionhit", "hitbandage1", "hitbandage2", "hitbandage3",
-               "hitbandage4"};
+  s.noPress = {"hitstar",     "hitgerm1",    "hitgerm2",    "hitgerm3",
+               "hitgerm4",    "hitgerm5",    "hitgerm6",    "bodyhit",
+               "hitwound1",   "hitwound2",   "hitwound3",   "injectionhit",
+               "hitbandage1", "hitbandage2", "hitbandage3", "hitbandage4"};
   s.hidden = {"arr", "gameBar"};
   s.blockingStates = {"writingPad", "exitPopup", "zoomScreen", "miniGame"};
 
   s.endDelay = 20;
   s.barStepFrames = 36;
-  s.lastStarPose = "";  // the tool that gave the last star has set the pose
+  s.clockReportFrame6Hearts = false;  // the hearts and their voice once, at frame 5
+  s.lastStarPose = "";                // the tool that gave the last star has set the pose
 
   s.padPromptCue = "select";
   s.padTapClicks = true;
@@ -67,9 +69,9 @@ TreatmentSettings dt1Settings() {
   s.glowOnPick = 5;
   s.glowRetry = 1;
 
-  s.handLabels = {"h_injection", "h_body",   "h_roast",  "h_chicken", "h_scratch1", "h_scratch2",
+  s.handLabels = {"h_injection", "h_body",     "h_roast",  "h_chicken", "h_scratch1", "h_scratch2",
                   "h_scratch3",  "h_scratch4", "h_wound1", "h_wound2",  "h_wound3",   "h_cut1",
-                  "h_cut2",      "h_cut3",   "h_cut4",   "h_germ1",   "h_germ2",    "h_germ3",
-                  "h_germ4",     "h_germ5",  "h_germ6"};
+                  "h_cut2",      "h_cut3",     "h_cut4",   "h_germ1",   "h_germ2",    "h_germ3",
+                  "h_germ4",     "h_germ5",    "h_germ6"};
   return s;
 }

@@ -34,10 +34,14 @@ struct TwinRow {
   double h;
 };
 const TwinRow kTwins[] = {
-    {"Dinjection", "syringe", 0xE1F5FE, 70, 24}, {"Dointment", "ointment", 0xFFF59D, 44, 60},
-    {"Dmagnifier", "magnifier", 0xB3E5FC, 64, 64}, {"Dbandage", "bandage", 0xFFE0B2, 56, 30},
-    {"Dbugremover", "germ spray", 0xC5E1A5, 40, 64}, {"Dice", "ice", 0xE0F7FA, 50, 44},
-    {"Dplate", "plate of food", 0xFFFFFF, 70, 50}, {"Dsalt", "salt", 0xECEFF1, 40, 56},
+    {"Dinjection", "syringe", 0xE1F5FE, 70, 24},
+    {"Dointment", "ointment", 0xFFF59D, 44, 60},
+    {"Dmagnifier", "magnifier", 0xB3E5FC, 64, 64},
+    {"Dbandage", "bandage", 0xFFE0B2, 56, 30},
+    {"Dbugremover", "germ spray", 0xC5E1A5, 40, 64},
+    {"Dice", "ice", 0xE0F7FA, 50, 44},
+    {"Dplate", "plate of food", 0xFFFFFF, 70, 50},
+    {"Dsalt", "salt", 0xECEFF1, 40, 56},
     {"Dtong", "tongs", 0x9E9E9E, 70, 24},
 };
 }  // namespace
@@ -83,19 +87,16 @@ void Step_DT1::placeArt() {
   }
   place<injectiontochnecopy2_80>("injection1").pos(injectionX, injectionY);
   place<SwipeArrow_DT1>("arr").pos(injectionX, injectionY - 50);
-  place("germtray",
-        [] {
-          auto t = rt::make<rt::Clip>();
-          t->place("look", captioned(Look::round(box(130, 60), 0xB0BEC5), "germ tray", 11));
-          t->place("intray", hitArea(110, 44));
-          t->mouseEnabled = false;
-          t->mouseChildren = false;
-          t->stop();
-          return std::shared_ptr<rt::DisplayObject>(t);
-        })
-      .pos(trayX, trayY);
-  place("dustbin", shape(captioned(Look::round(box(80, 60), 0x78909C), "bin", 12)))
-      .pos(binX, binY);
+  place("germtray", [] {
+    auto t = rt::make<rt::Clip>();
+    t->place("look", captioned(Look::round(box(130, 60), 0xB0BEC5), "germ tray", 11));
+    t->place("intray", hitArea(110, 44));
+    t->mouseEnabled = false;
+    t->mouseChildren = false;
+    t->stop();
+    return std::shared_ptr<rt::DisplayObject>(t);
+  }).pos(trayX, trayY);
+  place("dustbin", shape(captioned(Look::round(box(80, 60), 0x78909C), "bin", 12))).pos(binX, binY);
   if (auto bin = child("dustbin")) bin->mouseEnabled = false;
   for (int i = 0; i < CUTS; ++i)
     place("bandage" + n(i + 1), made<Mc_bandage_DT1>()).pos(cuts[i].x, cuts[i].y);
@@ -107,8 +108,8 @@ void Step_DT1::placeArt() {
   place("starMc1", made<StarBurst>()).pose({0, 0, 0.5, 0.5});
 
   for (const TwinRow& t : kTwins)
-    place(t.name, made<Twin_DT1>(std::string(t.caption), t.color, t.w, t.h,
-                                 std::vector<std::string>{}))
+    place(t.name,
+          made<Twin_DT1>(std::string(t.caption), t.color, t.w, t.h, std::vector<std::string>{}))
         .pose({PARKED_X, 0});
   place("Dneedleremover", made<Twin_DT1>(std::string("tweezers"), 0xCFD8DC, 30, 70,
                                          std::vector<std::string>{"empty", "with a germ"}))
@@ -304,12 +305,12 @@ void Step_DT1::listTables() {
                 }}};
 
   handRows = {
-      {.twin = "Dinjection", .when = [this] { return !isInjectionActDone; }, .label = "h_injection"},
+      {.twin = "Dinjection",
+       .when = [this] { return !isInjectionActDone; },
+       .label = "h_injection"},
       {.twin = "Dmagnifier", .when = [this] { return !isMagnifierActDone; }, .label = "h_body"},
       {.twin = "Dplate", .when = [] { return true; }, .label = "h_roast"},
-      {.twin = "Dsalt",
-       .when = [this] { return pan.isNext("Dsalt"); },
-       .label = "h_roast"},
+      {.twin = "Dsalt", .when = [this] { return pan.isNext("Dsalt"); }, .label = "h_roast"},
       {.twin = "Dtong",
        .when = [this] { return isStartCook && tempTime <= 0; },
        .label = "h_roast"},

@@ -32,6 +32,7 @@ class Step_DT1 : public TreatmentStep {
   void afterPress() override;
   void afterStar() override;
   void afterLaughs() override;
+  void releaseWithNothingHeld() override { trace.release(); }
 
   // ---- The dog ----
   void burstAt(const std::string& path);

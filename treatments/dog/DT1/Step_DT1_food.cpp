@@ -53,7 +53,8 @@ void Step_DT1::afterCooked() {
   isCooked = true;
   isStartCook = false;
   playEffects("star");
-  if (auto game = clip("chickenMiniGame"); game && game->hasLabel("goback")) chickenMiniGame.close(*this);
+  if (auto game = clip("chickenMiniGame"); game && game->hasLabel("goback"))
+    chickenMiniGame.close(*this);
 }
 
 void Step_DT1::afterChickenMiniGame() {
@@ -80,7 +81,7 @@ void Step_DT1::giveChicken() {
 }
 
 void Step_DT1::afterEat() {
-  if (patientPose() != "eat" || ++eatCount < EATS) return;
+  if (isFoodActDone || patientPose() != "eat" || ++eatCount < EATS) return;
   isFoodActDone = true;
   busy = false;
   if (auto icon = iconOf("chicken")) {

@@ -245,6 +245,7 @@ ClockCompletePopup::ClockCompletePopup(const EndingFrames& art) {
     auto to = childAs<rt::TextField>("txtTime1");
     if (from && to) to->text = from->text;
     if (auto* s = ownerAs<TreatmentStep>(1)) {
+      for (int id : s->settings.sounds.clockReportEnd) s->playSound(id);
       if (s->settings.clockReportFrame6Hearts) s->checkLevelHeart();
       s->checkLevelText();
     }

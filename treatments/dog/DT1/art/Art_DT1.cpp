@@ -165,7 +165,8 @@ Twin_DT1::Twin_DT1(std::string caption, std::uint32_t fill, double w, double h,
   frames(int(labels.size()));
   for (int f = 1; f <= int(labels.size()); ++f) {
     label(f, labels[std::size_t(f - 1)]);
-    place("look", captioned(Look::round(box(w, h), fill), caption + " " + labels[std::size_t(f - 1)], 10),
+    place("look",
+          captioned(Look::round(box(w, h), fill), caption + " " + labels[std::size_t(f - 1)], 10),
           f, f);
   }
   place("dghit", hitArea(20, 20)).pos(0, h / 2 - 10);
@@ -301,39 +302,39 @@ Mc_foodPanel_DT1::Mc_foodPanel_DT1()
     : Panel_DT1("", "btnFoodClose", "foodEnd", itemGrid("What shall the dog eat?", foodItems())) {}
 
 Mc_chickenMiniGame_DT1::Mc_chickenMiniGame_DT1()
-    : Panel_DT1("Cook: food in the pan, then salt, wait, then the tongs", "btnMiniClose",
-                "miniGameEnd", [] {
-                  auto in = rt::make<rt::Clip>();
-                  in->place("stove", Look::round({330, 260, 200, 40}, 0x546E7A));
-                  in->place("pan", [] {
-                        auto pan = rt::make<rt::Clip>();
-                        const char* looks[][2] = {{"empty", "empty pan"},
-                                                  {"food", "food in the pan"},
-                                                  {"salted", "salted"},
-                                                  {"cooking", "cooking..."},
-                                                  {"roastcomplete", "cooked!"}};
-                        pan->frames(5);
-                        for (int f = 1; f <= 5; ++f) {
-                          pan->label(f, looks[f - 1][0]);
-                          pan->place("look",
-                                     captioned(Look::ellipse(box(150, 80), 0x37474F),
-                                               looks[f - 1][1], 12, color::white),
-                                     f, f);
-                        }
-                        stopAtEveryFrame(*pan);
-                        pan->mouseEnabled = false;
-                        pan->mouseChildren = false;
-                        return std::shared_ptr<rt::DisplayObject>(pan);
-                      })
-                      .pos(430, 230);
-                  in->place("countdown", text("", {390, 300, 80, 24}, {16}));
-                  in->place("plate", button(captioned(Look::ellipse(box(70, 50), color::white),
-                                                      "plate of food", 9)))
-                      .pos(240, 330);
-                  in->place("salt", button(captioned(Look::round(box(40, 56), 0xECEFF1), "salt", 10)))
-                      .pos(240, 200);
-                  in->place("tong", button(captioned(Look::round(box(70, 24), 0x9E9E9E), "tongs", 10)))
-                      .pos(560, 330);
-                  in->stop();
-                  return std::shared_ptr<rt::DisplayObject>(in);
-                }) {}
+    : Panel_DT1(
+          "Cook: food in the pan, then salt, wait, then the tongs", "btnMiniClose", "miniGameEnd",
+          [] {
+            auto in = rt::make<rt::Clip>();
+            in->place("stove", Look::round({330, 260, 200, 40}, 0x546E7A));
+            in->place("pan", [] {
+                auto pan = rt::make<rt::Clip>();
+                const char* looks[][2] = {{"empty", "empty pan"},
+                                          {"food", "food in the pan"},
+                                          {"salted", "salted"},
+                                          {"cooking", "cooking..."},
+                                          {"roastcomplete", "cooked!"}};
+                pan->frames(5);
+                for (int f = 1; f <= 5; ++f) {
+                  pan->label(f, looks[f - 1][0]);
+                  pan->place("look",
+                             captioned(Look::ellipse(box(150, 80), 0x37474F), looks[f - 1][1], 12,
+                                       color::white),
+                             f, f);
+                }
+                stopAtEveryFrame(*pan);
+                pan->mouseEnabled = false;
+                pan->mouseChildren = false;
+                return std::shared_ptr<rt::DisplayObject>(pan);
+              }).pos(430, 230);
+            in->place("countdown", text("", {390, 300, 80, 24}, {16}));
+            in->place("plate", button(captioned(Look::ellipse(box(70, 50), color::white),
+                                                "plate of food", 9)))
+                .pos(240, 330);
+            in->place("salt", button(captioned(Look::round(box(40, 56), 0xECEFF1), "salt", 10)))
+                .pos(240, 200);
+            in->place("tong", button(captioned(Look::round(box(70, 24), 0x9E9E9E), "tongs", 10)))
+                .pos(560, 330);
+            in->stop();
+            return std::shared_ptr<rt::DisplayObject>(in);
+          }) {}

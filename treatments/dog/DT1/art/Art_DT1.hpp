@@ -23,8 +23,8 @@ inline constexpr Spot scratches[] = {
     {"scratch1", 320, 220}, {"scratch2", 480, 220}, {"scratch3", 320, 320}, {"scratch4", 530, 270}};
 inline constexpr Spot germs[] = {{"germ1", 300, 165}, {"germ2", 490, 165}, {"germ3", 400, 220},
                                  {"germ4", 430, 270}, {"germ5", 400, 320}, {"germ6", 350, 370}};
-inline constexpr Spot cuts[] = {{"cut1", 270, 370}, {"cut2", 350, 270}, {"cut3", 480, 320},
-                                {"cut4", 430, 370}};
+inline constexpr Spot cuts[] = {
+    {"cut1", 270, 370}, {"cut2", 350, 270}, {"cut3", 480, 320}, {"cut4", 430, 370}};
 inline constexpr double injectionX = 560, injectionY = 160;
 inline constexpr double trayX = 600, trayY = 430;
 inline constexpr double binX = 210, binY = 430;
