@@ -6,7 +6,7 @@
 #include "treatments/framework/art/FrameworkArt.hpp"
 
 namespace {
-rt::Factory icon(const char* caption) { return made<ToolIcon>(std::string(caption), 2, 11.0); }
+rt::Factory icon(const char* caption) { return made<ToolIcon>(std::string(caption), 1, 11.0); }
 }  // namespace
 
 TreatmentSettings dt1Settings() {

@@ -101,10 +101,7 @@ void Step_DT1::afterTrace() {
 void Step_DT1::afterInjection() {
   busy = false;
   isInjectionActDone = true;
-  if (auto icon = iconOf("injection")) {
-    icon->visible = true;
-    icon->gotoAndStop(2);
-  }
+  if (auto icon = iconOf("injection")) icon->visible = true;
   if (auto syringe = clip("injection1")) syringe->gotoAndStop("blank");
   finishTool("injection");
   laugh();
