@@ -105,6 +105,11 @@ class TreatmentStep : public rt::Clip {
   TreatmentModule* module() const;
   SWCClass* shell() const;
   void init();
+  // What keeps this treatment from being played to its end: a loop without EndOfPlay, a cue
+  // word the framework plays that its cue table lacks. init() records each as a runtime error.
+  std::vector<std::string> startProblems() const;
+  // The cue words the framework itself plays with these settings.
+  std::vector<std::string> frameworkCueWords() const;
   virtual void setInitState();
   virtual void afterCurtainOpen();
   void onEnter(rt::Event& event);

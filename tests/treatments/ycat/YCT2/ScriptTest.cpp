@@ -23,6 +23,7 @@ TEST_P(ScriptTest, PlaysToItsReportAndBackToTheFloor) {
   showTreatment(clock);
   std::ifstream script(playFolder() / (clock ? "yct2_clock.script" : "yct2_plain.script"));
   ASSERT_TRUE(script) << playFolder();
+  driver.setScriptFolder(playFolder());  // where its shared steps lie
   std::ostringstream out, err;
   ASSERT_EQ(driver.runScript(script, out, err), 0) << err.str();
   for (int i = 0; i < 60 && shown() != "GamePlay"; ++i) driver.wait();
