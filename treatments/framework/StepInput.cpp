@@ -40,7 +40,8 @@ void TreatmentStep::onDown(rt::MouseEvent& event) {
   str = event.target->name;
   parentMC = event.target->parent() ? event.target->parent()->self()
                                     : std::shared_ptr<rt::DisplayObject>{};
-  if (!dragObject || settings.buttonsWhileHeld) pressButtons(str);
+  // Once the report is up its buttons answer whatever is still held.
+  if (!dragObject || levelUp() || settings.buttonsWhileHeld) pressButtons(str);
   if (!inputOn_) return;  // Next, Yes or Replay: this scene is done
   clickActivity(str);
   auto cursor = bighand();
@@ -75,12 +76,18 @@ void TreatmentStep::pressButtons(const std::string& name) {
     if (!endGame && !holdsBack()) openExitPopup();
   } else if (name == "btnNo") {
     if (standsAtEnd("exitPopup")) closeExitPopup();
-  } else if (name == "btnNext" || name == "btnYes") {
-    if (standsAtEnd("completePopup") || standsAtEnd("clockcompletePopup") ||
-        standsAtEnd("exitPopup"))
+  } else if (name == "btnNext") {
+    if (standsAtEnd("completePopup") || standsAtEnd("clockcompletePopup")) {
+      putAwayAtEnd();
       leave();
+    }
+  } else if (name == "btnYes") {
+    if (standsAtEnd("exitPopup")) leave();
   } else if (name == "btnReplay") {
-    if (standsAtEnd("clockcompletePopup")) replay();
+    if (standsAtEnd("clockcompletePopup")) {
+      putAwayAtEnd();
+      replay();
+    }
   } else if (name == settings.checklistClose) {
     if (standsAtEnd("checklistPanel")) closeChecklist();
   }
@@ -155,6 +162,8 @@ void TreatmentStep::attachDragObject() {
 }
 
 void TreatmentStep::attachByCode(const std::string& twinName) {
+  // After the end nothing is hung on the pointer: it would hold the report's buttons up.
+  if (endGame || levelUp()) return;
   auto twin = clip(twinName);
   if (!twin) return;
   held_ = nullptr;
@@ -207,6 +216,12 @@ void TreatmentStep::onUp(rt::MouseEvent&) {
     return;
   if (!dragObject) {
     releaseWithNothingHeld();
+    return;
+  }
+  // Behind the exit popup a held tool does nothing; once the report is up it only goes away.
+  if (GameState_T == "exitPopup") return;
+  if (levelUp()) {
+    putAwayAtEnd();
     return;
   }
   const TreatmentTool* tool = held_;

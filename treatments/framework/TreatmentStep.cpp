@@ -294,12 +294,7 @@ bool TreatmentStep::runBackRow(const std::string& state) {
     return true;
   }
   if (state == "menu") {
-    applyPrompt(settings.backKeyOpensExit);
-    GameState_T = "exitPopup";
-    if (auto c = clip("exitPopup")) {
-      if (settings.exitPopupOnTop) setChildIndex(c.get(), numChildren() - 1);
-      c->gotoAndPlay(2);
-    }
+    openExitPopup(true);
     return true;
   }
   return false;

@@ -160,6 +160,9 @@ class TreatmentStep : public rt::Clip {
   std::string markLabel(const std::string& iconOrMark) const;
   bool markShows(const std::string& iconOrMark, std::string_view label) const;
   void setMark(const std::string& iconOrMark, const std::string& label);
+  // A step makes another tool ready: its mark goes from "uncheck" to "blank", and a mark that
+  // already shows "blank" or "check" stays as it is (a done tool is never undone).
+  void unlock(const std::string& iconOrMark);
   // The icon clip of a tool in the trays, or none.
   std::shared_ptr<rt::Clip> iconOf(const std::string& icon) const;
   // The usual ending of a step: a star while the mark is "blank", the mark "check", the icon shown.
@@ -174,12 +177,12 @@ class TreatmentStep : public rt::Clip {
   void checkLevelText();
   void getGameTime(int lTime);
   static std::string timeText(int seconds);
-  void onBarFrame(int frame);  // the bar's frame actions at 50, 75 and its end
-  void openExitPopup();        // the back button
-  void exitPopupReady();       // the exit popup has opened: coaxing voices stop, the question
-  void closeExitPopup();       // No
-  void leave();                // Next or Yes
-  void replay();               // Replay
+  void onBarFrame(int frame);                  // the bar's frame actions at 50, 75 and its end
+  void openExitPopup(bool byBackKey = false);  // the back button, or the back key in "menu"
+  void exitPopupReady();  // the exit popup has opened: coaxing voices stop, the question
+  void closeExitPopup();  // No
+  void leave();           // Next or Yes
+  void replay();          // Replay
   void plainReportSounds(int frame);
 
   // ---- Idle prompt, pad, checklist, reaction ----
