@@ -41,12 +41,14 @@ ToolMark::ToolMark() {
   stopAtEveryFrame(*this);
 }
 
-ToolIcon::ToolIcon(std::string caption, int n) {
+ToolIcon::ToolIcon(std::string caption, int n, double captionSize) {
   frames(n);
   mouseChildren = false;  // an icon takes presses as a whole
   for (int f = 1; f <= n; ++f) {
     std::string text = f == 1 ? caption : caption + " " + std::to_string(f);
-    place("look", Look::round(box(64, 56), f == 1 ? color::white : color::cream, text), f, f);
+    Look look = Look::round(box(64, 56), f == 1 ? color::white : color::cream, text);
+    look.captionSize = captionSize;
+    place("look", look, f, f);
   }
   stopAtEveryFrame(*this);
 }

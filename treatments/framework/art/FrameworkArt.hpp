@@ -20,7 +20,7 @@ class ToolMark : public rt::Clip {
 // A tool icon: a captioned shape; `frames` looks, each standing still.
 class ToolIcon : public rt::Clip {
  public:
-  explicit ToolIcon(std::string caption, int frames = 3);
+  explicit ToolIcon(std::string caption, int frames = 3, double captionSize = 14);
 };
 
 // A tool tray: rest at frame 1, slides in over frame 2, "end" at frame 3, where it stops and
