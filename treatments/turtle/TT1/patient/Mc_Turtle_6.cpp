@@ -76,7 +76,7 @@ Turtttlglowss_46::Turtttlglowss_46() {
 
 TurtleShell_TT1::TurtleShell_TT1() {
   frames(2);
-  place("look", captioned(Look::ellipse(box(260, 170), shellBrown), "shell", 12), 1, 1);
+  place("look", Look::ellipse(box(260, 170), shellBrown), 1, 1);
   place("look", captioned(Look::ellipse(box(260, 170), polished), "shiny shell", 12), 2, 2);
   for (int i = 0; i < 3; ++i) {
     place("d" + std::to_string(i + 5), dust()).pose(dustOnShell[i]);
