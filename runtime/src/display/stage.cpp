@@ -90,7 +90,7 @@ Stage::Stage(Services services)
   // photos) write under a scratch folder of this stage's own that goes with it; a run that
   // brings its own makes none.
   if (!services_.store || !services_.photos)
-    scratch_ = std::make_unique<ScratchFolder>("clinic-stage");
+    scratch_ = std::make_unique<ScratchFolder>(STAGE_SCRATCH_PREFIX);
   fillMissingServices(
       services_, [this](std::function<void()> fn) { post(std::move(fn)); },
       scratch_ ? scratch_->path() : std::filesystem::path{});
