@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "rt/text_field.hpp"
+#include "shell/PetResults.hpp"
 #include "shell/SWCClass.hpp"
 #include "shell/sound/SoundControllerBase.hpp"
-#include "treatments/framework/ShellLink.hpp"
 #include "treatments/framework/TreatmentModule.hpp"
 #include "treatments/framework/TreatmentStep.hpp"
 
@@ -95,17 +95,21 @@ void TreatmentStep::ShowLevelUp() {
     report->gotoAndPlay(2);
     setChildIndex(report.get(), numChildren() - 1);
   }
-  if (!clockMode && shell()) SWCClass::clockheartCollected = 1;
+  if (!clockMode && shell()) pet_results::earnHearts(1);
   atShowLevelUp();
 }
 
 void TreatmentStep::plainReportSounds(int frame) {
   const SoundRoles& s = settings.sounds;
-  if (settings.reportSounds == ReportSounds::Direct) {
-    for (int id : frame == 5 ? s.plainReportFrame5 : s.plainReportFrame6) playSound(id);
-  } else if (settings.reportSounds == ReportSounds::Cue) {
-    for (const std::string& w : frame == 5 ? s.plainReportCues5 : s.plainReportCues6)
-      playEffects(w);
+  // The two sound frames may be one frame: then both lists play there, the first first.
+  for (int which : {1, 2}) {
+    if (frame != (which == 1 ? settings.art.reportSound : settings.art.reportSecondSound)) continue;
+    if (settings.reportSounds == ReportSounds::Direct) {
+      for (int id : which == 1 ? s.plainReportFrame5 : s.plainReportFrame6) playSound(id);
+    } else if (settings.reportSounds == ReportSounds::Cue) {
+      for (const std::string& w : which == 1 ? s.plainReportCues5 : s.plainReportCues6)
+        playEffects(w);
+    }
   }
 }
 
@@ -130,6 +134,12 @@ void TreatmentStep::checkLevelHeart() {
   for (int i = 0; i < hearts; ++i)
     if (auto o = report->child(lHearts[i])) o->visible = true;
   const std::size_t voice = std::size_t(3 - hearts);
+  if (settings.heartsSmile) {
+    if (settings.reportSounds == ReportSounds::Direct)
+      playSound(settings.sounds.smile);
+    else if (settings.reportSounds == ReportSounds::Cue)
+      playEffects("smily");
+  }
   if (settings.reportSounds == ReportSounds::Direct && voice < settings.sounds.heartVoices.size()) {
     stopSound(settings.sounds.heartVoices[voice]);  // played again from its beginning
     playSound(settings.sounds.heartVoices[voice]);
@@ -137,7 +147,7 @@ void TreatmentStep::checkLevelHeart() {
              voice < settings.sounds.heartCues.size()) {
     playEffects(settings.sounds.heartCues[voice]);
   }
-  if (shell()) SWCClass::clockheartCollected = hearts;
+  if (shell()) pet_results::earnHearts(hearts);
 }
 
 void TreatmentStep::checkLevelText() {
@@ -189,7 +199,7 @@ void TreatmentStep::leave() {
     SWCClass::isLiftReturn = true;
     // Yes in the end delay leaves a cure as finished as Next on its report.
     if (!isNotComplete && (reportDone || toolCount >= settings.starTotal))
-      if (bool* happy = happyFlagOf(settings.petKey)) *happy = true;
+      if (bool* cured = pet_results::curedFlagOf(settings.petKey)) *cured = true;
   }
   if (TreatmentModule* m = module()) m->createCurtainScreen();
 }
