@@ -69,7 +69,8 @@ void Step_PT1::placeArt() {
   place("heartmachine1", captioned(Look::round(box(70, 44), 0xB2DFDB), "listening…", 10))
       .pos(heart.x, heart.y);
   place<hartratemonitor_124>("ratemoniter").pos(600, 80);
-  place("shockmachine1", button(captioned(Look::round(box(100, 60), 0xFFE082), "press: shock!", 11)))
+  place("shockmachine1",
+        button(captioned(Look::round(box(100, 60), 0xFFE082), "press: shock!", 11)))
       .pos(195, 300);
   place<ShockBar_PT1>("shockbar").pos(195, 350);
   place<injectiontochneblood_133>("injection1").pos(parrotX + 80, parrotY + 70);
@@ -215,15 +216,15 @@ void Step_PT1::listOverlays() {
 
 void Step_PT1::listTables() {
   loop = loopHead();
-  loop.insert(loop.end(),
-              {Block::SetVisibility, Block::GlowCountdown,
-               own("scissors tray", [this] { scissorsTrayBlock(); }),
-               own("heart reading", [this] { readingBlock(); }),
-               own("shock rate", [this] { rateBlock(); }), Block::EndOfPlay,
-               own("reaction", [this] {
-                 if (isWait) catReaction();
-               }),
-               Block::IdlePrompt});
+  loop.insert(loop.end(), {Block::SetVisibility, Block::GlowCountdown,
+                           own("scissors tray", [this] { scissorsTrayBlock(); }),
+                           own("heart reading", [this] { readingBlock(); }),
+                           own("shock rate", [this] { rateBlock(); }), Block::EndOfPlay,
+                           own("reaction",
+                               [this] {
+                                 if (isWait) catReaction();
+                               }),
+                           Block::IdlePrompt});
 
   buttons = {bandagePanel.button(*this), dropPanel.button(*this), zoomPanel.button(*this)};
   taps = {{"shockmachine1", [this] { return isShock; }, [this] { pressShockMachine(); }},
@@ -296,8 +297,8 @@ void Step_PT1::listTables() {
   glowCues = {
       {.twin = "Dice",
        .when = [this] { return currentFrame() == 1 && !busy && !isIceActDone; },
-       .targets = clips({"parrot.inparrot.head.sp1", "parrot.inparrot.head.sp2",
-                         "parrot.inparrot.head.sp3"}),
+       .targets = clips(
+           {"parrot.inparrot.head.sp1", "parrot.inparrot.head.sp2", "parrot.inparrot.head.sp3"}),
        .untreated = atFirstFrame,
        .pointHand = true,
        .quiet = true},

@@ -2,16 +2,15 @@
 // the blood bag whose line is led over four marks in its zoom, and the eye drops, mixed in the
 // drop panel's glass and then given one drop an eye.
 
-#include "treatments/parrot/PT1/Step_PT1.hpp"
-
 #include "rt/stage.hpp"
+#include "treatments/parrot/PT1/Step_PT1.hpp"
 #include "treatments/parrot/PT1/sound/SoundController_PT1.hpp"
 
 namespace {
 using S = SoundController_PT1;
-const char* const kPanelTwins[] = {"Dpinktube",     "Dgreentube",    "Dbluetube",
-                                   "Dpurpleflask",  "Dredflask",     "Dorangebottle",
-                                   "Dpurplebottle", "Dblooddrop",    "Dyellowdrop"};
+const char* const kPanelTwins[] = {"Dpinktube",     "Dgreentube", "Dbluetube",
+                                   "Dpurpleflask",  "Dredflask",  "Dorangebottle",
+                                   "Dpurplebottle", "Dblooddrop", "Dyellowdrop"};
 }  // namespace
 
 // ---- The injection ----

@@ -7,10 +7,9 @@ PT1Test::PT1Test() : TreatmentOnShell("PT1", "parrottreatment1", 7) {}
 std::string PT1Test::spot(int i) { return "parrot.inparrot.head.sp" + std::to_string(i); }
 
 void PT1Test::settle(int maxTicks) {
-  for (int i = 0; i < maxTicks && (step()->busy || step()->isRateCheck ||
-                                   step()->GameState_T != "menu" ||
-                                   step()->patientPose() == "happy" ||
-                                   step()->patientPose() == "shock");
+  for (int i = 0;
+       i < maxTicks && (step()->busy || step()->isRateCheck || step()->GameState_T != "menu" ||
+                        step()->patientPose() == "happy" || step()->patientPose() == "shock");
        ++i)
     driver.wait(1);
 }
@@ -45,8 +44,7 @@ void PT1Test::shocks() {
 void PT1Test::ice() {
   pressOn("panel2.ice");
   ASSERT_TRUE(step()->holding("Dice"));
-  for (int i = 1; i <= Step_PT1::SPOTS; ++i)
-    moveTo(spot(i), 2 * Step_PT1::RUBS_PER_FRAME);
+  for (int i = 1; i <= Step_PT1::SPOTS; ++i) moveTo(spot(i), 2 * Step_PT1::RUBS_PER_FRAME);
   driver.release(stage->pointer());
   ASSERT_EQ(label("panel2.iceChk"), "check");
 }

@@ -29,7 +29,7 @@ class PT1Test : public testing_support::TreatmentOnShell<PT1, Step_PT1> {
   void bloodBag();
   void bloodLine();  // in the open zoom: the line over its four marks, the bag emptied
   void eyeDrops();
-  void mixing();     // in the open drop panel: the three tubes in the glass's order
+  void mixing();  // in the open drop panel: the three tubes in the glass's order
   void eyeDrop(int eye);
   void bandageAndScissors();
   // The seven tools in an order the treatment allows; the bandage with the scissors is last.

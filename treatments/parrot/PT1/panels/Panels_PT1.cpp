@@ -20,8 +20,9 @@ rt::Factory dropPanelInside() {
     in->frames(2);
     in->label(1, "bloodtest");
     in->label(2, "eyedrop");
-    in->place("title", text("Blood test: a drop of blood and a drop of test liquid on the glass",
-                            {170, 80, 460, 40}, {14}),
+    in->place("title",
+              text("Blood test: a drop of blood and a drop of test liquid on the glass",
+                   {170, 80, 460, 40}, {14}),
               1, 1);
     in->place("blooddrop", made<BlueDropper_PT1>(std::string("blood"), bloodRed), 1, 1)
         .pos(240, 200);
@@ -36,8 +37,8 @@ rt::Factory dropPanelInside() {
         .pos(500, 250);
     in->place<hemoglobin_1_212>("bloodgroup", 1, 1).pos(470, 350);
 
-    in->place("title", text("Eye drops: pour the tubes into the glass as it asks",
-                            {170, 80, 460, 40}, {14}),
+    in->place("title",
+              text("Eye drops: pour the tubes into the glass as it asks", {170, 80, 460, 40}, {14}),
               2, 2);
     in->place<waterjarcopy_189>("glass", 2, 2).pos(400, 320);
     struct TubeRow {
@@ -46,14 +47,13 @@ rt::Factory dropPanelInside() {
       std::uint32_t fill;
     };
     const TubeRow tubes[] = {
-        {"greentube", "green", 0x66BB6A},   {"pinktube", "pink", 0xF06292},
-        {"bluetube", "blue", 0x42A5F5},     {"orangebottle", "orange", 0xFFA726},
+        {"greentube", "green", 0x66BB6A},     {"pinktube", "pink", 0xF06292},
+        {"bluetube", "blue", 0x42A5F5},       {"orangebottle", "orange", 0xFFA726},
         {"purplebottle", "purple", 0xAB47BC}, {"purpleflask", "purple flask", 0x7E57C2},
         {"redflask", "red flask", 0xE53935},
     };
     for (std::size_t i = 0; i < std::size(tubes); ++i)
-      in->place(tubes[i].name,
-                made<Tube_PT1>(std::string(tubes[i].caption), tubes[i].fill), 2, 2)
+      in->place(tubes[i].name, made<Tube_PT1>(std::string(tubes[i].caption), tubes[i].fill), 2, 2)
           .pos(200 + 66.0 * double(i), 165);
     stopAtEveryFrame(*in);
     return std::shared_ptr<rt::DisplayObject>(in);
@@ -105,8 +105,7 @@ FallingDrop_PT1::FallingDrop_PT1(std::string dropper, std::uint32_t fill, int le
   action(1, [this] { stop(); });
   action(length, [this, dropper, length] {
     stop();
-    if (length == 12)
-      tellScene(*this, [](Step_PT1& s) { s.stopSound(S::SOUND_CREAM); });
+    if (length == 12) tellScene(*this, [](Step_PT1& s) { s.stopSound(S::SOUND_CREAM); });
     tellScene(*this, [dropper](Step_PT1& s) { s.afterTestDrop(dropper); });
   });
 }
@@ -190,9 +189,7 @@ waterjarcopy_189::waterjarcopy_189() {
     tellScene(*this, [](Step_PT1& s) { s.afterPour("pinktube"); });
   });
   action(18, [this] { tellScene(*this, [](Step_PT1& s) { s.isClickable = true; }); });
-  action(24, [this] {
-    tellScene(*this, [](Step_PT1& s) { s.afterPour("bluetube"); });
-  });
+  action(24, [this] { tellScene(*this, [](Step_PT1& s) { s.afterPour("bluetube"); }); });
   action(25, [this] {
     stop();
     tellScene(*this, [](Step_PT1& s) { s.afterMixing(); });
@@ -215,9 +212,9 @@ Mc_blood_171::Mc_blood_171() {
   label(CLOSED_END, "zoomEnd");
   place("shade", panelShade(), 2, 5);
   place("frame", captioned(Look::round({150, 70, 500, 350}, color::panel), "", 12), 2, 5);
-  place("title", text("Lead the blood line over the four marks to the wing", {170, 80, 460, 30},
-                      {14}),
-        2, 5);
+  place("title",
+        text("Lead the blood line over the four marks to the wing", {170, 80, 460, 30}, {14}), 2,
+        5);
   place(
       "zoombloodbag",
       [] {
@@ -258,20 +255,17 @@ BloodLinePanel_PT1::BloodLinePanel_PT1() {
   label(5, "salineback");
   const rt::Pose marks[] = {{320, 300}, {400, 340}, {480, 300}, {545, 340}};
   for (int i = 0; i < Step_PT1::MARKS; ++i)
-    place("arr" + std::to_string(i + 1),
-          [i] {
-            auto m = rt::make<rt::Clip>();
-            m->frames(2);
-            const std::string n = std::to_string(i + 1);
-            m->place("look", captioned(Look::ellipse(box(44, 44), color::white), n, 14), 1, 1);
-            m->place("look", captioned(Look::ellipse(box(44, 44), bloodRed), n, 14, color::white),
-                     2, 2);
-            stopAtEveryFrame(*m);
-            m->mouseEnabled = false;
-            m->mouseChildren = false;
-            return std::shared_ptr<rt::DisplayObject>(m);
-          })
-        .pose(marks[i]);
+    place("arr" + std::to_string(i + 1), [i] {
+      auto m = rt::make<rt::Clip>();
+      m->frames(2);
+      const std::string n = std::to_string(i + 1);
+      m->place("look", captioned(Look::ellipse(box(44, 44), color::white), n, 14), 1, 1);
+      m->place("look", captioned(Look::ellipse(box(44, 44), bloodRed), n, 14, color::white), 2, 2);
+      stopAtEveryFrame(*m);
+      m->mouseEnabled = false;
+      m->mouseChildren = false;
+      return std::shared_ptr<rt::DisplayObject>(m);
+    }).pose(marks[i]);
   place("btnPanelClose", button(Look::round(box(44, 44), color::red, "X")), 1, END).pos(625, 95);
   action(1, [this] { stop(); });
   action(4, [this] { stop(); });
