@@ -238,7 +238,7 @@ void TreatmentStep::onBackPressed_T(rt::KeyboardEvent& event) {
   if (!m || parent() != m) return;
   // While the treatment is shown the key never leaves the application, whatever its state.
   event.preventDefault();
-  if (m->GameState_TM != "menu" || endGame) return;
+  if (m->GameState_TM != "menu" || (endGame && !settings.backKeyAfterEnd)) return;
   runBackRow(GameState_T);
 }
 

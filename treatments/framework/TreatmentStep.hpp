@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,8 @@ struct GlowCue {
   std::function<std::vector<std::shared_ptr<rt::DisplayObject>>()> targets{};
   std::function<bool(rt::DisplayObject&)> untreated{};
   bool pointHand = false;
+  // Played when the row marks a target; unset: the settings' glowCue.
+  std::optional<std::string> cue{};
 };
 
 class TreatmentStep : public rt::Clip {
