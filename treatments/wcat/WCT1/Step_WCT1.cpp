@@ -150,7 +150,13 @@ void Step_WCT1::listTools() {
        .kind = ToolKind::Rub,
        .afterPick = [this] { playEffects("scan"); },
        .onMove = [this] { startScanning(); },
-       .cleanUp = [this] { playEffects("scanstop"); },
+       .cleanUp =
+           [this] {
+             playEffects("scanstop");
+             // The red light keeps what the search found.
+             for (const char* light : {"bluelight", "greenlight"})
+               if (auto l = clip(light)) l->gotoAndStop(1);
+           },
        .moveUnlessBusy = true},
       drop("healcream", [this] { dropHealCream(); }),
       // The close-up's heal cream stays on the finger, button down or up, until it is put away.
