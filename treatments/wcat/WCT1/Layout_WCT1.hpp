@@ -89,6 +89,7 @@ inline constexpr rt::Point GREEN_LIGHT{400, 150};
 inline constexpr rt::Point RED_LIGHT{470, 160};
 
 // The four places the fan must sweep, around the cat.
-inline constexpr std::array<rt::Point, 4> FAN_AREAS{{{240, 110}, {560, 110}, {560, 330}, {240, 330}}};
+inline constexpr std::array<rt::Point, 4> FAN_AREAS{
+    {{240, 110}, {560, 110}, {560, 330}, {240, 330}}};
 
 }  // namespace layout_wct1

@@ -42,10 +42,10 @@ TreatmentSettings wct1Settings() {
   };
 
   s.stopAtBlank = {"injection_bubble1", "injection_bubble2", "injection_bubble3"};
-  s.noPress = {"bodyhit", "hitstar", "hitf1", "hitf2", "hitf3", "hitf4",
-               "hitgreenlight", "hitbluelight", "hitredlight"};
-  s.hidden = {"arr_bubble1", "arr_bubble2", "arr_bubble3", "ratemachine", "ultrasoundmachine",
-              "gameBar"};
+  s.noPress = {"bodyhit", "hitstar",       "hitf1",        "hitf2",      "hitf3",
+               "hitf4",   "hitgreenlight", "hitbluelight", "hitredlight"};
+  s.hidden = {"arr_bubble1", "arr_bubble2",       "arr_bubble3",
+              "ratemachine", "ultrasoundmachine", "gameBar"};
   s.blockingStates = {"writingPad", "exitPopup", "zoomScreen"};
 
   s.starTotal = 8;
@@ -82,9 +82,9 @@ TreatmentSettings wct1Settings() {
   s.glowRetry = 1;
   s.glowCue = "";  // only the heart spots' glow sounds
 
-  s.handLabels = {"h_bubble1", "h_bubble2", "h_bubble3", "h_dust1",  "h_dust2",  "h_dust3",
-                  "h_dust4",   "h_dust5",   "h_dust6",   "h_dust7",  "h_dust8",  "h_dust9",
-                  "h_dust10",  "h_dust11",  "h_spot1",   "h_spot2",  "h_spot3",  "h_spot4",
+  s.handLabels = {"h_bubble1", "h_bubble2", "h_bubble3", "h_dust1",   "h_dust2",   "h_dust3",
+                  "h_dust4",   "h_dust5",   "h_dust6",   "h_dust7",   "h_dust8",   "h_dust9",
+                  "h_dust10",  "h_dust11",  "h_spot1",   "h_spot2",   "h_spot3",   "h_spot4",
                   "h_spot5",   "h_spot6",   "h_spot7",   "h_bigspot", "h_bandage", "h_healcream"};
   return s;
 }

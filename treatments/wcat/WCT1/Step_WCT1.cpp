@@ -38,11 +38,16 @@ struct TwinRow {
   std::uint32_t color;
 };
 const TwinRow kTwins[] = {
-    {"Dfan", "fan", 0x90CAF9},          {"Dinjection", "syringe", 0xE1F5FE},
-    {"Dsponge", "sponge", 0xFFF176},    {"Dointment", "ointment", 0xC5E1A5},
-    {"Dfoam", "foam", 0xFFFFFF},        {"Dbandage", "bandage", 0xFFF8E1},
-    {"Dscissor", "scissors", 0xB0BEC5}, {"Dultramachine", "scanner", 0xB39DDB},
-    {"Dhealcream", "heal cream", 0xF8BBD0}, {"Dhealcream1", "heal cream", 0xF8BBD0},
+    {"Dfan", "fan", 0x90CAF9},
+    {"Dinjection", "syringe", 0xE1F5FE},
+    {"Dsponge", "sponge", 0xFFF176},
+    {"Dointment", "ointment", 0xC5E1A5},
+    {"Dfoam", "foam", 0xFFFFFF},
+    {"Dbandage", "bandage", 0xFFF8E1},
+    {"Dscissor", "scissors", 0xB0BEC5},
+    {"Dultramachine", "scanner", 0xB39DDB},
+    {"Dhealcream", "heal cream", 0xF8BBD0},
+    {"Dhealcream1", "heal cream", 0xF8BBD0},
 };
 }  // namespace
 
@@ -67,9 +72,12 @@ void Step_WCT1::placeArt() {
   place("hitstar", hitArea(10, 10)).pos(CAT.x, CAT.y - 40);
 
   // Hint-hand places: each target where the patient shows it.
-  for (const Target& t : BLISTERS_AT) place(std::string(t.name), place_()).pos(onScene(t).x, onScene(t).y);
-  for (const Target& t : DIRT_AT) place(std::string(t.name), place_()).pos(onScene(t).x, onScene(t).y);
-  for (const Target& t : BURNS_AT) place(std::string(t.name), place_()).pos(onScene(t).x, onScene(t).y);
+  for (const Target& t : BLISTERS_AT)
+    place(std::string(t.name), place_()).pos(onScene(t).x, onScene(t).y);
+  for (const Target& t : DIRT_AT)
+    place(std::string(t.name), place_()).pos(onScene(t).x, onScene(t).y);
+  for (const Target& t : BURNS_AT)
+    place(std::string(t.name), place_()).pos(onScene(t).x, onScene(t).y);
   place("bigspot", place_()).pos(bigspotOnScene().x, bigspotOnScene().y);
   place("bandage", place_()).pos(bigspotOnScene().x, bigspotOnScene().y);
   place("healcream", place_()).pos(RED_LIGHT.x, RED_LIGHT.y);
@@ -77,9 +85,12 @@ void Step_WCT1::placeArt() {
     if (auto o = child(n)) o->mouseEnabled = false;
 
   // The ultrasound's lights and their areas; the red area is the heart for the heal cream.
-  place("bluelight", made<Light_WCT1>(std::string("blue"), std::uint32_t(0x42A5F5))).pos(BLUE_LIGHT.x, BLUE_LIGHT.y);
-  place("greenlight", made<Light_WCT1>(std::string("green"), std::uint32_t(0x66BB6A))).pos(GREEN_LIGHT.x, GREEN_LIGHT.y);
-  place("redlight", made<Light_WCT1>(std::string("heart"), std::uint32_t(0xEF5350))).pos(RED_LIGHT.x, RED_LIGHT.y);
+  place("bluelight", made<Light_WCT1>(std::string("blue"), std::uint32_t(0x42A5F5)))
+      .pos(BLUE_LIGHT.x, BLUE_LIGHT.y);
+  place("greenlight", made<Light_WCT1>(std::string("green"), std::uint32_t(0x66BB6A)))
+      .pos(GREEN_LIGHT.x, GREEN_LIGHT.y);
+  place("redlight", made<Light_WCT1>(std::string("heart"), std::uint32_t(0xEF5350)))
+      .pos(RED_LIGHT.x, RED_LIGHT.y);
   place("hitbluelight", hitArea(56, 56)).pos(BLUE_LIGHT.x, BLUE_LIGHT.y);
   place("hitgreenlight", hitArea(56, 56)).pos(GREEN_LIGHT.x, GREEN_LIGHT.y);
   place("hitredlight", hitArea(56, 56)).pos(RED_LIGHT.x, RED_LIGHT.y);
@@ -112,8 +123,8 @@ void Step_WCT1::listTools() {
     return TreatmentTool{.name = name, .onDrop = std::move(handler), .dropUnlessBusy = true};
   };
   const auto rub = [](const char* name, std::function<void()> handler) {
-    return TreatmentTool{.name = name, .kind = ToolKind::Rub, .onMove = std::move(handler),
-                         .moveUnlessBusy = true};
+    return TreatmentTool{
+        .name = name, .kind = ToolKind::Rub, .onMove = std::move(handler), .moveUnlessBusy = true};
   };
   const auto frameOne = [this] {
     if (dragObject) dragObject->gotoAndStop(1);
@@ -245,7 +256,10 @@ void Step_WCT1::listTables() {
     };
   };
   handRows = {
-      {.when = [this] { return currentZoomObject == "ultramachine" && markShows("ultramachine", "blank"); },
+      {.when =
+           [this] {
+             return currentZoomObject == "ultramachine" && markShows("ultramachine", "blank");
+           },
        .act =
            [this] {
              const bool held = holding("Dultramachine");
@@ -328,7 +342,8 @@ void Step_WCT1::listTables() {
   const auto inPose = [this](auto& list) {
     return [this, &list] {
       std::vector<std::shared_ptr<rt::DisplayObject>> out;
-      for (const Target& t : list) out.push_back(part(std::string(t.part) + "." + std::string(t.name)));
+      for (const Target& t : list)
+        out.push_back(part(std::string(t.part) + "." + std::string(t.name)));
       return out;
     };
   };
@@ -337,7 +352,9 @@ void Step_WCT1::listTables() {
     return c && c->currentFrame() == 1;
   };
   const auto picked = [this](const char* name, std::function<bool()> also = {}) {
-    return [this, name, also] { return dragObject && !busy && currentZoomObject == name && (!also || also()); };
+    return [this, name, also] {
+      return dragObject && !busy && currentZoomObject == name && (!also || also());
+    };
   };
   glowCues = {
       {.when = picked("sponge", [this] { return !isSpongeActDone; }),
@@ -353,7 +370,8 @@ void Step_WCT1::listTables() {
        .untreated = frameOneTest,
        .pointHand = true},
       {.when = picked("foam", [this] { return !isFoamActDone; }),
-       .targets = [this] { return std::vector<std::shared_ptr<rt::DisplayObject>>{part("body.bigspot")}; },
+       .targets =
+           [this] { return std::vector<std::shared_ptr<rt::DisplayObject>>{part("body.bigspot")}; },
        .untreated = frameOneTest,
        .pointHand = true},
       {.when = picked("healcream1", [this] { return !isHealCreamActDone; }),

@@ -112,7 +112,8 @@ void Step_WCT1::spongeRubbing() {
   const Target* t = dustNamed(strng);
   if (!t) return;
   auto spot = part(pathOf(*t));
-  if (!spot || spot->currentFrame() != 1 || !dragObject || !dragObject->hitTestObject(*spot)) return;
+  if (!spot || spot->currentFrame() != 1 || !dragObject || !dragObject->hitTestObject(*spot))
+    return;
   catTo("sad");
   responseTime = 0;
   promptOff();

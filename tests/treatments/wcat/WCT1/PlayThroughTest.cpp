@@ -53,8 +53,7 @@ TEST_F(BurnsTest, TimeUpShowsTheClockReportWithoutHeartsAndGivesNoCure) {
   EXPECT_EQ(frame("clockcompletePopup.levelTxt"), 2);
   EXPECT_TRUE(step()->isNotComplete);
   EXPECT_EQ(SWCClass::clockheartCollected, 0) << "left as it was";
-  for (int i = 1; i <= 3; ++i)
-    EXPECT_FALSE(shows("clockcompletePopup.lHeart" + std::to_string(i)));
+  for (int i = 1; i <= 3; ++i) EXPECT_FALSE(shows("clockcompletePopup.lHeart" + std::to_string(i)));
   tapOn("clockcompletePopup.btnNext");
   waitForHub();
   EXPECT_TRUE(SWCClass::isLiftReturn);

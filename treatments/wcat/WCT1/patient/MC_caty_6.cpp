@@ -86,7 +86,8 @@ MC_caty_6::MC_caty_6() {
 CatPose_WCT1::CatPose_WCT1(const std::string& caption, int total) {
   frames(total);
   // Arms and legs first, the body over them, the head on top.
-  for (const char* name : {"arm1", "arm2", "hand1", "hand2", "leg1", "leg2", "foot1", "body", "head"})
+  for (const char* name :
+       {"arm1", "arm2", "hand1", "hand2", "leg1", "leg2", "foot1", "body", "head"})
     for (const layout_wct1::Part& p : PARTS)
       if (p.name == name) place(std::string(p.name), bodyPart(p)).pos(p.at.x, p.at.y);
   place("caption", text(caption, {-90, -205, 180, 24}, {15, color::ink, true}));

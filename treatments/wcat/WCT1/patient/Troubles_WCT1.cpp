@@ -35,8 +35,9 @@ dirt_20::dirt_20() {
   mouseChildren = false;
   const char* captions[] = {"dirt", "dirt", "a little"};
   for (int f = 1; f <= 3; ++f)
-    place("look", captioned(Look::ellipse(box(30 - 4 * f, 22 - 3 * f), dirtBrown), captions[f - 1], 8),
-          f, f);
+    place("look",
+          captioned(Look::ellipse(box(30 - 4 * f, 22 - 3 * f), dirtBrown), captions[f - 1], 8), f,
+          f);
   action(1, [this] { stop(); });
   action(4, [this] {
     stop();

@@ -47,7 +47,9 @@ TrayIcon_WCT1::TrayIcon_WCT1(const std::string& caption) {
   frames(3);
   mouseChildren = false;  // an icon takes presses as a whole
   for (int f = 1; f <= 3; ++f)
-    place("look", captioned(Look::round(box(64, 56), f == 1 ? color::white : color::cream), caption, 12), f, f);
+    place("look",
+          captioned(Look::round(box(64, 56), f == 1 ? color::white : color::cream), caption, 12), f,
+          f);
   stopAtEveryFrame(*this);
 }
 
@@ -224,39 +226,40 @@ Mc_catyZoom_148::Mc_catyZoom_148() {
       "inpanel",
       [] {
         auto in = rt::make<rt::Clip>();
-        in->place(
-              "heart",
-              [] {
-                auto heart = rt::make<rt::Clip>();
-                heart->place(
-                    "inheart",
-                    [] {
-                      auto h = rt::make<rt::Clip>();
-                      h->frames(2);
-                      h->place("look", captioned(Look::ellipse(box(200, 170), 0xE57373), "weak heart", 14), 1, 1);
-                      const double xs[] = {-50, 45, 0};
-                      const double ys[] = {-30, -25, 40};
-                      for (int i = 0; i < Step_WCT1::HEART_SPOTS; ++i)
-                        h->place("heartspt" + std::to_string(i + 1),
-                                 [] {
-                                   auto spot = rt::make<rt::Clip>();
-                                   spot->frames(2);
-                                   spot->mouseChildren = false;
-                                   spot->mouseEnabled = false;
-                                   spot->place("look", captioned(Look::ellipse(box(44, 44), 0x8E24AA), "sore", 9), 1, 1);
-                                   stopAtEveryFrame(*spot);
-                                   return std::shared_ptr<rt::DisplayObject>(spot);
-                                 },
-                                 1, 1)
-                            .pos(xs[i], ys[i]);
-                      h->place("look", captioned(Look::ellipse(box(200, 170), heartRed), "healthy heart ♥", 14), 2, 2);
-                      stopAtEveryFrame(*h);
-                      return std::shared_ptr<rt::DisplayObject>(h);
-                    });
-                heart->stop();
-                return std::shared_ptr<rt::DisplayObject>(heart);
-              })
-            .pos(380, 250);
+        in->place("heart", [] {
+            auto heart = rt::make<rt::Clip>();
+            heart->place("inheart", [] {
+              auto h = rt::make<rt::Clip>();
+              h->frames(2);
+              h->place("look", captioned(Look::ellipse(box(200, 170), 0xE57373), "weak heart", 14),
+                       1, 1);
+              const double xs[] = {-50, 45, 0};
+              const double ys[] = {-30, -25, 40};
+              for (int i = 0; i < Step_WCT1::HEART_SPOTS; ++i)
+                h->place(
+                     "heartspt" + std::to_string(i + 1),
+                     [] {
+                       auto spot = rt::make<rt::Clip>();
+                       spot->frames(2);
+                       spot->mouseChildren = false;
+                       spot->mouseEnabled = false;
+                       spot->place("look",
+                                   captioned(Look::ellipse(box(44, 44), 0x8E24AA), "sore", 9), 1,
+                                   1);
+                       stopAtEveryFrame(*spot);
+                       return std::shared_ptr<rt::DisplayObject>(spot);
+                     },
+                     1, 1)
+                    .pos(xs[i], ys[i]);
+              h->place("look",
+                       captioned(Look::ellipse(box(200, 170), heartRed), "healthy heart ♥", 14), 2,
+                       2);
+              stopAtEveryFrame(*h);
+              return std::shared_ptr<rt::DisplayObject>(h);
+            });
+            heart->stop();
+            return std::shared_ptr<rt::DisplayObject>(heart);
+          }).pos(380, 250);
         in->stop();
         return std::shared_ptr<rt::DisplayObject>(in);
       },
