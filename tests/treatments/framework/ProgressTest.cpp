@@ -93,5 +93,23 @@ TEST_F(TreatmentTest, TheGlowCueRetriesUntilItDrawsAnUntreatedTargetThenGlowsIt)
   EXPECT_TRUE(targets[1]->filters.empty());
 }
 
+// A row may name its own sound for the moment it marks a target, over the settings' one.
+TEST_F(TreatmentTest, AGlowRowsOwnCueSoundsInPlaceOfTheSettingsOne) {
+  showTreatment();
+  auto s = step();
+  s->glowCues = {{.twin = "Dtowel",
+                  .targets = [s] { return std::vector{s->child("hitstar")}; },
+                  .cue = std::string("popup")}};
+  s->loop.push_back(Block::GlowCountdown);
+  s->settings.glowOnPick = 2;
+  s->settings.glowCue = "";
+  recorder().clear();
+  pressOn("panel1.towel");
+  for (int i = 0; i < 20 && !s->glowMc; ++i) driver.wait(1);
+  ASSERT_TRUE(s->glowMc);
+  EXPECT_EQ(plays("Popup_FKT"), 1);
+  releaseOn("writingPad");
+}
+
 }  // namespace
 }  // namespace treatment_testing
