@@ -80,7 +80,6 @@ TEST_F(TreatmentTest, TheGlowCueRetriesUntilItDrawsAnUntreatedTargetThenGlowsIt)
   s->glowCues = {{.twin = "Dtowel",
                   .targets = [&] { return targets; },
                   .untreated = [](rt::DisplayObject& o) { return o.name == "hitstar"; }}};
-  s->loop.push_back(Block::GlowCountdown);
   s->settings.glowOnPick = 5;
   pressOn("panel1.towel");
   for (int i = 0; i < 200 && !s->glowMc; ++i) driver.wait(1);
@@ -91,24 +90,6 @@ TEST_F(TreatmentTest, TheGlowCueRetriesUntilItDrawsAnUntreatedTargetThenGlowsIt)
   releaseOn("writingPad");
   EXPECT_FALSE(s->glowMc) << "the glow leaves its target when the tool goes back";
   EXPECT_TRUE(targets[1]->filters.empty());
-}
-
-// A row may name its own sound for the moment it marks a target, over the settings' one.
-TEST_F(TreatmentTest, AGlowRowsOwnCueSoundsInPlaceOfTheSettingsOne) {
-  showTreatment();
-  auto s = step();
-  s->glowCues = {{.twin = "Dtowel",
-                  .targets = [s] { return std::vector{s->child("hitstar")}; },
-                  .cue = std::string("popup")}};
-  s->loop.push_back(Block::GlowCountdown);
-  s->settings.glowOnPick = 2;
-  s->settings.glowCue = "";
-  recorder().clear();
-  pressOn("panel1.towel");
-  for (int i = 0; i < 20 && !s->glowMc; ++i) driver.wait(1);
-  ASSERT_TRUE(s->glowMc);
-  EXPECT_EQ(plays("Popup_FKT"), 1);
-  releaseOn("writingPad");
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "treatments/wcat/WCT1/Settings_WCT1.hpp"
 
-#include "treatments/framework/SoundRolesOf.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
-#include "treatments/framework/art/FrameworkArt.hpp"
 #include "treatments/wcat/WCT1/props/Props_WCT1.hpp"
 #include "treatments/wcat/WCT1/sound/SoundController_WCT1.hpp"
 
@@ -11,15 +9,13 @@ TreatmentSettings wct1Settings() {
   TreatmentSettings s;
   s.code = "WCT1";
   s.petKey = "wcat";
-  s.curtainClosingFrame = 3;
   s.curtainOpeningFrame = 10;
 
-  s.sounds = soundRolesOf<S>({
+  s.sounds = {
       .heartVoices = {S::SOUND_TOLLYST1, S::SOUND_TOLLYST2, S::SOUND_TOLLYST3},
       .plainReportFrame5 = {S::SOUND_SMILY, S::SOUND_TOLLYST1},
-  });
+  };
 
-  s.patient = "cat";
   s.backButton = "btn_Back";
   s.checklistClose = "btn_ChkClose";
   s.starAt = "hitstar";
@@ -48,39 +44,24 @@ TreatmentSettings wct1Settings() {
               "ratemachine", "ultrasoundmachine", "gameBar"};
   s.blockingStates = {"writingPad", "exitPopup", "zoomScreen"};
 
-  s.starTotal = 8;
-  s.endDelay = 30;
-  s.praiseVoices = {"tollyh1", "tollyh2", "tollyh3"};
   s.lastStarPose = "";  // the step that gave the last star has set the happy pose
-  s.reportSounds = ReportSounds::Direct;
 
-  s.clockSecondFrames = 25;
   s.barStepFrames = 41;
   s.clockReportFrame6Hearts = false;
 
-  s.idleFrames = 150;
-  s.coaxingVoices = {"tollys1", "tollys2", "tollys3"};
   s.padPromptCue = "select";
   s.padRest = PadRest::OnlyPrompt;
   s.padTap = Prompt::Off;
   s.padTapClicks = true;
   s.checklistClosed = Prompt::On;
-  s.reactionPeriod = 150;
-  s.laughCount = 2;
 
-  s.backButtonOpensExit = Prompt::Off;
-  s.noClosesExit = Prompt::OnFromZero;
   s.backKeyOpensExit = Prompt::Off;
   s.backKeyClosesExit = Prompt::Unchanged;
   s.backKeyAfterEnd = true;
 
-  s.pickWhileBusy = true;
-  s.dropCue = "drop";
-
   s.glow = {0xFFFF00, 3, 6, 6, 6, 3, false, false};
   s.glowOnPick = 5;
   s.glowRetry = 1;
-  s.glowCue = "";  // only the heart spots' glow sounds
 
   s.handLabels = {"h_bubble1", "h_bubble2", "h_bubble3", "h_dust1",   "h_dust2",   "h_dust3",
                   "h_dust4",   "h_dust5",   "h_dust6",   "h_dust7",   "h_dust8",   "h_dust9",

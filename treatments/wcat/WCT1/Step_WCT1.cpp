@@ -206,6 +206,11 @@ void Step_WCT1::listOverlays() {
                .fresh = true,  // a heart with three sore spots at every opening
                .clickOnClose = true,
                .promptOnClose = false,
+               .rewind =
+                   [this] {
+                     heartspotrubTimer = 0;
+                     heartspotCount = 0;
+                   },
                .onClose = [this] { disarmGlow(); },
                .afterClose = [this] { afterZoomPanel(); }};
 }
@@ -360,20 +365,24 @@ void Step_WCT1::listTables() {
       {.when = picked("sponge", [this] { return !isSpongeActDone; }),
        .targets = inPose(DIRT_AT),
        .untreated = frameOneTest,
-       .pointHand = true},
+       .pointHand = true,
+       .quiet = true},
       {.when = picked("injection"),
        .targets = inPose(BLISTERS_AT),
        .untreated = frameOneTest,
-       .pointHand = true},
+       .pointHand = true,
+       .quiet = true},
       {.when = picked("ointment", [this] { return !isOintmentActDone; }),
        .targets = inPose(BURNS_AT),
        .untreated = frameOneTest,
-       .pointHand = true},
+       .pointHand = true,
+       .quiet = true},
       {.when = picked("foam", [this] { return !isFoamActDone; }),
        .targets =
            [this] { return std::vector<std::shared_ptr<rt::DisplayObject>>{part("body.bigspot")}; },
        .untreated = frameOneTest,
-       .pointHand = true},
+       .pointHand = true,
+       .quiet = true},
       {.when = picked("healcream1", [this] { return !isHealCreamActDone; }),
        .targets =
            [this] {
@@ -382,8 +391,7 @@ void Step_WCT1::listTables() {
                out.push_back(zoom("inpanel.heart.inheart.heartspt" + std::to_string(i)));
              return out;
            },
-       .untreated = frameOneTest,
-       .cue = std::string("highlight")},
+       .untreated = frameOneTest},
   };
 }
 

@@ -30,7 +30,7 @@ void Step_WCT1::afterFoam() {
   isFoamActDone = true;
   removeDragObject();
   finishTool("foam");
-  setMark("bandage", "blank");
+  unlock("bandage");
   playEffects("laugh");
   catTo("happy");
 }

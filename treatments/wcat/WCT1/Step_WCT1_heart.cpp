@@ -40,7 +40,7 @@ void Step_WCT1::startScanning() {
   if (auto text = childAs<rt::TextField>("ratemachine.rateTempTxt")) text->text = "10";
   removeDragObject();
   finishTool("ultramachine");
-  setMark("healcream", "blank");
+  unlock("healcream");
   if (auto icon = iconOf("healcream")) icon->gotoAndPlay("shake");
   playEffects("found");
   playEffects("scanstop");

@@ -99,7 +99,7 @@ void Step_WCT1::afterInjection() {
   if (bubbleCount < BUBBLES) return;
   bubbleCount = 0;
   finishTool("injection");
-  setMark("ointment", "blank");
+  unlock("ointment");
   catTo("happy");
   playEffects("catpos");
 }
@@ -131,7 +131,7 @@ void Step_WCT1::afterDustRemove(const std::string& dustName) {
   if (++dustCount < DUST_SPOTS) return;
   isSpongeActDone = true;
   finishTool("sponge");
-  if (isOintmentActDone) setMark("foam", "blank");
+  if (isOintmentActDone) unlock("foam");
   removeDragObject();
 }
 
@@ -164,7 +164,7 @@ void Step_WCT1::applyCream() {
     isOintmentActDone = true;
     removeDragObject();
     finishTool("ointment");
-    if (isSpongeActDone) setMark("foam", "blank");
+    if (isSpongeActDone) unlock("foam");
     return;
   }
 }

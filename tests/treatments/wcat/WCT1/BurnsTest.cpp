@@ -119,22 +119,18 @@ void BurnsTest::healCream() {
   ASSERT_EQ(label("panel2.healcreamChk"), "check");
 }
 
-void BurnsTest::allButTheHeart() {
-  fan();
-  injections();
-  sponge();
-  ointment();
-  foam();
-  bandage();
-  scissors();
-  ultrasound();
-  ASSERT_EQ(step()->toolCount, 7);
-}
-
-void BurnsTest::cureAll() {
-  allButTheHeart();
-  healCream();
-  ASSERT_EQ(step()->toolCount, 8);
+std::vector<BurnsTest::CureStep> BurnsTest::cureSteps() {
+  return {
+      {"fan", [this] { fan(); }},
+      {"injections", [this] { injections(); }},
+      {"sponge", [this] { sponge(); }},
+      {"ointment", [this] { ointment(); }},
+      {"foam", [this] { foam(); }},
+      {"bandage", [this] { bandage(); }},
+      {"scissors", [this] { scissors(); }},
+      {"ultrasound", [this] { ultrasound(); }},
+      {"heal cream", [this] { healCream(); }},
+  };
 }
 
 }  // namespace wct1_testing

@@ -4,6 +4,7 @@
 // finger does, through the stage's pointer, one tick per press, move and release.
 
 #include <string>
+#include <vector>
 
 #include "support/module_on_shell.hpp"
 #include "treatments/wcat/WCT1/Step_WCT1.hpp"
@@ -37,10 +38,8 @@ class BurnsTest : public testing_support::TreatmentOnShell<WCT1, Step_WCT1> {
   void openHeartZoom();
   void healHeart();  // in the open close-up, the cream picked up and the three spots healed
   void healCream();
-  // Every tool in the order the marks lead: the eighth star.
-  void cureAll();
-  // Everything but the heal cream: seven stars.
-  void allButTheHeart();
+  // Every tool in the order the marks lead: the eighth star with the heal cream.
+  std::vector<CureStep> cureSteps() override;
 };
 
 }  // namespace wct1_testing
