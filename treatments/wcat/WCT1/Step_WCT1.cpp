@@ -401,14 +401,10 @@ void Step_WCT1::setInitState() { TreatmentStep::setInitState(); }
 
 void Step_WCT1::afterCurtainOpen() { playEffects("catscream"); }
 
-void Step_WCT1::afterPick() {
-  currentZoomObject = str;
-  SetHand();
-}
+void Step_WCT1::afterPick() { currentZoomObject = str; }
 
 void Step_WCT1::afterPutBack() {
   if (auto arrow = clip("fanArrow")) arrow->gotoAndStop(1);
-  SetHand();
 }
 
 void Step_WCT1::SetHand() {
