@@ -9,6 +9,7 @@
 #include "shell/SWCClass.hpp"
 #include "shell/art/Placeholder.hpp"
 #include "shell/sound/SoundControllerBase.hpp"
+#include "treatments/framework/NamedValues.hpp"
 #include "treatments/framework/TreatmentModule.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
 #include "treatments/framework/art/FrameworkArt.hpp"
@@ -277,7 +278,7 @@ void TreatmentStep::onBackPressed_T(rt::KeyboardEvent& event) {
   if (!m || parent() != m) return;
   // While the treatment is shown the key never leaves the application, whatever its state.
   event.preventDefault();
-  if (m->GameState_TM != "menu" || endGame || holdsBack()) return;
+  if (m->GameState_TM != "menu" || (endGame && !settings.backKeyAfterEnd) || holdsBack()) return;
   if (dragObject && held_ && held_->untilBackKey) {
     resetDragObject();  // a tool that stays on the finger goes back by the key
     return;
@@ -338,11 +339,4 @@ bool TreatmentStep::flag(const std::string& name) const {
   return false;
 }
 
-void TreatmentStep::setFlag(const std::string& name, bool value) {
-  for (auto& [n, v] : flags)
-    if (n == name) {
-      v = value;
-      return;
-    }
-  flags.emplace_back(name, value);
-}
+void TreatmentStep::setFlag(const std::string& name, bool value) { setNamed(flags, name, value); }
