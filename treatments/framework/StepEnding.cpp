@@ -73,6 +73,9 @@ void TreatmentStep::ShowLevelUp() {
   if (levelUp()) return;  // the report comes once
   endGame = true;
   if (settings.showLevelUpSetsClickable) isClickable = true;
+  // A tool still held (time up while a carried object rides on the pointer) is put away, or
+  // the report's buttons would wait for a release that never comes.
+  putAwayAtEnd();
   if (m) m->moduleStatics().levelup = true;
   if (SoundControllerBase* c = sounds()) {
     c->stopAllSoundEffects();

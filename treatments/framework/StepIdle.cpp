@@ -13,7 +13,7 @@ void TreatmentStep::popupWritingPad() {
       sadSound.erase(sadSound.begin());
       playEffects(voice);
     } else {
-      sadSound = settings.coaxingVoices;
+      sadSound = settings.coaxingRefill.empty() ? settings.coaxingVoices : settings.coaxingRefill;
     }
     waitTime = 0;
   }

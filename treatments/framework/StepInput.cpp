@@ -119,7 +119,9 @@ void TreatmentStep::attachDragObject() {
   if (!twin) return;
   std::shared_ptr<rt::Clip> icon;
   auto pressedIn = parentMC.lock();
-  if (auto* box = dynamic_cast<rt::Container*>(pressedIn.get()))
+  if (tool && !tool->icon.empty())
+    icon = clip(tool->icon);
+  else if (auto* box = dynamic_cast<rt::Container*>(pressedIn.get()))
     icon = std::dynamic_pointer_cast<rt::Clip>(box->getChildByName(str));
   else
     icon = clip(str);
@@ -156,7 +158,8 @@ void TreatmentStep::attachDragObject() {
 
 void TreatmentStep::attachByCode(const std::string& twinName) {
   auto twin = clip(twinName);
-  if (!twin) return;
+  // Once the report is up nothing is hung on the pointer again: its buttons must answer.
+  if (!twin || levelUp()) return;
   held_ = nullptr;
   for (const TreatmentTool& t : tools)
     if (t.twin == twinName || "D" + t.name == twinName) held_ = &t;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rt/clip.hpp"
@@ -108,6 +109,8 @@ struct TreatmentSettings {
   // ---- Idle prompt, pad, checklist, reaction ----
   int idleFrames = 150;
   std::vector<std::string> coaxingVoices = {"tollys1", "tollys2", "tollys3"};
+  // The list the prompt refills once it has run out; empty: coaxingVoices again.
+  std::vector<std::string> coaxingRefill{};
   std::string padPromptCue{};  // "select": played when the pad turns to its prompt look
   PadRest padRest = PadRest::Always;
   Prompt padTap = Prompt::Unchanged;           // a tap on the pad opening the checklist
@@ -136,7 +139,14 @@ struct TreatmentSettings {
   int glowRetry = 5;   // frames before another draw after a treated target was drawn
   std::string glowCue = "highlight";
 
+  // ---- Cursor hand ----
+  bool cursorHand = true;  // false: the scene has no cursor hand ("bighand")
+
   // ---- Hint hand ----
   // The hand's labels in frame order from frame 2 ("h_xray", ...); frames by number stay free.
   std::vector<std::string> handLabels{};
+  // Where a label points when its place is not the scene's child of the same name: the label
+  // and a path from the scene ("h_nailcutter" at "nailhit1"). A label without a row points at
+  // the scene's child of its name, or else at the first clip of that name inside the scene.
+  std::vector<std::pair<std::string, std::string>> handPlaces{};
 };

@@ -53,14 +53,15 @@ void TreatmentStep::placeFrameworkAbove() {
   place("clockcompletePopup", made<ClockCompletePopup>());
   place("exitPopup", made<ExitPopup>());
   place("starMc", made<StarBurst>());
-  place("hand", made<HintHand>(settings.handLabels, 12));
-  place("bighand", [] {
-    auto cursor = rt::make<rt::Clip>();
-    cursor->place("look", rt::Look::ellipse(art::box(26, 26), art::color::skin, "☝"));
-    cursor->mouseEnabled = false;
-    cursor->mouseChildren = false;
-    return std::shared_ptr<rt::DisplayObject>(cursor);
-  });
+  place("hand", made<HintHand>(settings.handLabels, 12, settings.handPlaces));
+  if (settings.cursorHand)
+    place("bighand", [] {
+      auto cursor = rt::make<rt::Clip>();
+      cursor->place("look", rt::Look::ellipse(art::box(26, 26), art::color::skin, "☝"));
+      cursor->mouseEnabled = false;
+      cursor->mouseChildren = false;
+      return std::shared_ptr<rt::DisplayObject>(cursor);
+    });
   place("curtain",
         made<TreatmentCurtain>(settings.curtainClosingFrame, settings.curtainOpeningFrame));
 }

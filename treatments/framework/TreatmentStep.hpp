@@ -74,6 +74,7 @@ struct GlowCue {
   std::function<std::vector<std::shared_ptr<rt::DisplayObject>>()> targets{};
   std::function<bool(rt::DisplayObject&)> untreated{};
   bool pointHand = false;
+  bool silent = false;  // no glow cue sound for this tool's draws
 };
 
 class TreatmentStep : public rt::Clip {

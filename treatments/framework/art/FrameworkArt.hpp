@@ -74,10 +74,13 @@ class ExitPopup : public rt::Clip {
   ExitPopup();
 };
 
-// The hint hand: frame 1 shows nothing; frame n + 1 points at the n-th label's place.
+// The hint hand: frame 1 shows nothing; frame n + 1 points at the n-th label's place: the
+// path `places` gives the label, else the scene's child of the label's name, else the first
+// clip of that name inside the scene (a spot on the patient's present pose).
 class HintHand : public rt::Clip {
  public:
-  explicit HintHand(const std::vector<std::string>& labels, int extraFrames = 12);
+  explicit HintHand(const std::vector<std::string>& labels, int extraFrames = 12,
+                    std::vector<std::pair<std::string, std::string>> places = {});
 };
 
 // The star burst: rest at 1; played from 2 it bursts and comes back to rest by itself.
