@@ -105,13 +105,15 @@ void RoadTest::toTheFloor() {
       "wait 300\n");
 }
 
-void RoadTest::sendUp(const std::string& pet, const std::string& button) {
+void RoadTest::sendUp(const std::string& pet, const std::string& button,
+                      const std::string& patient) {
   run("tap patient" + pet + "\n" +
       "until step.petInfo label end max 100\n"
       "tap " +
       button +
       "\n"
-      "until step.cat exists true max 600\n");
+      "until step." +
+      patient + " exists true max 600\n");
 }
 
 void RoadTest::skipToLevelTwo() {

@@ -53,8 +53,10 @@ class RoadTest : public ::testing::Test {
   // A new game from the title menu to the floor: Tolly's first welcome, then the day's pets
   // seated behind the closed door.
   void toTheFloor();
-  // A waiting pet's card, then one of its buttons (btn_Treatment, btn_Clock).
-  void sendUp(const std::string& pet, const std::string& button);
+  // A waiting pet's card, then one of its buttons (btn_Treatment, btn_Clock), until its
+  // treatment shows its patient.
+  void sendUp(const std::string& pet, const std::string& button,
+              const std::string& patient = "cat");
   // Level 1 ended through the notepad's day-skip question and level 2 seated.
   void skipToLevelTwo();
 

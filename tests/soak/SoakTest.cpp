@@ -92,7 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // goes to the floor rather than to the way in.
                     Start{{"hub", "GamePlay", false}, "GamePlay.so"},
                     Start{{"yct1", "ycattreatment1", false}, "YCT1.so"},
-                    Start{{"yct1-clock", "ycattreatment1", true}, "YCT1.so"}),
+                    Start{{"yct1-clock", "ycattreatment1", true}, "YCT1.so"},
+                    Start{{"rt1", "rabbittreatment1", false}, "RT1.so"},
+                    Start{{"rt1-clock", "rabbittreatment1", true}, "RT1.so"}),
     [](const testing::TestParamInfo<Start>& info) {
       std::string name = info.param.entry.name;
       for (auto& c : name)
