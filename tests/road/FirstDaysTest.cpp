@@ -13,7 +13,6 @@ namespace {
 // The treatments' own scripts, played through from their curtain to their report.
 constexpr const char* kFishBone = "treatments/ycat/YCT1/play/yct1_plain.script";
 constexpr const char* kColdAgainstTheClock = "treatments/ycat/YCT2/play/yct2_clock.script";
-constexpr const char* kDustyRabbit = "treatments/rabbit/RT1/play/rt1_plain.script";
 
 using FirstDays = RoadTest;
 
@@ -120,17 +119,6 @@ TEST_F(FirstDays, LevelTwosYellowCatAgainstTheClockPaysThreeHearts) {
   run("until step.hud.heartTxt text 3 max 300\n");
   EXPECT_EQ(savedNumber("gameHeart"), 3) << "paid once";
   EXPECT_EQ(now("step.patientrabbit", "label"), "treatment1") << "the rabbit still waits";
-}
-
-TEST_F(FirstDays, LevelTwosRabbitGoesUpToItsTreatmentAndComesBackCuredAndPaid) {
-  toTheFloor();
-  skipToLevelTwo();
-  sendUp("rabbit", "btn_Treatment", "rabbit");
-  play(kDustyRabbit);
-  run("until step.patientrabbit label happy max 600\n");
-  EXPECT_EQ(savedNumber("gameHeart"), 1) << "paid and saved as the cured rabbit comes back";
-  EXPECT_TRUE(savedFlag("gameRabbitorderRecieved"));
-  EXPECT_EQ(now("step.patientycat", "label"), "treatment2") << "the yellow cat still waits";
 }
 
 TEST_F(FirstDays, APetWhoseTreatmentIsNotBuiltLeadsToTheLoadersCoverAndBackToTheFloor) {

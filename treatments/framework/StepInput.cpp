@@ -40,7 +40,8 @@ void TreatmentStep::onDown(rt::MouseEvent& event) {
   str = event.target->name;
   parentMC = event.target->parent() ? event.target->parent()->self()
                                     : std::shared_ptr<rt::DisplayObject>{};
-  if (!dragObject) pressButtons(str);
+  // Once the report is up its buttons answer whatever is still held.
+  if (!dragObject || levelUp() || settings.buttonsWhileHeld) pressButtons(str);
   if (!inputOn_) return;  // Next, Yes or Replay: this scene is done
   clickActivity(str);
   auto cursor = bighand();
@@ -72,15 +73,21 @@ bool TreatmentStep::heldOver(std::string_view path, std::string_view part) const
 
 void TreatmentStep::pressButtons(const std::string& name) {
   if (name == settings.backButton) {
-    if (!endGame) openExitPopup();
+    if (!endGame && !holdsBack()) openExitPopup();
   } else if (name == "btnNo") {
     if (standsAtEnd("exitPopup")) closeExitPopup();
-  } else if (name == "btnNext" || name == "btnYes") {
-    if (standsAtEnd("completePopup") || standsAtEnd("clockcompletePopup") ||
-        standsAtEnd("exitPopup"))
+  } else if (name == "btnNext") {
+    if (standsAtEnd("completePopup") || standsAtEnd("clockcompletePopup")) {
+      putAwayAtEnd();
       leave();
+    }
+  } else if (name == "btnYes") {
+    if (standsAtEnd("exitPopup")) leave();
   } else if (name == "btnReplay") {
-    if (standsAtEnd("clockcompletePopup")) replay();
+    if (standsAtEnd("clockcompletePopup")) {
+      putAwayAtEnd();
+      replay();
+    }
   } else if (name == settings.checklistClose) {
     if (standsAtEnd("checklistPanel")) closeChecklist();
   }
@@ -157,9 +164,10 @@ void TreatmentStep::attachDragObject() {
 }
 
 void TreatmentStep::attachByCode(const std::string& twinName) {
+  // After the end nothing is hung on the pointer: it would hold the report's buttons up.
+  if (endGame || levelUp()) return;
   auto twin = clip(twinName);
-  // Once the report is up nothing is hung on the pointer again: its buttons must answer.
-  if (!twin || levelUp()) return;
+  if (!twin) return;
   held_ = nullptr;
   for (const TreatmentTool& t : tools)
     if (t.twin == twinName || "D" + t.name == twinName) held_ = &t;
@@ -206,8 +214,16 @@ void TreatmentStep::onOut(rt::MouseEvent&) {
 
 void TreatmentStep::onUp(rt::MouseEvent&) {
   if (!inputOn_) return;
+  if (settings.popupsHoldRelease && (GameState_T == "exitPopup" || GameState_T == "writingPad"))
+    return;
   if (!dragObject) {
     releaseWithNothingHeld();
+    return;
+  }
+  // Behind the exit popup a held tool does nothing; once the report is up it only goes away.
+  if (GameState_T == "exitPopup") return;
+  if (levelUp()) {
+    putAwayAtEnd();
     return;
   }
   const TreatmentTool* tool = held_;

@@ -48,6 +48,10 @@ void TreatmentStep::setMark(const std::string& name, const std::string& label) {
   if (auto m = markOf(name); m && m->hasLabel(label)) m->gotoAndStop(label);
 }
 
+void TreatmentStep::unlock(const std::string& name) {
+  if (markShows(name, "uncheck")) setMark(name, "blank");
+}
+
 void TreatmentStep::finishTool(const std::string& icon) {
   if (markShows(icon, "blank")) playStarAnim();
   setMark(icon, "check");
@@ -150,7 +154,7 @@ void TreatmentStep::startGlow() {
     glowMcNo = int(r * double(targets.size()));
     auto target = targets[std::size_t(glowMcNo)];
     if (target && (!cue.untreated || cue.untreated(*target))) {
-      if (!cue.silent) playEffects(settings.glowCue);
+      if (!cue.quiet) playEffects(settings.glowCue);
       canGlow = false;
       if (cue.pointHand) {
         handTo("h_" + target->name);

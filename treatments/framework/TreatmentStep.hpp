@@ -74,7 +74,7 @@ struct GlowCue {
   std::function<std::vector<std::shared_ptr<rt::DisplayObject>>()> targets{};
   std::function<bool(rt::DisplayObject&)> untreated{};
   bool pointHand = false;
-  bool silent = false;  // no glow cue sound for this tool's draws
+  bool quiet = false;  // the mark comes without the glow cue's sound (a hint hand on the patient)
 };
 
 class TreatmentStep : public rt::Clip {
@@ -106,6 +106,11 @@ class TreatmentStep : public rt::Clip {
   TreatmentModule* module() const;
   SWCClass* shell() const;
   void init();
+  // What keeps this treatment from being played to its end: a loop without EndOfPlay, a cue
+  // word the framework plays that its cue table lacks. init() records each as a runtime error.
+  std::vector<std::string> startProblems() const;
+  // The cue words the framework itself plays with these settings.
+  std::vector<std::string> frameworkCueWords() const;
   virtual void setInitState();
   virtual void afterCurtainOpen();
   void onEnter(rt::Event& event);
@@ -155,6 +160,9 @@ class TreatmentStep : public rt::Clip {
   std::string markLabel(const std::string& iconOrMark) const;
   bool markShows(const std::string& iconOrMark, std::string_view label) const;
   void setMark(const std::string& iconOrMark, const std::string& label);
+  // A step makes another tool ready: its mark goes from "uncheck" to "blank", and a mark that
+  // already shows "blank" or "check" stays as it is (a done tool is never undone).
+  void unlock(const std::string& iconOrMark);
   // The icon clip of a tool in the trays, or none.
   std::shared_ptr<rt::Clip> iconOf(const std::string& icon) const;
   // The usual ending of a step: a star while the mark is "blank", the mark "check", the icon shown.
@@ -169,12 +177,12 @@ class TreatmentStep : public rt::Clip {
   void checkLevelText();
   void getGameTime(int lTime);
   static std::string timeText(int seconds);
-  void onBarFrame(int frame);  // the bar's frame actions at 50, 75 and its end
-  void openExitPopup();        // the back button
-  void exitPopupReady();       // the exit popup has opened: coaxing voices stop, the question
-  void closeExitPopup();       // No
-  void leave();                // Next or Yes
-  void replay();               // Replay
+  void onBarFrame(int frame);                  // the bar's frame actions at 50, 75 and its end
+  void openExitPopup(bool byBackKey = false);  // the back button, or the back key in "menu"
+  void exitPopupReady();  // the exit popup has opened: coaxing voices stop, the question
+  void closeExitPopup();  // No
+  void leave();           // Next or Yes
+  void replay();          // Replay
   void plainReportSounds(int frame);
 
   // ---- Idle prompt, pad, checklist, reaction ----
@@ -198,10 +206,13 @@ class TreatmentStep : public rt::Clip {
 
   // ---- Hooks ----
   virtual bool canPickUp() { return true; }  // a pick guard over every tool
-  virtual void afterPick() {}                // after every pick (SetHand, the glow cue)
-  virtual void afterPress() {}               // the press's last steps (item panels' choice)
-  virtual void afterPutBack() {}             // after every put-back (the hint hand)
-  virtual void releaseWithNothingHeld() {}   // a release with nothing held (clear a trace)
+  // A step that holds the way out for a moment (a scan under way): the back button and the
+  // back key do nothing meanwhile (the key's default stays prevented).
+  virtual bool holdsBack() const { return false; }
+  virtual void afterPick() {}               // after every pick (SetHand, the glow cue)
+  virtual void afterPress() {}              // the press's last steps (item panels' choice)
+  virtual void afterPutBack() {}            // after every put-back (the hint hand)
+  virtual void releaseWithNothingHeld() {}  // a release with nothing held (clear a trace)
   virtual void beforeStar() {}
   virtual void afterStar() {}
   virtual void atLastStar();        // the patient's end pose

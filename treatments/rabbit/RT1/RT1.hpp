@@ -1,18 +1,9 @@
 #pragma once
 // The dusty rabbit's document class (module key "rabbittreatment1"): the framework's treatment
-// module with this treatment's sounds, scene and curtain (closed at 3, open at 6).
-
-#include <memory>
+// module with this treatment's sounds and scene.
 
 #include "treatments/framework/TreatmentModule.hpp"
+#include "treatments/rabbit/RT1/Step_RT1.hpp"
+#include "treatments/rabbit/RT1/sound/SoundController_RT1.hpp"
 
-class RT1 : public TreatmentModuleOf<RT1> {
- public:
-  static constexpr int CURTAIN_CLOSED = 3;
-  static constexpr int CURTAIN_OPEN = 6;
-  RT1();
-
-  std::shared_ptr<SoundControllerBase> makeSoundController() override;
-  std::shared_ptr<TreatmentStep> makeStep() override;
-  int musicId() const override;
-};
+class RT1 : public TreatmentModuleOf<RT1, SoundController_RT1, Step_RT1> {};

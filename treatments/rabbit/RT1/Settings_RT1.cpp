@@ -1,8 +1,7 @@
 #include "treatments/rabbit/RT1/Settings_RT1.hpp"
 
-#include "treatments/framework/SoundRolesOf.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
-#include "treatments/rabbit/RT1/RT1.hpp"
+#include "treatments/rabbit/RT1/Step_RT1.hpp"
 #include "treatments/rabbit/RT1/patient/Targets_RT1.hpp"
 #include "treatments/rabbit/RT1/props/Props_RT1.hpp"
 #include "treatments/rabbit/RT1/sound/SoundController_RT1.hpp"
@@ -29,14 +28,13 @@ TreatmentSettings rt1Settings() {
   TreatmentSettings s;
   s.code = "RT1";
   s.petKey = "rabbit";
-  s.curtainClosingFrame = RT1::CURTAIN_CLOSED;
-  s.curtainOpeningFrame = RT1::CURTAIN_OPEN;
+  s.curtainOpeningFrame = Step_RT1::CURTAIN_OPEN;  // closed at the framework's 3
 
-  s.sounds = soundRolesOf<S>({
+  s.sounds = {
       .coaxing = {S::SOUND_TOLLYS1, S::SOUND_TOLLYS2},
       .heartVoices = {S::SOUND_TOLLYST1, S::SOUND_TOLLYST2, S::SOUND_TOLLYST3},
       .plainReportFrame5 = {S::SOUND_SMILY, S::SOUND_TOLLYST1},
-  });
+  };
 
   s.patient = "rabbit";
   s.backButton = "btn_Back";
@@ -64,40 +62,28 @@ TreatmentSettings rt1Settings() {
   for (int i = 1; i <= 5; ++i) s.noPress.push_back("hitspray" + std::to_string(i));
   for (int i = 1; i <= 7; ++i) s.noPress.push_back("hitsp" + std::to_string(i));
   for (int i = 1; i <= 5; ++i) s.noPress.push_back("hitb" + std::to_string(i));
-  s.hidden = {"gameBar"};
   s.blockingStates = {"writingPad", "exitPopup", "zoomScreen"};
 
-  s.starTotal = 8;
   s.endDelay = 20;
-  s.praiseVoices = {"tollyh1", "tollyh2", "tollyh3"};
   s.lastStarPose = "";  // the step that gave the last star has set the pose
   s.lastStarSetsClickable = true;
-  s.reportSounds = ReportSounds::Direct;
 
-  s.clockSecondFrames = 25;
   s.barStepFrames = 51;
   s.clockReportFrame6Hearts = false;
 
   s.idleFrames = 100;
-  s.coaxingVoices = {"tollys1", "tollys2", "tollys3"};
-  s.coaxingRefill = {"tollys1", "tollys2"};
+  s.coaxingRefill = {"tollys1", "tollys2"};  // "tollys3" has no voice in this treatment
   s.padPromptCue = "select";
-  s.padRest = PadRest::Always;
   s.padTap = Prompt::Off;
   s.padTapClicks = true;
   s.checklistClosed = Prompt::On;
   s.laughCount = 3;
 
-  s.backButtonOpensExit = Prompt::Off;
-  s.noClosesExit = Prompt::OnFromZero;
-  s.backKeyOpensExit = Prompt::OnFromZero;
   s.backKeyClosesExit = Prompt::Unchanged;
 
-  s.dropCue = "drop";
   s.glow = {0xFFFF00, 1, 10, 10, 6, 3, false, false};
   s.glowOnPick = 5;
   s.glowRetry = 1;
-  s.glowCue = "highlight";
   s.cursorHand = false;
   addHandLabels(s);
   return s;

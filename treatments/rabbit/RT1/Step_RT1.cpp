@@ -249,6 +249,12 @@ void Step_RT1::listOverlays() {
           .closeLabel = "goback",
           .backLabel = "zoomEnd",
           .openCue = "popup",
+          // The close-up's pictures are made anew at each opening; so are its counts.
+          .rewind =
+              [this] {
+                nailCount = 0;
+                trace.lineCounter = 0;
+              },
           .afterClose = [this] { afterZoomPanel(); }};
 }
 
@@ -306,7 +312,7 @@ void Step_RT1::listTables() {
                          return c && c->currentFrame() == 1;
                        },
                    .pointHand = true,
-                   .silent = true};
+                   .quiet = true};
   };
   glowCues = {
       onPatient("Dtowel", rt1::kDust),

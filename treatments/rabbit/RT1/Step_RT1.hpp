@@ -126,6 +126,7 @@ class Step_RT1 : public TreatmentStep {
   };
   static inline Statics statics;
 
+  static constexpr int CURTAIN_OPEN = 6;  // the opening curtain's last frame
   static constexpr int DUST_SPOTS = 9;
   static constexpr int DUST_MOVES = 3;
   static constexpr int SCRATCHES = 6;

@@ -173,7 +173,7 @@ void Step_YCT1::listTables() {
                .onTop = false,
                .clickOnClose = true,
                .promptOnClose = false,
-               .onOpen = [this] { syrup.restart(); },  // a fresh glass at every opening
+               .rewind = [this] { syrup.restart(); },  // a fresh glass at every opening
                .afterClose = [this] { afterMiniGame(); }};
   const auto itemPanel = [](const char* panel, const char* closeButton, const char* prefix,
                             const char* icon) {
@@ -191,12 +191,9 @@ void Step_YCT1::listTables() {
   toyPanel = itemPanel("toyPanel", "btnToyClose", "T_", "panel2.toy");
   foodPanel = itemPanel("foodPanel", "btnFoodClose", "FD_", "panel1.food");
 
-  loop = loopHead();
-  loop.insert(loop.end(), {Block::CursorShow, Block::EndOfPlay, Block::CursorPlace,
-                           Block::SetVisibility, own("x-ray scan", [this] { xray.scan(*this); }),
-                           own("bone falls back", [this] { fallBack(); }),
-                           own("ultrasound view", [this] { probeView(); }), Block::Reaction,
-                           Block::IdlePrompt, Block::SetHand});
+  loop = standardLoop({own("x-ray scan", [this] { xray.scan(*this); }),
+                       own("bone falls back", [this] { fallBack(); }),
+                       own("ultrasound view", [this] { probeView(); })});
 
   buttons = {toyPanel.button(*this), foodPanel.button(*this), syrupGame.button(*this)};
 

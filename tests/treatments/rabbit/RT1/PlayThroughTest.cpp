@@ -52,7 +52,7 @@ TEST_F(RabbitTest, ReplayStartsAFreshSceneWithEverythingToDoAgain) {
   driver.until("step.clockcompletePopup", "label", "end", 60);
   auto old = step();
   tapOn("clockcompletePopup.btnReplay");
-  driver.until("step.curtain", "frame", std::to_string(RT1::CURTAIN_OPEN), 20);
+  driver.until("step.curtain", "frame", std::to_string(Step_RT1::CURTAIN_OPEN), 20);
   ASSERT_NE(step(), old);
   EXPECT_EQ(step()->toolCount, 0);
   EXPECT_EQ(step()->levelTime, 0);

@@ -5,7 +5,7 @@
 
 namespace rt1_testing {
 
-RabbitTest::RabbitTest() : TreatmentOnShell("RT1", "rabbittreatment1", RT1::CURTAIN_OPEN) {
+RabbitTest::RabbitTest() : TreatmentOnShell("RT1", "rabbittreatment1", Step_RT1::CURTAIN_OPEN) {
   Step_RT1::statics = Step_RT1::Statics{};
 }
 
@@ -136,16 +136,21 @@ void RabbitTest::waitForHub() {
   for (int i = 0; i < 60 && shown() != "GamePlay"; ++i) driver.wait();
 }
 
-void RabbitTest::cureAll() {
-  towel();
-  powder();
-  cotton();
-  thorns();
-  bandages();
-  nails();
-  injection();
-  ASSERT_EQ(label("panel2.sprayChk"), "blank") << "the seventh star frees the spray";
-  spray();
+std::vector<RabbitTest::CureStep> RabbitTest::cureSteps() {
+  return {
+      {"towel", [this] { towel(); }},
+      {"powder", [this] { powder(); }},
+      {"cotton", [this] { cotton(); }},
+      {"thorns", [this] { thorns(); }},
+      {"bandages", [this] { bandages(); }},
+      {"nails", [this] { nails(); }},
+      {"injection",
+       [this] {
+         injection();
+         ASSERT_EQ(label("panel2.sprayChk"), "blank") << "the seventh star frees the spray";
+       }},
+      {"spray", [this] { spray(); }},
+  };
 }
 
 }  // namespace rt1_testing

@@ -5,6 +5,7 @@
 // press, move, release).
 
 #include <string>
+#include <vector>
 
 #include "support/module_on_shell.hpp"
 #include "treatments/rabbit/RT1/RT1.hpp"
@@ -43,7 +44,7 @@ class RabbitTest : public testing_support::TreatmentOnShell<RT1, Step_RT1> {
   // Ticks until the shell shows the hub again, at most 60.
   void waitForHub();
   // Every tool in the order the marks allow: the eighth star.
-  void cureAll();
+  std::vector<CureStep> cureSteps() override;
 };
 
 }  // namespace rt1_testing
