@@ -161,6 +161,7 @@ void TreatmentStep::attachDragObject() {
   if (settings.glowOnPick > 0) armGlow(settings.glowOnPick);
   if (tool && tool->afterPick) tool->afterPick();
   afterPick();
+  SetHand();  // the hand follows in the same frame
 }
 
 void TreatmentStep::attachByCode(const std::string& twinName) {
@@ -254,7 +255,7 @@ void TreatmentStep::resetDragObject() {
   const TreatmentTool* tool = held_;
   if (tool && tool->cleanUp) tool->cleanUp();
   clearGlow();
-  if (auto h = hand()) h->gotoAndStop(1);
+  if (auto h = hand(); h && !settings.putBackKeepsHand) h->gotoAndStop(1);
   if (targetObject) {
     applyIconLook(*targetObject, tool ? tool->returned : IconLook::shown());
     targetObject->mouseEnabled = true;
@@ -269,6 +270,7 @@ void TreatmentStep::resetDragObject() {
   held_ = nullptr;
   playEffects(settings.dropCue);
   afterPutBack();
+  SetHand();  // the hand follows in the same frame
 }
 
 // The end of play lets a held tool go: its icon shows again and the twin is put away.

@@ -27,6 +27,17 @@ struct TrayTable {
   std::vector<std::string> uncheckOnArrival{};
 };
 
+// One label of the hint hand, "h_<place>", and what it points at: the scene's clip at `target`
+// (a path: "zoomPanel.inpanel.germs.g1"), or with no target the first clip named <place> at
+// any depth of the scene (nearest the scene first).
+struct HandLabel {
+  HandLabel(const char* label) : label(label) {}         // NOLINT: a label alone reads as itself
+  HandLabel(std::string label, std::string target = {})  // NOLINT
+      : label(std::move(label)), target(std::move(target)) {}
+  std::string label;
+  std::string target;
+};
+
 // How the idle prompt takes the writing pad back while it is off.
 enum class PadRest {
   Always,      // the pad goes to frame 1 on every such frame (cuts a pen short)
@@ -147,9 +158,8 @@ struct TreatmentSettings {
 
   // ---- Hint hand ----
   // The hand's labels in frame order from frame 2 ("h_xray", ...); frames by number stay free.
-  std::vector<std::string> handLabels{};
-  // Where a label points when its place is not the scene's child of the same name: the label
-  // and a path from the scene ("h_nailcutter" at "nailhit1"). A label without a row points at
-  // the scene's child of its name, or else at the first clip of that name inside the scene.
-  std::vector<std::pair<std::string, std::string>> handPlaces{};
+  std::vector<HandLabel> handLabels{};
+  // A put-back leaves the hand where it points (else it goes to frame 1 and the next SetHand
+  // shows it again where a row still matches).
+  bool putBackKeepsHand = false;
 };

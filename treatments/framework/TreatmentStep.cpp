@@ -54,7 +54,9 @@ void TreatmentStep::placeFrameworkAbove() {
   place("clockcompletePopup", made<ClockCompletePopup>());
   place("exitPopup", made<ExitPopup>());
   place("starMc", made<StarBurst>());
-  place("hand", made<HintHand>(settings.handLabels, 12, settings.handPlaces));
+  std::vector<std::string> labels;
+  for (const HandLabel& l : settings.handLabels) labels.push_back(l.label);
+  place("hand", made<HintHand>(labels, 12));
   if (settings.cursorHand)
     place("bighand", [] {
       auto cursor = rt::make<rt::Clip>();
@@ -170,7 +172,10 @@ void TreatmentStep::stopAll(rt::DisplayObject& content) {
     for (const auto& kid : box->children()) stopAll(*kid);
 }
 
-void TreatmentStep::showCloseUp() { gotoAndStop(2); }
+void TreatmentStep::showCloseUp() {
+  gotoAndStop(2);
+  raiseHands();
+}
 
 void TreatmentStep::backFromCloseUp() {
   gotoAndStop(1);

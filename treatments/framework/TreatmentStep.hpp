@@ -169,6 +169,13 @@ class TreatmentStep : public rt::Clip {
   void finishTool(const std::string& icon);
   void handTo(const std::string& label);
   void handTo(int frame);
+  // What the hand's present label points at (HandLabel), or none.
+  std::shared_ptr<rt::DisplayObject> handTarget() const;
+  // The hand's pointer at the centre of its target, in the scene's space; every SetHand and
+  // every move of the hand aims it again, so it follows a target that moves or changes pose.
+  void aimHand();
+  // The hint hand and the cursor hand over everything the scene raised, under the curtain.
+  void raiseHands();
 
   // ---- Clock and ending ----
   void clockBlock();

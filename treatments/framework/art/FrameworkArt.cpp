@@ -14,16 +14,6 @@ constexpr std::uint32_t trayFill = 0xE3F2FD;
 constexpr std::uint32_t popupFill = 0xFFFDE7;
 constexpr std::uint32_t heartRed = 0xE91E63;
 
-// The first clip of this name inside the container, depth first.
-std::shared_ptr<rt::DisplayObject> findByName(const rt::Container& in, const std::string& name) {
-  for (const auto& kid : in.children()) {
-    if (kid->name == name) return kid;
-    if (auto* box = dynamic_cast<const rt::Container*>(kid.get()))
-      if (auto found = findByName(*box, name)) return found;
-  }
-  return nullptr;
-}
-
 // Opening keyframes of a popup body: small at `from`, full at `open`.
 void opens(rt::PlacedChild& body, int from, int open) {
   body.at(from, Pose{400, 240, 0.3, 0.3, 0, 0.5}).at(open, Pose{400, 240});
@@ -51,12 +41,14 @@ ToolMark::ToolMark() {
   stopAtEveryFrame(*this);
 }
 
-ToolIcon::ToolIcon(std::string caption, int n) {
+ToolIcon::ToolIcon(std::string caption, int n, double captionSize) {
   frames(n);
   mouseChildren = false;  // an icon takes presses as a whole
   for (int f = 1; f <= n; ++f) {
     std::string text = f == 1 ? caption : caption + " " + std::to_string(f);
-    place("look", Look::round(box(64, 56), f == 1 ? color::white : color::cream, text), f, f);
+    Look look = Look::round(box(64, 56), f == 1 ? color::white : color::cream, text);
+    look.captionSize = captionSize;
+    place("look", look, f, f);
   }
   stopAtEveryFrame(*this);
 }
@@ -254,32 +246,18 @@ ExitPopup::ExitPopup() {
   action(6, [this] { stop(); });
 }
 
-HintHand::HintHand(const std::vector<std::string>& labels, int extraFrames,
-                   std::vector<std::pair<std::string, std::string>> places) {
+HintHand::HintHand(const std::vector<std::string>& labels, int extraFrames) {
   const int total = 1 + int(labels.size()) + extraFrames;
   frames(total);
   mouseEnabled = false;
   mouseChildren = false;
   for (std::size_t i = 0; i < labels.size(); ++i) label(int(i) + 2, labels[i]);
   place("pointer", Look::ellipse(box(40, 40), color::gold, "☝"), 2, total);
+  // Each frame's label "h_<place>" is aimed by the scene (TreatmentStep::aimHand).
   for (int f = 1; f <= total; ++f)
-    action(f, [this, f, places] {
+    action(f, [this] {
       stop();
-      std::string at = currentFrameLabel();
-      auto pointer = child("pointer");
-      auto* scene = dynamic_cast<rt::Container*>(parent());
-      if (f == 1 || !pointer || !scene || at.rfind("h_", 0) != 0) return;
-      std::string path = at.substr(2);
-      for (const auto& [label, place] : places)
-        if (label == at) path = place;
-      auto target = scene->child(path);
-      if (!target) target = findByName(*scene, path);
-      if (!target) return;
-      x = 0;
-      y = 0;
-      const rt::Point p = scene->globalToLocal(target->localToGlobal({0, 0}));
-      pointer->x = p.x + 20;
-      pointer->y = p.y + 20;
+      if (auto* scene = dynamic_cast<TreatmentStep*>(parent())) scene->aimHand();
     });
 }
 

@@ -20,7 +20,7 @@ class ToolMark : public rt::Clip {
 // A tool icon: a captioned shape; `frames` looks, each standing still.
 class ToolIcon : public rt::Clip {
  public:
-  explicit ToolIcon(std::string caption, int frames = 3);
+  explicit ToolIcon(std::string caption, int frames = 3, double captionSize = 14);
 };
 
 // A tool tray: rest at frame 1, slides in over frame 2, "end" at frame 3, where it stops and
@@ -74,13 +74,10 @@ class ExitPopup : public rt::Clip {
   ExitPopup();
 };
 
-// The hint hand: frame 1 shows nothing; frame n + 1 points at the n-th label's place: the
-// path `places` gives the label, else the scene's child of the label's name, else the first
-// clip of that name inside the scene (a spot on the patient's present pose).
+// The hint hand: frame 1 shows nothing; frame n + 1 points at the n-th label's place.
 class HintHand : public rt::Clip {
  public:
-  explicit HintHand(const std::vector<std::string>& labels, int extraFrames = 12,
-                    std::vector<std::pair<std::string, std::string>> places = {});
+  explicit HintHand(const std::vector<std::string>& labels, int extraFrames = 12);
 };
 
 // The star burst: rest at 1; played from 2 it bursts and comes back to rest by itself.

@@ -7,13 +7,16 @@
 #include "treatments/rabbit/RT1/sound/SoundController_RT1.hpp"
 
 namespace {
-// The hint hand's places by target, in the order of the targets' tables.
+// The hint hand's labels: the clipper's at the front paw, the syringe's at the hip, the spray's
+// at the body, and one per target on the pose that shows, in the order of the targets' tables.
 void addHandLabels(TreatmentSettings& s) {
-  s.handLabels = {"h_nailcutter", "h_injection", "h_body"};
-  s.handPlaces = {
+  s.handLabels = {
       {"h_nailcutter", "nailhit1"}, {"h_injection", "injectionhit"}, {"h_body", "bodyhit"}};
   const auto add = [&s](const auto& table) {
-    for (const rt1::TargetPlace& t : table) s.handLabels.push_back("h_" + std::string(t.name));
+    for (const rt1::TargetPlace& t : table)
+      s.handLabels.push_back(
+          {"h_" + std::string(t.name),
+           "rabbit.inrabbit.bp" + std::to_string(t.bodyPart) + "." + std::string(t.name)});
   };
   add(rt1::kDust);
   add(rt1::kScratches);

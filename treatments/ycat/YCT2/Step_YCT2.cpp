@@ -357,8 +357,6 @@ void Step_YCT2::SetHand() {
   if (!busy) TreatmentStep::SetHand();
 }
 
-void Step_YCT2::afterPick() { SetHand(); }
-
 void Step_YCT2::afterCurtainOpen() {
   playEffects("catneg1");
   playEffects("popup");

@@ -45,7 +45,7 @@ TreatmentSettings fakeSettings() {
   s.noPress = {"hitbody"};
   s.blockingStates = {"writingPad", "exitPopup", "zoomScreen"};
   s.starTotal = 4;
-  s.handLabels = {"h_hitbody"};
+  s.handLabels = {"h_hitbody", "h_germ2", {"h_nose", "dog.look"}};
   return s;
 }
 
