@@ -75,7 +75,8 @@ TreatmentSettings rt1Settings() {
   s.clockReportFrame6Hearts = false;
 
   s.idleFrames = 100;
-  s.coaxingRefill = {"tollys1", "tollys2"};  // "tollys3" has no voice in this treatment
+  s.coaxingRefill = {"tollys1", "tollys2"};
+  s.silentCues = {"tollys3"};  // the third coaxing entry has no voice in this treatment
   s.padPromptCue = "select";
   s.padTap = Prompt::Off;
   s.padTapClicks = true;

@@ -1,14 +1,14 @@
 #pragma once
 // The scene's cue words: the effect's name in lower case plays it; the towel, the star and the
 // syringe also have a stop word. No word names the end jingle, and the scene's third coaxing
-// entry "tollys3" plays nothing: this treatment has two coaxing voices.
+// entry "tollys3" has no row (the settings list it silent): this treatment has two coaxing
+// voices.
 
 #include "shell/kit/CueTable.hpp"
 #include "treatments/rabbit/RT1/sound/SoundController_RT1.hpp"
 
 namespace cues_rt1 {
 using S = SoundController_RT1;
-inline constexpr int NO_SOUND = -1;  // an id of no sound: the word plays and stops nothing
 inline constexpr CueRow table[] = {
     {"click", S::SOUND_CLICK},
     {"drop", S::SOUND_DROP},
@@ -44,6 +44,5 @@ inline constexpr CueRow table[] = {
     {"tollyh2", S::SOUND_TOLLYH2},
     {"tollyh3", S::SOUND_TOLLYH3},
     {"tollyp1", S::SOUND_TOLLYP1},
-    {"tollys3", NO_SOUND},
 };
 }  // namespace cues_rt1
