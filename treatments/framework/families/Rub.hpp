@@ -18,7 +18,11 @@ class TreatmentStep;
 
 struct Rub {
   std::vector<std::string> targets{};  // the scene's clips rubbed (paths from the scene)
-  int movesPerStep = 1;                // moves that turn a target one frame on
+  // Where each target is touched, index for index (areas lying over targets that change size
+  // as they turn); empty: the target itself.
+  std::vector<std::string> areas{};
+  int movesPerStep = 1;   // moves that turn a target on
+  int framesPerStep = 1;  // frames a target turns at each step (never past its last)
   std::string rubWith{};  // the twin's part that must touch ("hit"); empty: the whole twin
   // The pointer itself, not the twin, must be inside a target's bounds.
   bool pointerInside = false;
@@ -27,8 +31,9 @@ struct Rub {
   // A move counts once for every target it touches (an ear bud over two spots at once);
   // otherwise only for the first.
   bool everyTargetTouched = false;
-  std::function<bool()> canRub{};              // a guard over every move (the patient's pose)
-  std::function<void(int counter)> onCount{};  // each counted move, the counter already on
+  std::function<bool()> canRub{};                    // a guard over every move (the patient's pose)
+  std::function<void(int counter)> onCount{};        // each counted move, the counter already on
+  std::function<void(const std::string&)> onStep{};  // a target has turned on
   std::function<void(const std::string&)> onTargetClean{};
   std::function<void()> onAllClean{};
 
@@ -42,7 +47,7 @@ struct Rub {
   std::vector<std::string> dirty(const TreatmentStep& step) const;
 
  private:
-  bool touches(const TreatmentStep& step, const std::string& target) const;
+  bool touches(const TreatmentStep& step, std::size_t index) const;
   // One counted move over a target; true when it finished the rub.
   bool count(TreatmentStep& step, const std::string& target);
 };
