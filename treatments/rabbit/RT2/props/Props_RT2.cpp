@@ -34,9 +34,15 @@ BrushIcon_RT2::BrushIcon_RT2() {
 
 Twin_RT2::Twin_RT2(std::string caption, std::uint32_t color, double w, double h, bool tip) {
   mouseChildren = false;
-  place("look", tool(w, h, color, caption));
-  // The working tip lies under the finger.
-  if (tip) place("dghit", hitArea(24, 24));
+  if (!tip) {
+    place("look", tool(w, h, color, caption));
+  } else {
+    // The working tip lies under the finger and the tool stands above it, so that the finger
+    // sees what it works on.
+    place("look", tool(w, h, color, caption)).pos(0, -h / 2 - 10);
+    place("end", Look::ellipse(box(16, 16), color)).pos(0, 0);
+    place("dghit", hitArea(24, 24));
+  }
   stop();
 }
 
