@@ -2,7 +2,7 @@
 #
 #   clinic_module(ClinovaIAP)                            # menu/: the title menu, ClinovaIAP.so
 #   clinic_module(GamePlay PARTS heroine dressup)        # hub/ with two more folders of its code
-#   clinic_module(YCT1 LINK treatment_framework)         # a treatment on the shared framework
+#   clinic_treatment(YCT1 KEY ycattreatment1)            # a treatment on the shared framework
 #
 # and a folder of code shared by modules, or a part of one, the call
 #
@@ -160,6 +160,24 @@ function(clinic_module name)
   _clinic_relative_folder(rel)
   set_property(GLOBAL PROPERTY CLINIC_TESTS_LINK_${rel} ${name}_parts)
   set_property(GLOBAL APPEND PROPERTY CLINIC_MODULES_WITH_PARTS ${name})
+endfunction()
+
+# clinic_treatment(<Class> KEY <load key> [LINK <library>...])
+# A treatment module on the shared framework (clinic_module(<Class> LINK treatment_framework)),
+# opened by the shell under <load key>. That is all a treatment folder declares: the tests then
+# take it up by themselves (tests/CMakeLists.txt): its tests/<folder>/ test program, each
+# tests/<folder>/play/*.script as a headless run opened on the key (against the clock when the
+# name ends in "_clock"), the soak's runs from the treatment and the road's play-through.
+function(clinic_treatment name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "KEY" "LINK")
+  if(NOT arg_KEY)
+    message(FATAL_ERROR "clinic_treatment(${name}): the load key is missing (KEY <key>)")
+  endif()
+  clinic_module(${name} LINK treatment_framework ${arg_LINK})
+  _clinic_relative_folder(rel)
+  set_property(GLOBAL APPEND PROPERTY CLINIC_TREATMENTS ${name})
+  set_property(GLOBAL PROPERTY CLINIC_KEY_OF_${name} ${arg_KEY})
+  set_property(GLOBAL PROPERTY CLINIC_TREATMENT_FOLDER_OF_${name} ${rel})
 endfunction()
 
 # The loadable library itself: named after its document class, placed in the module folder.

@@ -109,18 +109,29 @@ void RoadTest::sendUp(const std::string& pet, const std::string& button) {
   run("tap patient" + pet + "\n" +
       "until step.petInfo label end max 100\n"
       "tap " +
-      button +
-      "\n"
-      "until step.cat exists true max 600\n");
+      button + "\n");
+  // The lift's ride, then the treatment's module read and shown.
+  for (int tick = 0; tick < 600; ++tick) {
+    if (SWCClass::GameState == "treatment" && shell->loadedObject) return;
+    driver->wait();
+  }
+  throw rt::DriverError("the " + pet + "'s treatment was not shown within 600 ticks");
 }
 
-void RoadTest::skipToLevelTwo() {
+void RoadTest::skipToLevelTwo() { skipTheDay(); }
+
+void RoadTest::skipTheDay() {
   run("tap writingpad\n"
       "until step.nextdayPanel label end max 100\n"
       "tap btn_NextDay\n"
       "until step.gameexitPopup label end max 100\n"
       "tap btnYes\n" +
       NIGHT_TO_NEXT_DAY);
+}
+
+bool RoadTest::waitsFor(const std::string& pet, const std::string& treatment) const {
+  const std::string patient = "step.patient" + pet;
+  return now(patient, "label") == treatment && now(patient, "x") != "-1000";
 }
 
 std::optional<rt::Value> RoadTest::saved(const std::string& key) const {

@@ -53,10 +53,15 @@ class RoadTest : public ::testing::Test {
   // A new game from the title menu to the floor: Tolly's first welcome, then the day's pets
   // seated behind the closed door.
   void toTheFloor();
-  // A waiting pet's card, then one of its buttons (btn_Treatment, btn_Clock).
+  // A waiting pet's card, then one of its buttons (btn_Treatment, btn_Clock), up to its
+  // treatment shown.
   void sendUp(const std::string& pet, const std::string& button);
   // Level 1 ended through the notepad's day-skip question and level 2 seated.
   void skipToLevelTwo();
+  // The day ended through the notepad's day-skip question and the next one's pets seated.
+  void skipTheDay();
+  // Whether `pet` sits on the floor waiting for `treatment` ("treatment1").
+  bool waitsFor(const std::string& pet, const std::string& treatment) const;
 
   // A value of the saved game as it lies on disk, read by a store of its own.
   std::optional<rt::Value> saved(const std::string& key) const;

@@ -7,6 +7,7 @@
 // and CLINIC_SOAK_VERBOSE=1 lists every event as it is played.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "soak/SoakPlayer.hpp"
+#include "support/BuiltTreatments.hpp"
 
 namespace soak {
 namespace {
@@ -56,8 +58,24 @@ const StandIns kStandIns = {};
 
 struct Start {
   Entry entry;
-  const char* moduleFile;  // the module the entry needs built
+  std::string moduleFile;  // the module the entry needs built
 };
+
+// The title menu, the waiting room at once (as Play on the title menu opens it: the budget goes
+// to the floor rather than to the way in), and every treatment of the tree opened at once,
+// untimed and against the clock.
+std::vector<Start> starts() {
+  std::vector<Start> all = {{{"title", "", false}, "ClinovaIAP.so"},
+                            {{"hub", "GamePlay", false}, "GamePlay.so"}};
+  for (const auto& t : support::BUILT_TREATMENTS) {
+    std::string name(t.className);
+    for (auto& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string file = std::string(t.className) + ".so";
+    all.push_back({{name, std::string(t.key), false}, file});
+    all.push_back({{name + "-clock", std::string(t.key), true}, file});
+  }
+  return all;
+}
 
 void PrintTo(const Start& start, std::ostream* os) { *os << start.entry.name; }
 
@@ -85,20 +103,13 @@ TEST_P(Soak, RandomInputNeverErrsNorDeadEnds) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Starts, Soak,
-    testing::Values(Start{{"title", "", false}, "ClinovaIAP.so"},
-                    // The waiting room at once, as Play on the title menu opens it: the budget
-                    // goes to the floor rather than to the way in.
-                    Start{{"hub", "GamePlay", false}, "GamePlay.so"},
-                    Start{{"yct1", "ycattreatment1", false}, "YCT1.so"},
-                    Start{{"yct1-clock", "ycattreatment1", true}, "YCT1.so"}),
-    [](const testing::TestParamInfo<Start>& info) {
-      std::string name = info.param.entry.name;
-      for (auto& c : name)
-        if (c == '-') c = '_';
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Starts, Soak, testing::ValuesIn(starts()),
+                         [](const testing::TestParamInfo<Start>& info) {
+                           std::string name = info.param.entry.name;
+                           for (auto& c : name)
+                             if (c == '-') c = '_';
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace soak

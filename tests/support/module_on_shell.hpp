@@ -10,8 +10,9 @@
 //     YCT1Test() : TreatmentOnShell("YCT1", "ycattreatment1", 8) {}
 //   };
 //
-// TreatmentOnShell adds the scene of a treatment module: its clips by path, and the pointer
-// at the centre of a child of the scene ("panel1.syrup", "cat.hit").
+// TreatmentOnShell adds the scene of a treatment module: its clips by path, the pointer at the
+// centre of a child of the scene ("panel1.syrup", "cat.hit") as a finger plays a step, the cure
+// as a table of steps (whole, or all but its last tool), and the treatment's own play-through.
 //
 // Header only: the test program that includes it links the shell and the module.
 
@@ -19,13 +20,16 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "rt/sound_recorder.hpp"
 #include "rt/test_services.hpp"
 #include "shell/SWCClass.hpp"
+#include "support/BuiltTreatments.hpp"
 #include "support/stage_fixture.hpp"
 
 namespace testing_support {
@@ -195,12 +199,82 @@ class TreatmentOnShell : public ModuleOnShell<Module> {
     ASSERT_FALSE(step()->busy) << "still busy after " << maxTicks << " ticks";
   }
 
+  // The tool picked up, rubbed over the target `moves` times (each move `wiggle` points to
+  // the one side or the other of its centre, as a finger goes back and forth) and let go there.
+  void rubOn(const std::string& icon, const std::string& target, int moves, double wiggle = 0) {
+    pressOn(icon);
+    const rt::Point c = this->driver.centerOf("step." + target);
+    for (int i = 0; i < moves; ++i) {
+      this->driver.move({c.x + (i % 2 ? wiggle : -wiggle), c.y});
+      settle();
+    }
+    releaseOn(target);
+  }
+  // A tray icon tapped to open its choice panel, and one of the panel's items tapped
+  // ("foodPanel", "panel1.food", "FD_milk"): the icon then holds that item.
+  void pickFrom(const std::string& panel, const std::string& icon, const std::string& item) {
+    tapOn(icon);
+    waitUntil(panel, "end", 10);
+    tapOn(panel + ".inpanel." + item);
+  }
+
+  // The cure as a table each treatment's fixture gives once (cureSteps): its tools in an order
+  // the treatment allows, each played as a player does it. The tests take the whole cure, all
+  // of it but the last tool (the scene one star short of its end: where the ending's faults
+  // lie), or that last tool alone. A step that fails stops the cure there, naming the step.
+  struct CureStep {
+    std::string tool;
+    std::function<void()> play;
+  };
+  virtual std::vector<CureStep> cureSteps() { return {}; }
+  void cureAll() { playCure(cureSteps()); }
+  void cureAllButTheLast() {
+    auto steps = cureSteps();
+    ASSERT_FALSE(steps.empty()) << "the fixture lists no cure steps";
+    steps.pop_back();
+    playCure(steps);
+  }
+  void cureTheLast() {
+    auto steps = cureSteps();
+    ASSERT_FALSE(steps.empty()) << "the fixture lists no cure steps";
+    playCure({steps.back()});
+  }
+
+  // The treatment's own headless play-through (tests/<its folder>/play/, as ctest runs it
+  // headless) played in process on the shown treatment, untimed or against the clock.
+  void playThrough(bool clockMode) {
+    const auto* built = builtTreatment();
+    ASSERT_NE(built, nullptr) << className_ << " is no treatment of the tree";
+    const std::string script(clockMode ? built->clockPlay : built->plainPlay);
+    ASSERT_FALSE(script.empty()) << className_ << " has no play-through for this run";
+    const std::filesystem::path path = std::filesystem::path(CLINIC_TESTS_SOURCE_DIR) / script;
+    std::ostringstream out;
+    this->driver.setScriptFolder(path.parent_path());
+    try {
+      this->driver.play(path.filename().string(), out);
+    } catch (const rt::DriverError& e) {
+      FAIL() << e.what();
+    }
+  }
+
   // Ticks after each press, move and release besides the driver's own.
   int settleTicks = 0;
 
  private:
   void settle() {
     if (settleTicks > 0) this->driver.wait(settleTicks);
+  }
+  void playCure(const std::vector<CureStep>& steps) {
+    for (const auto& step : steps) {
+      SCOPED_TRACE("cure step: " + step.tool);
+      step.play();
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+  }
+  const support::BuiltTreatment* builtTreatment() const {
+    for (const auto& t : support::BUILT_TREATMENTS)
+      if (t.className == className_) return &t;
+    return nullptr;
   }
   std::string className_;
   int curtainOpenFrame_;

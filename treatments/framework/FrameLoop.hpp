@@ -1,14 +1,16 @@
 #pragma once
 // The scene's per-frame loop as an ordered list of blocks. The framework gives the common
-// blocks; each treatment orders them and puts its own blocks (timers, collision checks,
-// glows of its own) where its loop has them:
+// blocks in a standard order (every scene starts with it); a treatment puts its own blocks
+// (timers, collision checks, glows of its own) where its loop has them:
 //
-//   loop = {Block::BackPermission, Block::ReturnOnLevelUp, Block::Clock, Block::ReturnOnPause,
-//           Block::CursorShow, Block::EndOfPlay, Block::CursorPlace, Block::SetVisibility,
-//           own("timers", [this] { xrayTimers(); }), Block::Reaction, Block::IdlePrompt,
-//           Block::SetHand};
+//   loop = standardLoop({own("timers", [this] { xrayTimers(); })});   // after SetVisibility
+//   loop = standardLoop({own("germs", [this] { germs(); })}, Block::SetHand);
+//
+// or writes the whole order out where it differs. A loop without EndOfPlay is refused at the
+// start with a recorded error: such a treatment would never end.
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,7 +45,24 @@ inline LoopBlock own(std::string name, std::function<void()> run) {
   return {std::move(name), std::move(run)};
 }
 
-// The order the two first treatments share up to the pause test; the rest is the treatment's.
+// The order the treatments share up to the pause test.
 inline std::vector<LoopBlock> loopHead() {
   return {Block::BackPermission, Block::ReturnOnLevelUp, Block::Clock, Block::ReturnOnPause};
+}
+
+// The standard loop, with the treatment's own blocks right after the common block `after`
+// (at the end when the loop has no such block). A glow countdown that was never armed does
+// nothing, so treatments without a glow cue run it too.
+inline std::vector<LoopBlock> standardLoop(std::vector<LoopBlock> ownBlocks = {},
+                                           Block after = Block::SetVisibility) {
+  std::vector<LoopBlock> loop = loopHead();
+  loop.insert(loop.end(),
+              {Block::CursorShow, Block::GlowCountdown, Block::EndOfPlay, Block::CursorPlace,
+               Block::SetVisibility, Block::Reaction, Block::IdlePrompt, Block::SetHand});
+  auto at = loop.end();
+  for (auto it = loop.begin(); it != loop.end(); ++it)
+    if (it->block == after) at = it + 1;
+  loop.insert(at, std::make_move_iterator(ownBlocks.begin()),
+              std::make_move_iterator(ownBlocks.end()));
+  return loop;
 }

@@ -40,7 +40,7 @@ void TreatmentStep::onDown(rt::MouseEvent& event) {
   str = event.target->name;
   parentMC = event.target->parent() ? event.target->parent()->self()
                                     : std::shared_ptr<rt::DisplayObject>{};
-  if (!dragObject) pressButtons(str);
+  if (!dragObject || settings.buttonsWhileHeld) pressButtons(str);
   if (!inputOn_) return;  // Next, Yes or Replay: this scene is done
   clickActivity(str);
   auto cursor = bighand();
@@ -72,7 +72,7 @@ bool TreatmentStep::heldOver(std::string_view path, std::string_view part) const
 
 void TreatmentStep::pressButtons(const std::string& name) {
   if (name == settings.backButton) {
-    if (!endGame) openExitPopup();
+    if (!endGame && !holdsBack()) openExitPopup();
   } else if (name == "btnNo") {
     if (standsAtEnd("exitPopup")) closeExitPopup();
   } else if (name == "btnNext" || name == "btnYes") {
@@ -203,6 +203,8 @@ void TreatmentStep::onOut(rt::MouseEvent&) {
 
 void TreatmentStep::onUp(rt::MouseEvent&) {
   if (!inputOn_) return;
+  if (settings.popupsHoldRelease && (GameState_T == "exitPopup" || GameState_T == "writingPad"))
+    return;
   if (!dragObject) {
     releaseWithNothingHeld();
     return;

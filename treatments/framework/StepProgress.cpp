@@ -150,7 +150,7 @@ void TreatmentStep::startGlow() {
     glowMcNo = int(r * double(targets.size()));
     auto target = targets[std::size_t(glowMcNo)];
     if (target && (!cue.untreated || cue.untreated(*target))) {
-      playEffects(settings.glowCue);
+      if (!cue.quiet) playEffects(settings.glowCue);
       canGlow = false;
       if (cue.pointHand) {
         handTo("h_" + target->name);

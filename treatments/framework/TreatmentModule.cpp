@@ -70,6 +70,9 @@ void TreatmentModule::startLevel() {
   auto me = std::dynamic_pointer_cast<TreatmentModule>(self());
   step = makeStep();
   step->name = "step";
+  fillSoundRoles(step->settings.sounds);
+  curtainClosingFrame = step->settings.curtainClosingFrame;
+  curtainOpeningFrame = step->settings.curtainOpeningFrame;
   if (me) step->setModule(me);
   step->init();
   playTransition(1);

@@ -4,15 +4,11 @@
 // scene, follows the application into and out of the background, restarts the scene on
 // Replay, and on leaving closes its curtain and asks the shell for the hub.
 //
-// A treatment's document class derives from TreatmentModuleOf<Self>, which gives it its own
-// class-wide state (YCT1::statics), and names its controller and scene:
+// A treatment's document class is TreatmentModuleOf<Self, Controller, Step>: its own
+// class-wide state (YCT2::statics), a controller and a scene of the named classes, the music
+// and the sound roles read off the controller, the curtain's frames from the scene's settings:
 //
-//   class YCT1 : public TreatmentModuleOf<YCT1> {
-//    public:
-//     YCT1();
-//     std::shared_ptr<SoundControllerBase> makeSoundController() override;
-//     std::shared_ptr<TreatmentStep> makeStep() override;
-//   };
+//   class YCT2 : public TreatmentModuleOf<YCT2, SoundController_YCT2, Step_YCT2> {};
 
 #include <memory>
 #include <string>
@@ -20,6 +16,7 @@
 #include "rt/clip.hpp"
 #include "rt/event.hpp"
 #include "shell/LoadedModule.hpp"
+#include "treatments/framework/SoundRolesOf.hpp"
 
 class SoundControllerBase;
 class TreatmentStep;
@@ -50,6 +47,8 @@ class TreatmentModule : public LoadedModule {
   virtual std::shared_ptr<TreatmentStep> makeStep() = 0;
   // The music id started by decideSound (MUSIC_INGAME1).
   virtual int musicId() const = 0;
+  // The roles the scene's settings leave unset, read off the controller's constants.
+  virtual void fillSoundRoles(SoundRoles& roles) const { (void)roles; }
 
   // ---- The module contract ----
   void setPortal(const std::string& pType = "GP") override;
@@ -81,7 +80,7 @@ class TreatmentModule : public LoadedModule {
   std::shared_ptr<rt::Clip> curtain;    // the curtain screen, made on first use
   std::string GameState_TM = "menu";    // "menu" or "pause"
 
-  // The curtain clip's frames (a setting of each treatment); set by the treatment's constructor.
+  // The curtain clip's frames: copied from the scene's settings each time a scene starts.
   int curtainClosingFrame = 3;
   int curtainOpeningFrame = 8;
 
@@ -90,10 +89,28 @@ class TreatmentModule : public LoadedModule {
   void dropActivationListeners();
 };
 
-// Gives each treatment class its own class-wide state: YCT1::statics, YCT2::statics.
-template <class Self>
-class TreatmentModuleOf : public TreatmentModule {
+// What a document class gets from its controller and scene classes. TreatmentModuleOf<Self>
+// alone leaves the three makers to the class (a module that builds more in its constructor).
+template <class Controller, class Step>
+class TreatmentModuleParts : public TreatmentModule {
  public:
-  static inline Statics statics;
-  Statics& moduleStatics() override { return statics; }
+  std::shared_ptr<SoundControllerBase> makeSoundController() override {
+    return std::make_shared<Controller>();
+  }
+  std::shared_ptr<TreatmentStep> makeStep() override { return rt::make<Step>(); }
+  int musicId() const override { return Controller::MUSIC_INGAME1; }
+  void fillSoundRoles(SoundRoles& roles) const override {
+    roles = soundRolesOf<Controller>(std::move(roles));
+  }
+};
+
+template <>
+class TreatmentModuleParts<void, void> : public TreatmentModule {};
+
+// Gives each treatment class its own class-wide state: YCT1::statics, YCT2::statics.
+template <class Self, class Controller = void, class Step = void>
+class TreatmentModuleOf : public TreatmentModuleParts<Controller, Step> {
+ public:
+  static inline TreatmentModule::Statics statics;
+  TreatmentModule::Statics& moduleStatics() override { return statics; }
 };

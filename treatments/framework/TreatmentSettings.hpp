@@ -125,7 +125,10 @@ struct TreatmentSettings {
   bool nextStopsExitQuestion = false;  // Next and Yes also stop SOUND_TOLLYP1
 
   // ---- Drag machine ----
-  bool pickWhileBusy = true;  // false: nothing is picked up while busy
+  bool pickWhileBusy = true;      // false: nothing is picked up while busy
+  bool buttonsWhileHeld = false;  // the buttons answer a press also while a twin is held
+  // A release while the exit popup or the checklist is open waits: a held twin stays held.
+  bool popupsHoldRelease = false;
   std::string dropCue = "drop";
   bool removePlaysDrop = false;  // removeDragObject plays the drop cue too
   bool resetNeedsIcon = false;   // resetDragObject acts only on a twin that came from an icon

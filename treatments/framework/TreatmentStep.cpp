@@ -3,6 +3,7 @@
 #include "treatments/framework/TreatmentStep.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "rt/stage.hpp"
 #include "shell/SWCClass.hpp"
@@ -26,7 +27,7 @@ bool listed(const std::vector<std::string>& list, const std::string& s) {
 TreatmentStep::TreatmentStep(TreatmentSettings s) : settings(std::move(s)) {
   frames(2);
   action(1, [this] { stop(); });
-  loop = loopHead();
+  loop = standardLoop();
   gf = settings.glow;
 }
 
@@ -74,7 +75,38 @@ SWCClass* TreatmentStep::shell() const {
   return m ? m->shell() : nullptr;
 }
 
+std::vector<std::string> TreatmentStep::frameworkCueWords() const {
+  std::vector<std::string> words = {"star", "smily", "popup", "tollyp1", settings.dropCue};
+  if (settings.glowOnPick > 0 || !glowCues.empty()) words.push_back(settings.glowCue);
+  for (const auto* list : {&settings.praiseVoices, &settings.coaxingVoices})
+    words.insert(words.end(), list->begin(), list->end());
+  for (const std::string* w : {&settings.padPromptCue, &settings.lastStarCue})
+    if (!w->empty()) words.push_back(*w);
+  if (settings.reportSounds == ReportSounds::Cue)
+    for (const auto* list : {&settings.sounds.heartCues, &settings.sounds.plainReportCues5,
+                             &settings.sounds.plainReportCues6})
+      words.insert(words.end(), list->begin(), list->end());
+  return words;
+}
+
+std::vector<std::string> TreatmentStep::startProblems() const {
+  std::vector<std::string> problems;
+  const std::string who = "treatment " + (settings.code.empty() ? "?" : settings.code);
+  if (std::none_of(loop.begin(), loop.end(),
+                   [](const LoopBlock& b) { return b.block == Block::EndOfPlay; }))
+    problems.push_back(who + ": its loop has no EndOfPlay block, so it would never end");
+  std::vector<std::string> missing;
+  for (const std::string& w : frameworkCueWords())
+    if (!cues.knows(w) && !listed(missing, w)) missing.push_back(w);
+  for (const std::string& w : missing)
+    problems.push_back(who + ": its cue table has no word \"" + w + "\" that the framework plays");
+  return problems;
+}
+
 void TreatmentStep::init() {
+  if (rt::Stage* stage = stageOf(*this))
+    for (const std::string& problem : startProblems())
+      stage->guarded("TreatmentStep::init", [&problem] { throw std::runtime_error(problem); });
   addListeners();
   gf = settings.glow;
   levelTime = 0;
@@ -238,7 +270,7 @@ void TreatmentStep::onBackPressed_T(rt::KeyboardEvent& event) {
   if (!m || parent() != m) return;
   // While the treatment is shown the key never leaves the application, whatever its state.
   event.preventDefault();
-  if (m->GameState_TM != "menu" || endGame) return;
+  if (m->GameState_TM != "menu" || endGame || holdsBack()) return;
   runBackRow(GameState_T);
 }
 

@@ -74,6 +74,7 @@ struct GlowCue {
   std::function<std::vector<std::shared_ptr<rt::DisplayObject>>()> targets{};
   std::function<bool(rt::DisplayObject&)> untreated{};
   bool pointHand = false;
+  bool quiet = false;  // the mark comes without the glow cue's sound (a hint hand on the patient)
 };
 
 class TreatmentStep : public rt::Clip {
@@ -105,6 +106,11 @@ class TreatmentStep : public rt::Clip {
   TreatmentModule* module() const;
   SWCClass* shell() const;
   void init();
+  // What keeps this treatment from being played to its end: a loop without EndOfPlay, a cue
+  // word the framework plays that its cue table lacks. init() records each as a runtime error.
+  std::vector<std::string> startProblems() const;
+  // The cue words the framework itself plays with these settings.
+  std::vector<std::string> frameworkCueWords() const;
   virtual void setInitState();
   virtual void afterCurtainOpen();
   void onEnter(rt::Event& event);
@@ -197,10 +203,13 @@ class TreatmentStep : public rt::Clip {
 
   // ---- Hooks ----
   virtual bool canPickUp() { return true; }  // a pick guard over every tool
-  virtual void afterPick() {}                // after every pick (SetHand, the glow cue)
-  virtual void afterPress() {}               // the press's last steps (item panels' choice)
-  virtual void afterPutBack() {}             // after every put-back (the hint hand)
-  virtual void releaseWithNothingHeld() {}   // a release with nothing held (clear a trace)
+  // A step that holds the way out for a moment (a scan under way): the back button and the
+  // back key do nothing meanwhile (the key's default stays prevented).
+  virtual bool holdsBack() const { return false; }
+  virtual void afterPick() {}               // after every pick (SetHand, the glow cue)
+  virtual void afterPress() {}              // the press's last steps (item panels' choice)
+  virtual void afterPutBack() {}            // after every put-back (the hint hand)
+  virtual void releaseWithNothingHeld() {}  // a release with nothing held (clear a trace)
   virtual void beforeStar() {}
   virtual void afterStar() {}
   virtual void atLastStar();        // the patient's end pose

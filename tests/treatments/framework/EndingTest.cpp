@@ -13,7 +13,7 @@ TEST_F(TreatmentTest, UntimedPlayEndsWithThePlainReportAndNextSetsTheHappyFlag) 
   showTreatment();
   SWCClass::doghappy = false;
   SWCClass::isLiftReturn = false;
-  finishAll();
+  cureAll();
   auto s = step();
   ASSERT_TRUE(s->endGame);
   EXPECT_EQ(s->toolCount, 4);

@@ -126,6 +126,29 @@ TEST_F(FamiliesTest, SlotPuzzlePiecesGoOnlyIntoTheirOwnSlots) {
   EXPECT_FALSE(solved);
 }
 
+// A puzzle whose slots show their filled look at frame 1 (a joined break), told of each piece,
+// and emptied again for a fresh opening.
+TEST_F(FamiliesTest, SlotPuzzleTellsEachPieceShowsItsFilledFrameAndStartsAgain) {
+  auto s = step();
+  auto slot1 = prop("slot1", 300, 120, 2);
+  slot1->gotoAndStop(2);
+  std::vector<std::string> filled;
+  SlotPuzzle puzzle{.slots = {{"Dtowel", "slot1"}},
+                    .filledFrame = 1,
+                    .onFilled = [&](const std::string& slot) { filled.push_back(slot); }};
+  s->tools[0].onDrop = [&] { puzzle.drop(*s); };
+  holdTowel();
+  moveBy(300, 120);
+  driver.release({300, 120});
+  driver.wait(1);
+  EXPECT_EQ(slot1->currentFrame(), 1);
+  EXPECT_EQ(filled, std::vector<std::string>{"slot1"});
+  EXPECT_TRUE(puzzle.solved());
+  puzzle.restart();
+  EXPECT_FALSE(puzzle.slots[0].filled);
+  EXPECT_FALSE(puzzle.solved());
+}
+
 TEST_F(FamiliesTest, AnItemPanelChoiceMovesTheIconToTheItemsLabelAndClosesThePanel) {
   auto s = step();
   auto panel = prop("foodPanel", 400, 240, 3);
@@ -445,6 +468,31 @@ TEST_F(FamiliesTest, APlacedDropperGivesOneDropAPassWhileReadyAndIsDoneAfterItsD
   EXPECT_EQ(done, 1);
   EXPECT_EQ(dropper->currentLabel(), "blank");
   EXPECT_EQ(drops.dropped, 0);
+}
+
+// Counted anywhere, the moves reveal the break wherever the machine passes; only the find needs
+// the pointer over the hidden area.
+TEST_F(FamiliesTest, AnXraySearchCountingAnywhereRevealsOffTheTargetAndFindsOnlyOverIt) {
+  auto s = step();
+  prop("xrayview", 400, 240)->visible = false;
+  prop("hiddenarea", 300, 300);
+  auto seen = prop("seenbreak", 300, 300, 2);
+  bool found = false;
+  XraySearch xray{.view = "xrayview",
+                  .hiddenTarget = "hiddenarea",
+                  .movesToFind = 3,
+                  .onFound = [&] { found = true; },
+                  .pointerInside = true,
+                  .countsAnywhere = true,
+                  .revealed = "seenbreak"};
+  s->tools[0].onDrop = nullptr;
+  s->tools[0].onMove = [&] { xray.move(*s); };
+  holdTowel();
+  for (int i = 0; i < 3; ++i) moveBy(500 + i, 120);
+  EXPECT_EQ(seen->currentFrame(), 2) << "three moves far from the break reveal it";
+  EXPECT_FALSE(found);
+  moveBy(300, 300);
+  EXPECT_TRUE(found);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(TreatmentTest, ThePadOpensTheChecklistWhichCopiesOnlyTheChecksOfTheTrays)
 
 TEST_F(TreatmentTest, AfterTheLastStarThePadOpensNothing) {
   showTreatment();
-  finishAll();
+  cureAll();
   driver.tap("step.writingPad");
   EXPECT_NE(step()->GameState_T, "writingPad");
   EXPECT_EQ(clip("checklistPanel")->currentFrame(), 1);

@@ -110,7 +110,7 @@ TEST_F(TreatmentTest, LeavingClosesTheCurtainOnTopAndItsClosingFrameAsksForTheHu
 
 TEST_F(TreatmentTest, ResetAllPutsTheStaticsBackButKeepsLevelupUntilTheNextScene) {
   showTreatment();
-  finishAll();
+  cureAll();
   driver.until("step.completePopup", "label", "end", 60);
   FKT::statics.musicOff = FKT::statics.soundOff = true;
   module()->clearGraphics();

@@ -80,7 +80,6 @@ TEST_F(TreatmentTest, TheGlowCueRetriesUntilItDrawsAnUntreatedTargetThenGlowsIt)
   s->glowCues = {{.twin = "Dtowel",
                   .targets = [&] { return targets; },
                   .untreated = [](rt::DisplayObject& o) { return o.name == "hitstar"; }}};
-  s->loop.push_back(Block::GlowCountdown);
   s->settings.glowOnPick = 5;
   pressOn("panel1.towel");
   for (int i = 0; i < 200 && !s->glowMc; ++i) driver.wait(1);

@@ -4,15 +4,7 @@ namespace treatment_testing {
 
 void TreatmentTest::dropOnPatient(const std::string& icon) { dropOn(icon, "hitbody"); }
 
-void TreatmentTest::rubCotton() {
-  pressOn("panel1.cotton");
-  const auto c = driver.centerOf("step.hitbody");
-  for (int i = 0; i < Step_FKT::RUBS; ++i) {
-    driver.move({c.x + (i % 2 ? 10 : -10), c.y});
-    driver.wait(1);
-  }
-  releaseOn("hitbody");
-}
+void TreatmentTest::rubCotton() { rubOn("panel1.cotton", "hitbody", Step_FKT::RUBS, 10); }
 
 void TreatmentTest::doLens() {
   driver.tap("step.panel2.lens");
@@ -21,11 +13,13 @@ void TreatmentTest::doLens() {
   driver.tap("step.zoomPanel.btnPanelClose");
 }
 
-void TreatmentTest::finishAll() {
-  dropOnPatient("panel1.towel");
-  rubCotton();
-  dropOnPatient("panel2.pills");
-  doLens();
+std::vector<TreatmentTest::CureStep> TreatmentTest::cureSteps() {
+  return {
+      {"towel", [this] { dropOnPatient("panel1.towel"); }},
+      {"cotton", [this] { rubCotton(); }},
+      {"pills", [this] { dropOnPatient("panel2.pills"); }},
+      {"lens", [this] { doLens(); }},
+  };
 }
 
 }  // namespace treatment_testing

@@ -4,6 +4,7 @@
 // The pointer helpers tick once more after each press, move and release.
 
 #include <string>
+#include <vector>
 
 #include "support/module_on_shell.hpp"
 #include "treatments/framework/fake/FakeTreatment.hpp"
@@ -21,7 +22,7 @@ class TreatmentTest : public testing_support::TreatmentOnShell<FKT, Step_FKT> {
   void rubCotton();
   void doLens();
   // Every tool done: the last star.
-  void finishAll();
+  std::vector<CureStep> cureSteps() override;
 };
 
 }  // namespace treatment_testing

@@ -57,6 +57,7 @@ bool Rub::move(TreatmentStep& step) {
     if (!step.dragObject) break;  // the last step put the tool away
     if (clean(step, t) || !touches(step, i)) continue;
     counted = true;
+    if (onTouch) onTouch(t);
     if (count(step, t) || !everyTargetTouched) break;
   }
   return counted;

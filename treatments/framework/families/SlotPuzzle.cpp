@@ -15,10 +15,15 @@ bool SlotPuzzle::drop(TreatmentStep& step) {
     auto slot = step.clip(s.slot);
     if (!slot || !step.heldOver(s.slot)) return false;
     s.filled = true;
-    slot->gotoAndStop(slot->totalFrames() > 1 ? 2 : 1);
+    slot->gotoAndStop(filledFrame > 0 ? filledFrame : slot->totalFrames() > 1 ? 2 : 1);
     step.removeDragObject();
+    if (onFilled) onFilled(s.slot);
     if (solved() && onSolved) onSolved();
     return true;
   }
   return false;
+}
+
+void SlotPuzzle::restart() {
+  for (Slot& s : slots) s.filled = false;
 }

@@ -15,9 +15,13 @@ struct SlotPuzzle {
     bool filled = false;
   };
   std::vector<Slot> slots{};
+  int filledFrame = 0;  // the frame a filled slot shows; 0: frame 2 where it has one
+  std::function<void(const std::string& slot)> onFilled{};  // each piece in, before onSolved
   std::function<void()> onSolved{};
 
   // The drop handler of a piece: true when it went into its slot.
   bool drop(TreatmentStep& step);
   bool solved() const;
+  // Every slot empty again (a close-up opened afresh).
+  void restart();
 };

@@ -28,7 +28,8 @@ bool XraySearch::overTarget(TreatmentStep& step) const {
 }
 
 bool XraySearch::move(TreatmentStep& step) {
-  if (found || !step.dragObject || (canSearch && !canSearch()) || !overTarget(step)) return false;
+  if (found || !step.dragObject || (canSearch && !canSearch())) return false;
+  if (!countsAnywhere && !overTarget(step)) return false;
   if (onCount) onCount();
   auto seen = revealed.empty() ? nullptr : step.clip(revealed);
   if (!revealed.empty()) {
@@ -37,6 +38,7 @@ bool XraySearch::move(TreatmentStep& step) {
       seen->gotoAndStop(2);
     }
     if (!seen || seen->currentFrame() != 2 || (canFind && !canFind())) return false;
+    if (countsAnywhere && !overTarget(step)) return false;
   } else if (++count < movesToFind) {
     return false;
   }

@@ -22,7 +22,9 @@ struct XraySearch {
   std::function<void()> onFound{};
 
   // ---- A search in two stages ----
-  bool pointerInside = false;         // the pointer, not the lens, must be inside the hidden target
+  bool pointerInside = false;  // the pointer, not the lens, must be inside the hidden target
+  // Every move counts towards the reveal wherever the machine is; only the find needs the target.
+  bool countsAnywhere = false;
   std::string revealed{};             // the clip the moves reveal; empty: the moves find at once
   std::function<bool()> canSearch{};  // a guard over every move (the tool's turn)
   std::function<void()> onCount{};    // each counted move (the patient's pose)

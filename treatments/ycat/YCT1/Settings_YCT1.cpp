@@ -1,30 +1,21 @@
 #include "treatments/ycat/YCT1/Settings_YCT1.hpp"
 
-#include "treatments/framework/SoundRolesOf.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
 #include "treatments/ycat/YCT1/panels/ItemClips_YCT1.hpp"
 #include "treatments/ycat/YCT1/sound/SoundController_YCT1.hpp"
 #include "treatments/ycat/YCT1/tools/Tools_YCT1.hpp"
-
-namespace {}  // namespace
 
 TreatmentSettings yct1Settings() {
   using S = SoundController_YCT1;
   TreatmentSettings s;
   s.code = "YCT1";
   s.petKey = "ycat";
-  s.curtainClosingFrame = 3;
-  s.curtainOpeningFrame = 8;
 
-  s.sounds = soundRolesOf<S>({
+  s.sounds = {
       .heartVoices = {S::SOUND_TOLLYH1, S::SOUND_TOLLYST2, S::SOUND_TOLLYST1},
       .plainReportFrame5 = {S::SOUND_SMILY, S::SOUND_TOLLYH1},
       .stopAtEnd = {S::SOUND_BUBBLE},
-  });
-
-  s.patient = "cat";
-  s.backButton = "btnBack";
-  s.checklistClose = "btnChkClose";
+  };
 
   namespace c = tools_yct1;
   s.trays = {
@@ -49,34 +40,13 @@ TreatmentSettings yct1Settings() {
   s.hidden = {"blackcat", "arr", "ultratool", "soundmachine", "xraymachine1", "gameBar"};
   s.blockingStates = {"writingPad", "exitPopup", "miniGame"};
 
-  s.starTotal = 8;
-  s.endDelay = 30;
-  s.praiseVoices = {"tollyh1", "tollyh2", "tollyh3"};
-  s.lastStarPose = "happy";
   s.lastStarSetsClickable = true;
-  s.reportSounds = ReportSounds::Direct;
 
   s.barStepFrames = 41;
 
-  s.idleFrames = 150;
-  s.coaxingVoices = {"tollys1", "tollys2", "tollys3"};
-  s.padRest = PadRest::Always;
-  s.padTap = Prompt::Unchanged;
-  s.checklistClosed = Prompt::Unchanged;
-  s.reactionPeriod = 150;
-  s.laughCount = 2;
-
-  s.backButtonOpensExit = Prompt::Off;
-  s.noClosesExit = Prompt::OnFromZero;
-  s.backKeyOpensExit = Prompt::OnFromZero;
-  s.backKeyClosesExit = Prompt::OnFromZero;
   s.nextStopsExitQuestion = true;
 
-  s.pickWhileBusy = true;
   s.removePlaysDrop = true;
-
-  s.glow = {0xFFFF00, 3, 6, 6, 10, 3, false, false};
-  s.glowOnPick = 0;
 
   s.handLabels = {"h_xray", "h_mouth", "h_glass"};
   return s;

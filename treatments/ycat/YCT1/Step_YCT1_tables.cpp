@@ -191,12 +191,9 @@ void Step_YCT1::listTables() {
   toyPanel = itemPanel("toyPanel", "btnToyClose", "T_", "panel2.toy");
   foodPanel = itemPanel("foodPanel", "btnFoodClose", "FD_", "panel1.food");
 
-  loop = loopHead();
-  loop.insert(loop.end(), {Block::CursorShow, Block::EndOfPlay, Block::CursorPlace,
-                           Block::SetVisibility, own("x-ray scan", [this] { xray.scan(*this); }),
-                           own("bone falls back", [this] { fallBack(); }),
-                           own("ultrasound view", [this] { probeView(); }), Block::Reaction,
-                           Block::IdlePrompt, Block::SetHand});
+  loop = standardLoop({own("x-ray scan", [this] { xray.scan(*this); }),
+                       own("bone falls back", [this] { fallBack(); }),
+                       own("ultrasound view", [this] { probeView(); })});
 
   buttons = {toyPanel.button(*this), foodPanel.button(*this), syrupGame.button(*this)};
 

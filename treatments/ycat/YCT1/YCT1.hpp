@@ -6,17 +6,15 @@
 #include <memory>
 
 #include "treatments/framework/TreatmentModule.hpp"
+#include "treatments/ycat/YCT1/Step_YCT1.hpp"
+#include "treatments/ycat/YCT1/sound/SoundController_YCT1.hpp"
 
 class URLHandler;
 
-class YCT1 : public TreatmentModuleOf<YCT1> {
+class YCT1 : public TreatmentModuleOf<YCT1, SoundController_YCT1, Step_YCT1> {
  public:
   YCT1();
   ~YCT1() override;
-
-  std::shared_ptr<SoundControllerBase> makeSoundController() override;
-  std::shared_ptr<TreatmentStep> makeStep() override;
-  int musicId() const override;
 
  private:
   std::unique_ptr<URLHandler> urlHandler_;

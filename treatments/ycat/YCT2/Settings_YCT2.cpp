@@ -1,6 +1,5 @@
 #include "treatments/ycat/YCT2/Settings_YCT2.hpp"
 
-#include "treatments/framework/SoundRolesOf.hpp"
 #include "treatments/ycat/YCT2/Art_YCT2.hpp"
 #include "treatments/ycat/YCT2/props/Props_YCT2.hpp"
 #include "treatments/ycat/YCT2/sound/SoundController_YCT2.hpp"
@@ -10,17 +9,15 @@ TreatmentSettings yct2Settings() {
   TreatmentSettings s;
   s.code = "YCT2";
   s.petKey = "ycat";
-  s.curtainClosingFrame = 3;
   s.curtainOpeningFrame = 9;
 
-  s.sounds = soundRolesOf<S>({
+  s.sounds = {
       .coaxing = {S::SOUND_COMEON, S::SOUND_HURRYUP, S::SOUND_TOLLYS3},
       .heartVoices = {S::SOUND_TOLLYST1, S::SOUND_TOLLYST2, S::SOUND_TOLLYST3},
       .plainReportFrame5 = {S::SOUND_SMILY},
       .plainReportFrame6 = {S::SOUND_TOLLYST1},
-  });
+  };
 
-  s.patient = "cat";
   s.backButton = "btn_Back";
   s.checklistClose = "btn_ChkClose";
 
@@ -44,38 +41,24 @@ TreatmentSettings yct2Settings() {
   s.hidden = {"gameBar"};
   s.blockingStates = {"writingPad", "exitPopup", "zoomScreen", "miniGame"};
 
-  s.starTotal = 8;
-  s.endDelay = 30;
-  s.praiseVoices = {"tollyh1", "tollyh2", "tollyh3"};
   s.lastStarPose = "";  // the step that gave the last star has already set the pose
   s.lastStarCue = "catpos";
-  s.reportSounds = ReportSounds::Direct;
 
-  s.clockSecondFrames = 25;
   s.barStepFrames = 0;  // the bar moves with each clock second
 
-  s.idleFrames = 150;
   s.coaxingVoices = {"comeon", "hurryup", "tollys3"};
   s.padPromptCue = "select";
   s.padRest = PadRest::OnlyPrompt;
   s.padTap = Prompt::Off;
   s.padTapClicks = true;
   s.checklistClosed = Prompt::On;
-  s.reactionPeriod = 150;
-  s.laughCount = 2;
 
-  s.backButtonOpensExit = Prompt::Off;
-  s.noClosesExit = Prompt::OnFromZero;
   s.backKeyOpensExit = Prompt::Off;
   s.backKeyClosesExit = Prompt::Unchanged;
-  s.nextStopsExitQuestion = false;
 
   s.pickWhileBusy = false;
-  s.dropCue = "drop";
 
   s.glow = {0x00FFFF, 3, 6, 6, 10, 3, false, false};
-  s.glowCue = "highlight";
-  s.glowRetry = 5;
 
   // Frames 7, 9, 10 and 11 of the hand are named by number in the steps: 7 stays on the pot,
   // 9 points the pot at the bowl, 10 the soup at the cat.

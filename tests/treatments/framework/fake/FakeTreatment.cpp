@@ -1,7 +1,6 @@
 #include "treatments/framework/fake/FakeTreatment.hpp"
 
 #include "shell/art/Placeholder.hpp"
-#include "treatments/framework/SoundRolesOf.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
 
 namespace {
@@ -33,12 +32,10 @@ TreatmentSettings fakeSettings() {
   TreatmentSettings s;
   s.code = "FKT";
   s.petKey = "dog";
-  s.curtainClosingFrame = 3;
-  s.curtainOpeningFrame = 8;
-  s.sounds = soundRolesOf<S>({
+  s.sounds = {
       .heartVoices = {S::SOUND_TOLLYH1, S::SOUND_TOLLYST2, S::SOUND_TOLLYST1},
       .plainReportFrame5 = {S::SOUND_SMILY, S::SOUND_TOLLYH1},
-  });
+  };
   s.patient = "dog";
   s.starAt = "hitstar";
   s.trays = {
@@ -46,11 +43,8 @@ TreatmentSettings fakeSettings() {
       {"panel2", {{"pills", "pillsChk"}, {"lens", "lensChk"}}, {"pillsChk"}},
   };
   s.noPress = {"hitbody"};
-  s.hidden = {"gameBar"};
   s.blockingStates = {"writingPad", "exitPopup", "zoomScreen"};
   s.starTotal = 4;
-  s.barStepFrames = 0;
-  s.lastStarPose = "happy";
   s.handLabels = {"h_hitbody"};
   return s;
 }
@@ -155,9 +149,6 @@ Step_FKT::Step_FKT() : TreatmentStep(fakeSettings()) {
   backRows = {{"zoomScreen", [this] { closeZoom(); }}};
   reactions = {{"sad", "tired"}, {"tired", "sad", "sneeze"}};
   handRows = {{.twin = "Dtowel", .label = "h_hitbody"}};
-  loop = {Block::BackPermission, Block::ReturnOnLevelUp, Block::Clock,       Block::ReturnOnPause,
-          Block::CursorShow,     Block::EndOfPlay,       Block::CursorPlace, Block::SetVisibility,
-          Block::Reaction,       Block::IdlePrompt,      Block::SetHand};
 }
 
 void Step_FKT::setInitState() { TreatmentStep::setInitState(); }
@@ -199,14 +190,3 @@ void Step_FKT::dropPills() {
   removeDragObject();
   finishTool("pills");
 }
-
-FKT::FKT() {
-  curtainClosingFrame = 3;
-  curtainOpeningFrame = 8;
-}
-
-std::shared_ptr<SoundControllerBase> FKT::makeSoundController() {
-  return std::make_shared<SoundController_FKT>();
-}
-
-std::shared_ptr<TreatmentStep> FKT::makeStep() { return rt::make<Step_FKT>(); }

@@ -54,10 +54,4 @@ class Step_FKT : public TreatmentStep {
   void dropPills();
 };
 
-class FKT : public TreatmentModuleOf<FKT> {
- public:
-  FKT();
-  std::shared_ptr<SoundControllerBase> makeSoundController() override;
-  std::shared_ptr<TreatmentStep> makeStep() override;
-  int musicId() const override { return SoundController_FKT::MUSIC_INGAME1; }
-};
+class FKT : public TreatmentModuleOf<FKT, SoundController_FKT, Step_FKT> {};

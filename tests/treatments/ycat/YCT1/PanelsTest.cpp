@@ -59,7 +59,7 @@ TEST_F(FoodTest, EachKindOfFoodLastsItsOwnLoopsAndEarnsOneStar) {
     YCT1::statics = YCT1::Statics{};
     SetUp();
     const int stars = step()->toolCount;
-    choose("foodPanel", "panel1.food", r.food);
+    pickFrom("foodPanel", "panel1.food", r.food);
     EXPECT_EQ(label("panel1.food"), r.food);
     pressOn("panel1.food");
     moveTo("cat.hitstomch");
@@ -84,7 +84,7 @@ TEST_F(FoodTest, EachKindOfFoodLastsItsOwnLoopsAndEarnsOneStar) {
 }
 
 TEST_F(FoodTest, TheCandyAndTheSoupLeaveTheirStickAndBowlInTheTrayWhileCarried) {
-  choose("foodPanel", "panel1.food", "FD_soup");
+  pickFrom("foodPanel", "panel1.food", "FD_soup");
   const int soup = clip("panel1.food")->currentFrame();
   pressOn("panel1.food");
   EXPECT_EQ(label("panel1.food"), "noSpoon");
@@ -101,7 +101,7 @@ TEST_F(FoodTest, TheCandyAndTheSoupLeaveTheirStickAndBowlInTheTrayWhileCarried) 
 }
 
 TEST_F(FoodTest, TheSyrupAfterTheSoupIsStillTheSyrup) {
-  choose("foodPanel", "panel1.food", "FD_soup");
+  pickFrom("foodPanel", "panel1.food", "FD_soup");
   pressOn("panel1.food");
   moveTo("cat.hitstomch");
   releaseOn("cat.hitstomch");
@@ -146,7 +146,7 @@ TEST_F(YCT1Test, TheBackKeyClosesAPanelAtOnceAndLeavesTheIconEmpty) {
 
 TEST_F(YCT1Test, TheToyPlaysThreeLoopsAndASecondToyEarnsNoStar) {
   showTreatment();
-  choose("toyPanel", "panel2.toy", "T_ballon");
+  pickFrom("toyPanel", "panel2.toy", "T_ballon");
   pressOn("panel2.toy");
   EXPECT_EQ(label("Dtoy1"), "T_ballon");
   moveTo("cat");
@@ -168,7 +168,7 @@ TEST_F(YCT1Test, TheToyPlaysThreeLoopsAndASecondToyEarnsNoStar) {
 
 TEST_F(YCT1Test, TheToyIsRefusedWhileTheFishIsInTheMouthOrTheMouthDirty) {
   showTreatment();
-  choose("toyPanel", "panel2.toy", "T_rat");
+  pickFrom("toyPanel", "panel2.toy", "T_rat");
   xray();
   pushBoneOut();
   waitUntil("cat", "fishnormal", 20);

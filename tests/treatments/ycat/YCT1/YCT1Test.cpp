@@ -31,16 +31,12 @@ void YCT1Test::pullFish() {
 }
 
 void YCT1Test::cleanMouth() {
-  pressOn("panel2.tissue");
-  moveTo("cat.hit", Step_YCT1::TISSUE_MOVES);
-  releaseOn("cat.hit");
+  rubOn("panel2.tissue", "cat.hit", Step_YCT1::TISSUE_MOVES);
   ASSERT_TRUE(step()->isTissueActDone);
 }
 
 void YCT1Test::massage() {
-  pressOn("panel2.massagehand");
-  moveTo("cat.hitstomch", Step_YCT1::MASSAGE_MOVES);
-  releaseOn("cat.hitstomch");
+  rubOn("panel2.massagehand", "cat.hitstomch", Step_YCT1::MASSAGE_MOVES);
   ASSERT_EQ(label("panel2.massagehandChk"), "check");
 }
 
@@ -74,14 +70,8 @@ void YCT1Test::giveSyrup() {
   waitUntil("cat", "laugh", 40);
 }
 
-void YCT1Test::choose(const std::string& panel, const std::string& icon, const std::string& item) {
-  tapOn(icon);
-  waitUntil(panel, "end", 10);
-  tapOn(panel + ".inpanel." + item);
-}
-
 void YCT1Test::giveToy(const std::string& toy) {
-  if (clip("panel2.toy")->currentFrame() == 1) choose("toyPanel", "panel2.toy", toy);
+  if (clip("panel2.toy")->currentFrame() == 1) pickFrom("toyPanel", "panel2.toy", toy);
   pressOn("panel2.toy");
   moveTo("cat");
   releaseOn("cat");
@@ -89,7 +79,7 @@ void YCT1Test::giveToy(const std::string& toy) {
 }
 
 void YCT1Test::giveFood(const std::string& food) {
-  if (clip("panel1.food")->currentFrame() == 1) choose("foodPanel", "panel1.food", food);
+  if (clip("panel1.food")->currentFrame() == 1) pickFrom("foodPanel", "panel1.food", food);
   pressOn("panel1.food");
   moveTo("cat.hitstomch");
   releaseOn("cat.hitstomch");
@@ -106,16 +96,18 @@ void YCT1Test::unlockFood() {
   ASSERT_EQ(label("panel1.milkChk"), "blank");
 }
 
-void YCT1Test::cureAll() {
-  xray();
-  pushBoneOut();
-  pullFish();
-  cleanMouth();
-  massage();
-  mixSyrup();
-  giveSyrup();
-  giveToy();
-  giveFood();
+std::vector<YCT1Test::CureStep> YCT1Test::cureSteps() {
+  return {
+      {"x-ray", [this] { xray(); }},
+      {"ultrasound", [this] { pushBoneOut(); }},
+      {"tweezers", [this] { pullFish(); }},
+      {"tissue", [this] { cleanMouth(); }},
+      {"massage", [this] { massage(); }},
+      {"syrup mixed", [this] { mixSyrup(); }},
+      {"syrup given", [this] { giveSyrup(); }},
+      {"toy", [this] { giveToy(); }},
+      {"food", [this] { giveFood(); }},
+  };
 }
 
 }  // namespace yct1_testing

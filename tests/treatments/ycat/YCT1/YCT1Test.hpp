@@ -5,6 +5,7 @@
 // The helpers play each step the way a finger would, through the stage's pointer.
 
 #include <string>
+#include <vector>
 
 #include "support/module_on_shell.hpp"
 #include "treatments/ycat/YCT1/Step_YCT1.hpp"
@@ -29,14 +30,12 @@ class YCT1Test : public testing_support::TreatmentOnShell<YCT1, Step_YCT1> {
   void giveSyrup();    // drunk
   void giveToy(const std::string& toy = "T_rat");
   void giveFood(const std::string& food = "FD_milk");
-  // Picks the icon's item in its panel; the icon then shows it.
-  void choose(const std::string& panel, const std::string& icon, const std::string& item);
   // A bottle from the mixing table let go over the glass.
   void pour(const std::string& bottle);
   // The fish-bone chain and the syrup done: the food's mark is open.
   void unlockFood();
-  // Every tool done, in an order the treatment allows: the eighth star.
-  void cureAll();
+  // Every tool, in an order the treatment allows: the eighth star.
+  std::vector<CureStep> cureSteps() override;
 };
 
 // Asset names of the treatment's table, as the recorder logs them.

@@ -85,9 +85,7 @@ void ColdTest::earDrops() {
 }
 
 void ColdTest::chooseFood(const std::string& food) {
-  tapOn("panel1.soup");
-  driver.until("step.foodPanel", "label", "end", 10);
-  tapOn("foodPanel.inpanel." + food);
+  pickFrom("foodPanel", "panel1.soup", food);
   driver.until("step.soupMiniGame", "label", "end", 10);
 }
 
@@ -112,17 +110,25 @@ void ColdTest::soup() {
   ASSERT_EQ(label("panel1.soupChk"), "check");
 }
 
-void ColdTest::cureAll() {
-  tissue();
-  nasalSpray();
-  pills();
-  blanket();
-  waitWhileBusy();
-  thermometer();
-  earZoom();
-  waitWhileBusy();
-  earDrops();
-  soup();
+std::vector<ColdTest::CureStep> ColdTest::cureSteps() {
+  return {
+      {"tissue", [this] { tissue(); }},
+      {"nasal spray", [this] { nasalSpray(); }},
+      {"pills", [this] { pills(); }},
+      {"blanket",
+       [this] {
+         blanket();
+         waitWhileBusy();
+       }},
+      {"thermometer", [this] { thermometer(); }},
+      {"ear zoom",
+       [this] {
+         earZoom();
+         waitWhileBusy();
+       }},
+      {"ear drops", [this] { earDrops(); }},
+      {"soup", [this] { soup(); }},
+  };
 }
 
 }  // namespace yct2_testing

@@ -5,6 +5,7 @@
 // release).
 
 #include <string>
+#include <vector>
 
 #include "support/module_on_shell.hpp"
 #include "treatments/ycat/YCT2/Step_YCT2.hpp"
@@ -32,7 +33,7 @@ class ColdTest : public testing_support::TreatmentOnShell<YCT2, Step_YCT2> {
   void cook();  // vegetable, salt, blender, pour, in the open cooking panel
   void soup();  // chosen, cooked and drunk
   // Every tool in an order the treatment allows: the eighth star.
-  void cureAll();
+  std::vector<CureStep> cureSteps() override;
 };
 
 }  // namespace yct2_testing
