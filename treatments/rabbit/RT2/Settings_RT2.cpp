@@ -1,6 +1,5 @@
 #include "treatments/rabbit/RT2/Settings_RT2.hpp"
 
-#include "treatments/framework/SoundRolesOf.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
 #include "treatments/rabbit/RT2/props/Props_RT2.hpp"
 #include "treatments/rabbit/RT2/sound/SoundController_RT2.hpp"
@@ -14,14 +13,13 @@ TreatmentSettings rt2Settings() {
   TreatmentSettings s;
   s.code = "RT2";
   s.petKey = "rabbit";
-  s.curtainClosingFrame = 3;
   s.curtainOpeningFrame = 6;
 
-  s.sounds = soundRolesOf<S>({
+  s.sounds = {
       .coaxing = {S::SOUND_TOLLYS1, S::SOUND_TOLLYS2},
       .heartVoices = {S::SOUND_TOLLYST1, S::SOUND_TOLLYST2, S::SOUND_TOLLYST3},
       .plainReportFrame6 = {S::SOUND_SMILY, S::SOUND_TOLLYST1},
-  });
+  };
 
   s.patient = "rabbit";
   s.backButton = "btn_Back";
@@ -52,38 +50,25 @@ TreatmentSettings rt2Settings() {
   s.hidden = {"arr", "gameBar"};
   s.blockingStates = {"writingPad", "exitPopup", "zoomScreen", "miniGame"};
 
-  s.starTotal = 8;
-  s.endDelay = 30;
-  s.praiseVoices = {"tollyh1", "tollyh2", "tollyh3"};
   s.lastStarPose = "";  // the rabbit keeps the pose the last tool gave it (its laugh)
   s.lastStarSetsClickable = true;
-  s.reportSounds = ReportSounds::Direct;
 
-  s.clockSecondFrames = 25;
   s.barStepFrames = 51;
   s.clockReportFrame6Hearts = false;
 
-  s.idleFrames = 150;
   s.coaxingVoices = {"tollys1", "tollys2"};
   s.padPromptCue = "select";
-  s.padRest = PadRest::Always;
   s.padTap = Prompt::Off;
   s.padTapClicks = true;
   s.checklistClosed = Prompt::On;
   s.laughCount = 3;
 
-  s.backButtonOpensExit = Prompt::Off;
-  s.noClosesExit = Prompt::OnFromZero;
-  s.backKeyOpensExit = Prompt::OnFromZero;
   s.backKeyClosesExit = Prompt::Unchanged;
 
-  s.dropCue = "drop";
-
-  // The glow cue only moves the hint hand here: no filter, no sound.
+  // The glow cue only moves the hint hand here (its rows are quiet): no filter, no sound.
   s.glow = {0x00FFFF, 10, 6, 6, 10, 3, false, false};
   s.glowOnPick = 5;
   s.glowRetry = 1;
-  s.glowCue = "";
 
   s.handLabels = {"h_injection", "h_mouth", "h_mouth1", "h_mixer", "h_mixerstart", "h_mixerpour"};
   for (int i = 1; i <= 7; ++i) s.handLabels.push_back("h_g" + std::to_string(i));

@@ -167,9 +167,9 @@ void Step_RT2::listTools() {
   trace = {.onTraced = [this] { afterTrace(); }};
   carrotTray = {.tray = "tray",
                 .dropArea = "intray",
+                .onArrive = [this] { afterCarrotInTray(); },
                 .pointerInside = true,
-                .canDrop = [this] { return clip("tray")->currentLabel() == "act1"; },
-                .onArrive = [this] { afterCarrotInTray(); }};
+                .canDrop = [this] { return clip("tray")->currentLabel() == "act1"; }};
 
   for (std::size_t i = 0; i < kCavities.size(); ++i)
     cavities.targets.push_back("zoomPanel.inzoompanel." + numbered("cv", i));
@@ -292,7 +292,10 @@ void Step_RT2::listTables() {
   for (std::size_t i = 0; i < kGerms.size(); ++i) {
     const std::string germ = numbered("g", i);
     taps.push_back({germ,
-                    [this] { return currentZoomObject == "magnifier" && standsAtEnd("zoomPanel"); },
+                    [this] {
+                      return !endGame && currentZoomObject == "magnifier" &&
+                             standsAtEnd("zoomPanel");
+                    },
                     [this, germ] { tapGerm(germ); }});
   }
   const auto handShows = [this](const char* label) {
@@ -347,7 +350,8 @@ void Step_RT2::listTables() {
       {.when = [this] { return currentZoomObject == "magnifier" && !isMagnifierActDone; },
        .targets = inZoom("g", GERMS),
        .untreated = atFirstFrame,
-       .pointHand = true},
+       .pointHand = true,
+       .quiet = true},
       {.when =
            [this] {
              return dragObject && dragObject->currentFrame() == 1 &&
@@ -355,11 +359,13 @@ void Step_RT2::listTables() {
            },
        .targets = inZoom("c", PIECES),
        .untreated = atFirstFrame,
-       .pointHand = true},
+       .pointHand = true,
+       .quiet = true},
       {.when = [this] { return dragObject && currentZoomObject == "cavityremover1"; },
        .targets = inZoom("cv", CAVITIES),
        .untreated = atFirstFrame,
-       .pointHand = true},
+       .pointHand = true,
+       .quiet = true},
   };
 }
 
@@ -401,6 +407,10 @@ void Step_RT2::afterStar() {
 }
 
 void Step_RT2::afterLaughs() { patientTo("normal"); }
+
+// Against the clock the report may come while a tool is on the finger (the time ran out): the
+// tool goes back, so that nothing is held under the report.
+void Step_RT2::atShowLevelUp() { putAwayAtEnd(); }
 
 void Step_RT2::afterNo() {
   if (++noCount < NO_PASSES) return;

@@ -29,6 +29,7 @@ class Step_RT2 : public TreatmentStep {
   void releaseWithNothingHeld() override;
   void afterStar() override;
   void afterLaughs() override;
+  void atShowLevelUp() override;
 
   // ---- The patient ----
   // The "no" pose's loop: after four passes the rabbit shakes again.

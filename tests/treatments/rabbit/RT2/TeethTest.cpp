@@ -129,14 +129,21 @@ void TeethTest::polisher() {
   ASSERT_EQ(label("panel1.polisherChk"), "check");
 }
 
-void TeethTest::cureAll() {
-  firstFour();
-  mixPaste();
-  brushing();
-  showerStep();
-  water();
-  polisher();
-  ASSERT_EQ(step()->toolCount, 8);
+std::vector<TeethTest::CureStep> TeethTest::cureSteps() {
+  return {
+      {"injection", [this] { injection(); }},
+      {"magnifier", [this] { magnifier(); }},
+      {"carrot picker", [this] { carrots(); }},
+      {"hole cleaner", [this] { cavities(); }},
+      {"brush",
+       [this] {
+         mixPaste();
+         if (!HasFatalFailure()) brushing();
+       }},
+      {"shower", [this] { showerStep(); }},
+      {"water sucker", [this] { water(); }},
+      {"polisher", [this] { polisher(); }},
+  };
 }
 
 }  // namespace rt2_testing

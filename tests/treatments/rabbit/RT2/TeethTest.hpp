@@ -4,6 +4,7 @@
 // finger does, through the stage's pointer, and tick as the driver does.
 
 #include <string>
+#include <vector>
 
 #include "support/module_on_shell.hpp"
 #include "treatments/rabbit/RT2/RT2.hpp"
@@ -42,7 +43,8 @@ class TeethTest : public testing_support::TreatmentOnShell<RT2, Step_RT2> {
   void showerStep();
   void water();
   void polisher();
-  void cureAll();  // every tool in the usual order: the eighth star
+  // Every tool in the usual order: the eighth star.
+  std::vector<CureStep> cureSteps() override;
   // Waits until the close-up has closed (its hook has run).
   void untilZoomClosed();
   // Ticks until the shell shows the hub again (at most 60).
