@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the game needs to build, run and test.
+# Installs every Debian package the game needs to build, run and test; with --game, only
+# those it needs to build and run (scripts/play.sh).
 # Only missing packages are installed; sudo is used when not root.
 set -euo pipefail
 
@@ -7,9 +8,10 @@ packages=(
   build-essential g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   nlohmann-json3-dev fonts-dejavu-core
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth clang-format
 )
+if [ "${1:-}" != "--game" ]; then
+  packages+=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth clang-format)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

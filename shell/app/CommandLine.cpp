@@ -45,6 +45,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       line.open = value();
     } else if (arg == "--clock") {
       line.clock = true;
+    } else if (arg == "--window-questions") {
+      line.windowQuestions = true;
     } else {
       throw std::invalid_argument("unknown option \"" + arg + "\" (try --help)");
     }
@@ -56,7 +58,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string usageText() {
-  return "usage: clinic [--module-dir DIR] [--data-dir DIR] [--seed N]\n"
+  return "usage: clinic [--module-dir DIR] [--data-dir DIR] [--seed N] [--window-questions]\n"
          "       clinic --headless [--seed N] [--data-dir DIR] [--script FILE] [--frames N] "
          "[--module-dir DIR]\n"
          "\n"
@@ -69,6 +71,8 @@ std::string usageText() {
          "  --data-dir DIR the save folder (headless runs otherwise use a fresh scratch folder)\n"
          "  --open KEY     open the module of KEY at once (\"ycattreatment1\"), to try one module\n"
          "  --clock        with --open: as if the pet had been sent up against the clock\n"
+         "  --window-questions  ask yes/no questions in the game's own window, as where the\n"
+         "                 system shows no message box (headless: 'answer' taps the panel)\n"
          "  --module-dir DIR  where the module libraries are (default: modules/ beside the "
          "executable)\n";
 }

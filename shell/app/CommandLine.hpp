@@ -4,6 +4,7 @@
 //   clinic [--module-dir DIR] [--data-dir DIR] [--seed N]
 //   clinic --headless [--seed N] [--data-dir DIR] [--script FILE] [--frames N] [--module-dir DIR]
 //   either run also takes [--open KEY [--clock]]: the module of KEY at once, for trying one module
+//   and [--window-questions]: the yes/no questions asked in the game's own window
 
 #include <cstdint>
 #include <filesystem>
@@ -21,6 +22,7 @@ struct CommandLine {
   std::optional<std::filesystem::path> moduleDir;
   std::optional<std::string> open;  // a module key opened at start instead of the way in
   bool clock = false;               // with open: the run state of a treatment against the clock
+  bool windowQuestions = false;     // the questions in the game's window, never a system box
 };
 
 // Throws std::invalid_argument with one line saying what is wrong.

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "rt/driver.hpp"
+#include "rt/question_panel.hpp"
 #include "rt/renderer.hpp"
 #include "rt/sound_recorder.hpp"
 #include "rt/store.hpp"
@@ -31,6 +32,7 @@ int runHeadless(const CommandLine& line, const std::filesystem::path& moduleFold
   rt::Services services;
   services.sound = std::make_unique<rt::SoundRecorder>();
   if (line.dataDir) services.store = std::make_unique<rt::Store>(*line.dataDir);
+  if (line.windowQuestions) services.dialogs = std::make_unique<rt::QuestionPanel>();
   auto stage = std::make_shared<rt::Stage>(std::move(services));
   rt::installDrawing(*stage);
 

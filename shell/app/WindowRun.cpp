@@ -47,6 +47,7 @@ int runInWindow(const CommandLine& line, const std::filesystem::path& moduleFold
     options.picturesFolderName = shell_settings::PICTURES_FOLDER_NAME;
     options.photoPrefix = shell_settings::PHOTO_FILE_PREFIX;
     options.parentWindow = [&window] { return window.sdlWindow(); };
+    options.messageBoxes = !line.windowQuestions;
     rt::Services services = rt::desktopServices(options);
     services.sound = rt::openSoundOrSilence();
     auto stage = std::make_shared<rt::Stage>(std::move(services));

@@ -140,4 +140,30 @@ TEST(SdlDialogsTest, WithoutADisplayItSaysSoAndNeverAnswers) {
   EXPECT_TRUE(answers.chosen.empty());
 }
 
+TEST(SdlDialogsTest, WithoutADisplayTheFallbackAsksAndItIsSaidOnce) {
+  EnvOverride driver("SDL_VIDEODRIVER", "dummy");
+  EnvOverride display("DISPLAY", nullptr);
+  EnvOverride wayland("WAYLAND_DISPLAY", nullptr);
+  PostQueue queue;
+  rt::SdlDialogs dialogs(queue.poster());
+  auto fallback = std::make_unique<ScriptedDialogs>();
+  ScriptedDialogs& window = *fallback;
+  dialogs.setFallback(std::move(fallback));
+  EXPECT_TRUE(dialogs.isSupported()) << "the game's window can always ask";
+
+  Answers answers;
+  ::testing::internal::CaptureStderr();
+  askExit(dialogs, answers);
+  askExit(dialogs, answers);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("asked in the game's window"), std::string::npos) << said;
+
+  ASSERT_EQ(window.asked().size(), 2u);
+  EXPECT_EQ(window.openQuestion().title, "Do you realy want to exit?");
+  EXPECT_EQ(window.openQuestion().yesLabel, "YES!");
+  EXPECT_TRUE(window.answer("YES!"));
+  EXPECT_EQ(answers.chosen, (std::vector<std::string>{"YES!"})) << "through the same callback";
+}
+
 }  // namespace

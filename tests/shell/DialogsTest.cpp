@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "rt/question_panel.hpp"
+#include "rt/text_field.hpp"
 #include "shell/ShellTest.hpp"
 
 namespace shell_testing {
@@ -106,6 +108,55 @@ TEST_F(Dialogs, AnAnswerArrivingAfterTheShellIsGoneIsIgnored) {
   stage->collect();
   driver.answer("YES!");
   EXPECT_FALSE(stage->application().exitRequested());
+}
+
+// Where the system shows no message box, both questions are asked in the game's own window.
+class QuestionsInTheWindow : public ShellTest {
+ protected:
+  QuestionsInTheWindow() {
+    stage->services().dialogs =
+        std::make_unique<rt::QuestionPanel>([s = stage.get()] { return s; });
+  }
+  std::string shownText(const char* field) const {
+    auto panel = rt::QuestionPanel::shownOn(*stage);
+    if (!panel) return "(no question)";
+    return panel->childAs<rt::TextField>(field)->text;
+  }
+};
+
+TEST_F(QuestionsInTheWindow, TheBackKeyAsksToExitThereAndOnlyYesLeaves) {
+  startShell();
+  duringStartUp();
+  driver.back();
+  EXPECT_EQ(shownText("questionTitle"), "Do you realy want to exit?");
+  EXPECT_EQ(shownText("questionMessage"), "Yes or no?");
+  driver.back();  // on the open question the back key is its "NO!"
+  driver.wait(1);
+  EXPECT_EQ(shownText("questionTitle"), "(no question)");
+  EXPECT_FALSE(stage->application().exitRequested());
+  untilStartArmed();  // the start-up ran on undisturbed
+
+  driver.back();
+  driver.answer("YES!");
+  EXPECT_TRUE(stage->application().exitRequested());
+}
+
+TEST_F(QuestionsInTheWindow, TheResetQuestionReachesTheHub) {
+  startShell();
+  toHub();
+  driver.tap("BtnReset");
+  EXPECT_EQ(shownText("questionTitle"), "Reset Game");
+  EXPECT_EQ(shownText("questionMessage"),
+            "Are you sure you want to reset your game? All progress will be lost.");
+  clearModuleLogs();
+  driver.answer("NO!");
+  EXPECT_TRUE(moduleLog("GamePlay").empty());
+
+  driver.tap("BtnReset");
+  stage->keyDown(rt::Key::ENTER);  // the keyboard's choice starts on "YES!"
+  driver.wait(2);
+  EXPECT_EQ(moduleLog("GamePlay"), std::vector<std::string>{"GamePlay.resetGame"});
+  EXPECT_EQ(shown(), "GamePlay");
 }
 
 }  // namespace

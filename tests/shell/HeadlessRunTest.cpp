@@ -12,15 +12,18 @@ namespace shell_testing {
 namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
-  auto line = parseCommandLine({"--headless", "--seed", "7", "--data-dir", "/tmp/d", "--script",
-                                "s.txt", "--frames", "30", "--module-dir", "/tmp/m"});
+  auto line =
+      parseCommandLine({"--headless", "--seed", "7", "--data-dir", "/tmp/d", "--script", "s.txt",
+                        "--frames", "30", "--module-dir", "/tmp/m", "--window-questions"});
   EXPECT_TRUE(line.headless);
   EXPECT_EQ(line.seed, 7u);
   EXPECT_EQ(line.dataDir, std::filesystem::path("/tmp/d"));
   EXPECT_EQ(line.script, std::filesystem::path("s.txt"));
   EXPECT_EQ(line.frames, 30);
   EXPECT_EQ(line.moduleDir, std::filesystem::path("/tmp/m"));
+  EXPECT_TRUE(line.windowQuestions);
   EXPECT_FALSE(parseCommandLine({}).headless);
+  EXPECT_FALSE(parseCommandLine({}).windowQuestions);
   auto opened = parseCommandLine({"--open", "ycattreatment1", "--clock"});
   EXPECT_EQ(opened.open, "ycattreatment1");
   EXPECT_TRUE(opened.clock);
@@ -105,6 +108,16 @@ TEST_F(HeadlessRun, AFailedExpectationStopsTheRunWithOneLine) {
 TEST_F(HeadlessRun, YesOnTheExitQuestionEndsTheRun) {
   CommandLine line;
   line.script = script("wait 5\nback\nanswer YES!\nexpect gtext text nothing-after-the-exit\n");
+  EXPECT_EQ(run(line), 0) << err;
+}
+
+TEST_F(HeadlessRun, WithWindowQuestionsTheExitQuestionIsAPanelThatTheScriptAnswers) {
+  CommandLine line;
+  line.windowQuestions = true;
+  line.script = script(
+      "wait 5\nback\nexpect questionTitle text Do you realy want to exit?\n"
+      "answer NO!\nexpect questionPanel exists false\n"
+      "back\nanswer YES!\nexpect gtext text nothing-after-the-exit\n");
   EXPECT_EQ(run(line), 0) << err;
 }
 

@@ -83,6 +83,12 @@ void TreatmentStep::ShowLevelUp() {
     }
   }
   playSound(settings.sounds.levelUp);
+  // The report replaces an exit popup still open: its Yes would leave a finished cure uncured.
+  if (auto exit = clip("exitPopup"); exit && exit->currentFrame() != 1) {
+    exit->gotoAndStop(1);
+    stopSound(settings.sounds.exitQuestion);
+  }
+  if (GameState_T == "exitPopup") GameState_T = "menu";
   const bool clockMode = shell() && SWCClass::isClockMode;
   auto report = clip(clockMode ? "clockcompletePopup" : "completePopup");
   if (report) {
@@ -144,9 +150,12 @@ void TreatmentStep::checkLevelText() {
 
 // ---- Exit popup ----
 
-void TreatmentStep::openExitPopup() {
-  applyPrompt(settings.backButtonOpensExit);
-  playSound(settings.sounds.click);
+void TreatmentStep::openExitPopup(bool byBackKey) {
+  // A tool held while the popup opens goes back to its tray: released behind the popup it
+  // would still act.
+  if (dragObject) resetDragObject();
+  applyPrompt(byBackKey ? settings.backKeyOpensExit : settings.backButtonOpensExit);
+  if (!byBackKey) playSound(settings.sounds.click);
   GameState_T = "exitPopup";
   if (auto c = clip("exitPopup")) {
     if (settings.exitPopupOnTop) setChildIndex(c.get(), numChildren() - 1);
@@ -178,7 +187,8 @@ void TreatmentStep::leave() {
   const bool reportDone = standsAtEnd("completePopup") || standsAtEnd("clockcompletePopup");
   if (shell()) {
     SWCClass::isLiftReturn = true;
-    if (!isNotComplete && reportDone)
+    // Yes in the end delay leaves a cure as finished as Next on its report.
+    if (!isNotComplete && (reportDone || toolCount >= settings.starTotal))
       if (bool* happy = happyFlagOf(settings.petKey)) *happy = true;
   }
   if (TreatmentModule* m = module()) m->createCurtainScreen();

@@ -40,7 +40,8 @@ void TreatmentStep::onDown(rt::MouseEvent& event) {
   str = event.target->name;
   parentMC = event.target->parent() ? event.target->parent()->self()
                                     : std::shared_ptr<rt::DisplayObject>{};
-  if (!dragObject || settings.buttonsWhileHeld) pressButtons(str);
+  // Once the report is up its buttons answer whatever is still held.
+  if (!dragObject || levelUp() || settings.buttonsWhileHeld) pressButtons(str);
   if (!inputOn_) return;  // Next, Yes or Replay: this scene is done
   clickActivity(str);
   auto cursor = bighand();
@@ -75,12 +76,18 @@ void TreatmentStep::pressButtons(const std::string& name) {
     if (!endGame && !holdsBack()) openExitPopup();
   } else if (name == "btnNo") {
     if (standsAtEnd("exitPopup")) closeExitPopup();
-  } else if (name == "btnNext" || name == "btnYes") {
-    if (standsAtEnd("completePopup") || standsAtEnd("clockcompletePopup") ||
-        standsAtEnd("exitPopup"))
+  } else if (name == "btnNext") {
+    if (standsAtEnd("completePopup") || standsAtEnd("clockcompletePopup")) {
+      putAwayAtEnd();
       leave();
+    }
+  } else if (name == "btnYes") {
+    if (standsAtEnd("exitPopup")) leave();
   } else if (name == "btnReplay") {
-    if (standsAtEnd("clockcompletePopup")) replay();
+    if (standsAtEnd("clockcompletePopup")) {
+      putAwayAtEnd();
+      replay();
+    }
   } else if (name == settings.checklistClose) {
     if (standsAtEnd("checklistPanel")) closeChecklist();
   }
@@ -152,9 +159,12 @@ void TreatmentStep::attachDragObject() {
   if (settings.glowOnPick > 0) armGlow(settings.glowOnPick);
   if (tool && tool->afterPick) tool->afterPick();
   afterPick();
+  SetHand();  // the hand follows in the same frame
 }
 
 void TreatmentStep::attachByCode(const std::string& twinName) {
+  // After the end nothing is hung on the pointer: it would hold the report's buttons up.
+  if (endGame || levelUp()) return;
   auto twin = clip(twinName);
   if (!twin) return;
   held_ = nullptr;
@@ -209,6 +219,12 @@ void TreatmentStep::onUp(rt::MouseEvent&) {
     releaseWithNothingHeld();
     return;
   }
+  // Behind the exit popup a held tool does nothing; once the report is up it only goes away.
+  if (GameState_T == "exitPopup") return;
+  if (levelUp()) {
+    putAwayAtEnd();
+    return;
+  }
   const TreatmentTool* tool = held_;
   if (tool && tool->onDrop && !(tool->dropUnlessBusy && busy)) tool->onDrop();
   if (dragObject && tool && tool->staysOnRelease && tool->staysOnRelease()) return;
@@ -237,7 +253,7 @@ void TreatmentStep::resetDragObject() {
   const TreatmentTool* tool = held_;
   if (tool && tool->cleanUp) tool->cleanUp();
   clearGlow();
-  if (auto h = hand()) h->gotoAndStop(1);
+  if (auto h = hand(); h && !settings.putBackKeepsHand) h->gotoAndStop(1);
   if (targetObject) {
     applyIconLook(*targetObject, tool ? tool->returned : IconLook::shown());
     targetObject->mouseEnabled = true;
@@ -252,6 +268,7 @@ void TreatmentStep::resetDragObject() {
   held_ = nullptr;
   playEffects(settings.dropCue);
   afterPutBack();
+  SetHand();  // the hand follows in the same frame
 }
 
 // The end of play lets a held tool go: its icon shows again and the twin is put away.

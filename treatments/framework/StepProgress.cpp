@@ -1,6 +1,7 @@
 // Progress: the trays and their marks, the tool star, the end delay, the hint hand, the
 // finished work on the patient and the glow cue.
 
+#include "rt/container.hpp"
 #include "rt/stage.hpp"
 #include "treatments/framework/TreatmentStep.hpp"
 
@@ -46,6 +47,10 @@ bool TreatmentStep::markShows(const std::string& name, std::string_view label) c
 
 void TreatmentStep::setMark(const std::string& name, const std::string& label) {
   if (auto m = markOf(name); m && m->hasLabel(label)) m->gotoAndStop(label);
+}
+
+void TreatmentStep::unlock(const std::string& name) {
+  if (markShows(name, "uncheck")) setMark(name, "blank");
 }
 
 void TreatmentStep::finishTool(const std::string& icon) {
@@ -106,10 +111,57 @@ void TreatmentStep::countDown() {
 
 void TreatmentStep::handTo(const std::string& label) {
   if (auto h = hand(); h && h->hasLabel(label)) h->gotoAndStop(label);
+  aimHand();
 }
 
 void TreatmentStep::handTo(int frame) {
   if (auto h = hand()) h->gotoAndStop(frame);
+  aimHand();
+}
+
+namespace {
+// The first descendant named `name`, level by level from the scene down.
+std::shared_ptr<rt::DisplayObject> findByName(const rt::Container& root, const std::string& name) {
+  std::vector<const rt::Container*> level{&root};
+  while (!level.empty()) {
+    std::vector<const rt::Container*> next;
+    for (const rt::Container* box : level)
+      for (const auto& kid : box->children()) {
+        if (kid->name == name) return kid;
+        if (auto* inner = dynamic_cast<const rt::Container*>(kid.get())) next.push_back(inner);
+      }
+    level = std::move(next);
+  }
+  return nullptr;
+}
+}  // namespace
+
+std::shared_ptr<rt::DisplayObject> TreatmentStep::handTarget() const {
+  auto h = hand();
+  if (!h || h->currentFrame() == 1) return nullptr;
+  const std::string at = h->currentFrameLabel();
+  if (at.rfind("h_", 0) != 0) return nullptr;
+  for (const HandLabel& l : settings.handLabels)
+    if (l.label == at && !l.target.empty()) return child(l.target);
+  return findByName(*this, at.substr(2));
+}
+
+void TreatmentStep::aimHand() {
+  auto h = hand();
+  auto target = handTarget();
+  auto pointer = h ? h->child("pointer") : nullptr;
+  if (!target || !pointer || target.get() == h.get()) return;
+  const auto bounds = target->getBounds(this);
+  if (!bounds) return;
+  h->x = 0;
+  h->y = 0;
+  pointer->x = bounds->x + bounds->width / 2;
+  pointer->y = bounds->y + bounds->height / 2;
+}
+
+void TreatmentStep::raiseHands() {
+  for (const char* name : {"hand", "bighand", "curtain"})
+    if (auto o = child(name)) setChildIndex(o.get(), numChildren() - 1);
 }
 
 void TreatmentStep::SetHand() {
@@ -119,8 +171,9 @@ void TreatmentStep::SetHand() {
     if (!row.label.empty()) handTo(row.label);
     if (row.frame > 0) handTo(row.frame);
     if (row.act) row.act();
-    return;
+    break;
   }
+  aimHand();
 }
 
 void TreatmentStep::setVisibility() {}

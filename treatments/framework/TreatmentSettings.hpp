@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rt/clip.hpp"
@@ -24,6 +25,17 @@ struct TrayTable {
   std::string name{};             // "panel1"
   std::vector<TrayTool> tools{};  // in the tray's order; the checklist copies in this order
   std::vector<std::string> uncheckOnArrival{};
+};
+
+// One label of the hint hand, "h_<place>", and what it points at: the scene's clip at `target`
+// (a path: "zoomPanel.inpanel.germs.g1"), or with no target the first clip named <place> at
+// any depth of the scene (nearest the scene first).
+struct HandLabel {
+  HandLabel(const char* label) : label(label) {}         // NOLINT: a label alone reads as itself
+  HandLabel(std::string label, std::string target = {})  // NOLINT
+      : label(std::move(label)), target(std::move(target)) {}
+  std::string label;
+  std::string target;
 };
 
 // How the idle prompt takes the writing pad back while it is off.
@@ -141,5 +153,8 @@ struct TreatmentSettings {
 
   // ---- Hint hand ----
   // The hand's labels in frame order from frame 2 ("h_xray", ...); frames by number stay free.
-  std::vector<std::string> handLabels{};
+  std::vector<HandLabel> handLabels{};
+  // A put-back leaves the hand where it points (else it goes to frame 1 and the next SetHand
+  // shows it again where a row still matches).
+  bool putBackKeepsHand = false;
 };

@@ -54,7 +54,9 @@ void TreatmentStep::placeFrameworkAbove() {
   place("clockcompletePopup", made<ClockCompletePopup>());
   place("exitPopup", made<ExitPopup>());
   place("starMc", made<StarBurst>());
-  place("hand", made<HintHand>(settings.handLabels, 12));
+  std::vector<std::string> labels;
+  for (const HandLabel& l : settings.handLabels) labels.push_back(l.label);
+  place("hand", made<HintHand>(labels, 12));
   place("bighand", [] {
     auto cursor = rt::make<rt::Clip>();
     cursor->place("look", rt::Look::ellipse(art::box(26, 26), art::color::skin, "☝"));
@@ -169,7 +171,10 @@ void TreatmentStep::stopAll(rt::DisplayObject& content) {
     for (const auto& kid : box->children()) stopAll(*kid);
 }
 
-void TreatmentStep::showCloseUp() { gotoAndStop(2); }
+void TreatmentStep::showCloseUp() {
+  gotoAndStop(2);
+  raiseHands();
+}
 
 void TreatmentStep::backFromCloseUp() {
   gotoAndStop(1);
@@ -294,12 +299,7 @@ bool TreatmentStep::runBackRow(const std::string& state) {
     return true;
   }
   if (state == "menu") {
-    applyPrompt(settings.backKeyOpensExit);
-    GameState_T = "exitPopup";
-    if (auto c = clip("exitPopup")) {
-      if (settings.exitPopupOnTop) setChildIndex(c.get(), numChildren() - 1);
-      c->gotoAndPlay(2);
-    }
+    openExitPopup(true);
     return true;
   }
   return false;

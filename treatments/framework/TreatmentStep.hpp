@@ -162,12 +162,22 @@ class TreatmentStep : public rt::Clip {
   std::string markLabel(const std::string& iconOrMark) const;
   bool markShows(const std::string& iconOrMark, std::string_view label) const;
   void setMark(const std::string& iconOrMark, const std::string& label);
+  // A step makes another tool ready: its mark goes from "uncheck" to "blank", and a mark that
+  // already shows "blank" or "check" stays as it is (a done tool is never undone).
+  void unlock(const std::string& iconOrMark);
   // The icon clip of a tool in the trays, or none.
   std::shared_ptr<rt::Clip> iconOf(const std::string& icon) const;
   // The usual ending of a step: a star while the mark is "blank", the mark "check", the icon shown.
   void finishTool(const std::string& icon);
   void handTo(const std::string& label);
   void handTo(int frame);
+  // What the hand's present label points at (HandLabel), or none.
+  std::shared_ptr<rt::DisplayObject> handTarget() const;
+  // The hand's pointer at the centre of its target, in the scene's space; every SetHand and
+  // every move of the hand aims it again, so it follows a target that moves or changes pose.
+  void aimHand();
+  // The hint hand and the cursor hand over everything the scene raised, under the curtain.
+  void raiseHands();
 
   // ---- Clock and ending ----
   void clockBlock();
@@ -176,12 +186,12 @@ class TreatmentStep : public rt::Clip {
   void checkLevelText();
   void getGameTime(int lTime);
   static std::string timeText(int seconds);
-  void onBarFrame(int frame);  // the bar's frame actions at 50, 75 and its end
-  void openExitPopup();        // the back button
-  void exitPopupReady();       // the exit popup has opened: coaxing voices stop, the question
-  void closeExitPopup();       // No
-  void leave();                // Next or Yes
-  void replay();               // Replay
+  void onBarFrame(int frame);                  // the bar's frame actions at 50, 75 and its end
+  void openExitPopup(bool byBackKey = false);  // the back button, or the back key in "menu"
+  void exitPopupReady();  // the exit popup has opened: coaxing voices stop, the question
+  void closeExitPopup();  // No
+  void leave();           // Next or Yes
+  void replay();          // Replay
   void plainReportSounds(int frame);
 
   // ---- Idle prompt, pad, checklist, reaction ----

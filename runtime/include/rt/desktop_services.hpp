@@ -19,6 +19,8 @@ struct DesktopServiceOptions {
   std::optional<std::filesystem::path> dataDir;
   // The window the questions are modal to; may be empty.
   std::function<SDL_Window*()> parentWindow;
+  // False: the questions are asked in the game's window even where the system has boxes.
+  bool messageBoxes = true;
   // The game's own names on the device: its folder in the per-user data folder, its folder in
   // the pictures folder, and how its photos' file names begin.
   std::string saveFolderName = "game";
@@ -26,8 +28,9 @@ struct DesktopServiceOptions {
   std::string photoPrefix = "photo";
 };
 
-// SdlDialogs, SdlUrlOpener, MemoryAnalytics, a FolderPhotoRoll in the game's pictures folder
-// and a Store in the data folder. The sound is left empty for the caller.
+// SdlDialogs (falling back on a QuestionPanel in the game's window), SdlUrlOpener, MemoryAnalytics,
+// a FolderPhotoRoll in the game's pictures folder and a Store in the data folder. The sound is left
+// empty for the caller.
 Services desktopServices(const DesktopServiceOptions& options);
 
 }  // namespace rt

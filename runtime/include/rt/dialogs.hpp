@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,20 +28,29 @@ class SdlDialogs : public DialogService {
  public:
   // `parentWindow` (may be empty, or give null) is the window the box is modal to.
   explicit SdlDialogs(PostFunction post, std::function<SDL_Window*()> parentWindow = {});
+  // Where the system shows no box (none at all, or SDL cannot open one), questions go to
+  // `fallback` instead (the game's own window, QuestionPanel).
+  void setFallback(std::unique_ptr<DialogService> fallback) { fallback_ = std::move(fallback); }
   // False when there is no window system to show a box on (SDL_VIDEODRIVER dummy or offscreen,
-  // or neither DISPLAY nor WAYLAND_DISPLAY set).
+  // or neither DISPLAY nor WAYLAND_DISPLAY set) and no fallback that can ask.
   bool isSupported() const override;
   // The rule behind isSupported: `videoDriver` may be null (none chosen yet).
   static bool supportedOn(const char* videoDriver, bool haveWindowSystem);
   // Blocks until the player chooses (the box is modal). Closing the box counts as the no button.
-  // Where no box can be shown, one line goes to stderr and no answer ever comes.
+  // Where no box can be shown, one line goes to stderr and the fallback asks; without one, no
+  // answer ever comes. After one box has failed, the fallback asks straight away.
   void ask(const std::string& title, const std::string& message, const std::string& yesLabel,
            const std::string& noLabel,
            std::function<void(const std::string& chosen)> answer) override;
+  bool keyDown(int keyCode) override { return fallback_ && fallback_->keyDown(keyCode); }
 
  private:
+  bool boxesSupported() const;
+
   PostFunction post_;
   std::function<SDL_Window*()> parentWindow_;
+  std::unique_ptr<DialogService> fallback_;
+  bool boxFailed_ = false;
 };
 
 class ScriptedDialogs : public DialogService {

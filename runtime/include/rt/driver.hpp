@@ -59,6 +59,8 @@ class Driver {
   void back();
   void deactivate();
   void activate();
+  // Answers the open question, a scripted one or one shown in the game's window (by a tap on
+  // its label), and ticks until the answer has arrived.
   void answer(const std::string& label);
   // Ticks until the object's label or frame is `value`; throws after `maxTicks`.
   void until(std::string_view path, std::string_view what, const std::string& value,

@@ -24,6 +24,9 @@ class DialogService {
   virtual void ask(const std::string& title, const std::string& message,
                    const std::string& yesLabel, const std::string& noLabel,
                    std::function<void(const std::string& chosen)> answer) = 0;
+  // A question shown in the game's own window has the keys to itself while it is open: true
+  // when the key went to it (the stage then gives it to no one else).
+  virtual bool keyDown(int keyCode) { return false; }
 };
 
 // ---- Opening addresses ----

@@ -37,6 +37,10 @@ bool SdlDialogs::supportedOn(const char* videoDriver, bool haveWindowSystem) {
 }
 
 bool SdlDialogs::isSupported() const {
+  return boxesSupported() || (fallback_ && fallback_->isSupported());
+}
+
+bool SdlDialogs::boxesSupported() const {
   const char* driver =
       SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : std::getenv("SDL_VIDEODRIVER");
   // SDL's boxes on Linux need an X11 or Wayland display to open on.
@@ -46,9 +50,15 @@ bool SdlDialogs::isSupported() const {
 void SdlDialogs::ask(const std::string& title, const std::string& message,
                      const std::string& yesLabel, const std::string& noLabel,
                      std::function<void(const std::string& chosen)> answer) {
-  if (!isSupported()) {
-    std::cerr << "dialogs: no message boxes on this display; not asked: " << title << "\n";
-    return;
+  auto askInstead = [&] {
+    if (fallback_) fallback_->ask(title, message, yesLabel, noLabel, std::move(answer));
+  };
+  if (boxFailed_) return askInstead();
+  if (!boxesSupported()) {
+    std::cerr << "dialogs: no message boxes on this display; "
+              << (fallback_ ? "asked in the game's window: " : "not asked: ") << title << "\n";
+    boxFailed_ = fallback_ != nullptr;  // said once; from now on the window asks
+    return askInstead();
   }
   enum : int { NO = 0, YES = 1 };
   const SDL_MessageBoxButtonData buttons[] = {
@@ -64,8 +74,10 @@ void SdlDialogs::ask(const std::string& title, const std::string& message,
   box.buttons = buttons;
   int chosen = -1;
   if (SDL_ShowMessageBox(&box, &chosen) != 0) {
-    std::cerr << "dialogs: cannot show \"" << title << "\": " << SDL_GetError() << "\n";
-    return;
+    std::cerr << "dialogs: cannot show \"" << title << "\": " << SDL_GetError()
+              << (fallback_ ? "; asked in the game's window" : "") << "\n";
+    boxFailed_ = fallback_ != nullptr;
+    return askInstead();
   }
   std::string label = chosen == YES ? yesLabel : noLabel;
   if (!answer) return;

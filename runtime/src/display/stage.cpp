@@ -230,6 +230,8 @@ void Stage::swipe(int offsetX, const std::shared_ptr<DisplayObject>& target) {
 }
 
 void Stage::keyEvent(int keyCode) {
+  // A question open in the window answers to the keys alone, the back key included.
+  if (services_.dialogs && services_.dialogs->keyDown(keyCode)) return;
   KeyboardEvent e(keyCode);
   auto me = self();
   e.target = me;

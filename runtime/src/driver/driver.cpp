@@ -10,6 +10,8 @@
 #include "rt/clip.hpp"
 #include "rt/dialogs.hpp"
 #include "rt/png.hpp"
+#include "rt/question_panel.hpp"
+#include "rt/simple_button.hpp"
 #include "rt/text_field.hpp"
 
 namespace rt {
@@ -163,9 +165,18 @@ void Driver::activate() {
 }
 
 void Driver::answer(const std::string& label) {
+  // A question asked in the game's window is answered as the player does: a tap on its label.
+  if (auto panel = QuestionPanel::shownOn(stage_)) {
+    auto button = panel->buttonFor(label);
+    if (!button)
+      throw DriverError("'" + label + "' is not a button of the question '" +
+                        panel->question().title + "'");
+    tapAt(button->localToGlobal(button->ownBounds().value_or(Rect{}).center()));
+    wait();  // the answer arrives on the tick after the tap
+    return;
+  }
   auto* d = dynamic_cast<ScriptedDialogs*>(stage_.services().dialogs.get());
-  if (!d) throw DriverError("dialogs are not scripted in this run");
-  if (!d->hasOpenQuestion()) throw DriverError("no question is waiting for an answer");
+  if (!d || !d->hasOpenQuestion()) throw DriverError("no question is waiting for an answer");
   if (!d->answer(label))
     throw DriverError("'" + label + "' is not a button of the question '" +
                       d->openQuestion().title + "'");

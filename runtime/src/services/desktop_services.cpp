@@ -3,6 +3,7 @@
 #include "rt/analytics.hpp"
 #include "rt/dialogs.hpp"
 #include "rt/photo_roll.hpp"
+#include "rt/question_panel.hpp"
 #include "rt/store.hpp"
 #include "rt/url_opener.hpp"
 
@@ -10,7 +11,13 @@ namespace rt {
 
 Services desktopServices(const DesktopServiceOptions& options) {
   Services services;
-  services.dialogs = std::make_unique<SdlDialogs>(options.post, options.parentWindow);
+  if (options.messageBoxes) {
+    auto boxes = std::make_unique<SdlDialogs>(options.post, options.parentWindow);
+    boxes->setFallback(std::make_unique<QuestionPanel>());
+    services.dialogs = std::move(boxes);
+  } else {
+    services.dialogs = std::make_unique<QuestionPanel>();
+  }
   services.urls = std::make_unique<SdlUrlOpener>();
   services.analytics = std::make_unique<MemoryAnalytics>();
   services.photos = std::make_unique<FolderPhotoRoll>(

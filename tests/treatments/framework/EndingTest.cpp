@@ -78,7 +78,8 @@ TEST_F(TreatmentTest, TheClockStandsStillFromTheLastStarSoAFinishedCureIsNeverTi
   driver.until("step.zoomPanel", "label", "end", 10);
   barTo(*bar, 99);  // one bar step from time up
   s->tempTime1 = 0;
-  driver.tap("step.zoomPanel.germ");
+  driver.tap("step.zoomPanel.germ1");
+  driver.tap("step.zoomPanel.germ2");
   ASSERT_TRUE(s->endGame);
   const int seconds = s->levelTime;
   driver.until("step.clockcompletePopup", "label", "end", 80);

@@ -91,7 +91,8 @@ TEST_F(TreatmentTest, AfterTheLastStarInAnOverlayTheBackKeyDoesNothingAndStillDo
   dropOnPatient("panel2.pills");
   driver.tap("step.panel2.lens");
   driver.until("step.zoomPanel", "label", "end", 10);
-  driver.tap("step.zoomPanel.germ");  // the last star, inside the close-up
+  driver.tap("step.zoomPanel.germ1");
+  driver.tap("step.zoomPanel.germ2");  // the last star, inside the close-up
   ASSERT_TRUE(s->endGame);
   ASSERT_FALSE(SWCClass::canBackApp);
   driver.back();

@@ -9,7 +9,8 @@ void TreatmentTest::rubCotton() { rubOn("panel1.cotton", "hitbody", Step_FKT::RU
 void TreatmentTest::doLens() {
   driver.tap("step.panel2.lens");
   driver.until("step.zoomPanel", "label", "end", 10);
-  driver.tap("step.zoomPanel.germ");
+  driver.tap("step.zoomPanel.germ1");
+  driver.tap("step.zoomPanel.germ2");
   driver.tap("step.zoomPanel.btnPanelClose");
 }
 

@@ -251,20 +251,11 @@ HintHand::HintHand(const std::vector<std::string>& labels, int extraFrames) {
   mouseChildren = false;
   for (std::size_t i = 0; i < labels.size(); ++i) label(int(i) + 2, labels[i]);
   place("pointer", Look::ellipse(box(40, 40), color::gold, "☝"), 2, total);
+  // Each frame's label "h_<place>" is aimed by the scene (TreatmentStep::aimHand).
   for (int f = 1; f <= total; ++f)
-    action(f, [this, f] {
+    action(f, [this] {
       stop();
-      // A label "h_<place>" points at the scene's child of that name, where there is one.
-      std::string at = currentFrameLabel();
-      auto pointer = child("pointer");
-      auto* scene = dynamic_cast<rt::Container*>(parent());
-      if (f == 1 || !pointer || !scene || at.rfind("h_", 0) != 0) return;
-      if (auto target = scene->child(at.substr(2))) {
-        x = 0;
-        y = 0;
-        pointer->x = target->x + 20;
-        pointer->y = target->y + 20;
-      }
+      if (auto* scene = dynamic_cast<TreatmentStep*>(parent())) scene->aimHand();
     });
 }
 

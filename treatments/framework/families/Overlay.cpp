@@ -4,9 +4,13 @@ void Overlay::open(TreatmentStep& step) {
   step.GameState_T = state;
   step.promptOff();
   if (!openCue.empty()) step.playEffects(openCue);
+  if (rewind) rewind();
   if (onOpen) onOpen();
   if (auto c = step.clip(clip)) {
-    if (onTop) step.setChildIndex(c.get(), step.numChildren() - 1);
+    if (onTop) {
+      step.setChildIndex(c.get(), step.numChildren() - 1);
+      step.raiseHands();
+    }
     if (fresh) c->gotoAndStop(1);
     c->gotoAndPlay(2);
   }

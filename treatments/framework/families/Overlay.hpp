@@ -22,17 +22,20 @@
 #include "treatments/framework/TreatmentStep.hpp"
 
 struct Overlay {
-  std::string clip{};                  // "zoomPanel", "syrupMiniGame", "foodPanel"
-  std::string state{};                 // "zoomScreen", "miniGame", "foodPanel"
-  bool closeUp = false;                // the scene shows frame 2 while it is open
-  std::string closeLabel{};            // the button and a choice play from it; empty: frame 1
-  std::string backLabel{};             // the back key stops it here; empty: frame 1
-  std::string closeButton{};           // the button that closes it while it stands at "end"
-  std::string openCue{};               // played as it opens ("popup")
-  bool onTop = true;                   // raised over the scene's other clips as it opens
-  bool fresh = false;                  // through frame 1 first, so that its art starts anew
-  bool clickOnClose = false;           // the close button plays the click
-  bool promptOnClose = true;           // the idle prompt starts again from 0 when it has closed
+  std::string clip{};         // "zoomPanel", "syrupMiniGame", "foodPanel"
+  std::string state{};        // "zoomScreen", "miniGame", "foodPanel"
+  bool closeUp = false;       // the scene shows frame 2 while it is open
+  std::string closeLabel{};   // the button and a choice play from it; empty: frame 1
+  std::string backLabel{};    // the back key stops it here; empty: frame 1
+  std::string closeButton{};  // the button that closes it while it stands at "end"
+  std::string openCue{};      // played as it opens ("popup")
+  bool onTop = true;          // raised over the scene's other clips as it opens
+  bool fresh = false;         // through frame 1 first, so that its art starts anew
+  bool clickOnClose = false;  // the close button plays the click
+  bool promptOnClose = true;  // the idle prompt starts again from 0 when it has closed
+  // The task inside it back to its start, each time it opens: its art starts anew, so a task
+  // left half done by an early close would otherwise never be finished.
+  std::function<void()> rewind{};
   std::function<void()> onOpen{};      // the treatment's own steps as it opens
   std::function<void()> onClose{};     // ... as the close button closes it
   std::function<void()> onBack{};      // ... as the back key closes it

@@ -48,6 +48,8 @@ TreatmentSettings yct1Settings() {
 
   s.removePlaysDrop = true;
 
-  s.handLabels = {"h_xray", "h_mouth", "h_glass"};
+  s.handLabels = {{"h_xray", "hitxraybone"},
+                  {"h_mouth", "hitfish"},
+                  {"h_glass", "syrupMiniGame.inpanel.glass"}};
   return s;
 }

@@ -79,7 +79,7 @@ void Step_YCT1::afterBoneFound() {
 void Step_YCT1::afterScan() {
   busy = false;
   finishTool("xraymachine");
-  setMark("ultramachineChk", "blank");
+  unlock("ultramachineChk");
   playEffects("scanstop");
   playEffects("catlaugh");
   catToAndRestartReaction("laugh");
@@ -112,7 +112,7 @@ void Step_YCT1::pushBone() {
   show("soundmachine", false);
   if (auto icon = iconOf("ultramachine")) icon->visible = true;
   setMark("ultramachineChk", "check");
-  setMark("chimtaChk", "blank");
+  unlock("chimtaChk");
   startShaking("chimta");
   playStarAnim();
   removeDragObject();
@@ -197,7 +197,7 @@ void Step_YCT1::afterFishInTray() {
     icon->visible = true;
   }
   setMark("chimtaChk", "check");
-  setMark("tissueChk", "blank");
+  unlock("tissueChk");
   startShaking("tissue");
   playStarAnim();
   promptOn();
@@ -221,8 +221,7 @@ void Step_YCT1::afterFaceClean() {
 }
 
 void Step_YCT1::unlockFoodWhenReady() {
-  if (isTissueActDone && isSyrupActDone && markShows("milkChk", "uncheck"))
-    setMark("milkChk", "blank");
+  if (isTissueActDone && isSyrupActDone && markShows("milkChk", "uncheck")) unlock("milkChk");
 }
 
 // ---- Massage ----

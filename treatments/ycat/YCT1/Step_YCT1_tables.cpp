@@ -173,7 +173,7 @@ void Step_YCT1::listTables() {
                .onTop = false,
                .clickOnClose = true,
                .promptOnClose = false,
-               .onOpen = [this] { syrup.restart(); },  // a fresh glass at every opening
+               .rewind = [this] { syrup.restart(); },  // a fresh glass at every opening
                .afterClose = [this] { afterMiniGame(); }};
   const auto itemPanel = [](const char* panel, const char* closeButton, const char* prefix,
                             const char* icon) {

@@ -62,7 +62,18 @@ TreatmentSettings yct2Settings() {
 
   // Frames 7, 9, 10 and 11 of the hand are named by number in the steps: 7 stays on the pot,
   // 9 points the pot at the bowl, 10 the soup at the cat.
-  s.handLabels = {"h_thermometer", "h_nasal", "h_eardrop", "h_bed", "h_blender", "h_pot",
-                  "h_g1",          "h_bowl",  "h_cat",     "h_g2",  "h_g3"};
+  // Where a place's name is also a tray icon's, the label names its target; the germs, the
+  // pot, the blender and the bowl are found by name inside the close-up and the cooking game.
+  s.handLabels = {{"h_thermometer", "thermometer1"},
+                  {"h_nasal", "hitnose"},
+                  {"h_eardrop", "hitear"},
+                  "h_bed",
+                  "h_blender",
+                  "h_pot",
+                  "h_g1",
+                  "h_bowl",
+                  "h_cat",
+                  "h_g2",
+                  "h_g3"};
   return s;
 }

@@ -189,12 +189,17 @@ void Step_YCT2::listOverlays() {
              .fresh = true,  // live germs and dusty spots at every opening
              .clickOnClose = true,
              .promptOnClose = false,
+             // Live germs and dusty spots at every opening, and their counts from 0.
+             .rewind =
+                 [this] {
+                   germCount = 0;
+                   dustCount = 0;
+                   dust.counter = 0;
+                 },
              .onOpen =
                  [this] {
                    handTo(1);
                    currentZoomObject = "earbud";
-                   dustCount = 0;
-                   dust.counter = 0;
                  },
              .onClose =
                  [this] {
@@ -352,8 +357,6 @@ void Step_YCT2::SetHand() {
   if (!busy) TreatmentStep::SetHand();
 }
 
-void Step_YCT2::afterPick() { SetHand(); }
-
 void Step_YCT2::afterCurtainOpen() {
   playEffects("catneg1");
   playEffects("popup");
@@ -406,7 +409,7 @@ void Step_YCT2::afterSneeze() {
 
 void Step_YCT2::afterRelax() {
   patientTo("normal");
-  if (markShows("soup", "uncheck")) setMark("soup", "blank");
+  unlock("soup");
 }
 
 void Step_YCT2::afterLaughs() {
@@ -416,7 +419,7 @@ void Step_YCT2::afterLaughs() {
       icon->gotoAndStop(holding("Dpills") ? 2 : 1);
     }
   restPose();
-  if (isPillActDone && isSprayActDone && markShows("soup", "uncheck")) setMark("soup", "blank");
+  if (isPillActDone && isSprayActDone) unlock("soup");
 }
 
 std::shared_ptr<rt::Clip> Step_YCT2::zoom(const std::string& path) const {

@@ -24,7 +24,6 @@ class Step_YCT2 : public TreatmentStep {
   void afterCurtainOpen() override;
   void setVisibility() override;
   void afterPress() override;
-  void afterPick() override;
   void afterPutBack() override;
   void SetHand() override;
   void afterGlowCountdown() override;

@@ -102,7 +102,7 @@ void Step_YCT2::afterNoseClean() {
   const bool first = markShows("tissue", "blank");
   finishTool("tissue");
   if (!first) return;
-  setMark("nasal", "blank");
+  unlock("nasal");
   playEffects("catlaugh");
   patientTo("laugh");
 }

@@ -71,7 +71,7 @@ void Step_YCT2::afterZoomPanel() {
         patientTo("laugh");
       }
       setMark("earbud", "check");
-      setMark("eardrop", "blank");
+      unlock("eardrop");
     } else {
       germCount = 0;
       isEarbudActDone = false;

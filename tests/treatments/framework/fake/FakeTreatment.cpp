@@ -45,7 +45,7 @@ TreatmentSettings fakeSettings() {
   s.noPress = {"hitbody"};
   s.blockingStates = {"writingPad", "exitPopup", "zoomScreen"};
   s.starTotal = 4;
-  s.handLabels = {"h_hitbody"};
+  s.handLabels = {"h_hitbody", "h_germ2", {"h_nose", "dog.look"}};
   return s;
 }
 
@@ -65,8 +65,20 @@ class FakeDog : public rt::Clip {
   }
 };
 
+rt::Factory germ() {
+  return [] {
+    auto g = rt::make<rt::Clip>();
+    g->frames(2);
+    g->place("look", rt::Look::ellipse(art::box(50, 50), 0x7CB342, "germ"), 1, 1);
+    g->mouseChildren = false;
+    g->action(1, [p = g.get()] { p->stop(); });
+    g->action(2, [p = g.get()] { p->stop(); });
+    return std::shared_ptr<rt::DisplayObject>(g);
+  };
+}
+
 // The close-up: rests at 1, opens over 2..4 (moving the scene to its close-up frame), "end" at
-// 4 with its germ and close button; "zoomEnd" at 5 closes it.
+// 4 with its two germs and close button; "zoomEnd" at 5 closes it.
 class FakeZoomPanel : public rt::Clip {
  public:
   FakeZoomPanel() {
@@ -74,28 +86,20 @@ class FakeZoomPanel : public rt::Clip {
     label(4, "end");
     label(5, "zoomEnd");
     place("bg", rt::Look::round({-200, -150, 400, 300}, 0xE0F7FA, "zoom"), 2, 4).pos(400, 240);
-    place(
-        "germ",
-        [] {
-          auto g = rt::make<rt::Clip>();
-          g->frames(2);
-          g->place("look", rt::Look::ellipse(art::box(50, 50), 0x7CB342, "germ"), 1, 1);
-          g->mouseChildren = false;
-          g->action(1, [p = g.get()] { p->stop(); });
-          g->action(2, [p = g.get()] { p->stop(); });
-          return std::shared_ptr<rt::DisplayObject>(g);
-        },
-        4, 4)
-        .pos(400, 220);
+    place("germ1", germ(), 4, 4).pos(340, 220);
+    place("germ2", germ(), 4, 4).pos(460, 220);
     place("btnPanelClose", art::button(rt::Look::round(art::box(44, 44), art::color::red, "X")), 4,
           4)
         .pos(570, 120);
     action(1, [this] { stop(); });
     action(4, [this] {
       stop();
-      if (auto* s = ownerAs<Step_FKT>(1)) s->afterZoomOpen();
+      if (auto* s = ownerAs<Step_FKT>(1)) s->zoom.opened(*s);
     });
-    action(5, [this] { gotoAndStop(1); });
+    action(5, [this] {
+      gotoAndStop(1);
+      if (auto* s = ownerAs<Step_FKT>(1)) s->zoom.closed(*s);
+    });
   }
 };
 
@@ -128,25 +132,18 @@ Step_FKT::Step_FKT() : TreatmentStep(fakeSettings()) {
       {.name = "pills", .onDrop = [this] { dropPills(); }, .dropUnlessBusy = true},
       {.name = "lens", .kind = ToolKind::Click},
   };
+  zoom = {.clip = "zoomPanel",
+          .state = "zoomScreen",
+          .closeUp = true,
+          .closeLabel = "zoomEnd",
+          .closeButton = "btnPanelClose",
+          .rewind = [this] { germsGone = 0; }};
   taps = {{"lens", [this] { return !busy && markShows("lens", "blank"); },
-           [this] {
-             GameState_T = "zoomScreen";
-             promptOff();
-             if (auto z = clip("zoomPanel")) {
-               setChildIndex(z.get(), numChildren() - 1);
-               z->gotoAndPlay(2);
-             }
-           }},
-          {"germ", [this] { return standsAtEnd("zoomPanel"); },
-           [this] {
-             if (auto g = clip("zoomPanel.germ"); g && g->currentFrame() == 1) {
-               g->gotoAndStop(2);
-               finishTool("lens");
-             }
-           }}};
-  buttons = {
-      {"btnPanelClose", [this] { return standsAtEnd("zoomPanel"); }, [this] { closeZoom(); }}};
-  backRows = {{"zoomScreen", [this] { closeZoom(); }}};
+           [this] { zoom.open(*this); }}};
+  for (const char* g : {"germ1", "germ2"})
+    taps.push_back({g, [this] { return standsAtEnd("zoomPanel"); }, [this, g] { tapGerm(g); }});
+  buttons = {zoom.button(*this)};
+  backRows = {zoom.backRow(*this)};
   reactions = {{"sad", "tired"}, {"tired", "sad", "sneeze"}};
   handRows = {{.twin = "Dtowel", .label = "h_hitbody"}};
 }
@@ -159,13 +156,11 @@ void Step_FKT::afterCurtainOpen() {
   responseTime = 0;
 }
 
-void Step_FKT::afterZoomOpen() { showCloseUp(); }
-
-void Step_FKT::closeZoom() {
-  GameState_T = "menu";
-  if (auto z = clip("zoomPanel")) z->gotoAndStop("zoomEnd");
-  backFromCloseUp();
-  promptOn();
+void Step_FKT::tapGerm(const std::string& name) {
+  auto g = clip("zoomPanel." + name);
+  if (!g || g->currentFrame() != 1) return;
+  g->gotoAndStop(2);
+  if (++germsGone == GERMS) finishTool("lens");
 }
 
 void Step_FKT::dropTowel() {
@@ -173,7 +168,7 @@ void Step_FKT::dropTowel() {
   if (!dragObject || !hit || !dragObject->hitTestObject(*hit)) return;
   removeDragObject();
   finishTool("towel");
-  setMark("pills", "blank");
+  unlock("pills");
 }
 
 void Step_FKT::rubCotton() {

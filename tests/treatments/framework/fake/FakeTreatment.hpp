@@ -1,14 +1,16 @@
 #pragma once
 // A small treatment through which the framework is tested once: four tools in two trays (a
 // towel dropped on the patient, which unlocks the pills; cotton rubbed on it; pills dropped on
-// it; a lens tapped to open a close-up where a germ is tapped away), one overlay (the zoom
-// panel) and the close-up frame. It stands in for a real treatment as the shell's "DT1".
+// it; a lens tapped to open a close-up where two germs are tapped away), one overlay (the zoom
+// panel) and the close-up frame. It stands in for a real treatment as the shell's "DT1", and
+// it is the template a new treatment starts from.
 
 #include <memory>
 
 #include "shell/sound/SoundControllerBase.hpp"
 #include "treatments/framework/TreatmentModule.hpp"
 #include "treatments/framework/TreatmentStep.hpp"
+#include "treatments/framework/families/Overlay.hpp"
 
 class SoundController_FKT : public SoundControllerBase {
  public:
@@ -37,6 +39,7 @@ class SoundController_FKT : public SoundControllerBase {
 class Step_FKT : public TreatmentStep {
  public:
   static constexpr int RUBS = 10;
+  static constexpr int GERMS = 2;
   Step_FKT();
   void setInitState() override;
   void afterCurtainOpen() override;
@@ -44,9 +47,10 @@ class Step_FKT : public TreatmentStep {
   int rubCount = 0;
   int rests = 0;  // times the dog came back to rest after its laughs
   void afterLaughs() override { ++rests; }
-  // Called by the zoom panel at its frame 4, once it has opened.
-  void afterZoomOpen();
-  void closeZoom();
+  // The close-up: its two germs, counted from 0 each time it opens.
+  Overlay zoom;
+  int germsGone = 0;
+  void tapGerm(const std::string& name);
 
  private:
   void dropTowel();
