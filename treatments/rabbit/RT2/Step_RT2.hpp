@@ -61,7 +61,7 @@ class Step_RT2 : public TreatmentStep {
   void dropNeedleremover();
   void removeCarrot();
   // The close-up's remover back on the pointer (empty, or showing the piece it carries);
-  // nothing once the treatment is over.
+  // nothing once the treatment is over (the framework hangs nothing on the pointer then).
   void attachNeedleRemover1();
   void afterCarrotInTray();
   void afterTrayGone();

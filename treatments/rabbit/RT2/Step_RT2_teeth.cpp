@@ -207,7 +207,6 @@ void Step_RT2::removeCarrot() {
 }
 
 void Step_RT2::attachNeedleRemover1() {
-  if (endGame || levelUp()) return;
   auto remover = clip("zoomPanel.needleremover1");
   auto twin = clip("Dneedleremover11");
   if (!remover || !twin) return;
@@ -221,7 +220,8 @@ void Step_RT2::attachNeedleRemover1() {
     twin->x = at.x;
     twin->y = at.y;
   }
-  attachByCode("Dneedleremover11");
+  attachByCode("Dneedleremover11");  // nothing once the treatment is over
+  if (!holding("Dneedleremover11")) return;
   targetObject = remover;
   remover->visible = false;
   currentZoomObject = "needleremover1";
