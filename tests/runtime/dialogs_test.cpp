@@ -123,10 +123,15 @@ class EnvOverride {
   std::optional<std::string> old_;
 };
 
+// No window system to show a box on, for the length of a test.
+struct NoDisplay {
+  EnvOverride driver{"SDL_VIDEODRIVER", "dummy"};
+  EnvOverride display{"DISPLAY", nullptr};
+  EnvOverride wayland{"WAYLAND_DISPLAY", nullptr};
+};
+
 TEST(SdlDialogsTest, WithoutADisplayItSaysSoAndNeverAnswers) {
-  EnvOverride driver("SDL_VIDEODRIVER", "dummy");
-  EnvOverride display("DISPLAY", nullptr);
-  EnvOverride wayland("WAYLAND_DISPLAY", nullptr);
+  NoDisplay noDisplay;
   PostQueue queue;
   rt::SdlDialogs dialogs(queue.poster());
   EXPECT_FALSE(dialogs.isSupported());
@@ -141,9 +146,7 @@ TEST(SdlDialogsTest, WithoutADisplayItSaysSoAndNeverAnswers) {
 }
 
 TEST(SdlDialogsTest, WithoutADisplayTheFallbackAsksAndItIsSaidOnce) {
-  EnvOverride driver("SDL_VIDEODRIVER", "dummy");
-  EnvOverride display("DISPLAY", nullptr);
-  EnvOverride wayland("WAYLAND_DISPLAY", nullptr);
+  NoDisplay noDisplay;
   PostQueue queue;
   rt::SdlDialogs dialogs(queue.poster());
   auto fallback = std::make_unique<ScriptedDialogs>();

@@ -101,11 +101,15 @@ void TreatmentStep::ShowLevelUp() {
 
 void TreatmentStep::plainReportSounds(int frame) {
   const SoundRoles& s = settings.sounds;
-  if (settings.reportSounds == ReportSounds::Direct) {
-    for (int id : frame == 5 ? s.plainReportFrame5 : s.plainReportFrame6) playSound(id);
-  } else if (settings.reportSounds == ReportSounds::Cue) {
-    for (const std::string& w : frame == 5 ? s.plainReportCues5 : s.plainReportCues6)
-      playEffects(w);
+  // The two sound frames may be one frame: then both lists play there, the first first.
+  for (int which : {1, 2}) {
+    if (frame != (which == 1 ? settings.art.reportSound : settings.art.reportSecondSound)) continue;
+    if (settings.reportSounds == ReportSounds::Direct) {
+      for (int id : which == 1 ? s.plainReportFrame5 : s.plainReportFrame6) playSound(id);
+    } else if (settings.reportSounds == ReportSounds::Cue) {
+      for (const std::string& w : which == 1 ? s.plainReportCues5 : s.plainReportCues6)
+        playEffects(w);
+    }
   }
 }
 
@@ -130,6 +134,12 @@ void TreatmentStep::checkLevelHeart() {
   for (int i = 0; i < hearts; ++i)
     if (auto o = report->child(lHearts[i])) o->visible = true;
   const std::size_t voice = std::size_t(3 - hearts);
+  if (settings.heartsSmile) {
+    if (settings.reportSounds == ReportSounds::Direct)
+      playSound(settings.sounds.smile);
+    else if (settings.reportSounds == ReportSounds::Cue)
+      playEffects("smily");
+  }
   if (settings.reportSounds == ReportSounds::Direct && voice < settings.sounds.heartVoices.size()) {
     stopSound(settings.sounds.heartVoices[voice]);  // played again from its beginning
     playSound(settings.sounds.heartVoices[voice]);

@@ -13,7 +13,7 @@ void TreatmentStep::popupWritingPad() {
       sadSound.erase(sadSound.begin());
       playEffects(voice);
     } else {
-      sadSound = settings.coaxingVoices;
+      sadSound = settings.coaxingRefill.empty() ? settings.coaxingVoices : settings.coaxingRefill;
     }
     waitTime = 0;
   }
@@ -61,7 +61,7 @@ void TreatmentStep::openChecklist() {
 }
 
 void TreatmentStep::closeChecklist() {
-  playSound(settings.sounds.click);
+  if (settings.checklistCloseClicks) playSound(settings.sounds.click);
   applyPrompt(settings.checklistClosed);
   if (auto panel = clip("checklistPanel")) panel->gotoAndPlay("goback");
   GameState_T = "menu";

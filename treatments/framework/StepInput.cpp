@@ -36,7 +36,7 @@ bool TreatmentStep::refusedByMark(const std::string& name) const {
 // ---- Press ----
 
 void TreatmentStep::onDown(rt::MouseEvent& event) {
-  if (!inputOn_ || !event.target) return;
+  if (!inputOn_ || !event.target || !canPress()) return;
   str = event.target->name;
   parentMC = event.target->parent() ? event.target->parent()->self()
                                     : std::shared_ptr<rt::DisplayObject>{};
@@ -63,6 +63,14 @@ bool TreatmentStep::pointerOver(std::string_view path) const {
   return area->hitTestPoint(p.x, p.y);
 }
 
+bool TreatmentStep::pointerOnShape(std::string_view path) const {
+  auto area = child(path);
+  rt::Stage* stage = this->stage();
+  if (!area || !stage) return false;
+  const rt::Point p = stage->pointer();
+  return area->hitTestPoint(p.x, p.y, true);
+}
+
 bool TreatmentStep::heldOver(std::string_view path, std::string_view part) const {
   if (!dragObject) return false;
   auto with = part.empty() ? std::static_pointer_cast<rt::DisplayObject>(dragObject)
@@ -73,7 +81,8 @@ bool TreatmentStep::heldOver(std::string_view path, std::string_view part) const
 
 void TreatmentStep::pressButtons(const std::string& name) {
   if (name == settings.backButton) {
-    if (!endGame && !holdsBack()) openExitPopup();
+    if (!endGame && !holdsBack() && !(settings.backButtonOnlyInMenu && GameState_T != "menu"))
+      openExitPopup();
   } else if (name == "btnNo") {
     if (standsAtEnd("exitPopup")) closeExitPopup();
   } else if (name == "btnNext") {
@@ -101,9 +110,10 @@ void TreatmentStep::pressButtons(const std::string& name) {
 void TreatmentStep::clickActivity(const std::string& name) {
   if (dragObject) return;
   if (name == "writingPad") {
-    if (!endGame) openChecklist();
+    if (!endGame && !(settings.padRefusedWhileClickable && isClickable)) openChecklist();
     return;
   }
+  if (settings.tapsOnlyInMenu && GameState_T != "menu") return;
   // A tool whose mark still says "not yet" opens nothing, whatever lies over its icon.
   if (refusedByMark(name)) return;
   for (const NameAction& row : taps)
@@ -139,7 +149,7 @@ void TreatmentStep::attachDragObject() {
   twin->visible = true;
   twin->mouseEnabled = false;
   twin->mouseChildren = false;
-  setChildIndex(twin.get(), numChildren() - 1);
+  raiseTwin(*twin);
   if (rt::Stage* stage = stageOf(*this)) {
     rt::Point p = globalToLocal(stage->pointer());
     twin->x = p.x;
@@ -162,7 +172,7 @@ void TreatmentStep::attachDragObject() {
   SetHand();  // the hand follows in the same frame
 }
 
-void TreatmentStep::attachByCode(const std::string& twinName) {
+void TreatmentStep::attachByCode(const std::string& twinName, std::optional<rt::Point> at) {
   // After the end nothing is hung on the pointer: it would hold the report's buttons up.
   if (endGame || levelUp()) return;
   auto twin = clip(twinName);
@@ -173,10 +183,27 @@ void TreatmentStep::attachByCode(const std::string& twinName) {
   twin->visible = true;
   twin->mouseEnabled = false;
   twin->mouseChildren = false;
-  setChildIndex(twin.get(), numChildren() - 1);
-  twin->startDrag(true);
+  raiseTwin(*twin);
+  if (at) {
+    twin->x = at->x;
+    twin->y = at->y;
+  }
+  twin->startDrag(!at);
   dragObject = twin;
   targetObject = nullptr;
+}
+
+void TreatmentStep::raiseTwin(rt::Clip& twin) {
+  auto exit = child("exitPopup");
+  if (settings.twinBelowExitPopup && exit && exit.get() != &twin) {
+    setChildIndex(&twin, numChildren() - 1);
+    setChildIndex(exit.get(), numChildren() - 1);
+    // The popup's own raise keeps the hands and the curtain over it.
+    for (const char* name : {"hand", "bighand", "curtain"})
+      if (auto o = child(name)) setChildIndex(o.get(), numChildren() - 1);
+    return;
+  }
+  setChildIndex(&twin, numChildren() - 1);
 }
 
 void TreatmentStep::applyIconLook(rt::Clip& icon, const IconLook& look) {
@@ -189,7 +216,8 @@ void TreatmentStep::applyIconLook(rt::Clip& icon, const IconLook& look) {
 // ---- Moving ----
 
 void TreatmentStep::onMove(rt::MouseEvent& event) {
-  if (!inputOn_) return;
+  if (!inputOn_ || !canMove()) return;
+  buttonDown = event.buttonDown;
   strng = event.target ? event.target->name : std::string{};
   if (GameState_T == "exitPopup" || GameState_T == "writingPad") return;
   if (dragObject) {
@@ -212,7 +240,7 @@ void TreatmentStep::onOut(rt::MouseEvent&) {
 // ---- Releasing ----
 
 void TreatmentStep::onUp(rt::MouseEvent&) {
-  if (!inputOn_) return;
+  if (!inputOn_ || !canRelease()) return;
   if (settings.popupsHoldRelease && (GameState_T == "exitPopup" || GameState_T == "writingPad"))
     return;
   if (!dragObject) {
@@ -228,6 +256,7 @@ void TreatmentStep::onUp(rt::MouseEvent&) {
   const TreatmentTool* tool = held_;
   if (tool && tool->onDrop && !(tool->dropUnlessBusy && busy)) tool->onDrop();
   if (dragObject && tool && tool->staysOnRelease && tool->staysOnRelease()) return;
+  if (dragObject && tool && tool->untilBackKey) return;
   resetDragObject();
 }
 

@@ -63,24 +63,21 @@ void TreatmentStep::finishTool(const std::string& icon) {
 
 void TreatmentStep::playStarAnim() {
   beforeStar();
-  busy = false;
+  if (settings.starClearsBusy) busy = false;
   playEffects("star");
   ++toolCount;
   if (auto star = clip("starMc")) {
-    auto at = settings.starAt.empty() ? std::static_pointer_cast<rt::DisplayObject>(patient())
-                                      : child(settings.starAt);
-    if (at) {
+    if (auto at = starPlace()) {
       star->x = at->x;
       star->y = at->y;
     }
     star->gotoAndPlay(2);
   }
-  if (auto pad = clip("writingPad")) pad->gotoAndStop(2);
+  if (settings.starWritesPad)
+    if (auto pad = clip("writingPad")) pad->gotoAndStop(2);
   if (toolCount == settings.starTotal) {
-    endGame = true;
-    if (settings.lastStarSetsClickable) isClickable = true;
+    if (settings.lastStarEndsPlay) endPlay();
     atLastStar();
-    if (auto back = child(settings.backButton)) back->visible = false;
   }
   if (!happySound.empty()) {
     std::string voice = happySound.front();
@@ -89,8 +86,27 @@ void TreatmentStep::playStarAnim() {
   } else {
     happySound = settings.praiseVoices;
   }
-  stopCoaxing();
+  if (settings.starStopsCoaxing) stopCoaxing();
   afterStar();
+}
+
+void TreatmentStep::endPlay() {
+  endGame = true;
+  if (settings.lastStarSetsClickable) isClickable = true;
+  if (auto back = child(settings.backButton)) back->visible = false;
+}
+
+std::optional<rt::Point> TreatmentStep::starPlace() const {
+  if (settings.starPoint) return settings.starPoint;
+  if (settings.starAt.empty()) {
+    auto p = patient();
+    if (!p) return std::nullopt;
+    return globalToLocal(p->localToGlobal({0, 0}));
+  }
+  auto at = child(settings.starAt);
+  auto b = at ? at->getBounds(this) : std::nullopt;
+  if (!b) return std::nullopt;
+  return rt::Point{b->x + b->width / 2, b->y + b->height / 2};
 }
 
 void TreatmentStep::atLastStar() {

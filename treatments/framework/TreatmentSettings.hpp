@@ -4,6 +4,7 @@
 // treatments share reads it, so that a treatment is settings, hooks and its own steps.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,16 @@ struct HandLabel {
       : label(std::move(label)), target(std::move(target)) {}
   std::string label;
   std::string target;
+};
+
+// The frames of the framework's popups and pad, where a treatment's art has them elsewhere.
+struct EndingFrames {
+  int reportSound = 5;        // the plain report's first sounds; the clock report's hearts
+  int reportSecondSound = 6;  // the plain report's second sounds (a stamp)
+  int reportEnd = 6;          // "end" of both reports: their buttons answer there
+  int exitPopupEnd = 4;       // "end" of the exit popup; "goback" is the next frame, then closed
+  int pen = 42;               // the pen's length on the pad's writing frame
+  bool penReturnsPad = true;  // the pen's last frame puts the pad back to rest
 };
 
 // How the idle prompt takes the writing pad back while it is off.
@@ -84,8 +95,11 @@ struct TreatmentSettings {
   std::string patient = "cat";
   std::string backButton = "btnBack";          // "btn_Back" in some treatments
   std::string checklistClose = "btnChkClose";  // "btn_ChkClose" in some treatments
-  std::string
-      starAt{};  // empty: the star bursts at the patient's origin; else a marker ("hitstar")
+  // Where the star bursts: a fixed point of the scene when set, else the centre of the clip at
+  // the path `starAt` ("hitstar", "rabbit.hitleg") in the scene's space, else the patient's
+  // origin.
+  std::string starAt{};
+  std::optional<rt::Point> starPoint{};
 
   // ---- Trays and marks ----
   std::vector<TrayTable> trays{};
@@ -109,6 +123,16 @@ struct TreatmentSettings {
   bool showLevelUpSetsClickable = true;
   bool showLevelUpRestartsMusic = false;
   ReportSounds reportSounds = ReportSounds::Direct;
+  // The last star ends play (endGame, the back button hidden); false: the treatment calls
+  // endPlay() itself (a finale after the last star).
+  bool lastStarEndsPlay = true;
+  // What every star does besides counting: busy cleared, the pad writing, the coaxing stopped.
+  bool starClearsBusy = true;
+  bool starWritesPad = true;
+  bool starStopsCoaxing = true;
+  // checkLevelHeart also plays the smile (SOUND_SMILY) with the hearts' voice.
+  bool heartsSmile = false;
+  EndingFrames art{};
 
   // ---- Clock ----
   int clockSecondFrames = 25;
@@ -120,11 +144,18 @@ struct TreatmentSettings {
   // ---- Idle prompt, pad, checklist, reaction ----
   int idleFrames = 150;
   std::vector<std::string> coaxingVoices = {"tollys1", "tollys2", "tollys3"};
+  // The list the prompt refills once the first is used up; empty: coaxingVoices again.
+  std::vector<std::string> coaxingRefill{};
+  // Words the framework may play that this treatment knowingly gives no sound (a Part's
+  // "tollys3" without a row): not reported at the start.
+  std::vector<std::string> silentCues{};
   std::string padPromptCue{};  // "select": played when the pad turns to its prompt look
   PadRest padRest = PadRest::Always;
   Prompt padTap = Prompt::Unchanged;           // a tap on the pad opening the checklist
   bool padTapClicks = false;                   // a tap on the pad also plays SOUND_CLICK
   Prompt checklistClosed = Prompt::Unchanged;  // closed by its button or by the back key
+  bool checklistCloseClicks = true;            // its close button plays SOUND_CLICK
+  bool padRefusedWhileClickable = false;       // no checklist while isClickable is set
   int reactionPeriod = 150;
   int laughCount = 2;
 
@@ -134,6 +165,9 @@ struct TreatmentSettings {
   Prompt backKeyOpensExit = Prompt::OnFromZero;
   Prompt backKeyClosesExit = Prompt::OnFromZero;
   bool exitPopupOnTop = true;
+  // The back button, and the treatment's taps, answer only in "menu" (not over an overlay).
+  bool backButtonOnlyInMenu = false;
+  bool tapsOnlyInMenu = false;
   bool nextStopsExitQuestion = false;  // Next and Yes also stop SOUND_TOLLYP1
 
   // ---- Drag machine ----
@@ -144,6 +178,8 @@ struct TreatmentSettings {
   std::string dropCue = "drop";
   bool removePlaysDrop = false;  // removeDragObject plays the drop cue too
   bool resetNeedsIcon = false;   // resetDragObject acts only on a twin that came from an icon
+  // A picked twin goes just below the exit popup instead of over everything.
+  bool twinBelowExitPopup = false;
 
   // ---- Glow cue ----
   rt::GlowFilter glow{0xFFFF00, 3, 6, 6, 10, 3, false, false};

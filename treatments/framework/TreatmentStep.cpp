@@ -41,7 +41,7 @@ void TreatmentStep::placeFrameworkBelow() {
     place(t.name, made<ToolTray>(t)).pos(x, 240);
     x = 740;
   }
-  place("writingPad", made<WritingPad>()).pos(400, 436);
+  place("writingPad", made<WritingPad>(settings.art)).pos(400, 436);
   place(settings.backButton,
         art::button(rt::Look::round(art::box(64, 40), art::color::red, "Back")))
       .pos(40, 26);
@@ -50,9 +50,9 @@ void TreatmentStep::placeFrameworkBelow() {
 void TreatmentStep::placeFrameworkAbove() {
   place("checklistPanel", made<ChecklistPanel>(settings.trays, settings.checklistClose));
   place("gameBar", made<ClockBar>()).pos(400, 24);
-  place("completePopup", made<CompletePopup>());
-  place("clockcompletePopup", made<ClockCompletePopup>());
-  place("exitPopup", made<ExitPopup>());
+  place("completePopup", made<CompletePopup>(settings.art));
+  place("clockcompletePopup", made<ClockCompletePopup>(settings.art));
+  place("exitPopup", made<ExitPopup>(settings.art));
   place("starMc", made<StarBurst>());
   std::vector<std::string> labels;
   for (const HandLabel& l : settings.handLabels) labels.push_back(l.label);
@@ -80,7 +80,8 @@ SWCClass* TreatmentStep::shell() const {
 std::vector<std::string> TreatmentStep::frameworkCueWords() const {
   std::vector<std::string> words = {"star", "smily", "popup", "tollyp1", settings.dropCue};
   if (settings.glowOnPick > 0 || !glowCues.empty()) words.push_back(settings.glowCue);
-  for (const auto* list : {&settings.praiseVoices, &settings.coaxingVoices})
+  for (const auto* list :
+       {&settings.praiseVoices, &settings.coaxingVoices, &settings.coaxingRefill})
     words.insert(words.end(), list->begin(), list->end());
   for (const std::string* w : {&settings.padPromptCue, &settings.lastStarCue})
     if (!w->empty()) words.push_back(*w);
@@ -99,7 +100,8 @@ std::vector<std::string> TreatmentStep::startProblems() const {
     problems.push_back(who + ": its loop has no EndOfPlay block, so it would never end");
   std::vector<std::string> missing;
   for (const std::string& w : frameworkCueWords())
-    if (!cues.knows(w) && !listed(missing, w)) missing.push_back(w);
+    if (!cues.knows(w) && !listed(missing, w) && !listed(settings.silentCues, w))
+      missing.push_back(w);
   for (const std::string& w : missing)
     problems.push_back(who + ": its cue table has no word \"" + w + "\" that the framework plays");
   return problems;
@@ -276,6 +278,10 @@ void TreatmentStep::onBackPressed_T(rt::KeyboardEvent& event) {
   // While the treatment is shown the key never leaves the application, whatever its state.
   event.preventDefault();
   if (m->GameState_TM != "menu" || endGame || holdsBack()) return;
+  if (dragObject && held_ && held_->untilBackKey) {
+    resetDragObject();  // a tool that stays on the finger goes back by the key
+    return;
+  }
   runBackRow(GameState_T);
 }
 

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -132,7 +133,8 @@ class TreatmentStep : public rt::Clip {
   void clickActivity(const std::string& name);
   void attachDragObject();
   // A twin hung on the pointer by code, without an icon.
-  void attachByCode(const std::string& twinName);
+  // With `at`, the twin starts there (scene space) and keeps its distance from the finger.
+  void attachByCode(const std::string& twinName, std::optional<rt::Point> at = std::nullopt);
   void removeDragObject();
   void resetDragObject();
   // Ends the drag silently with the twin left where it stands (a tool that stays at what it
@@ -150,6 +152,13 @@ class TreatmentStep : public rt::Clip {
   // ---- Trays, marks, stars, the end, the hint hand, the glow cue ----
   void afterPanelCome();
   void playStarAnim();
+  // Play is over: endGame, no more picks where the settings say so, the back button hidden.
+  // The last star calls it unless settings.lastStarEndsPlay is false.
+  void endPlay();
+  // Where the star bursts, in the scene's space (settings.starPoint, starAt, the patient).
+  std::optional<rt::Point> starPlace() const;
+  // A block of the treatment's own ends the frame's work here (the blocks after it wait).
+  void endFrame() { stopped_ = true; }
   void countDown();
   virtual void SetHand();
   virtual void setVisibility();
@@ -215,6 +224,10 @@ class TreatmentStep : public rt::Clip {
 
   // ---- Hooks ----
   virtual bool canPickUp() { return true; }  // a pick guard over every tool
+  // Guards over the whole press, move and release handlers (a scissor at work, a needle stuck).
+  virtual bool canPress() { return true; }
+  virtual bool canMove() { return true; }
+  virtual bool canRelease() { return true; }
   // A step that holds the way out for a moment (a scan under way): the back button and the
   // back key do nothing meanwhile (the key's default stays prevented).
   virtual bool holdsBack() const { return false; }
@@ -269,6 +282,7 @@ class TreatmentStep : public rt::Clip {
   int glowMcNo = 0;
   std::shared_ptr<rt::DisplayObject> glowMc;
   int laughCount = 0;
+  bool buttonDown = false;  // the last move came with the button held down
   // Flags of the treatment looked up by composed names ("done" + tool).
   std::vector<std::pair<std::string, bool>> flags{};
   bool flag(const std::string& name) const;
@@ -278,6 +292,9 @@ class TreatmentStep : public rt::Clip {
   bool standsAtEnd(std::string_view popup) const;
   // The pointer is inside the bounds of the scene's child at this path.
   bool pointerOver(std::string_view path) const;
+  // The pointer is on the drawn shape itself of the scene's child at this path (a maze's walls),
+  // not only inside its bounds.
+  bool pointerOnShape(std::string_view path) const;
   // The held twin (or its part, "dghit") meets the bounds of the scene's child at this path.
   bool heldOver(std::string_view path, std::string_view part = {}) const;
 
@@ -289,6 +306,7 @@ class TreatmentStep : public rt::Clip {
 
  private:
   void pressButtons(const std::string& name);
+  void raiseTwin(rt::Clip& twin);
   void moveHeld();
   void releaseHeld();
   bool runBackRow(const std::string& state);

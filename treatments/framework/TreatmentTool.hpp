@@ -66,6 +66,8 @@ struct TreatmentTool {
   bool moveUnlessBusy = false;        // the move handler acts only while not busy
   // Released, the twin stays on the pointer (a carried object, the tweezers with the fish).
   std::function<bool()> staysOnRelease{};
+  // Released, the twin stays on the pointer until the back key puts it back.
+  bool untilBackKey = false;
   // The twin is left where it was let go instead of parked (tools that stay where found).
   bool staysWhereLeft = false;
 };

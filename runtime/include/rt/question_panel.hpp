@@ -65,8 +65,6 @@ class QuestionPanel : public DialogService {
            std::function<void(const std::string& chosen)> answer) override;
   bool keyDown(int keyCode) override;
 
-  // The question on the stage now, if any.
-  std::shared_ptr<QuestionView> shown() const { return view_; }
   // The panel of the question open on `stage`, whichever service put it there.
   static std::shared_ptr<QuestionView> shownOn(const Stage& stage);
 

@@ -8,7 +8,8 @@ namespace rt {
 
 QuestionPanel::QuestionPanel(std::function<Stage*()> stage) : stage_(std::move(stage)) {}
 
-// The stage owns this service and goes first; the panel is left to go with the stage.
+// A stage being torn down drops its services before its children: a view still on it may
+// outlive the panel, and its callback then finds life_ gone.
 QuestionPanel::~QuestionPanel() = default;
 
 Stage* QuestionPanel::stage() const { return stage_ ? stage_() : Stage::current(); }
@@ -41,7 +42,6 @@ void QuestionPanel::chosen(const std::string& label) {
   Stage* on = stage();
   auto view = std::move(view_);
   auto answer = std::move(answer_);
-  view_.reset();
   answer_ = nullptr;
   if (on && view) {
     // The view is taken down from inside its own handler: the stage keeps it to the tick's end.

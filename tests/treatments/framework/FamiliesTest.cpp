@@ -497,3 +497,42 @@ TEST_F(FamiliesTest, AnXraySearchCountingAnywhereRevealsOffTheTargetAndFindsOnly
 
 }  // namespace
 }  // namespace treatment_testing
+
+namespace treatment_testing {
+namespace {
+
+TEST_F(FamiliesTest, ALineOfMarksIsTracedOnlyInItsOrder) {
+  auto s = step();
+  prop("arr", 400, 100)->visible = false;
+  std::vector<int> passed;
+  bool traced = false;
+  LineTrace stitches{.marks = {"m1", "m2", "m3"},
+                     .onMark = [&](int n) { passed.push_back(n); },
+                     .onTraced = [&] { traced = true; }};
+  stitches.show(*s);
+  EXPECT_FALSE(stitches.move(*s, "m2")) << "not from the middle";
+  stitches.move(*s, "m1");
+  stitches.move(*s, "m3");
+  EXPECT_FALSE(traced) << "no mark skipped";
+  stitches.move(*s, "m2");
+  EXPECT_TRUE(stitches.move(*s, "m3"));
+  EXPECT_TRUE(traced);
+  EXPECT_EQ(passed, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(FamiliesTest, ARubRemembersHowFarEachTargetGotThroughAPoseChange) {
+  auto s = step();
+  auto spot = prop("spot1", 300, 300, 3);
+  Rub rub{.targets = {"spot1"}};
+  s->tools[0].onDrop = nullptr;
+  s->tools[0].onMove = [&] { rub.move(*s); };
+  holdTowel();
+  moveBy(300, 300);
+  ASSERT_EQ(spot->currentFrame(), 2);
+  spot->gotoAndStop(1);  // the pose made its spot anew
+  rub.restore(*s);
+  EXPECT_EQ(spot->currentFrame(), 2);
+}
+
+}  // namespace
+}  // namespace treatment_testing

@@ -1,5 +1,7 @@
 #include "treatments/framework/art/FrameworkArt.hpp"
 
+#include <algorithm>
+
 #include "shell/art/Placeholder.hpp"
 #include "treatments/framework/TreatmentModule.hpp"
 #include "treatments/framework/TreatmentStep.hpp"
@@ -17,6 +19,19 @@ constexpr std::uint32_t heartRed = 0xE91E63;
 // Opening keyframes of a popup body: small at `from`, full at `open`.
 void opens(rt::PlacedChild& body, int from, int open) {
   body.at(from, Pose{400, 240, 0.3, 0.3, 0, 0.5}).at(open, Pose{400, 240});
+}
+
+// A popup's body: its shape with the title along its top edge, so that what the popup shows
+// in its middle (hearts, times, rows) never lies over the title.
+rt::Factory popupBody(rt::Rect shape, std::string title) {
+  return [shape, title] {
+    auto body = rt::make<rt::Clip>();
+    body->place("shape", Look::round(shape, popupFill));
+    body->place("title", text(title, {shape.x + 10, shape.y + 8, shape.width - 20, 28},
+                              {20, color::ink, true}));
+    body->mouseChildren = false;
+    return std::shared_ptr<rt::DisplayObject>(body);
+  };
 }
 
 rt::Factory heart(bool startsHidden) {
@@ -41,12 +56,14 @@ ToolMark::ToolMark() {
   stopAtEveryFrame(*this);
 }
 
-ToolIcon::ToolIcon(std::string caption, int n) {
+ToolIcon::ToolIcon(std::string caption, int n, double captionSize) {
   frames(n);
   mouseChildren = false;  // an icon takes presses as a whole
   for (int f = 1; f <= n; ++f) {
     std::string text = f == 1 ? caption : caption + " " + std::to_string(f);
-    place("look", Look::round(box(64, 56), f == 1 ? color::white : color::cream, text), f, f);
+    Look look = Look::round(box(64, 56), f == 1 ? color::white : color::cream, text);
+    look.captionSize = captionSize;
+    place("look", look, f, f);
   }
   stopAtEveryFrame(*this);
 }
@@ -73,21 +90,23 @@ ToolTray::ToolTray(const TrayTable& table) {
   });
 }
 
-WritingPad::WritingPad() {
+WritingPad::WritingPad(const EndingFrames& art) {
   frames(3);
   mouseChildren = false;  // every press on the pad names "writingPad"
   place("look", Look::round(box(96, 64), color::white, "pad"), 1, 1);
   place("look", Look::round(box(96, 64), color::white, "pad ✎"), 2, 2);
   place(
       "pen",
-      [] {
+      [art] {
+        const int length = std::max(1, art.pen);
         auto pen = rt::make<rt::Clip>();
-        pen->frames(WritingPad::PEN_FRAMES);
+        pen->frames(length);
         pen->place("nib", Look::ellipse(box(10, 10), color::ink))
             .at(1, {-30, 0})
-            .at(WritingPad::PEN_FRAMES, {30, 0});
-        pen->action(WritingPad::PEN_FRAMES, [p = pen.get()] {
+            .at(length, {30, 0});
+        pen->action(length, [p = pen.get(), back = art.penReturnsPad] {
           p->stop();
+          if (!back) return;
           if (auto* pad = dynamic_cast<rt::Clip*>(p->parent())) pad->gotoAndStop(1);
         });
         return std::shared_ptr<rt::DisplayObject>(pen);
@@ -102,7 +121,7 @@ ChecklistPanel::ChecklistPanel(const std::vector<TrayTable>& trays,
   frames(9);
   label(6, "end");
   label(7, "goback");
-  auto& body = place("bg", Look::round({-180, -170, 360, 340}, popupFill, "Checklist"), 2, 9);
+  auto& body = place("bg", popupBody({-180, -170, 360, 340}, "Checklist"), 2, 9);
   opens(body, 2, 6);
   body.at(9, Pose{400, 240, 0.3, 0.3, 0, 0.5});
   std::vector<TrayTable> lists = trays;
@@ -155,26 +174,30 @@ ClockBar::ClockBar() {
     });
 }
 
-CompletePopup::CompletePopup() {
-  frames(6);
-  label(6, "end");
-  opens(place("bg", Look::round({-200, -150, 400, 300}, popupFill, "Well done!"), 2, 6), 2, 6);
-  place("hearts", text("♥", {-40, -20, 80, 40}, {30, heartRed, true}), 6, 6).pos(400, 230);
-  place("btnNext", button(Look::round(box(120, 48), color::play, "Next")), 6, 6).pos(400, 340);
+CompletePopup::CompletePopup(const EndingFrames& art) {
+  const int end = art.reportEnd;
+  frames(std::max({end, art.reportSound, art.reportSecondSound}));
+  label(end, "end");
+  opens(place("bg", popupBody({-200, -150, 400, 300}, "Well done!"), 2, totalFrames()), 2, end);
+  place("hearts", text("♥", {-40, -20, 80, 40}, {30, heartRed, true}), end, totalFrames())
+      .pos(400, 240);
+  place("btnNext", button(Look::round(box(120, 48), color::play, "Next")), end, totalFrames())
+      .pos(400, 340);
   action(1, [this] { stop(); });
-  action(5, [this] {
-    if (auto* s = ownerAs<TreatmentStep>(1)) s->plainReportSounds(5);
-  });
-  action(6, [this] {
-    stop();
-    if (auto* s = ownerAs<TreatmentStep>(1)) s->plainReportSounds(6);
-  });
+  action(end, [this] { stop(); });
+  for (int f : {art.reportSound, art.reportSecondSound})
+    action(f, [this, f, end] {
+      if (f == end) stop();
+      if (auto* s = ownerAs<TreatmentStep>(1)) s->plainReportSounds(f);
+    });
 }
 
-ClockCompletePopup::ClockCompletePopup() {
-  frames(6);
-  label(6, "end");
-  opens(place("bg", Look::round({-200, -160, 400, 320}, popupFill, "Time"), 2, 6), 2, 6);
+ClockCompletePopup::ClockCompletePopup(const EndingFrames& art) {
+  const int end = art.reportEnd;
+  const int hearts = art.reportSound;
+  frames(std::max(end, hearts));
+  label(end, "end");
+  opens(place("bg", popupBody({-200, -160, 400, 320}, "Time"), 2, totalFrames()), 2, end);
   place("txtTime", [] {
     auto t = makeText("00:00", {-40, -12, 80, 24});
     t->visible = false;  // kept up by the clock; the end time shows in txtTime1
@@ -190,28 +213,31 @@ ClockCompletePopup::ClockCompletePopup() {
         stopAtEveryFrame(*t);
         return std::shared_ptr<rt::DisplayObject>(t);
       },
-      2, 6)
+      2, totalFrames())
       .pos(400, 140);
-  place("txtTime1", text("", {-50, -14, 100, 28}, {22, color::ink, true}), 2, 6).pos(400, 185);
-  place("lHeart1", heart(true), 2, 6).pos(340, 250);
-  place("lHeart2", heart(true), 2, 6).pos(400, 250);
-  place("lHeart3", heart(true), 2, 6).pos(460, 250);
-  place("btnReplay", button(Look::round(box(120, 48), color::blue, "Replay")), 6, 6).pos(330, 340);
-  place("btnNext", button(Look::round(box(120, 48), color::play, "Next")), 6, 6).pos(470, 340);
+  place("txtTime1", text("", {-50, -14, 100, 28}, {22, color::ink, true}), 2, totalFrames())
+      .pos(400, 185);
+  place("lHeart1", heart(true), 2, totalFrames()).pos(340, 250);
+  place("lHeart2", heart(true), 2, totalFrames()).pos(400, 250);
+  place("lHeart3", heart(true), 2, totalFrames()).pos(460, 250);
+  place("btnReplay", button(Look::round(box(120, 48), color::blue, "Replay")), end, totalFrames())
+      .pos(330, 340);
+  place("btnNext", button(Look::round(box(120, 48), color::play, "Next")), end, totalFrames())
+      .pos(470, 340);
   action(1, [this] { stop(); });
-  action(3, [this] {
-    if (auto* s = ownerAs<TreatmentStep>(1)) s->checkLevelText();
-  });
-  action(4, [this] {
-    if (auto* s = ownerAs<TreatmentStep>(1)) s->checkLevelText();
-  });
-  action(5, [this] {
-    if (auto* s = ownerAs<TreatmentStep>(1)) {
-      s->checkLevelHeart();
-      s->checkLevelText();
-    }
-  });
-  action(6, [this] {
+  // The text is checked on the frames before the hearts, then with them, then at the end.
+  for (int f = 3; f < hearts && f < end; ++f)
+    action(f, [this] {
+      if (auto* s = ownerAs<TreatmentStep>(1)) s->checkLevelText();
+    });
+  if (hearts != end)
+    action(hearts, [this] {
+      if (auto* s = ownerAs<TreatmentStep>(1)) {
+        s->checkLevelHeart();
+        s->checkLevelText();
+      }
+    });
+  action(end, [this] {
     stop();
     auto from = childAs<rt::TextField>("txtTime");
     auto to = childAs<rt::TextField>("txtTime1");
@@ -223,25 +249,25 @@ ClockCompletePopup::ClockCompletePopup() {
   });
 }
 
-ExitPopup::ExitPopup() {
-  frames(6);
-  label(4, "end");
-  label(5, "goback");
-  auto& body =
-      place("bg", Look::round({-180, -110, 360, 220}, popupFill, "Leave the clinic?"), 2, 5);
-  opens(body, 2, 4);
-  body.at(5, Pose{400, 240, 0.5, 0.5, 0, 0.5});
-  place("btnYes", button(Look::round(box(110, 48), color::play, "Yes")), 4, 4).pos(320, 300);
-  place("btnNo", button(Look::round(box(110, 48), color::red, "No")), 4, 4).pos(480, 300);
+ExitPopup::ExitPopup(const EndingFrames& art) {
+  const int end = art.exitPopupEnd;
+  frames(end + 2);
+  label(end, "end");
+  label(end + 1, "goback");
+  auto& body = place("bg", popupBody({-180, -110, 360, 220}, "Leave the clinic?"), 2, end + 1);
+  opens(body, 2, end);
+  body.at(end + 1, Pose{400, 240, 0.5, 0.5, 0, 0.5});
+  place("btnYes", button(Look::round(box(110, 48), color::play, "Yes")), end, end).pos(320, 300);
+  place("btnNo", button(Look::round(box(110, 48), color::red, "No")), end, end).pos(480, 300);
   action(1, [this] {
     stop();
     if (auto* s = ownerAs<TreatmentStep>(1)) s->stopSound(s->settings.sounds.exitQuestion);
   });
-  action(4, [this] {
+  action(end, [this] {
     stop();
     if (auto* s = ownerAs<TreatmentStep>(1)) s->exitPopupReady();
   });
-  action(6, [this] { stop(); });
+  action(end + 2, [this] { stop(); });
 }
 
 HintHand::HintHand(const std::vector<std::string>& labels, int extraFrames) {

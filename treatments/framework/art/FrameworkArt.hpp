@@ -20,7 +20,7 @@ class ToolMark : public rt::Clip {
 // A tool icon: a captioned shape; `frames` looks, each standing still.
 class ToolIcon : public rt::Clip {
  public:
-  explicit ToolIcon(std::string caption, int frames = 3);
+  explicit ToolIcon(std::string caption, int frames = 3, double captionSize = 14);
 };
 
 // A tool tray: rest at frame 1, slides in over frame 2, "end" at frame 3, where it stops and
@@ -30,12 +30,11 @@ class ToolTray : public rt::Clip {
   explicit ToolTray(const TrayTable& table);
 };
 
-// The writing pad: 1 at rest, 2 writing (its pen plays 42 frames, then the pad rests), 3 the
-// prompt look. A tap anywhere on it names "writingPad".
+// The writing pad: 1 at rest, 2 writing (its pen plays its frames, then the pad rests unless
+// the settings keep it writing), 3 the prompt look. A tap anywhere on it names "writingPad".
 class WritingPad : public rt::Clip {
  public:
-  static constexpr int PEN_FRAMES = 42;
-  WritingPad();
+  explicit WritingPad(const EndingFrames& frames = {});
 };
 
 // The checklist: 1 closed; plays from 2 to open, stands at "end"; plays from "goback" to close
@@ -55,23 +54,25 @@ class ClockBar : public rt::Clip {
   ClockBar();
 };
 
-// The plain report: 1 rest; opens from 2; 5 its sounds; "end" at 6 with btnNext.
+// The plain report: 1 rest; opens from 2; its sounds at the settings' two sound frames (5, 6);
+// "end" (6) with btnNext.
 class CompletePopup : public rt::Clip {
  public:
-  CompletePopup();
+  explicit CompletePopup(const EndingFrames& frames = {});
 };
 
 // The clock report: like the plain one, with btnReplay, hearts lHeart1..3, levelTxt (1 done in
 // time, 2 not), txtTime (kept up by the clock) and txtTime1 (the time at the end).
 class ClockCompletePopup : public rt::Clip {
  public:
-  ClockCompletePopup();
+  explicit ClockCompletePopup(const EndingFrames& frames = {});
 };
 
-// The exit question: 1 rest; opens from 2 to "end" at 4 (btnYes, btnNo); "goback" 5 to 6, closed.
+// The exit question: 1 rest; opens from 2 to "end" (4: btnYes, btnNo); "goback" the frame after,
+// closed the one after that.
 class ExitPopup : public rt::Clip {
  public:
-  ExitPopup();
+  explicit ExitPopup(const EndingFrames& frames = {});
 };
 
 // The hint hand: frame 1 shows nothing; frame n + 1 points at the n-th label's place.

@@ -39,12 +39,29 @@ bool Rub::count(TreatmentStep& step, const std::string& t) {
   }
   if (counter < movesPerStep) return false;
   counter = 0;
-  if (auto target = step.clip(t))
+  if (auto target = step.clip(t)) {
     target->gotoAndStop(std::min(target->currentFrame() + framesPerStep, target->totalFrames()));
+    remember(t, target->currentFrame());
+  }
   if (onStep) onStep(t);
   if (clean(step, t) && onTargetClean) onTargetClean(t);
   if (allClean(step) && onAllClean) onAllClean();
   return false;
+}
+
+void Rub::remember(const std::string& target, int frame) {
+  for (auto& [name, at] : reached)
+    if (name == target) {
+      at = frame;
+      return;
+    }
+  reached.emplace_back(target, frame);
+}
+
+void Rub::restore(TreatmentStep& step) const {
+  for (const auto& [name, at] : reached)
+    if (auto target = step.clip(name); target && target->currentFrame() < at)
+      target->gotoAndStop(at);
 }
 
 bool Rub::move(TreatmentStep& step) {

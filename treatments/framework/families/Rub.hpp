@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TreatmentStep;
@@ -40,6 +41,10 @@ struct Rub {
   std::function<void()> onAllClean{};
 
   int counter = 0;  // moves counted since the last step of a target (or since the start)
+  // The frame each target has reached, by name: a pose change makes its targets anew at frame
+  // 1, and restore() (from setVisibility) puts each back where the rubbing had brought it.
+  std::vector<std::pair<std::string, int>> reached{};
+  void restore(TreatmentStep& step) const;
 
   // The move handler: true when this move counted.
   bool move(TreatmentStep& step);
@@ -49,6 +54,7 @@ struct Rub {
   std::vector<std::string> dirty(const TreatmentStep& step) const;
 
  private:
+  void remember(const std::string& target, int frame);
   bool touches(const TreatmentStep& step, std::size_t index) const;
   // One counted move over a target; true when it finished the rub.
   bool count(TreatmentStep& step, const std::string& target);

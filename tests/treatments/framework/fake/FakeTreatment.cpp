@@ -115,7 +115,16 @@ rt::Factory twin(const std::string& caption) {
 
 SoundController_FKT::SoundController_FKT() : SoundControllerBase(kMusics, kSounds) {}
 
-Step_FKT::Step_FKT() : TreatmentStep(fakeSettings()) {
+namespace {
+TreatmentSettings adjusted(const std::function<void(TreatmentSettings&)>& adjust) {
+  TreatmentSettings s = fakeSettings();
+  if (adjust) adjust(s);
+  return s;
+}
+}  // namespace
+
+Step_FKT::Step_FKT(const std::function<void(TreatmentSettings&)>& adjust)
+    : TreatmentStep(adjusted(adjust)) {
   cues = CuePlayer(kCues);
   place("bg", rt::Look::rect({0, 0, 800, 480}, art::color::clinicWall));
   placeFrameworkBelow();

@@ -5,6 +5,7 @@
 // panel) and the close-up frame. It stands in for a real treatment as the shell's "DT1", and
 // it is the template a new treatment starts from.
 
+#include <functional>
 #include <memory>
 
 #include "shell/sound/SoundControllerBase.hpp"
@@ -40,13 +41,19 @@ class Step_FKT : public TreatmentStep {
  public:
   static constexpr int RUBS = 10;
   static constexpr int GERMS = 2;
-  Step_FKT();
+  // `adjust` changes the settings before the art is made (a test's shifted frames).
+  explicit Step_FKT(const std::function<void(TreatmentSettings&)>& adjust = {});
   void setInitState() override;
   void afterCurtainOpen() override;
 
   int rubCount = 0;
   int rests = 0;  // times the dog came back to rest after its laughs
   void afterLaughs() override { ++rests; }
+  // The input guards a test closes.
+  bool refusePress = false, refuseMove = false, refuseRelease = false;
+  bool canPress() override { return !refusePress; }
+  bool canMove() override { return !refuseMove; }
+  bool canRelease() override { return !refuseRelease; }
   // The close-up: its two germs, counted from 0 each time it opens.
   Overlay zoom;
   int germsGone = 0;

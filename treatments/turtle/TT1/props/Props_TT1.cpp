@@ -1,0 +1,154 @@
+#include "treatments/turtle/TT1/props/Props_TT1.hpp"
+
+#include "shell/art/Placeholder.hpp"
+#include "treatments/framework/art/ArtKit.hpp"
+#include "treatments/turtle/TT1/Step_TT1.hpp"
+#include "treatments/turtle/TT1/sound/SoundController_TT1.hpp"
+
+namespace {
+using namespace art;
+using rt::Look;
+}  // namespace
+
+namespace props_tt1 {
+
+const std::vector<BandageColor> bandageColors = {
+    {"bcolorred", "red", 0xEF5350},       {"bcolorpink", "pink", 0xF48FB1},
+    {"bcolororange", "orange", 0xFFA726}, {"bcoloryellow", "yellow", 0xFFEE58},
+    {"bcolorgreen", "green", 0x66BB6A},   {"bcolorteal", "teal", 0x26A69A},
+    {"bcolorblue", "blue", 0x42A5F5},     {"bcolornavy", "navy", 0x3949AB},
+    {"bcolorpurple", "purple", 0xAB47BC}, {"bcolorbrown", "brown", 0x8D6E63},
+    {"bcolorgrey", "grey", 0xBDBDBD},     {"bcolorwhite", "white", 0xFAFAFA},
+};
+
+rt::Factory prop(double w, double h, std::uint32_t fill, const std::string& caption, double size) {
+  return art::shape(captioned(Look::round(box(w, h), fill), caption, size));
+}
+
+}  // namespace props_tt1
+
+CottonIcon_TT1::CottonIcon_TT1() {
+  frames(2);
+  mouseChildren = false;
+  place("look", captioned(Look::round(box(64, 56), color::white), "cotton", 11), 1, 1);
+  place("look", captioned(Look::round(box(64, 56), color::cream), "cotton (in use)", 11), 2, 2);
+  stopAtEveryFrame(*this);
+}
+
+Twin_TT1::Twin_TT1(std::string caption, std::uint32_t fill, double w, double h, bool tip) {
+  mouseChildren = false;
+  place("look", captioned(Look::round(box(w, h), fill), caption, 11));
+  if (tip) place("dghit", hitArea(24, 24)).pos(0, h / 2);
+  stop();
+}
+
+injectiontochnecopy2_78::injectiontochnecopy2_78() {
+  frames(END + 1);
+  label(END + 1, "blank");
+  mouseEnabled = false;
+  mouseChildren = false;
+  place("syringe", captioned(Look::round(box(70, 22), 0xE1F5FE), "syringe", 10), 1, END)
+      .at(1, {-30, -30})
+      .at(END, {-10, -10});
+  stopAtEveryFrame(*this);
+  for (int f = 2; f < END; ++f) action(f, [] {});
+  action(END, [this] {
+    stop();
+    tellScene(*this, [](Step_TT1& s) { s.afterInjection(); });
+  });
+}
+
+SwipeArrow_TT1::SwipeArrow_TT1() {
+  place("line", captioned(Look::round({-60, -8, 120, 16}, color::gold), "swipe →", 9));
+  place("h1", captioned(Look::ellipse(box(36, 36), color::white), "1", 14)).pos(-60, 0);
+  place("h2", captioned(Look::ellipse(box(36, 36), color::white), "2", 14)).pos(60, 0);
+  stop();
+}
+
+XrayView_TT1::XrayView_TT1() {
+  mouseEnabled = false;
+  mouseChildren = false;
+  place("body", captioned(Look::ellipse(box(320, 220), 0x263238), "x-ray", 12, color::white));
+  place("shell", [] {
+    auto s = rt::make<rt::Clip>();
+    s->frames(2);
+    s->place("look", captioned(Look::ellipse(box(240, 150), 0x90A4AE), "bones all fine", 11), 1, 1);
+    s->place("look", captioned(Look::ellipse(box(240, 150), 0x90A4AE), "", 11), 2, 2);
+    s->place("crack", captioned(Look::round(box(70, 30), 0xFF5252), "crack!", 12, color::white), 2,
+             2)
+        .pos(40, -20);
+    stopAtEveryFrame(*s);
+    return std::shared_ptr<rt::DisplayObject>(s);
+  });
+  stop();
+}
+
+TwoLooks_TT1::TwoLooks_TT1(Look first, Look second) {
+  frames(2);
+  mouseEnabled = false;
+  mouseChildren = false;
+  place("look", first, 1, 1);
+  place("look", second, 2, 2);
+  stopAtEveryFrame(*this);
+}
+
+Mc_bandageall_31::Mc_bandageall_31() {
+  const auto& colors = props_tt1::bandageColors;
+  frames(2 + int(colors.size()));
+  label(1, "blank");
+  label(2, "default");
+  place("look", captioned(Look::round(box(50, 26), 0xFFF3E0), "bandage", 8), 2, 2);
+  for (std::size_t i = 0; i < colors.size(); ++i) {
+    const int f = 3 + int(i);
+    label(f, colors[i].name);
+    place("look", captioned(Look::round(box(50, 26), colors[i].fill), "bandage", 8), f, f);
+  }
+  mouseChildren = false;
+  action(1, [this] {
+    stop();
+    mouseEnabled = false;
+  });
+  for (int f = 2; f <= totalFrames(); ++f)
+    action(f, [this] {
+      stop();
+      mouseEnabled = true;
+    });
+}
+
+Mc_pet_bandage_149::Mc_pet_bandage_149() {
+  frames(CLOSED_END);
+  label(OPEN, "end");
+  label(5, "goback");
+  label(CLOSED_END, "bandageEnd");
+  place("shade", panelShade(), 2, 5);
+  place("frame", captioned(Look::round({190, 110, 420, 260}, color::panel), "", 12), 2, 5)
+      .at(2, {100, 60, 0.5, 0.5})
+      .at(OPEN, {0, 0});
+  place(
+      "inpanel",
+      [] {
+        auto in = rt::make<rt::Clip>();
+        in->place("title", text("Pick a colour for the bandage", {220, 122, 360, 24}, {15}));
+        const auto& colors = props_tt1::bandageColors;
+        for (std::size_t i = 0; i < colors.size(); ++i) {
+          const double x = 250 + 60.0 * double(i % 6);
+          const double y = 200 + 80.0 * double(i / 6);
+          in->place(colors[i].name, button(captioned(Look::round(box(52, 52), colors[i].fill),
+                                                     colors[i].caption, 10)))
+              .pos(x, y);
+        }
+        in->stop();
+        return std::shared_ptr<rt::DisplayObject>(in);
+      },
+      2, 5);
+  place("btnBandageClose", button(Look::round(box(44, 44), color::red, "X")), 2, 5).pos(590, 130);
+  action(1, [this] { stop(); });
+  action(OPEN, [this] {
+    stop();
+    tellScene(*this, [](Step_TT1& s) { s.stopSound(SoundController_TT1::SOUND_WRITE); });
+  });
+  action(CLOSED_END, [this] {
+    stop();
+    tellScene(*this, [](Step_TT1& s) { s.bandagePanel.closed(s); });
+  });
+}
