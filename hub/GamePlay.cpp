@@ -42,18 +42,6 @@ bool isTreatmentKey(const std::string& key) {
 }
 }  // namespace
 
-bool& hub::shellHappyFlag(std::string_view pet) {
-  if (pet == "rabbit") return SWCClass::rabbithappy;
-  if (pet == "ycat") return SWCClass::ycathappy;
-  if (pet == "turtle") return SWCClass::turtlehappy;
-  if (pet == "wcat") return SWCClass::wcathappy;
-  if (pet == "parrot") return SWCClass::parrothappy;
-  if (pet == "bird") return SWCClass::birdhappy;
-  if (pet == "fish") return SWCClass::fishhappy;
-  if (pet == "dog") return SWCClass::doghappy;
-  throw std::out_of_range("no pet \"" + std::string(pet) + "\"");
-}
-
 GamePlay::GamePlay() {
   URLHandler handler;  // making one fills the class-wide catalogue of store links
   stop();
@@ -68,7 +56,7 @@ void GamePlay::setPortal(const std::string& pType) { URLHandler::setPortal(pType
 
 void GamePlay::Main() {
   Sounds::copyShellSwitches();
-  clockheartCollected = SWCClass::clockheartCollected;
+  clockheartCollected = pet_results::earnedHearts();
   statics.soundController = std::make_shared<SoundController_GamePlay>();
   listenForActivation();
   initialise();
@@ -130,7 +118,7 @@ void GamePlay::startLevel() {
 
 void GamePlay::checkOrder() {
   for (std::string_view pet : hub::PET_KEYS)
-    if (hub::shellHappyFlag(pet)) statics.patient[pet].happy = true;
+    if (*pet_results::curedFlagOf(pet)) statics.patient[pet].happy = true;
 }
 
 // ---- Screen entries ----

@@ -18,6 +18,7 @@
 #include "rt/services.hpp"
 #include "rt/store.hpp"
 #include "shell/LoadedModule.hpp"
+#include "shell/PetResults.hpp"
 
 class SoundController_GamePlay;
 class Step_GamePlay;
@@ -29,8 +30,7 @@ class CurtainScreen_GamePlay;
 
 namespace hub {
 // The pets, in the order the hub goes through them (the saved game's order too).
-inline constexpr std::array<std::string_view, 8> PET_KEYS{"rabbit", "ycat", "turtle", "wcat",
-                                                          "parrot", "bird", "fish",   "dog"};
+using ::PET_KEYS;
 // The clinic improvements, in the order of their heart bands.
 inline constexpr std::array<std::string_view, 11> IMPROVEMENT_KEYS{
     "dustbin", "snow", "mobile", "burger", "horse", "salinebottle",
@@ -40,8 +40,6 @@ inline const std::vector<std::string> FIRST_UPGRADE_ARRAY{
     "dustbin", "mobile", "burger", "horse", "salinebottle", "phone", "ac", "floor", "chair"};
 // The saved game's object name on the device.
 inline constexpr std::string_view SAVE_NAME = "420";
-// The shell's cured flag of a pet (SWCClass::ycathappy ...); throws for a key that is no pet.
-bool& shellHappyFlag(std::string_view pet);
 }  // namespace hub
 
 class GamePlay : public LoadedModule {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "hub/GamePlay.hpp"
-#include "hub/day/ShellCuredFlags.hpp"
 #include "hub/floor/Step_GamePlay.hpp"
 #include "hub/floor/clips/hud/HudClips.hpp"
 #include "hub/floor/pets/Patients.hpp"
@@ -28,7 +27,7 @@ void Step_GamePlay::checkPatientOrder(Patients& pet, int seat) {
   pet.petStatus = "check";
   pet.gotoAndStop("happy");
   if (hub.totalPatients > 0) hub.totalPatients -= 1;
-  hub.heartCollected += SWCClass::clockheartCollected;
+  hub.heartCollected += pet_results::earnedHearts();
   if (hub.heartCollected == 1) {
     gotoPlay("hud.hudNotification", 1);
     playEffects("select");
@@ -60,9 +59,8 @@ void Step_GamePlay::afterHappyGo(Patients* gp) {
 void Step_GamePlay::afterHeartAnim(Patients* gp) {
   auto& hub = GamePlay::statics;
   if (!gp) return;
-  SWCClass::clockheartCollected = 0;
+  pet_results::paidFor(gp->petKey);
   if (auto* gamePlay = ownerAs<GamePlay>(1)) gamePlay->clockheartCollected = 0;
-  if (bool* cured = day::shellCuredFlag(gp->petKey)) *cured = false;
   if (auto* record = hub.patient.find(gp->petKey)) record->happy = false;
   if (auto hud = clip("hud")) showHearts(*hud, hub.heartCollected, hub.heartCollected);
   gotoStop("writingpad", "notification");

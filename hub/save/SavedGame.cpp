@@ -87,8 +87,7 @@ void GamePlay::resetAllVariables() {
     p.Treatment = std::nullopt;
     p.orderRecieved = p.Present = p.happy = false;
   }
-  if (shell())
-    for (std::string_view pet : hub::PET_KEYS) hub::shellHappyFlag(pet) = false;
+  if (shell()) pet_results::clearCuredFlags();
   statics.attendedPatient = 0;
 }
 
@@ -105,8 +104,7 @@ void GamePlay::resetGame() {
   statics.startDressupTutorial = false;
   statics.currentBarFrame = 0;
   for (PatientRecord& p : statics.patient) p = PatientRecord{"null", false, false, false};
-  if (shell())
-    for (std::string_view pet : hub::PET_KEYS) hub::shellHappyFlag(pet) = false;
+  if (shell()) pet_results::clearCuredFlags();
   for (std::string* item :
        {&statics.currentDress, &statics.currentCap, &statics.currentMask, &statics.currentTool,
         &statics.prevDress, &statics.prevCap, &statics.prevMask, &statics.prevTool})

@@ -20,7 +20,7 @@ namespace hub_testing {
 void TreatmentStandIn::finish(bool cured, const std::string& pet) {
   SWCClass::clockheartCollected = 1;
   SWCClass::isLiftReturn = true;
-  if (cured) hub::shellHappyFlag(pet) = true;
+  if (cured) *pet_results::curedFlagOf(pet) = true;
   auto keepAlive = self();
   if (SWCClass* s = shell()) s->loadRequiredGame("GamePlay");
 }

@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "rt/text_field.hpp"
+#include "shell/PetResults.hpp"
 #include "shell/SWCClass.hpp"
 #include "shell/sound/SoundControllerBase.hpp"
-#include "treatments/framework/ShellLink.hpp"
 #include "treatments/framework/TreatmentModule.hpp"
 #include "treatments/framework/TreatmentStep.hpp"
 
@@ -95,7 +95,7 @@ void TreatmentStep::ShowLevelUp() {
     report->gotoAndPlay(2);
     setChildIndex(report.get(), numChildren() - 1);
   }
-  if (!clockMode && shell()) SWCClass::clockheartCollected = 1;
+  if (!clockMode && shell()) pet_results::earnHearts(1);
   atShowLevelUp();
 }
 
@@ -147,7 +147,7 @@ void TreatmentStep::checkLevelHeart() {
              voice < settings.sounds.heartCues.size()) {
     playEffects(settings.sounds.heartCues[voice]);
   }
-  if (shell()) SWCClass::clockheartCollected = hearts;
+  if (shell()) pet_results::earnHearts(hearts);
 }
 
 void TreatmentStep::checkLevelText() {
@@ -199,7 +199,7 @@ void TreatmentStep::leave() {
     SWCClass::isLiftReturn = true;
     // Yes in the end delay leaves a cure as finished as Next on its report.
     if (!isNotComplete && (reportDone || toolCount >= settings.starTotal))
-      if (bool* happy = happyFlagOf(settings.petKey)) *happy = true;
+      if (bool* cured = pet_results::curedFlagOf(settings.petKey)) *cured = true;
   }
   if (TreatmentModule* m = module()) m->createCurtainScreen();
 }
