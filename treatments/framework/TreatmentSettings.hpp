@@ -173,8 +173,6 @@ struct TreatmentSettings {
   // ---- Drag machine ----
   bool pickWhileBusy = true;      // false: nothing is picked up while busy
   bool buttonsWhileHeld = false;  // the buttons answer a press also while a twin is held
-  // A release while the exit popup or the checklist is open waits: a held twin stays held.
-  bool popupsHoldRelease = false;
   std::string dropCue = "drop";
   bool removePlaysDrop = false;  // removeDragObject plays the drop cue too
   bool resetNeedsIcon = false;   // resetDragObject acts only on a twin that came from an icon
