@@ -117,9 +117,10 @@ struct TreatmentSettings {
   int starTotal = 8;
   int endDelay = 30;
   std::vector<std::string> praiseVoices = {"tollyh1", "tollyh2", "tollyh3"};
-  std::string lastStarPose = "happy";  // the patient's end pose; empty: unchanged
-  std::string lastStarCue{};           // played at the last star, before the pose
-  bool lastStarSetsClickable = false;  // no tool can be picked up from the last star on
+  std::string lastStarPose = "happy";        // the patient's end pose; empty: unchanged
+  std::vector<std::string> lastStarKeeps{};  // poses already happy, which the end pose leaves
+  std::string lastStarCue{};                 // played at the last star, before the pose
+  bool lastStarSetsClickable = false;        // no tool can be picked up from the last star on
   bool showLevelUpSetsClickable = true;
   bool showLevelUpRestartsMusic = false;
   ReportSounds reportSounds = ReportSounds::Direct;
