@@ -115,6 +115,15 @@ void Step_RT2::listTools() {
       {.name = "needleremover1",
        .kind = ToolKind::Carry,
        .twin = "Dneedleremover11",
+       // The remover on the finger shows what the close-up's remover holds: a piece, or none.
+       .afterPick =
+           [this] {
+             auto remover = clip("zoomPanel.needleremover1");
+             if (remover && remover->currentFrame() != 1)
+               dragObject->gotoAndStop(remover->currentLabel());
+             else
+               dragObject->gotoAndStop(1);
+           },
        .onMove =
            [this] {
              if (dragObject->currentFrame() == 1) {

@@ -119,6 +119,7 @@ void Step_RT2::afterZoomPanel() {
       showIcon("needleremover");
       clip("tray")->gotoAndStop(1);
       if (holding("Dneedleremover11")) removeDragObject();
+      if (auto twin = clip("Dneedleremover11")) twin->gotoAndStop(1);  // the piece is dropped
     }
   } else if (z == "cavityremover" || z == "cavityremover1") {
     if (isCavityActDone) {
