@@ -13,6 +13,7 @@
 #include "hub/floor/clips/settings/SettingsMenu.hpp"
 #include "hub/floor/clips/weather/Weather.hpp"
 #include "hub/floor/pets/Patients.hpp"
+#include "hub/tolly/PoseTool.hpp"
 #include "shell/art/Placeholder.hpp"
 
 namespace {
@@ -166,5 +167,6 @@ void Step_GamePlay::toFront(std::string_view childName) {
 
 void Step_GamePlay::tollyTo(std::string_view pose) {
   if (currentVezu && currentVezu->hasLabel(pose)) currentVezu->gotoAndStop(pose);
+  tolly::hideHeldToolPropInHerPose(*this);
   addTollyDress();
 }

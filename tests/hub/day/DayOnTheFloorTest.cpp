@@ -225,6 +225,37 @@ TEST_F(DayTest, APetSentHomeNeverComesBackAndTheLastOneEndsTheDayWithoutABonus) 
   EXPECT_EQ(pet("rabbit")->counterNo, 0) << "a pet sent home stays away";
 }
 
+TEST_F(DayTest, TheFirstHeartOfANewGameShowsTheHeartBarsBadge) {
+  GamePlay::statics.heartCollected = 0;
+  openDay(1);
+  cureOnTheShell("ycat", 1);
+  comeBack();
+  ASSERT_EQ(GamePlay::statics.heartCollected, 1);
+  auto badge = clip("hud.hudNotification");
+  driver.wait(2);
+  EXPECT_TRUE(badge->visible) << "the badge is seen on the heart bar";
+  EXPECT_TRUE(badge->isPlaying());
+}
+
+TEST_F(DayTest, TheNotepadKeepsThePetSentHomeMarkedGoneOnARebuiltFloor) {
+  openDay(4);
+  const auto arrivals = day::levelRow(4)->arrivals();
+  ASSERT_GE(arrivals.size(), 2u);
+  const std::string sent(arrivals[1].pet);
+  floor->openPetCard(pet(sent));
+  floor->sendPetHome();
+  pet(sent)->resetMe();
+  comeBack();
+  floor->canClick = true;
+  tap("writingpad");
+  for (std::size_t i = 0; i < arrivals.size() && i < 5; ++i) {
+    const std::string box = "nextdayPanel.inpanel.box" + std::to_string(i + 1);
+    EXPECT_EQ(labelOf(box), "patient" + std::string(arrivals[i].pet));
+    EXPECT_EQ(labelOf(box + ".charLock"), arrivals[i].pet == sent ? "gone" : "free")
+        << arrivals[i].pet;
+  }
+}
+
 TEST_F(DayTest, TheDayEndBonusIsPaidOnceAlsoWhenTheNotepadShowsAgain) {
   auto& st = GamePlay::statics;
   struct Case {
