@@ -111,6 +111,25 @@ TEST_F(ScreenManagerTest, TheFloorMusicPlaysUnderTheCurtainAndStopsAtTheLift) {
 
 // ---- The lift ----
 
+TEST_F(ScreenManagerTest, TollyRidesTheLiftInWhatSheWearsOnTheFloor) {
+  openHub();
+  S.currentDress = "docDress3";
+  S.currentCap = "cap4";
+  S.currentTreatment = "ycattreatment1";
+  hub()->createLiftScreen();
+  auto pose = hub()->liftScreen->childAs<rt::Container>("liftAnim.lifttolly.intolly");
+  ASSERT_TRUE(pose);
+  auto namesIn = [&](const char* anchor) {
+    std::string names;
+    if (auto holder = pose->childAs<rt::Container>(anchor))
+      for (const auto& piece : holder->children()) names += piece->name;
+    return names;
+  };
+  EXPECT_EQ(namesIn("body.dress"), "docDress3");
+  EXPECT_EQ(namesIn("head.tolly_cap"), "cap4");
+  EXPECT_EQ(liftPet()->currentFrameLabel(), "ycattreatment1") << "she still carries the pet";
+}
+
 TEST_F(ScreenManagerTest, APetGoesUpToItsTreatmentAndComesBackCured) {
   openHub();
   S.currentTreatment = "ycattreatment1";

@@ -225,6 +225,25 @@ TEST_F(DayTest, APetSentHomeNeverComesBackAndTheLastOneEndsTheDayWithoutABonus) 
   EXPECT_EQ(pet("rabbit")->counterNo, 0) << "a pet sent home stays away";
 }
 
+TEST_F(DayTest, EveryPhotoOfAFullDayLiesOnTheNotepad) {
+  openDay(31);
+  floor->canClick = true;
+  tap("writingpad");
+  driver.until("nextdayPanel", "label", "end", 10);
+  auto boundsOf = [&](const std::string& path) {
+    auto obj = floor->child("nextdayPanel." + path);
+    EXPECT_TRUE(obj) << path;
+    return obj ? obj->getBounds(stage.get()).value_or(rt::Rect{}) : rt::Rect{};
+  };
+  const rt::Rect pad = boundsOf("padBack");
+  for (int n = 1; n <= 5; ++n) {
+    const rt::Rect box = boundsOf("inpanel.box" + std::to_string(n));
+    EXPECT_TRUE(pad.contains({box.left(), box.top()}) && pad.contains({box.right(), box.bottom()}))
+        << "box " << n << " at " << box.left() << ".." << box.right() << " on a pad " << pad.left()
+        << ".." << pad.right();
+  }
+}
+
 TEST_F(DayTest, TheFirstHeartOfANewGameShowsTheHeartBarsBadge) {
   GamePlay::statics.heartCollected = 0;
   openDay(1);
