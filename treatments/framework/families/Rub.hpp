@@ -34,8 +34,8 @@ struct Rub {
   bool everyTargetTouched = false;
   std::function<bool()> canRub{};  // a guard over every move (the patient's pose)
   std::function<void(const std::string& target)>
-      onTouch{};                               // each counted target, before it counts
-  std::function<void(int counter)> onCount{};  // each counted move, the counter already on
+      onTouch{};                                     // each counted target, before it counts
+  std::function<void(int counter)> onCount{};        // each counted move, the counter already on
   std::function<void(const std::string&)> onStep{};  // a target has turned on
   std::function<void(const std::string&)> onTargetClean{};
   std::function<void()> onAllClean{};
