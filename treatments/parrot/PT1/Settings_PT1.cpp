@@ -57,6 +57,7 @@ TreatmentSettings pt1Settings() {
   s.padTap = Prompt::Off;
   s.padTapClicks = true;
   s.checklistClosed = Prompt::On;
+  s.padRefusedWhileClickable = true;
   s.reactionPeriod = 100;
 
   s.backKeyOpensExit = Prompt::Off;

@@ -35,7 +35,11 @@ void Step_PT1::checkHearbeat() {
 }
 
 void Step_PT1::readingBlock() {
-  if (!isRateCheck || ++rateCount < READING_FRAMES) return;
+  if (!isRateCheck) return;
+  // Behind the exit question the reading waits to its end: a monitor hung on the finger there
+  // would keep the question's buttons from answering.
+  if (rateCount + 1 >= READING_FRAMES && GameState_T == "exitPopup") return;
+  if (++rateCount < READING_FRAMES) return;
   isRateCheck = false;
   rateCount = 0;
   if (auto m = child("heartmachine1")) m->visible = false;
@@ -66,14 +70,7 @@ void Step_PT1::attachHeartMachine() {
   stopSound(S::SOUND_FASTBEAT);
   stopSound(S::SOUND_SLOWBEAT);
   busy = false;
-  // Over an open exit popup the monitor waits beneath it.
-  const bool popupOpen = GameState_T == "exitPopup";
   attachByCode("Dheartmachine");
-  if (popupOpen)
-    if (auto exit = child("exitPopup")) {
-      setChildIndex(exit.get(), numChildren() - 1);
-      raiseHands();
-    }
   armGlow(5);
   SetHand();
 }

@@ -21,8 +21,7 @@ rt::Factory dropPanelInside() {
     in->label(1, "bloodtest");
     in->label(2, "eyedrop");
     in->place("title",
-              text("Blood test: a drop of blood and a drop of test liquid on the glass",
-                   {170, 80, 460, 40}, {14}),
+              text("Blood test: drop blood and test drops on the glass", {170, 84, 420, 30}, {14}),
               1, 1);
     in->place("blooddrop", made<BlueDropper_PT1>(std::string("blood"), bloodRed), 1, 1)
         .pos(240, 200);
@@ -38,8 +37,7 @@ rt::Factory dropPanelInside() {
     in->place<hemoglobin_1_212>("bloodgroup", 1, 1).pos(470, 350);
 
     in->place("title",
-              text("Eye drops: pour the tubes into the glass as it asks", {170, 80, 460, 40}, {14}),
-              2, 2);
+              text("Eye drops: pour the tubes the glass asks for", {170, 84, 420, 30}, {14}), 2, 2);
     in->place<waterjarcopy_189>("glass", 2, 2).pos(400, 320);
     struct TubeRow {
       const char* name;
@@ -212,9 +210,7 @@ Mc_blood_171::Mc_blood_171() {
   label(CLOSED_END, "zoomEnd");
   place("shade", panelShade(), 2, 5);
   place("frame", captioned(Look::round({150, 70, 500, 350}, color::panel), "", 12), 2, 5);
-  place("title",
-        text("Lead the blood line over the four marks to the wing", {170, 80, 460, 30}, {14}), 2,
-        5);
+  place("title", text("Lead the blood line over the marks 1 to 4", {170, 84, 420, 30}, {14}), 2, 5);
   place(
       "zoombloodbag",
       [] {
@@ -279,7 +275,7 @@ bag_1blood_182::bag_1blood_182() {
   frames(END);
   mouseEnabled = false;
   place("bag", captioned(Look::round(box(90, 120), 0xFFCDD2), "blood bag", 11), 1, END);
-  place("blood", Look::round({-40, -20, 80, 70}, bloodRed), 1, END)
+  place("blood", Look::round({-40, 10, 80, 45}, bloodRed), 1, END)
       .at(1, {0, 0, 1, 1})
       .at(END, {0, 50, 1, 0.05});
   action(1, [this] { stop(); });

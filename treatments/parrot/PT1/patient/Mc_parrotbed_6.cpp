@@ -186,7 +186,6 @@ Mc_parrotbed_6::Mc_parrotbed_6() {
   const int total = int(std::size(poses));
   frames(total);
   place("bed", Look::round({-170, 60, 340, 80}, 0x90CAF9, ""));
-  place("pillow", Look::round({-150, -40, 300, 50}, color::white, ""));
   for (int f = 1; f <= total; ++f) {
     label(f, poses[f - 1].label);
     place("inparrot", poses[f - 1].clip, f, f);
