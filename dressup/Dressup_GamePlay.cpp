@@ -80,7 +80,8 @@ Dressup_GamePlay::Dressup_GamePlay() {
       .pos(545, 60);
   place("btnSnap", button(captioned(rt::Look::round(box(90, 34), color::gold), "Photo", 16)))
       .pos(600, 440);
-  place<Mc_tutorial_Dressup>("tutorial").pos(TOLLY_X, 100);
+  // The hint sits between Back and Random, above Tolly's cap.
+  place<Mc_tutorial_Dressup>("tutorial").pos(372, 62);
   place<Mc_hand_Dressup>("hand").pos(TOLLY_X - 110, TOLLY_Y);
   for (const auto& name : dressup::dragImageNames()) {
     std::vector<std::string> items;

@@ -77,7 +77,6 @@ void Tolly_Dressup::setInitState() {
   else
     setDefault();
   wearCapMaskTool(*pose);
-  captionPose();
 }
 
 void Tolly_Dressup::setDefault() {
@@ -162,12 +161,6 @@ void Tolly_Dressup::declarePoseFrame(int frame, std::string name, HubSoundSet st
   action(frame, [this, stops, redress] {
     stop();
     if (redress) addNewDress();
-    captionPose();
     heroine::stopHubSounds(stops);
   });
-}
-
-void Tolly_Dressup::captionPose() {
-  if (auto pose = std::dynamic_pointer_cast<PoseClip>(intolly()))
-    pose->showPoseLabel(currentLabel());
 }

@@ -71,8 +71,6 @@ class Tolly_Dressup : public rt::Clip {
   void declarePoseFrame(int frame, std::string label, HubSoundSet stops, bool redress);
   void wearDress(const rt::Container& pose, int dress);
   void wearCapMaskTool(const rt::Container& pose);
-  // Shows the pose's label on the pose clip's caption.
-  void captionPose();
 
   std::array<std::array<std::shared_ptr<WardrobePiece>, wardrobe::SLOT_COUNT>,
              wardrobe::DRESSES.size()>

@@ -6,12 +6,30 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "shell/ShellExport.hpp"
 
 // Every pet's key, in the order the hub keeps its records (the saved game's order too).
 inline constexpr std::array<std::string_view, 8> PET_KEYS{"rabbit", "ycat", "turtle", "wcat",
                                                           "parrot", "bird", "fish",   "dog"};
+
+// What a player calls each pet, for the pictures; the key itself for a key that is no pet.
+inline constexpr std::string_view petName(std::string_view key) {
+  constexpr std::array<std::pair<std::string_view, std::string_view>, PET_KEYS.size()> names{{
+      {"rabbit", "Rabbit"},
+      {"ycat", "Yellow cat"},
+      {"turtle", "Turtle"},
+      {"wcat", "White cat"},
+      {"parrot", "Parrot"},
+      {"bird", "Little bird"},
+      {"fish", "Fish"},
+      {"dog", "Dog"},
+  }};
+  for (const auto& [pet, name] : names)
+    if (pet == key) return name;
+  return key;
+}
 
 namespace pet_results {
 

@@ -16,7 +16,7 @@ Mc_tutorial_Dressup::Mc_tutorial_Dressup() {
   frames(3);
   label(3, "blank");
   const auto hint = [](const char* text) {
-    return captioned(rt::Look::round(box(360, 48), color::cream), text, 18);
+    return captioned(rt::Look::round(box(230, 56), color::cream), text, 16);
   };
   place("hint1", hint("Pick a category of clothes!"), 1, 1);
   place("hint2", hint("Drag a dress onto Tolly!"), 2, 2);

@@ -131,9 +131,6 @@ PoseClip::PoseClip(int totalFrames, PoseArt art) {
           return still(art::captioned(Look::round(art::box(70, 20), art::color::gold), caption, 9));
         }))
         .pos(rightHand.x + 26, rightHand.y - 8);
-  place("tag", made([] {
-          return still(art::captioned(Look::round({-48, 126, 96, 18}, art::color::cream), "", 12));
-        }));
 }
 
 Tolly_Dressup* PoseClip::figure() const { return ownerAs<Tolly_Dressup>(1); }
@@ -141,10 +138,6 @@ Tolly_Dressup* PoseClip::figure() const { return ownerAs<Tolly_Dressup>(1); }
 std::shared_ptr<rt::Clip> PoseClip::floorProp(std::string_view name) const {
   auto* floor = owner<FloorTollyOwner>();
   return floor ? std::dynamic_pointer_cast<rt::Clip>(floor->floorProp(name)) : nullptr;
-}
-
-void PoseClip::showPoseLabel(const std::string& label) {
-  if (auto tag = childAs<rt::Clip>("tag")) tag->look.caption = label;
 }
 
 void PoseClip::script(int frame, std::vector<Step> steps) {

@@ -51,9 +51,6 @@ class PoseClip : public rt::Clip {
   // The floor's prop of that instance name, on the floor only.
   std::shared_ptr<rt::Clip> floorProp(std::string_view name) const;
 
-  // The caption under the feet: the figure's pose label.
-  void showPoseLabel(const std::string& label);
-
  protected:
   // The steps run in order at each arrival at `frame`.
   void script(int frame, std::vector<Step> steps);

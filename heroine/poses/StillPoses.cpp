@@ -3,6 +3,7 @@
 #include "heroine/Tolly_Dressup.hpp"
 #include "heroine/poses/PoseParts.hpp"
 #include "hub/GamePlay.hpp"
+#include "shell/PetResults.hpp"
 #include "shell/art/Placeholder.hpp"
 
 using namespace pose;
@@ -24,12 +25,13 @@ rt::Factory liftPet() {
     for (const char* which : {"treatment1", "treatment2"}) {
       std::string key = std::string(pet) + which;
       labels.emplace_back(frame, key);
-      looks.push_back({frame++, art::captioned(Look::ellipse(art::box(60, 44), 0xFFCC80), key, 8)});
+      looks.push_back({frame++, art::captioned(Look::ellipse(art::box(60, 44), 0xFFCC80),
+                                               std::string(petName(pet)), 10)});
     }
     std::string happy = "patient" + std::string(pet) + "happy";
     labels.emplace_back(frame, happy);
     looks.push_back({frame++, art::captioned(Look::ellipse(art::box(60, 44), 0xA5D6A7),
-                                             std::string(pet) + " :)", 10)});
+                                             std::string(petName(pet)) + " :)", 10)});
   }
   return poseart::framedPicture(std::move(looks), std::move(labels));
 }

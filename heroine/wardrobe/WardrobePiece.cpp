@@ -35,16 +35,29 @@ constexpr PartShape PART_SHAPES[] = {
 using rt::hsv;
 using rt::nameHash;
 
-// "DocArm3" -> "Doc3", "DefaultHair" -> "Def", "FancyShoe10" -> "Fan10", "Cap3" -> "Cap3".
-std::string shortCaption(std::string_view symbol) {
+// The number at the end of a symbol ("DocDress3" -> "3"), or nothing.
+std::string numberOf(std::string_view symbol) {
   auto digits = symbol.find_first_of("0123456789");
-  std::string_view number =
-      digits == std::string_view::npos ? std::string_view{} : symbol.substr(digits);
-  std::string_view family = symbol.substr(0, symbol.starts_with("Default") ? 3
-                                             : symbol.starts_with("Fancy") ? 3
-                                             : symbol.starts_with("Doc")   ? 3
-                                                                           : digits);
-  return std::string(family) + std::string(number);
+  return digits == std::string_view::npos ? std::string() : std::string(symbol.substr(digits));
+}
+
+// What a player calls a piece. The things she puts on by choice (dress, cap, mask) say which
+// one; the small parts of a dress only say what they are, and her own plain ones say nothing.
+std::string captionOf(std::string_view symbol, std::string_view part) {
+  const std::string n = numberOf(symbol);
+  if (part == "body") {
+    if (symbol.starts_with("Default")) return "White coat";
+    if (symbol.starts_with("Doc")) return "Doctor's coat " + n;
+    return "Fancy dress " + n;
+  }
+  if (part == "cap") return "Cap " + n;
+  if (part == "goggles") return "Goggles " + n;
+  if (part == "mouthmask") return "Mouth mask " + n;
+  if (symbol.starts_with("Default")) return {};
+  if (part == "arm") return "sleeve";
+  if (part == "thigh") return "leg";
+  if (part == "outfit") return "bow";
+  return std::string(part);
 }
 
 }  // namespace
@@ -67,7 +80,7 @@ rt::Look pieceLook(std::string_view symbol, std::string_view part) {
   look.box = shape->box;
   look.fill = symbolColor(symbol);
   look.line = art::color::ink;
-  look.caption = part == "body" ? std::string(symbol) : shortCaption(symbol);
+  look.caption = captionOf(symbol, part);
   look.captionSize = shape->captionSize;
   look.captionColor = art::color::ink;
   return look;

@@ -1,7 +1,7 @@
 #pragma once
 // One wardrobe piece: a still picture of a library symbol (a dress's arm, a cap, a mask),
-// drawn as the shape of its slot in the symbol's own color with a short caption, so that
-// a person sees which symbol Tolly wears where. Made once per figure; moved, never copied.
+// drawn as the shape of its slot in the symbol's own color, captioned in a player's words
+// ("Doctor's coat 3", "Cap 4", "sleeve"). Made once per figure; moved, never copied.
 
 #include <string>
 #include <string_view>

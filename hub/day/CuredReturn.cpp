@@ -30,6 +30,8 @@ void Step_GamePlay::checkPatientOrder(Patients& pet, int seat) {
   if (hub.totalPatients > 0) hub.totalPatients -= 1;
   hub.heartCollected = hub::heartsAfter(hub.heartCollected, pet_results::earnedHearts());
   if (hub.heartCollected == 1) {
+    // The heart bar hides its badge at rest; the first heart shows it.
+    if (auto badge = clip("hud.hudNotification")) badge->visible = true;
     gotoPlay("hud.hudNotification", 1);
     playEffects("select");
   }

@@ -7,17 +7,11 @@
 #include "hub/floor/Step_GamePlay.hpp"
 #include "hub/floor/clips/weather/Snow.hpp"
 #include "hub/floor/pets/Patients.hpp"
+#include "hub/tolly/PoseTool.hpp"
 
 namespace {
 constexpr int SNOW_SPEED = 8;
 constexpr int SNOWFLAKES = 120;
-
-// Tools six to ten are held in a pose of their own.
-bool isPoseTool(const std::string& tool) {
-  for (const char* t : {"tool6", "tool7", "tool8", "tool9", "tool10"})
-    if (tool == t) return true;
-  return false;
-}
 }  // namespace
 
 void Step_GamePlay::decideAct() {
@@ -37,7 +31,7 @@ void Step_GamePlay::decideAct() {
     isHint = false;
     hub.isNewDay = false;
     if (gamePlay) gamePlay->currentVezuPos = 0;
-    if (hub.currentTool == "tool4" || isPoseTool(hub.currentTool)) {
+    if (hub.currentTool == "tool4" || tolly::heldPoseTool()) {
       if (auto tool = child(hub.currentTool)) tool->visible = true;
     }
     gotoStop("tolly2", "blank");
@@ -58,8 +52,8 @@ void Step_GamePlay::decideAct() {
     gotoStop(place == 1 ? "tolly1" : "tolly2", "blank");
     currentVezu = clip(place == 1 ? "tolly2" : "tolly1");
     if (gamePlay) gamePlay->currentVezu = currentVezu;
-    if (isPoseTool(hub.currentTool)) {
-      tollyTo(hub.currentTool);
+    if (auto tool = tolly::heldPoseTool()) {
+      tollyTo(*tool);
     } else {
       tollyTo("normal");
       if (auto tool = child("tool4"); tool && hub.currentTool == "tool4") tool->visible = true;

@@ -47,7 +47,10 @@ void Step_GamePlay::callNextDayPanel() {
   const int month = hub.currentDate.month;
   if (auto t = childAs<rt::TextField>("nextdayPanel.inpanel.monthText"))
     t->text = month >= 1 && month <= 12 ? kMonths[month - 1] : "";
-  // The day's patients, at most five boxes.
+  // The day's patients, at most five boxes. Arrivals take seats in table order, so the seats
+  // taken today tell which pets came in, also on a floor rebuilt since.
+  auto* gamePlay = ownerAs<GamePlay>(1);
+  const int arrived = gamePlay ? int(gamePlay->currentPosNoArray.size()) : 0;
   for (int n = 1; n <= 5; ++n) {
     const std::string box = "nextdayPanel.inpanel.box" + std::to_string(n);
     if (n > int(photopatientArray.size()) || !photopatientArray[n - 1]) {
@@ -60,8 +63,8 @@ void Step_GamePlay::callNextDayPanel() {
     std::string mark = pet.petStatus;
     if (pet.orderRecieved || (record && record->orderRecieved))
       mark = "check";
-    else if (pet.counterNo == 0 && record && !record->Present && pet.petStatus != "null")
-      mark = "gone";
+    else if (record && !record->Present && (pet.petStatus != "null" || n <= arrived))
+      mark = "gone";  // came in today and was sent home
     gotoStop(box + ".charLock", mark);
   }
 }
@@ -86,6 +89,7 @@ void Step_GamePlay::onNotepadButton(const std::string& name) {
     if (!canClick || pad->currentFrame() != 1) return;
     playEffects("notepadopen");
     GameState_Step = WRITING_PAD;
+    hub.isPopUp = true;
     callNextDayPanel();
     return;
   }
@@ -107,6 +111,7 @@ void Step_GamePlay::onNotepadButton(const std::string& name) {
     }
   } else if (name == "btn_NextClose") {
     click();
+    GameState_Step = MENU;
     if (hub.targetCompleted)
       startNewDay();
     else
@@ -149,6 +154,8 @@ void Step_GamePlay::onQuestionAnswer(const std::string& name) {
   auto sendHome = clip("exitPopup");
   auto skipDay = clip("gameexitPopup");
   if (name == "btnNo") {
+    click();
+    canClick = true;
     if (hub.soundController) {
       hub.soundController->stopSound(Sounds::SOUND_EXITDIAG);
       hub.soundController->stopSound(Sounds::SOUND_NEWDAYDIAG);
@@ -166,6 +173,7 @@ void Step_GamePlay::onQuestionAnswer(const std::string& name) {
   if (atEnd(sendHome)) {
     sendPetHome();
   } else if (atEnd(skipDay)) {
+    click();
     hub.currentDate = hub.currentDate.plusDays(1);
     hub.isNewDay = true;
     skipDay->gotoAndPlay("goback");

@@ -13,6 +13,7 @@
 #include "hub/floor/clips/settings/SettingsMenu.hpp"
 #include "hub/floor/clips/weather/Weather.hpp"
 #include "hub/floor/pets/Patients.hpp"
+#include "hub/tolly/PoseTool.hpp"
 #include "shell/art/Placeholder.hpp"
 
 namespace {
@@ -24,6 +25,15 @@ rt::Factory upgradable(rt::Rect box, std::uint32_t fill, std::uint32_t newFill,
                        const std::string& caption) {
   return plainPiece(
       {{"", piece(box, fill, caption)}, {"updated", piece(box, newFill, "new " + caption)}});
+}
+rt::Factory takesNoPress(rt::Factory make) {
+  return [make = std::move(make)] {
+    auto made = make();
+    if (auto* container = dynamic_cast<rt::Container*>(made.get()))
+      container->mouseChildren = false;
+    made->mouseEnabled = false;
+    return made;
+  };
 }
 template <class T>
 rt::Factory made() {
@@ -69,13 +79,17 @@ Step_GamePlay::Step_GamePlay() {
   // ---- Tolly and her desk ----
   place<Mc_TYstandinggameplay>("tolly1").pos(170, 270);
   place<Mc_TYstandinggameplay>("tolly2").pos(370, 330);
-  place("tollytable", upgradable({-150, -40, 300, 100}, 0xBCAAA4, 0x80CBC4, "Tolly's desk"))
+  // She stands behind her desk: the desk lets presses through to her, and nothing on the desk
+  // stands in front of her body (x 115 to 225 above the desk top at y 310).
+  place("tollytable",
+        takesNoPress(upgradable({-150, -40, 300, 100}, 0xBCAAA4, 0x80CBC4, "Tolly's desk")))
       .pos(170, 350);
   place<coffemachineanime_734>("coffeemachine").pos(45, 305);
   place("coffeebox", blankable(piece(box(30, 30), 0x6D4C41, "beans", 10))).pos(88, 292);
-  place("calender1", blankable(piece(box(54, 10), color::ink, ""))).pos(140, 302);
-  place<calnderpagerfalldoen_781>("calender").pos(140, 270);
-  place("juice", blankable(piece(box(26, 40), 0xFFA726, "juice", 10), "free")).pos(195, 286);
+  // The calendar hangs on the wall at her right, above the phone; the juice stands past it.
+  place("calender1", blankable(piece(box(54, 10), color::ink, ""))).pos(285, 248);
+  place<calnderpagerfalldoen_781>("calender").pos(285, 215);
+  place("juice", blankable(piece(box(26, 40), 0xFFA726, "juice", 10), "free")).pos(302, 286);
   place<Mc_telephone_776>("phone").pos(255, 292);
   place<Mobile_GamePlay>("mobile").pos(55, 345);
   place("plate", blankable(rt::Look::ellipse(box(60, 16), color::white))).pos(115, 352);
@@ -166,5 +180,6 @@ void Step_GamePlay::toFront(std::string_view childName) {
 
 void Step_GamePlay::tollyTo(std::string_view pose) {
   if (currentVezu && currentVezu->hasLabel(pose)) currentVezu->gotoAndStop(pose);
+  tolly::hideHeldToolPropInHerPose(*this);
   addTollyDress();
 }

@@ -65,8 +65,9 @@ class Step_GamePlay : public rt::Clip, public FloorTollyOwner {
   // ---- Tolly ----
   std::shared_ptr<rt::Clip> currentVezu;  // tolly1 or tolly2, once decideAct has chosen
   std::vector<std::string> tollyOrderArray;
-  std::vector<std::string> talkSoundArray;
-  std::vector<std::string> watchSoundArray;
+  // The lines of her idle expressions: one is drawn for each talk and each watch.
+  std::vector<std::string> talkSoundArray{"diag1", "diag2", "diag3", "diag4", "diag5"};
+  std::vector<std::string> watchSoundArray{"giggle", "haha"};
 
   // ---- Seats: seat n is entry n - 1 ----
   std::array<std::string, SEATS> counter{"free", "free", "free", "free",

@@ -49,12 +49,7 @@ void Step_GamePlay::vezuReaction() {
           drawn(step.voice == Voice::Talk ? talkSoundArray : watchSoundArray, stage());
       const auto tool = expCount == kExpressions ? tolly::heldPoseTool() : std::nullopt;
       if (step.voiceFirst) playEffects(line);
-      if (tool) {
-        if (auto prop = child(*tool)) prop->visible = false;
-        tollyTo(*tool);
-      } else {
-        tollyTo(step.pose);
-      }
+      tollyTo(tool ? *tool : std::string(step.pose));
       if (!step.voiceFirst) playEffects(line);
       if (expCount == kExpressions) expCount = 0;
     }

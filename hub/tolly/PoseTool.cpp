@@ -22,4 +22,10 @@ void showHeldToolProp(Step_GamePlay& floor) {
     if (auto prop = floor.child(*tool)) prop->visible = true;
 }
 
+void hideHeldToolPropInHerPose(Step_GamePlay& floor) {
+  const auto tool = heldPoseTool();
+  if (!tool || !floor.currentVezu || floor.currentVezu->currentLabel() != *tool) return;
+  if (auto prop = floor.child(*tool)) prop->visible = false;
+}
+
 }  // namespace tolly

@@ -16,4 +16,7 @@ std::optional<std::string> heldPoseTool();
 // Shows the held pose tool's floor prop, when she holds one.
 void showHeldToolProp(Step_GamePlay& floor);
 
+// Hides the held pose tool's floor prop while she shows its pose, so it is never seen twice.
+void hideHeldToolPropInHerPose(Step_GamePlay& floor);
+
 }  // namespace tolly

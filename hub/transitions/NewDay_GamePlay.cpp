@@ -14,6 +14,7 @@ using Sounds = ModuleSounds<GamePlay>;
 
 namespace {
 constexpr int TURN_EVERY = 15;
+constexpr std::uint32_t kNightSky = 0x1A2350;
 
 // The clinic's sign: "Closed" through the night, "Open" at the new morning.
 class ClinicSign : public rt::Clip {
@@ -32,6 +33,8 @@ class ClinicSign : public rt::Clip {
 
 NewDay_GamePlay::NewDay_GamePlay() {
   using namespace art;
+  // The night behind the fading sky: the screen is opaque, so nothing beneath it shows.
+  look = rt::Look::rect({0, 0, 800, 480}, kNightSky);
   place<dzfxfdfdN_468>("anim1");
   place<ClinicSign>("anim2").pos(400, 240);
   place<mc_moreGames_481>("btnMoreGame").pos(700, 420);

@@ -12,7 +12,11 @@ using Sounds = ModuleSounds<GamePlay>;
 
 }  // namespace
 
-lift::lift() { place<TY_Normalallpet_99>("intolly"); }
+lift::lift() {
+  mouseChildren = false;  // a ride: nothing on her answers a tap
+  poseFrame<TY_Normalallpet_99>(1, "normal");
+  setInitState();
+}
 
 lift_00_anime_979::lift_00_anime_979() {
   using namespace art;

@@ -6,6 +6,7 @@
 //   16 "liftreturn"   17 lift sound   25 lift sound off, door sound   28 stop: door sound off,
 //   afterLiftReturn
 
+#include "heroine/Tolly_Dressup.hpp"
 #include "rt/clip.hpp"
 
 class lift_00_anime_979 : public rt::Clip {
@@ -16,9 +17,9 @@ class lift_00_anime_979 : public rt::Clip {
   lift_00_anime_979();
 };
 
-// The lift's figure `lifttolly`: a plain clip whose pose `intolly` is the heroine's lift pose,
-// holding the patient `pet`; it wears no wardrobe pieces (see hub/README.md).
-class lift : public rt::Clip {
+// The lift's figure `lifttolly`: a figure of Tolly whose one pose `intolly` is the lift pose,
+// holding the patient `pet`. It is dressed once, when made, in what she wears on the floor.
+class lift : public Tolly_Dressup {
  public:
   lift();
 };

@@ -38,10 +38,11 @@ void RateUs_ClinovaIAP::remove() {
 
 void RateUs_ClinovaIAP::onClick(rt::MouseEvent& event) {
   const std::string tapped = event.target ? event.target->name : std::string();
-  if (tapped == "BtnYes" || tapped == "BtnNo") {
+  if (tapped == "BtnYes") {
     Sounds::play(Sounds::SOUND_CLICK);
     URLHandler::getGameLink(GameURL::ownStorePage);
-  } else if (tapped == "BtnClose") {
+  } else if (tapped == "BtnNo" || tapped == "BtnClose") {
+    // A child who answers No stays in the game: No closes the screen as its close button does.
     remove();
     if (auto* menu = ownerAs<ClinovaIAP>(1)) menu->removeRateUs();
     Sounds::play(Sounds::SOUND_CLICK);

@@ -54,6 +54,25 @@ TEST_F(DressupTutorialTest, CapsMasksAndToolsLeaveTheHintUp) {
   }
 }
 
+TEST_F(DressupTutorialTest, TheHintCoversNeitherBackNorACapJustPutOn) {
+  showScreen(true);
+  openCategory("doccapIcon");
+  dragOntoTolly("cap4");
+  ASSERT_EQ(clip("tutorial")->currentFrame(), 2);
+  auto boundsOf = [&](const std::string& path) {
+    auto obj = screen->child(path);
+    EXPECT_TRUE(obj) << path;
+    return obj ? obj->getBounds(stage.get()).value_or(rt::Rect{}) : rt::Rect{};
+  };
+  const rt::Rect hint = boundsOf("tutorial");
+  ASSERT_GT(hint.width, 0);
+  for (const char* path : {"btnBack", "btnRandom", "tolly.intolly.head.tolly_cap"}) {
+    const rt::Rect r = boundsOf(path);
+    ASSERT_GT(r.width, 0) << path;
+    EXPECT_FALSE(hint.intersects(r)) << "the hint covers " << path;
+  }
+}
+
 TEST_F(DressupTutorialTest, IsShownOnceEvenWhenNoDressWasPutOn) {
   showScreen(true);
   openCategory("doccapIcon");

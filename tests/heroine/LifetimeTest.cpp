@@ -60,7 +60,8 @@ TEST_F(LifetimeTest, AFigureWhoseScreenWasFreedCallsNothing) {
   EXPECT_EQ(tolly->parent(), nullptr);
   stage->addChild(tolly);
   ticks(80);
-  EXPECT_EQ(tolly->intolly()->childAs<rt::Clip>("tag")->look.caption, "talk");
+  EXPECT_EQ(tolly->currentLabel(), "talk");
+  EXPECT_TRUE(tolly->intolly()) << "the pose it was left at still shows";
 }
 
 TEST_F(LifetimeTest, APoseWhoseFigureWasFreedPlaysOnAlone) {

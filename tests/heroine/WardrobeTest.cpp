@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <iterator>
+#include <regex>
 #include <set>
 
 #include "HeroineTest.hpp"
@@ -14,32 +17,48 @@ using namespace wardrobe;
 
 namespace {
 
-// Rows of the wardrobe, slot by slot, as the clinic's costume list gives them.
+// Every row of the wardrobe as the clinic's costume list gives it: the dress, then the symbol
+// of its body, arms, hands, thighs, legs, shoes, hair and outfit (pairs share one symbol).
 struct Row {
   const char* dress;
-  std::array<const char*, SLOT_COUNT> symbols;
+  const char* body;
+  const char* arm;
+  const char* hand;
+  const char* thigh;
+  const char* leg;
+  const char* shoe;
+  const char* hair;
+  const char* outfit;
+  // The symbol of each of the 13 slots, left before right.
+  std::array<const char*, SLOT_COUNT> symbols() const {
+    return {body, arm, arm, hand, hand, thigh, thigh, leg, leg, shoe, shoe, hair, outfit};
+  }
 };
-const Row SAMPLE_ROWS[] = {
-    {"defaultDress",
-     {"DefaultDocDress", "DocArm1", "DocArm1", "DocHand1", "DocHand1", "DefaultThigh",
-      "DefaultThigh", "DefaultLeg", "DefaultLeg", "DefaultShoe", "DefaultShoe", "DefaultHair",
-      "DefaultOutfit"}},
-    {"docDress7",
-     {"DocDress7", "DocArm1", "DocArm1", "DefaultHand", "DefaultHand", "DefaultThigh",
-      "DefaultThigh", "DefaultLeg", "DefaultLeg", "DocShoe1", "DocShoe1", "DefaultHair",
-      "DefaultOutfit"}},
-    {"docDress10",
-     {"DocDress10", "DocArm1", "DocArm1", "DefaultHand", "DefaultHand", "DocThigh10", "DocThigh10",
-      "DocLeg10", "DocLeg10", "DocShoe1", "DocShoe1", "DefaultHair", "DefaultOutfit"}},
-    {"fancyDress5",
-     {"FancyDress5", "DefaultArm", "DefaultArm", "FancyHand5", "FancyHand5", "DefaultThigh",
-      "DefaultThigh", "DefaultLeg", "DefaultLeg", "FancyShoe5", "FancyShoe5", "FancyHair5",
-      "FancyOutfit3"}},
-    {"fancyDress8",
-     {"FancyDress8", "FancyArm8", "FancyArm8", "FancyHand8", "FancyHand8", "DefaultThigh",
-      "DefaultThigh", "FancyLeg7", "FancyLeg7", "FancyShoe8", "FancyShoe8", "FancyHair8",
-      "FancyOutfit8"}},
+// clang-format off
+const Row ROWS[] = {
+    {"defaultDress", "DefaultDocDress", "DocArm1", "DocHand1", "DefaultThigh", "DefaultLeg", "DefaultShoe", "DefaultHair", "DefaultOutfit"},
+    {"docDress1", "DocDress1", "DocArm1", "DocHand1", "DocThigh1", "DocLeg1", "DocShoe1", "DefaultHair", "DefaultOutfit"},
+    {"docDress2", "DocDress2", "DocArm2", "DefaultHand", "DocThigh2", "DocLeg2", "DocShoe1", "DefaultHair", "DefaultOutfit"},
+    {"docDress3", "DocDress3", "DocArm3", "DocHand3", "DocThigh3", "DocLeg3", "DocShoe1", "DefaultHair", "DefaultOutfit"},
+    {"docDress4", "DocDress4", "DocArm4", "DefaultHand", "DefaultThigh", "DefaultLeg", "DocShoe1", "DefaultHair", "DefaultOutfit"},
+    {"docDress5", "DocDress5", "DocArm5", "DefaultHand", "DefaultThigh", "DefaultLeg", "DocShoe1", "DefaultHair", "DefaultOutfit"},
+    {"docDress6", "DocDress6", "DocArm6", "DocHand6", "DefaultThigh", "DefaultLeg", "DocShoe1", "DefaultHair", "DefaultOutfit"},
+    {"docDress7", "DocDress7", "DocArm1", "DefaultHand", "DefaultThigh", "DefaultLeg", "DocShoe1", "DefaultHair", "DefaultOutfit"},
+    {"docDress8", "DocDress8", "DocArm1", "DefaultHand", "DefaultThigh", "DefaultLeg", "DocShoe1", "DefaultHair", "DefaultOutfit"},
+    {"docDress9", "DocDress9", "DocArm1", "DefaultHand", "DefaultThigh", "DefaultLeg", "DocShoe1", "DefaultHair", "DefaultOutfit"},
+    {"docDress10", "DocDress10", "DocArm1", "DefaultHand", "DocThigh10", "DocLeg10", "DocShoe1", "DefaultHair", "DefaultOutfit"},
+    {"fancyDress1", "FancyDress1", "FancyArm1", "FancyHand1", "FancyThigh1", "FancyLeg1", "FancyShoe1", "FancyHair1", "DefaultOutfit"},
+    {"fancyDress2", "FancyDress2", "DefaultArm", "DefaultHand", "DefaultThigh", "DefaultLeg", "FancyShoe10", "FancyHair2", "FancyOutfit2"},
+    {"fancyDress3", "FancyDress3", "DefaultArm", "FancyHand3", "DefaultThigh", "DefaultLeg", "FancyShoe3", "FancyHair3", "FancyOutfit3"},
+    {"fancyDress4", "FancyDress4", "DefaultArm", "DefaultHand", "DefaultThigh", "DefaultLeg", "FancyShoe4", "FancyHair4", "FancyOutfit4"},
+    {"fancyDress5", "FancyDress5", "DefaultArm", "FancyHand5", "DefaultThigh", "DefaultLeg", "FancyShoe5", "FancyHair5", "FancyOutfit3"},
+    {"fancyDress6", "FancyDress6", "DefaultArm", "DefaultHand", "DefaultThigh", "DefaultLeg", "FancyShoe4", "FancyHair6", "DefaultOutfit"},
+    {"fancyDress7", "FancyDress7", "FancyArm7", "FancyHand7", "FancyThigh7", "FancyLeg7", "FancyShoe7", "FancyHair7", "DefaultOutfit"},
+    {"fancyDress8", "FancyDress8", "FancyArm8", "FancyHand8", "DefaultThigh", "FancyLeg7", "FancyShoe8", "FancyHair8", "FancyOutfit8"},
+    {"fancyDress9", "FancyDress9", "DefaultArm", "DefaultHand", "DefaultThigh", "DefaultLeg", "FancyShoe9", "FancyHair9", "FancyOutfit9"},
+    {"fancyDress10", "FancyDress10", "FancyArm10", "FancyHand10", "DefaultThigh", "DefaultLeg", "FancyShoe10", "FancyHair10", "DefaultOutfit"},
 };
+// clang-format on
 
 class WardrobeTest : public HeroineTest {};
 
@@ -58,13 +77,15 @@ TEST_F(WardrobeTest, TheTableHoldsTheTwentyOneDressesInOrder) {
 
 TEST_F(WardrobeTest, EachSlotOfAFigureHoldsThePieceOfItsSymbol) {
   auto figure = rt::make<Mc_TYstandinggameplay>();
-  for (const Row& row : SAMPLE_ROWS) {
+  ASSERT_EQ(std::size(ROWS), DRESSES.size());
+  for (const Row& row : ROWS) {
+    const auto symbols = row.symbols();
     for (int s = 0; s < SLOT_COUNT; ++s) {
       std::string name = std::string(SLOTS[s].prefix) + row.dress;
       auto piece = figure->piece(name);
       ASSERT_TRUE(piece) << name;
       EXPECT_EQ(piece->name, name);
-      EXPECT_EQ(piece->symbol, row.symbols[s]) << name;
+      EXPECT_EQ(piece->symbol, symbols[s]) << name;
     }
   }
 }
@@ -115,4 +136,31 @@ TEST_F(WardrobeTest, TwoFloorFiguresNeverTakeEachOthersPieces) {
           << name << " is not the figure's own";
   EXPECT_EQ(piecesIn(*tolly1->intolly()).size(), 15u);
   EXPECT_EQ(piecesIn(*tolly2->intolly()).size(), 15u);
+}
+
+TEST_F(WardrobeTest, PiecesAreCaptionedInAPlayersWordsNotByTheirSymbols) {
+  auto figure = rt::make<Mc_TYstandinggameplay>();
+  const std::pair<const char*, const char*> named[]{{"defaultDress", "White coat"},
+                                                    {"docDress1", "Doctor's coat 1"},
+                                                    {"docDress10", "Doctor's coat 10"},
+                                                    {"fancyDress7", "Fancy dress 7"},
+                                                    {"cap4", "Cap 4"},
+                                                    {"mask2", "Goggles 2"},
+                                                    {"mask9", "Mouth mask 9"},
+                                                    {"LarmdocDress3", "sleeve"},
+                                                    {"LshoefancyDress5", "shoe"},
+                                                    {"hairfancyDress8", "hair"},
+                                                    {"hairdefaultDress", ""},
+                                                    {"RlegdefaultDress", ""}};
+  for (const auto& [piece, caption] : named) {
+    ASSERT_TRUE(figure->piece(piece)) << piece;
+    EXPECT_EQ(figure->piece(piece)->look.caption, caption) << piece;
+  }
+  for (const auto& piece : figure->pieces()) {
+    const std::string& caption = piece->look.caption;
+    EXPECT_EQ(caption.find(piece->symbol), std::string::npos) << piece->name << ": " << caption;
+    // No shorthand such as "Def", "Doc3", "Fan7" or "Mask9": a number comes after a space.
+    EXPECT_FALSE(caption == "Def" || std::regex_search(caption, std::regex("[A-Za-z][0-9]")))
+        << piece->name << ": " << caption;
+  }
 }

@@ -10,7 +10,9 @@
 #include "hub/transitions/LiftScreen_GamePlay.hpp"
 #include "hub/transitions/NewDay_GamePlay.hpp"
 #include "hub/upgrade/UpgradeScreen_GamePlay.hpp"
+#include "rt/renderer.hpp"
 #include "rt/store.hpp"
+#include "support/pictures.hpp"
 
 namespace hub_testing {
 namespace {
@@ -108,6 +110,25 @@ TEST_F(ScreenManagerTest, TheFloorMusicPlaysUnderTheCurtainAndStopsAtTheLift) {
 }
 
 // ---- The lift ----
+
+TEST_F(ScreenManagerTest, TollyRidesTheLiftInWhatSheWearsOnTheFloor) {
+  openHub();
+  S.currentDress = "docDress3";
+  S.currentCap = "cap4";
+  S.currentTreatment = "ycattreatment1";
+  hub()->createLiftScreen();
+  auto pose = hub()->liftScreen->childAs<rt::Container>("liftAnim.lifttolly.intolly");
+  ASSERT_TRUE(pose);
+  auto namesIn = [&](const char* anchor) {
+    std::string names;
+    if (auto holder = pose->childAs<rt::Container>(anchor))
+      for (const auto& piece : holder->children()) names += piece->name;
+    return names;
+  };
+  EXPECT_EQ(namesIn("body.dress"), "docDress3");
+  EXPECT_EQ(namesIn("head.tolly_cap"), "cap4");
+  EXPECT_EQ(liftPet()->currentFrameLabel(), "ycattreatment1") << "she still carries the pet";
+}
 
 TEST_F(ScreenManagerTest, APetGoesUpToItsTreatmentAndComesBackCured) {
   openHub();
@@ -207,6 +228,22 @@ TEST_F(ScreenManagerTest, TheNewDayPlaysAndStartsTheNextDayOnce) {
   EXPECT_FALSE(anim1->isPlaying());
   EXPECT_EQ(anim1->currentFrame(), 1) << "rested, so it cannot start the day again";
   EXPECT_GT(recorder().count(rt::SoundLogEntry::Kind::Play, "NightAmbience"), 0);
+}
+
+TEST_F(ScreenManagerTest, NothingBeneathShowsThroughTheNewDayWhileItsSkyFades) {
+  rt::installDrawing(*stage);
+  openHub();
+  hub()->createNewDay();
+  int drawn = 0;
+  for (int tick = 0; tick < 40 && hub()->newDay; ++tick, driver.wait(1)) {
+    const auto& screen = *hub()->newDay;
+    const rt::BitmapData alone = stage->drawToBitmap(screen);
+    const rt::BitmapData seen = stage->drawToBitmap(*stage);
+    EXPECT_FALSE(testing_support::differsOver(alone, seen, rt::Rect{0, 0, 800, 480}))
+        << "what lies beneath the new day shows at tick " << tick;
+    ++drawn;
+  }
+  EXPECT_GT(drawn, 10);
 }
 
 TEST_F(ScreenManagerTest, SkipStartsTheNextDayAtOnce) {

@@ -1,4 +1,4 @@
-// The rate-us screen: Yes and No open this game's store entry; close hands back to the title.
+// The rate-us screen: Yes opens this game's store entry; No and close hand back to the title.
 
 #include <gtest/gtest.h>
 
@@ -31,12 +31,10 @@ TEST_F(RateUsTest, OpeningStopsEffectsAndMusic) {
   EXPECT_EQ(menu()->getChildIndex(menu()->rateus.get()), menu()->numChildren() - 1);
 }
 
-class RateButtonTest : public RateUsTest, public testing::WithParamInterface<const char*> {};
-
-TEST_P(RateButtonTest, OpensTheGamesOwnStorePageAndStaysUp) {
+TEST_F(RateUsTest, YesOpensTheGamesOwnStorePageAndStaysUp) {
   openRateUs();
   recorder().clear();
-  driver.tap(GetParam());
+  driver.tap("BtnYes");
   ASSERT_EQ(urls().opened().size(), 1u);
   EXPECT_EQ(urls().opened()[0], ownStoreEntry());
   EXPECT_EQ(plays(kClick), 1);
@@ -44,12 +42,16 @@ TEST_P(RateButtonTest, OpensTheGamesOwnStorePageAndStaysUp) {
   EXPECT_EQ(menu()->GameState_Game, "rateus");
 }
 
-INSTANTIATE_TEST_SUITE_P(YesAndNo, RateButtonTest, testing::Values("BtnYes", "BtnNo"));
+// A child who answers No stays in the game, as after the close button.
+class LeaveRateUsTest : public RateUsTest, public testing::WithParamInterface<const char*> {};
 
-TEST_F(RateUsTest, CloseReturnsToTheTitleWithTheMusicFromItsBeginning) {
+TEST_P(LeaveRateUsTest, ReturnsToTheTitleWithTheMusicFromItsBeginning) {
   openRateUs();
   const int musicPlays = plays(kMusic);
-  driver.tap("BtnClose");
+  const int clicks = plays(kClick);
+  driver.tap(GetParam());
+  EXPECT_TRUE(urls().opened().empty()) << "no store page opens";
+  EXPECT_EQ(plays(kClick), clicks + 1);
   EXPECT_FALSE(menu()->rateus);
   EXPECT_FALSE(ClinovaIAP::statics.isRateScreen);
   EXPECT_EQ(menu()->GameState_Game, "menu");
@@ -57,6 +59,8 @@ TEST_F(RateUsTest, CloseReturnsToTheTitleWithTheMusicFromItsBeginning) {
   EXPECT_TRUE(recorder().isPlaying(kMusic));
   EXPECT_TRUE(welcome()->buttonsOut());
 }
+
+INSTANTIATE_TEST_SUITE_P(NoAndClose, LeaveRateUsTest, testing::Values("BtnNo", "BtnClose"));
 
 TEST_F(RateUsTest, TitleBeneathTakesNoTaps) {
   openRateUs();

@@ -2,6 +2,7 @@
 
 #include "hub/GamePlay.hpp"
 #include "hub/floor/pets/PetRuns.hpp"
+#include "shell/PetResults.hpp"
 #include "shell/art/Placeholder.hpp"
 
 namespace {
@@ -26,7 +27,9 @@ Patients::Patients(std::string key, const PetRunSet& runs, std::uint32_t color)
   label(BLANK, "blank");
 
   // The pet itself on every frame it shows; the blank frame draws nothing.
-  place("body", shape(captioned(rt::Look::ellipse(box(84, 92), color), petKey, 18)), 1, 8)
+  place("body",
+        shape(captioned(rt::Look::ellipse(box(84, 92), color), std::string(petName(petKey)), 18)),
+        1, 8)
       .pos(0, -10);
   place("ailment", shape(captioned(rt::Look::round(box(82, 20), color::white), "sore", 12)), 1, 1)
       .pos(0, 30);

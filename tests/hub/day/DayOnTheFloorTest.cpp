@@ -225,6 +225,56 @@ TEST_F(DayTest, APetSentHomeNeverComesBackAndTheLastOneEndsTheDayWithoutABonus) 
   EXPECT_EQ(pet("rabbit")->counterNo, 0) << "a pet sent home stays away";
 }
 
+TEST_F(DayTest, EveryPhotoOfAFullDayLiesOnTheNotepad) {
+  openDay(31);
+  floor->canClick = true;
+  tap("writingpad");
+  driver.until("nextdayPanel", "label", "end", 10);
+  auto boundsOf = [&](const std::string& path) {
+    auto obj = floor->child("nextdayPanel." + path);
+    EXPECT_TRUE(obj) << path;
+    return obj ? obj->getBounds(stage.get()).value_or(rt::Rect{}) : rt::Rect{};
+  };
+  const rt::Rect pad = boundsOf("padBack");
+  for (int n = 1; n <= 5; ++n) {
+    const rt::Rect box = boundsOf("inpanel.box" + std::to_string(n));
+    EXPECT_TRUE(pad.contains({box.left(), box.top()}) && pad.contains({box.right(), box.bottom()}))
+        << "box " << n << " at " << box.left() << ".." << box.right() << " on a pad " << pad.left()
+        << ".." << pad.right();
+  }
+}
+
+TEST_F(DayTest, TheFirstHeartOfANewGameShowsTheHeartBarsBadge) {
+  GamePlay::statics.heartCollected = 0;
+  openDay(1);
+  cureOnTheShell("ycat", 1);
+  comeBack();
+  ASSERT_EQ(GamePlay::statics.heartCollected, 1);
+  auto badge = clip("hud.hudNotification");
+  driver.wait(2);
+  EXPECT_TRUE(badge->visible) << "the badge is seen on the heart bar";
+  EXPECT_TRUE(badge->isPlaying());
+}
+
+TEST_F(DayTest, TheNotepadKeepsThePetSentHomeMarkedGoneOnARebuiltFloor) {
+  openDay(4);
+  const auto arrivals = day::levelRow(4)->arrivals();
+  ASSERT_GE(arrivals.size(), 2u);
+  const std::string sent(arrivals[1].pet);
+  floor->openPetCard(pet(sent));
+  floor->sendPetHome();
+  pet(sent)->resetMe();
+  comeBack();
+  floor->canClick = true;
+  tap("writingpad");
+  for (std::size_t i = 0; i < arrivals.size() && i < 5; ++i) {
+    const std::string box = "nextdayPanel.inpanel.box" + std::to_string(i + 1);
+    EXPECT_EQ(labelOf(box), "patient" + std::string(arrivals[i].pet));
+    EXPECT_EQ(labelOf(box + ".charLock"), arrivals[i].pet == sent ? "gone" : "free")
+        << arrivals[i].pet;
+  }
+}
+
 TEST_F(DayTest, TheDayEndBonusIsPaidOnceAlsoWhenTheNotepadShowsAgain) {
   auto& st = GamePlay::statics;
   struct Case {

@@ -7,6 +7,7 @@
 
 #include "hub/floor/FloorTest.hpp"
 #include "hub/floor/pets/Patients.hpp"
+#include "rt/text_field.hpp"
 #include "shell/SWCClass.hpp"
 
 namespace floor_testing {
@@ -35,6 +36,23 @@ class PetCardTest : public FloorTest {
     return labelOf("petInfo") == "end";
   }
 };
+
+TEST_F(PetCardTest, ThePetAndItsCardSpeakOfItByName) {
+  // A still picture carries its caption on its one drawing.
+  auto captionOf = [](const std::shared_ptr<rt::Clip>& picture) {
+    if (!picture) return std::string("(missing)");
+    const auto& parts = picture->children();
+    return parts.empty() ? picture->look.caption : parts.front()->look.caption;
+  };
+  seatLevelTwo();
+  EXPECT_EQ(captionOf(pet("ycat")->childAs<rt::Clip>("body")), "Yellow cat");
+  floor->openPetCard(pet("ycat"));
+  ASSERT_TRUE(waitForCardOpen());
+  auto card = clip("petInfo.ininfopanel");
+  ASSERT_EQ(card->currentLabel(), "ycattreatment2") << "the label keeps its key";
+  EXPECT_EQ(captionOf(card->childAs<rt::Clip>("cardPet")), "Yellow cat");
+  EXPECT_EQ(card->childAs<rt::TextField>("cardKey")->text, "has the sniffles");
+}
 
 TEST_F(PetCardTest, OnlyAWaitingPetOpensTheCard) {
   struct Case {

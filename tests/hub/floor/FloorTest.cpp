@@ -1,6 +1,7 @@
 #include "hub/floor/FloorTest.hpp"
 
 #include "hub/sound/SoundController_GamePlay.hpp"
+#include "hub/sound/SoundSymbol_GamePlay.hpp"
 
 namespace floor_testing {
 
@@ -8,6 +9,10 @@ FloorTest::FloorTest() {
   GamePlay::statics = GamePlay::Statics{};
   Step_GamePlay::statics = Step_GamePlay::Statics{};
   GamePlay::statics.soundController = std::make_shared<SoundController_GamePlay>();
+  // The settings menu places the hub's sound switches by class. The floor's curtain, also
+  // placed by class, stays out: the tests play the floor as it stands once the curtain is open.
+  stage->classes().add<SoundSymbol_GamePlay>("SoundSymbol_GamePlay");
+  stage->classes().add<SoundSymbol1_GamePlay>("SoundSymbol1_GamePlay");
   hub = rt::make<GamePlay>();
   stage->addChild(hub);
 }

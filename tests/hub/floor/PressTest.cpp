@@ -37,6 +37,40 @@ TEST_F(PressTest, TheSettingsMenuOpensAndClosesThroughItsClosingRun) {
   EXPECT_EQ(settingsFrame(), 2);
 }
 
+TEST_F(PressTest, TheOpenSettingsMenuLiesOnTheStageAndEachSwitchTakesItsOwnTaps) {
+  showFloor();
+  tap("btn_Setting");
+  driver.wait(2);
+  const rt::Rect stageArea{0, 0, 800, 480};
+  auto boundsOf = [&](const std::string& name) {
+    auto obj = floor->child("btn_Setting.inbtns." + name);
+    EXPECT_TRUE(obj) << name;
+    return obj ? obj->getBounds(stage.get()).value_or(rt::Rect{}) : rt::Rect{};
+  };
+  for (const char* name : {"panelBack", "BtnHome", "BtnReset", "BtnCamera", "BtnMoreGames",
+                           "soundBn", "soundBnEffects", "BtnContact", "BtnSocial"}) {
+    const rt::Rect r = boundsOf(name);
+    EXPECT_TRUE(stageArea.contains({r.left(), r.top()}) &&
+                stageArea.contains({r.right(), r.bottom()}))
+        << name << " runs off the stage: " << r.left() << ".." << r.right();
+  }
+  const rt::Rect music = boundsOf("soundBn");
+  const rt::Rect effects = boundsOf("soundBnEffects");
+  EXPECT_FALSE(music.intersects(effects));
+
+  auto& hub = GamePlay::statics;
+  driver.tapAt(music.center());
+  EXPECT_TRUE(hub.musicOff);
+  EXPECT_FALSE(hub.soundOff) << "a tap on Music leaves the effects on";
+  driver.tapAt(effects.center());
+  EXPECT_TRUE(hub.soundOff);
+  EXPECT_TRUE(hub.musicOff);
+  driver.tapAt(music.center());
+  driver.tapAt(effects.center());
+  EXPECT_FALSE(hub.musicOff);
+  EXPECT_FALSE(hub.soundOff);
+}
+
 TEST_F(PressTest, AnOpenSettingsMenuClosesAtAnyPressButItsOwnButtons) {
   showFloor();
   for (const char* keeps : {"BtnMoreGames", "s1", "s2", "s3", "s4", "BtnCamera", "BtnReset"}) {
@@ -123,6 +157,51 @@ TEST_F(PressTest, TheNotepadAndTheRatingAnswerOnlyOnceTheFloorIsReady) {
   pressOn("btn_RateClose");
   EXPECT_EQ(f->GameState_Step, "menu");
   EXPECT_EQ(frameOf("ratingPanel"), 1);
+}
+
+TEST_F(PressTest, TheOpenNotepadIsAPopupAndItsQuestionsAnswerWithAClick) {
+  auto f = showFloor();
+  f->canClick = true;
+  tap("writingpad");
+  EXPECT_TRUE(GamePlay::statics.isPopUp) << "the heart bar and the seat bubbles wait";
+  pressOn("hud");
+  EXPECT_FALSE(GamePlay::statics.isUpgradeScreen) << "no upgrade screen over the notepad";
+  driver.until("nextdayPanel", "label", "end", 10);
+
+  // The day-skip question: No and Yes each click; No gives the floor back its taps.
+  tap("btn_NextDay");
+  driver.until("gameexitPopup", "label", "end", 10);
+  f->canClick = false;
+  int before = clicks();
+  pressOn("btnNo");
+  EXPECT_EQ(clicks(), before + 1) << "day-skip No";
+  EXPECT_TRUE(f->canClick);
+  driver.until("gameexitPopup", "frame", "1", 10);
+  tap("btn_NextDay");
+  driver.until("gameexitPopup", "label", "end", 10);
+  before = clicks();
+  pressOn("btnYes");
+  EXPECT_EQ(clicks(), before + 1) << "day-skip Yes";
+}
+
+TEST_F(PressTest, TheSendHomeQuestionsNoClicksAndFreesTheFloor) {
+  auto f = showFloor();
+  clip("exitPopup")->gotoAndStop("end");
+  f->canClick = false;
+  const int before = clicks();
+  pressOn("btnNo");
+  EXPECT_EQ(clicks(), before + 1);
+  EXPECT_TRUE(f->canClick);
+  EXPECT_EQ(f->GameState_Step, "petInfo");
+}
+
+TEST_F(PressTest, TheNotepadsCloseButtonReturnsToTheFloorAtOnce) {
+  auto f = showFloor();
+  f->canClick = true;
+  tap("writingpad");
+  driver.until("nextdayPanel", "label", "end", 10);
+  pressOn("btn_NextClose");
+  EXPECT_EQ(f->GameState_Step, "menu") << "in the same tick, not when the notepad has closed";
 }
 
 TEST_F(PressTest, TollyRefusesATapWhileBusyFightingOrAskedToMove) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hub/GamePlay.hpp"
+#include "hub/sound/SoundController_GamePlay.hpp"
 #include "hub/tolly/TollyFloorTest.hpp"
 
 namespace floor_testing {
@@ -69,12 +70,45 @@ TEST_F(PoseCallbacksTest, TheIdleExpressionsComeInTurnAndTheSixthShowsTheHeldToo
   GamePlay::statics.currentTool = "null";
 }
 
+TEST_F(PoseCallbacksTest, EveryIdleExpressionIsHeardWithALineOfItsKind) {
+  using S = SoundController_GamePlay;
+  auto assetOf = [](int id) { return std::string(S::SOUND_TABLE[id].assetClass); };
+  const std::vector<int> talkLines{S::SOUND_DIAG1, S::SOUND_DIAG2, S::SOUND_DIAG3, S::SOUND_DIAG4,
+                                   S::SOUND_DIAG5};
+  const std::vector<int> watchLines{S::SOUND_GIGGLE, S::SOUND_HAHA};
+  showTollyAtDesk();
+  for (int step = 1; step <= 6; ++step) {
+    recorder().clear();
+    floor->responseTime = 100;
+    floor->vezuReaction();
+    const auto& lines = pose() == "talk" ? talkLines : watchLines;
+    int heard = 0;
+    for (int id : lines) heard += plays(assetOf(id));
+    EXPECT_EQ(heard, 1) << "step " << step << " in " << pose();
+    floor->tollyTo("normal");
+  }
+}
+
 TEST_F(PoseCallbacksTest, AHeldToolLiesOnTheFloorWhileTollyShowsAnotherPose) {
   showTollyAtDesk();
   GamePlay::statics.currentTool = "tool9";
   floor->child("tool9")->visible = false;
   floor->vezuReaction();
   EXPECT_TRUE(floor->child("tool9")->visible);
+  GamePlay::statics.currentTool = "null";
+}
+
+TEST_F(PoseCallbacksTest, BackOnTheFloorAHeldToolIsInHerHandsNotAlsoOnTheFloor) {
+  for (const char* tool : {"tool6", "tool8", "tool10"}) {
+    GamePlay::statics.currentTool = tool;
+    GamePlay::statics.isGameStart = true;
+    GamePlay::statics.isNewDay = false;
+    showFloor(2);
+    floor->afterCurtainOpen();
+    driver.wait(2);
+    ASSERT_EQ(pose(), tool);
+    EXPECT_FALSE(floor->child(tool)->visible) << tool << " shows once, in her pose";
+  }
   GamePlay::statics.currentTool = "null";
 }
 

@@ -23,6 +23,31 @@ class PropTapsTest : public TollyFloorTest {
   }
 };
 
+TEST_F(PropTapsTest, TheDeskPropsStandClearOfTollyAndAPressOnHerIsHers) {
+  GamePlay::statics.currentLevel = 8;  // every desk prop is out
+  showTollyAtDesk();
+  floor->canClick = true;
+  auto boundsOf = [&](const std::string& name) {
+    auto obj = floor->child(name);
+    return obj ? obj->getBounds(stage.get()).value_or(rt::Rect{}) : rt::Rect{};
+  };
+  const rt::Rect figure = boundsOf("tolly1.tollyhit");
+  ASSERT_GT(figure.width, 0);
+  for (const char* prop :
+       {"calender", "calender1", "juice", "coffeemachine", "coffeebox", "phone"}) {
+    ASSERT_TRUE(floor->child(prop)->visible) << prop;
+    const rt::Rect r = boundsOf(prop);
+    EXPECT_FALSE(r.intersects(figure))
+        << prop << " at " << r.left() << ".." << r.right() << " x " << r.top() << ".." << r.bottom()
+        << " covers Tolly at " << figure.left() << ".." << figure.right() << " x " << figure.top()
+        << ".." << figure.bottom();
+  }
+  const int calendarPage = frameOf("calender");
+  driver.tapAt(figure.center());
+  EXPECT_EQ(pose(), "laugh") << "the press reached Tolly";
+  EXPECT_EQ(frameOf("calender"), calendarPage) << "the calendar did not turn";
+}
+
 TEST_F(PropTapsTest, ATapEndsOnlyThePropsOwnWishButThePropPlaysAlways) {
   struct Case {
     const char* wish;

@@ -1,5 +1,6 @@
 #include "hub/GamePlay.hpp"
 #include "hub/floor/clips/dialogs/FloorDialogs.hpp"
+#include "shell/PetResults.hpp"
 #include "shell/art/Placeholder.hpp"
 
 Mc_pet_nextday_906::Mc_pet_nextday_906() {
@@ -36,7 +37,8 @@ NextDayInPanel::NextDayInPanel() {
   place<ClimateMark>("climateMc").pos(150, -100);
   place("dateText", text("", {-200, -120, 60, 40}, {30, color::red, true}));
   place("monthText", text("", {-140, -112, 70, 28}, {20}));
-  for (int n = 1; n <= 5; ++n) place<PatientBox>("box" + std::to_string(n)).pos(-200 + 80 * n, -10);
+  // Five photos in a row centred on the pad, each 70 wide with its mark at the corner.
+  for (int n = 1; n <= 5; ++n) place<PatientBox>("box" + std::to_string(n)).pos(80 * (n - 3), -10);
   place("bonusTitle", text("Bonus", {-210, 55, 80, 24}, {16}));
   place<BonusHeart>("bonusheart").pos(30, 68);
 }
@@ -63,7 +65,8 @@ PatientBox::PatientBox() {
     const std::string name = "patient" + std::string(pet);
     label(frame, name);
     place("photo",
-          shape(captioned(rt::Look::ellipse(box(56, 56), color::cream), std::string(pet), 13)),
+          shape(captioned(rt::Look::ellipse(box(56, 56), color::cream), std::string(petName(pet)),
+                          13)),
           frame, frame);
     ++frame;
   }

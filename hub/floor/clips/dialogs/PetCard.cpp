@@ -1,6 +1,7 @@
 #include "hub/GamePlay.hpp"
 #include "hub/floor/clips/dialogs/FloorDialogs.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
+#include "shell/PetResults.hpp"
 #include "shell/art/Placeholder.hpp"
 #include "shell/kit/ModuleSounds.hpp"
 
@@ -53,12 +54,13 @@ PetInfoPanel::PetInfoPanel() {
     for (const char* treatment : {"treatment1", "treatment2"}) {
       const std::string key = std::string(pet) + treatment;
       label(frame, key);
-      const std::string ailment = std::string(treatment) == "treatment1" ? "sore" : "sniffles";
+      const char* ailment =
+          std::string(treatment) == "treatment1" ? "feels sore" : "has the sniffles";
       place("cardPet",
             shape(captioned(rt::Look::ellipse(box(150, 150), color::cream),
-                            std::string(pet) + "\n" + ailment, 20)),
+                            std::string(petName(pet)), 20)),
             frame, frame);
-      place("cardKey", text(key, {-90, 80, 180, 22}, {14}), frame, frame);
+      place("cardKey", text(ailment, {-90, 80, 180, 22}, {14}), frame, frame);
       ++frame;
     }
   }

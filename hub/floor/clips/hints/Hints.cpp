@@ -2,6 +2,7 @@
 
 #include "hub/GamePlay.hpp"
 #include "hub/floor/clips/props/FloorProps.hpp"
+#include "shell/PetResults.hpp"
 #include "shell/art/Placeholder.hpp"
 
 Mc_hint_1_755::Mc_hint_1_755() {
@@ -33,7 +34,8 @@ SeatHintPet::SeatHintPet() {
   for (std::string_view pet : hub::PET_KEYS) {
     label(frame, "patient" + std::string(pet));
     place("pet",
-          shape(captioned(rt::Look::ellipse(box(46, 40), color::cream), std::string(pet), 11)),
+          shape(captioned(rt::Look::ellipse(box(46, 40), color::cream), std::string(petName(pet)),
+                          11)),
           frame, frame);
     ++frame;
   }

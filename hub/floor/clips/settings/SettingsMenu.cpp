@@ -1,9 +1,17 @@
 #include "hub/floor/clips/settings/SettingsMenu.hpp"
 
+#include <utility>
+
 #include "hub/floor/clips/moregames/MoreGames.hpp"
 #include "shell/art/Placeholder.hpp"
 
 namespace {
+// The panel's column, in the gear's space; the gear stands at (762, 34) on the floor.
+constexpr int kColumn = -70;
+constexpr int kFirstRow = 66;
+constexpr int kRowStep = 46;  // buttons and switches are 40 high
+rt::Look panelBackLook() { return rt::Look::round({-160, 36, 180, 380}, art::color::panel); }
+
 rt::Factory panelButton(const char* caption, std::uint32_t fill) {
   using namespace art;
   return button(captioned(rt::Look::round(box(120, 40), fill), caption, 16));
@@ -29,22 +37,26 @@ settingsbuton_881::settingsbuton_881() {
 
 SettingsPanel_GamePlay::SettingsPanel_GamePlay() {
   using namespace art;
-  place("panelBack", shape(rt::Look::round({-70, 36, 140, 380}, color::panel)));
-  place("BtnHome", panelButton("Home", color::gold)).pos(0, 66);
-  place("BtnReset", panelButton("Reset", 0xFFCCBC)).pos(0, 112);
-  place("BtnCamera", panelButton("Camera", 0xB3E5FC)).pos(0, 158);
-  place<mc_moregames_898>("BtnMoreGames").pos(0, 204);
-  placeClass("soundBn", "SoundSymbol_GamePlay").pos(-30, 256);
-  placeClass("soundBnEffects", "SoundSymbol1_GamePlay").pos(30, 256);
+  // The gear sits near the stage's right edge, so the panel hangs to its left, one column of
+  // buttons with the two sound switches one above the other.
+  place("panelBack", shape(panelBackLook()));
+  int y = kFirstRow;
+  auto nextRow = [&y] { return std::exchange(y, y + kRowStep); };
+  place("BtnHome", panelButton("Home", color::gold)).pos(kColumn, nextRow());
+  place("BtnReset", panelButton("Reset", 0xFFCCBC)).pos(kColumn, nextRow());
+  place("BtnCamera", panelButton("Camera", 0xB3E5FC)).pos(kColumn, nextRow());
+  place<mc_moregames_898>("BtnMoreGames").pos(kColumn, nextRow());
+  placeClass("soundBn", "SoundSymbol_GamePlay").pos(kColumn, nextRow());
+  placeClass("soundBnEffects", "SoundSymbol1_GamePlay").pos(kColumn, nextRow());
   // The art's contact and social-page buttons; the floor gives them no action.
-  place("BtnContact", panelButton("Contact", color::lilac)).pos(0, 310);
-  place("BtnSocial", panelButton("Follow us", color::lilac)).pos(0, 356);
+  place("BtnContact", panelButton("Contact", color::lilac)).pos(kColumn, nextRow());
+  place("BtnSocial", panelButton("Follow us", color::lilac)).pos(kColumn, nextRow());
 }
 
 btndisappear_901::btndisappear_901() {
   using namespace art;
   frames(FOLDED);
-  place("panelBack", shape(rt::Look::round({-70, 36, 140, 380}, color::panel)))
+  place("panelBack", shape(panelBackLook()))
       .at(1, {0, 0, 1, 1, 0, 0.9})
       .at(FOLDED, {0, 0, 1, 0.1, 0, 0.2});
   place<stettiinncopy_902>("gear");
