@@ -241,8 +241,6 @@ void TreatmentStep::onOut(rt::MouseEvent&) {
 
 void TreatmentStep::onUp(rt::MouseEvent&) {
   if (!inputOn_ || !canRelease()) return;
-  if (settings.popupsHoldRelease && (GameState_T == "exitPopup" || GameState_T == "writingPad"))
-    return;
   if (!dragObject) {
     releaseWithNothingHeld();
     return;

@@ -1,6 +1,8 @@
 // Progress: the trays and their marks, the tool star, the end delay, the hint hand, the
 // finished work on the patient and the glow cue.
 
+#include <algorithm>
+
 #include "rt/container.hpp"
 #include "rt/stage.hpp"
 #include "treatments/framework/TreatmentStep.hpp"
@@ -111,8 +113,11 @@ std::optional<rt::Point> TreatmentStep::starPlace() const {
 
 void TreatmentStep::atLastStar() {
   if (!settings.lastStarCue.empty()) playEffects(settings.lastStarCue);
-  if (auto p = patient(); p && !settings.lastStarPose.empty() && p->hasLabel(settings.lastStarPose))
-    p->gotoAndStop(settings.lastStarPose);
+  auto p = patient();
+  if (!p || settings.lastStarPose.empty() || !p->hasLabel(settings.lastStarPose)) return;
+  const auto& keeps = settings.lastStarKeeps;
+  if (std::find(keeps.begin(), keeps.end(), p->currentLabel()) != keeps.end()) return;
+  p->gotoAndStop(settings.lastStarPose);
 }
 
 void TreatmentStep::countDown() {

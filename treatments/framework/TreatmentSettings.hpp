@@ -117,9 +117,10 @@ struct TreatmentSettings {
   int starTotal = 8;
   int endDelay = 30;
   std::vector<std::string> praiseVoices = {"tollyh1", "tollyh2", "tollyh3"};
-  std::string lastStarPose = "happy";  // the patient's end pose; empty: unchanged
-  std::string lastStarCue{};           // played at the last star, before the pose
-  bool lastStarSetsClickable = false;  // no tool can be picked up from the last star on
+  std::string lastStarPose = "happy";        // the patient's end pose; empty: unchanged
+  std::vector<std::string> lastStarKeeps{};  // poses already happy, which the end pose leaves
+  std::string lastStarCue{};                 // played at the last star, before the pose
+  bool lastStarSetsClickable = false;        // no tool can be picked up from the last star on
   bool showLevelUpSetsClickable = true;
   bool showLevelUpRestartsMusic = false;
   ReportSounds reportSounds = ReportSounds::Direct;
@@ -173,8 +174,6 @@ struct TreatmentSettings {
   // ---- Drag machine ----
   bool pickWhileBusy = true;      // false: nothing is picked up while busy
   bool buttonsWhileHeld = false;  // the buttons answer a press also while a twin is held
-  // A release while the exit popup or the checklist is open waits: a held twin stays held.
-  bool popupsHoldRelease = false;
   std::string dropCue = "drop";
   bool removePlaysDrop = false;  // removeDragObject plays the drop cue too
   bool resetNeedsIcon = false;   // resetDragObject acts only on a twin that came from an icon

@@ -9,6 +9,7 @@
 #include "shell/SWCClass.hpp"
 #include "shell/art/Placeholder.hpp"
 #include "shell/sound/SoundControllerBase.hpp"
+#include "treatments/framework/NamedValues.hpp"
 #include "treatments/framework/TreatmentModule.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
 #include "treatments/framework/art/FrameworkArt.hpp"
@@ -338,11 +339,4 @@ bool TreatmentStep::flag(const std::string& name) const {
   return false;
 }
 
-void TreatmentStep::setFlag(const std::string& name, bool value) {
-  for (auto& [n, v] : flags)
-    if (n == name) {
-      v = value;
-      return;
-    }
-  flags.emplace_back(name, value);
-}
+void TreatmentStep::setFlag(const std::string& name, bool value) { setNamed(flags, name, value); }

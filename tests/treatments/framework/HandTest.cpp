@@ -18,8 +18,7 @@ TEST_F(TreatmentTest, EachLabelPointsAtTheCentreOfItsTargetWhereverItLies) {
   showTreatment();
   auto s = step();
   dropOnPatient("panel1.towel");
-  driver.tap("step.panel2.lens");
-  driver.until("step.zoomPanel", "label", "end", 10);
+  openLens();
   struct Case {
     const char* label;
     const char* target;  // path from the scene
@@ -50,8 +49,7 @@ TEST_F(TreatmentTest, TheHandsStayAboveAnOpenCloseUp) {
   showTreatment();
   auto s = step();
   dropOnPatient("panel1.towel");
-  driver.tap("step.panel2.lens");
-  driver.until("step.zoomPanel", "label", "end", 10);
+  openLens();
   const int zoom = s->getChildIndex(s->child("zoomPanel").get());
   EXPECT_GT(s->getChildIndex(s->hand().get()), zoom);
   EXPECT_GT(s->getChildIndex(s->bighand().get()), zoom);

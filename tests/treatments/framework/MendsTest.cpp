@@ -156,15 +156,13 @@ TEST_F(TreatmentTest, ACloseUpClosedHalfDoneStartsItsTaskAgainWhenItOpensAgain) 
   showTreatment();
   auto s = step();
   dropOnPatient("panel1.towel");
-  driver.tap("step.panel2.lens");
-  driver.until("step.zoomPanel", "label", "end", 10);
+  openLens();
   driver.tap("step.zoomPanel.germ1");
   EXPECT_EQ(s->germsGone, 1);
   driver.tap("step.zoomPanel.btnPanelClose");
   driver.wait(3);
   ASSERT_EQ(s->GameState_T, "menu");
-  driver.tap("step.panel2.lens");
-  driver.until("step.zoomPanel", "label", "end", 10);
+  openLens();
   EXPECT_EQ(frame("zoomPanel.germ1"), 1) << "its art starts anew ...";
   EXPECT_EQ(s->germsGone, 0) << "... and so does its count";
   driver.tap("step.zoomPanel.germ1");

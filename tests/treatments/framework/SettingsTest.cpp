@@ -202,8 +202,7 @@ TEST_F(TreatmentTest, TheBackButtonTheTapsAndThePadAnswerOnlyWhereTheSettingsLet
   dropOnPatient("panel1.towel");
   s->settings.backButtonOnlyInMenu = true;
   s->settings.tapsOnlyInMenu = true;
-  driver.tap("step.panel2.lens");
-  driver.until("step.zoomPanel", "label", "end", 10);
+  openLens();
   ASSERT_EQ(s->GameState_T, "zoomScreen");
   driver.tap("step.btnBack");
   EXPECT_EQ(s->GameState_T, "zoomScreen") << "the back button waits for the menu";

@@ -6,9 +6,13 @@ void TreatmentTest::dropOnPatient(const std::string& icon) { dropOn(icon, "hitbo
 
 void TreatmentTest::rubCotton() { rubOn("panel1.cotton", "hitbody", Step_FKT::RUBS, 10); }
 
-void TreatmentTest::doLens() {
+void TreatmentTest::openLens() {
   driver.tap("step.panel2.lens");
   driver.until("step.zoomPanel", "label", "end", 10);
+}
+
+void TreatmentTest::doLens() {
+  openLens();
   driver.tap("step.zoomPanel.germ1");
   driver.tap("step.zoomPanel.germ2");
   driver.tap("step.zoomPanel.btnPanelClose");

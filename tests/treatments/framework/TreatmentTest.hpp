@@ -20,6 +20,8 @@ class TreatmentTest : public testing_support::TreatmentOnShell<FKT, Step_FKT> {
   // Picks the tool up and lets it go on the patient.
   void dropOnPatient(const std::string& icon);
   void rubCotton();
+  // The lens tapped (its tool ready) and its close-up standing open.
+  void openLens();
   void doLens();
   // Every tool done: the last star.
   std::vector<CureStep> cureSteps() override;

@@ -4,7 +4,11 @@
 // tests without being drawn, and the shade an open panel lays over the whole stage so that no
 // press reaches the trays beneath it.
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "rt/clip.hpp"
 #include "shell/art/Placeholder.hpp"
@@ -22,6 +26,29 @@ inline rt::Look hitArea(double w, double h) {
   rt::Look l = rt::Look::rect(art::box(w, h), 0);
   l.drawn = false;
   return l;
+}
+
+// The caption size, at most `size`, at which the longest word of `caption` fits across a box
+// `width` wide: a caption wraps to its box, and a word too long for it would break inside.
+inline double wordFittingSize(std::string_view caption, double width, double size) {
+  std::size_t longest = 0, run = 0;
+  for (char ch : caption) {
+    const bool inWord = ch != ' ' && ch != '\n';
+    // UTF-8 continuation bytes belong to the letter before them.
+    if (inWord && (static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++run;
+    if (!inWord) run = 0;
+    longest = std::max(longest, run);
+  }
+  if (longest == 0) return size;
+  constexpr double LETTER = 0.62;  // a letter's width in the caption font, in sizes
+  const double room = width - 2 * std::min(4.0, width * 0.05);
+  return std::min(size, std::floor(room / (LETTER * double(longest)) * 2) / 2);
+}
+
+// A look captioned at most at `size`, smaller where a word would not fit across the look.
+inline rt::Look fittedCaption(rt::Look look, std::string caption, double size = 14) {
+  const double fitted = wordFittingSize(caption, look.box.width, size);
+  return art::captioned(std::move(look), std::move(caption), fitted);
 }
 
 inline rt::Look panelShade() {

@@ -62,7 +62,7 @@ ToolIcon::ToolIcon(std::string caption, int n, double captionSize) {
   for (int f = 1; f <= n; ++f) {
     std::string text = f == 1 ? caption : caption + " " + std::to_string(f);
     Look look = Look::round(box(64, 56), f == 1 ? color::white : color::cream, text);
-    look.captionSize = captionSize;
+    look.captionSize = wordFittingSize(text, look.box.width, captionSize);
     place("look", look, f, f);
   }
   stopAtEveryFrame(*this);
@@ -76,11 +76,13 @@ ToolTray::ToolTray(const TrayTable& table) {
   for (const TrayTool& tool : table.tools) {
     place(tool.icon, tool.art ? tool.art : made<ToolIcon>(tool.icon, 3)).pos(0, y);
     std::string mark = tool.mark;
+    // The mark sits on the icon's corner and lets presses through to it.
     place(mark, [mark] {
       auto m = rt::make<ToolMark>();
       m->look = Look::forName(mark, box(22, 22));
+      m->mouseEnabled = false;
       return std::shared_ptr<rt::DisplayObject>(m);
-    }).pos(30, y - 24);
+    }).pos(30, y - 32);
     y += 84;
   }
   action(1, [this] { stop(); });

@@ -1,5 +1,6 @@
 #include "treatments/framework/families/Rub.hpp"
 
+#include "treatments/framework/NamedValues.hpp"
 #include "treatments/framework/TreatmentStep.hpp"
 
 bool Rub::clean(const TreatmentStep& step, const std::string& target) const {
@@ -45,14 +46,7 @@ bool Rub::count(TreatmentStep& step, const std::string& t) {
   return false;
 }
 
-void Rub::remember(const std::string& target, int frame) {
-  for (auto& [name, at] : reached)
-    if (name == target) {
-      at = frame;
-      return;
-    }
-  reached.emplace_back(target, frame);
-}
+void Rub::remember(const std::string& target, int frame) { setNamed(reached, target, frame); }
 
 void Rub::restore(TreatmentStep& step) const {
   for (const auto& [name, at] : reached)

@@ -64,7 +64,6 @@ TreatmentSettings tt1Settings() {
   s.backKeyClosesExit = Prompt::Unchanged;
 
   s.buttonsWhileHeld = true;
-  s.popupsHoldRelease = true;
 
   s.glow = {0x00FFFF, 3, 6, 6, 10, 3, false, false};
   s.glowOnPick = 5;

@@ -428,9 +428,7 @@ void Step_TT1::setInitState() {
 
 void Step_TT1::afterPick() {
   currentZoomObject = str;
-  if (holding("Dsp1") || holding("Dsp2") || holding("Dsp3") || holding("Dsp4") ||
-      str.rfind("bone", 0) == 0)
-    clearGlow();
+  if (currentFrame() == 2) clearGlow();  // a piece or a bone picked in the close-up
   SetHand();
 }
 

@@ -41,7 +41,9 @@ TreatmentSettings yct2Settings() {
   s.hidden = {"gameBar"};
   s.blockingStates = {"writingPad", "exitPopup", "zoomScreen", "miniGame"};
 
-  s.lastStarPose = "";  // the step that gave the last star has already set the pose
+  // A cured cat looks healthy at the end, unless the step of the last star made it laugh.
+  s.lastStarPose = "normal";
+  s.lastStarKeeps = {"laugh"};
   s.lastStarCue = "catpos";
 
   s.barStepFrames = 0;  // the bar moves with each clock second
@@ -59,6 +61,7 @@ TreatmentSettings yct2Settings() {
   s.pickWhileBusy = false;
 
   s.glow = {0x00FFFF, 3, 6, 6, 10, 3, false, false};
+  s.glowOnPick = 5;  // every pick arms the glow cue for 5 frames
 
   // Frames 7, 9, 10 and 11 of the hand are named by number in the steps: 7 stays on the pot,
   // 9 points the pot at the bowl, 10 the soup at the cat.

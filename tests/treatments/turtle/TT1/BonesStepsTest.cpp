@@ -195,12 +195,17 @@ TEST_F(BonesStepsTest, AllFourBandagesAreTappedOffIntoTheBinOneFlightAtATime) {
 TEST_F(BonesStepsTest, ABandageFliesFromTheFingerNotFromItsOwnPlace) {
   applyAll();
   driver.wait(1);
-  const rt::Point from = driver.centerOf("step.turtle.inturtle.shell.bandage1");
-  driver.tap("step.turtle.inturtle.shell.bandage1");
   auto copy = clip("bandage1");
+  const rt::Point own{copy->x, copy->y};
+  // The finger near the bandage's edge, the tap taken at once (no tick moves the flight on).
+  const rt::Point finger{own.x + 18, own.y - 8};
+  driver.move(finger);
+  step()->tapBandage(1);
   ASSERT_TRUE(step()->isTween);
-  const rt::Point bin{clip("backdustbin")->x, clip("backdustbin")->y};
-  EXPECT_LT(std::abs(copy->x - from.x), std::abs(copy->x - bin.x) + 1);
+  EXPECT_DOUBLE_EQ(copy->x, finger.x);
+  EXPECT_DOUBLE_EQ(copy->y, finger.y);
+  for (int t = 0; t < 30 && step()->isTween; ++t) driver.wait(1);
+  EXPECT_EQ(copy->x, Step_TT1::PARKED_X) << "landed in the bin and put away";
 }
 
 TEST_F(BonesStepsTest, ThePolisherWaitsForTheSeventhStarAndShinesEachAreaOnce) {

@@ -114,6 +114,18 @@ TEST_F(ShellStepsTest, TheCottonPullsTheLegsInOrWigglesByScratch) {
   EXPECT_GE(stops("TowelSound_TT1"), 1) << "letting the cotton go stops its sound";
 }
 
+// A cotton wide enough to cover two scratches counts once for each of them on one move.
+TEST_F(ShellStepsTest, ACottonOverTwoScratchesCountsForEach) {
+  pressOn("panel2.cotton");
+  clip("Dcotton")->scaleX = 3;  // from the first scratch on the shell to the second
+  const rt::Point a = driver.centerOf("step." + scratch(1));
+  const rt::Point b = driver.centerOf("step." + scratch(2));
+  driver.move({(a.x + b.x) / 2, a.y});
+  EXPECT_EQ(step()->cotton.counter, 2);
+  driver.release(stage->pointer());
+  clip("Dcotton")->scaleX = 1;
+}
+
 TEST_F(ShellStepsTest, TheMagnifierOpensTheCloseUpOnlyOverTheTurtlesBody) {
   dropOn("panel1.magnifier", "writingPad");
   driver.wait(3);

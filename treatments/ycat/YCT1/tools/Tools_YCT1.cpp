@@ -1,6 +1,7 @@
 #include "treatments/ycat/YCT1/tools/Tools_YCT1.hpp"
 
 #include "shell/art/Placeholder.hpp"
+#include "treatments/framework/art/ArtKit.hpp"
 #include "treatments/ycat/YCT1/Step_YCT1.hpp"
 
 namespace {
@@ -9,7 +10,7 @@ using rt::Look;
 namespace c = tools_yct1;
 
 Look toolLook(const std::string& caption, std::uint32_t color, double w = 64, double h = 64) {
-  return captioned(Look::round(box(w, h), color), caption, 11);
+  return fittedCaption(Look::round(box(w, h), color), caption, 11);
 }
 
 void shakeCue(const rt::DisplayObject& icon) {

@@ -56,14 +56,14 @@ CatPose_YCT2::CatPose_YCT2(const std::string& pose, int total) {
   mouseChildren = false;
   place("figure",
         picture({
-            {Look::ellipse({-90, -20, 180, 150}, fur), 0, 0, "body"},
+            {Look::ellipse({-90, -20, 180, 118}, fur), 0, 0, "body"},
             {Look::ellipse({-65, -160, 130, 115}, fur), 0, 0, "head"},
             {Look::rect({-58, -178, 26, 32}, furDark), 0, 0, "earLeft"},
             {Look::rect({32, -178, 26, 32}, furDark), 0, 0, "earRight"},
             {Look::ellipse(box(12, 14), color::ink), -22, -115, "eyeLeft"},
             {Look::ellipse(box(12, 14), color::ink), 22, -115, "eyeRight"},
             {Look::ellipse(box(16, 10), 0xD84315), 0, -92, "noseTip"},
-            {captioned(Look::round(box(170, 24), color::white), "Yellow cat: " + pose, 13), 0, 150,
+            {captioned(Look::round(box(170, 24), color::white), "Yellow cat: " + pose, 13), 185, 60,
              "caption"},
         }));
   place("face", face());
@@ -71,7 +71,7 @@ CatPose_YCT2::CatPose_YCT2(const std::string& pose, int total) {
         twoLooks("blank", captioned(Look::ellipse(box(18, 24), 0x9CCC65), "", 8), nothing()))
       .pos(12, -76);
   place("bkt", twoLooks("blanket", nothing(),
-                        captioned(Look::round({-95, 10, 190, 110}, 0x7986CB), "blanket", 12)));
+                        captioned(Look::round({-95, 10, 190, 88}, 0x7986CB), "blanket", 12)));
 }
 
 Yellowcat_shinkcopy_41::Yellowcat_shinkcopy_41() : CatPose_YCT2("sneeze!", 35) {

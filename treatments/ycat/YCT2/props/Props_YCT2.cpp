@@ -45,13 +45,13 @@ Blanket1_YCT2::Blanket1_YCT2() {
       "inblanket",
       [] {
         auto in = rt::make<rt::Clip>();
-        in->place("spread", captioned(Look::round({-110, -40, 220, 130}, blanketBlue),
+        in->place("spread", captioned(Look::round({-110, -40, 220, 110}, blanketBlue),
                                       "blanket: smooth it", 11));
         in->place("wrinkles", [] {
           auto w = rt::make<rt::Clip>();
           w->mouseChildren = false;
           w->place("look",
-                   captioned(Look::round({-90, -10, 180, 70}, 0x5C6BC0), "~ wrinkles ~", 12));
+                   captioned(Look::round({-90, -10, 180, 60}, 0x5C6BC0), "~ wrinkles ~", 12));
           w->stop();
           return std::shared_ptr<rt::DisplayObject>(w);
         });
@@ -66,7 +66,7 @@ Blanket1_YCT2::Blanket1_YCT2() {
 blankettopen_62::blankettopen_62() {
   frames(14);
   mouseChildren = false;
-  place("look", captioned(Look::round({-110, -40, 220, 130}, blanketBlue), "blanket", 12))
+  place("look", captioned(Look::round({-110, -40, 220, 110}, blanketBlue), "blanket", 12))
       .at(1, {0, -60, 0.3, 0.3})
       .at(14, {0, 0});
   action(14, [this] {

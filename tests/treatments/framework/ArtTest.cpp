@@ -1,0 +1,72 @@
+// The framework's placeholder art as a player reads it: the popups' titles clear of what the
+// popups show, captions that never break inside a word, and tray marks that let presses
+// through to their icons.
+
+#include <gtest/gtest.h>
+
+#include "treatments/framework/TreatmentTest.hpp"
+#include "treatments/framework/art/ArtKit.hpp"
+#include "treatments/framework/art/FrameworkArt.hpp"
+
+namespace treatment_testing {
+namespace {
+
+bool overlap(const rt::DisplayObject& a, const rt::DisplayObject& b) {
+  const auto x = a.getBounds(nullptr), y = b.getBounds(nullptr);
+  return x && y && x->x < y->x + y->width && y->x < x->x + x->width && x->y < y->y + y->height &&
+         y->y < x->y + x->height;
+}
+
+TEST_F(TreatmentTest, NoPopupsTitleLiesUnderWhatThePopupShows) {
+  showTreatment(true);
+  auto s = step();
+  driver.tap("step.writingPad");
+  driver.until("step.checklistPanel", "label", "end", 20);
+  auto list = s->childAs<rt::Container>("checklistPanel");
+  EXPECT_FALSE(overlap(*list->child("bg.title"), *list->child("inchkpanel.towelChkText")))
+      << "the title clear of the first tool's name";
+  s->closeChecklist();
+  s->ShowLevelUp();
+  driver.until("step.clockcompletePopup", "label", "end", 20);
+  auto report = s->childAs<rt::Container>("clockcompletePopup");
+  for (const char* shown : {"lHeart1", "lHeart2", "lHeart3", "levelTxt", "txtTime1", "btnNext"})
+    EXPECT_FALSE(overlap(*report->child("bg.title"), *report->child(shown))) << shown;
+  auto plain = rt::make<CompletePopup>();
+  plain->gotoAndStop("end");
+  EXPECT_FALSE(overlap(*plain->child("bg.title"), *plain->child("hearts")));
+}
+
+TEST(Captions, AWordTooLongForItsBoxGetsASizeAtWhichItFits) {
+  struct Case {
+    const char* caption;
+    double width;
+    double size;
+    bool smaller;
+  };
+  const Case cases[] = {
+      {"thermometer", 64, 14, true},   {"ultrasound", 64, 14, true},
+      {"empty bottle", 34, 11, true},  {"pad", 96, 14, false},
+      {"massage hand", 64, 11, false},  // two short words wrap between them
+  };
+  for (const Case& c : cases) {
+    const double size = wordFittingSize(c.caption, c.width, c.size);
+    EXPECT_EQ(size < c.size, c.smaller) << c.caption;
+    EXPECT_GT(size, 6) << c.caption << ": still readable";
+  }
+}
+
+TEST_F(TreatmentTest, APressOnAMarkCornerReachesItsIcon) {
+  showTreatment();
+  auto s = step();
+  auto mark = s->child("panel1.towelChk");
+  const auto b = mark->getBounds(nullptr);
+  auto hit = stage->targetAt({b->x + b->width / 2, b->y + b->height - 2});
+  ASSERT_TRUE(hit);
+  bool icon = false;
+  for (auto* at = hit.get(); at; at = at->parent())
+    if (at->name == "towel") icon = true;
+  EXPECT_TRUE(icon) << "reached " << hit->name;
+}
+
+}  // namespace
+}  // namespace treatment_testing
