@@ -170,6 +170,8 @@ struct TreatmentSettings {
   bool backButtonOnlyInMenu = false;
   bool tapsOnlyInMenu = false;
   bool nextStopsExitQuestion = false;  // Next and Yes also stop SOUND_TOLLYP1
+  // The back key keeps its table after the last star: it opens the exit popup over the report.
+  bool backKeyAfterEnd = false;
 
   // ---- Drag machine ----
   bool pickWhileBusy = true;      // false: nothing is picked up while busy

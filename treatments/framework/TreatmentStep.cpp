@@ -278,7 +278,7 @@ void TreatmentStep::onBackPressed_T(rt::KeyboardEvent& event) {
   if (!m || parent() != m) return;
   // While the treatment is shown the key never leaves the application, whatever its state.
   event.preventDefault();
-  if (m->GameState_TM != "menu" || endGame || holdsBack()) return;
+  if (m->GameState_TM != "menu" || (endGame && !settings.backKeyAfterEnd) || holdsBack()) return;
   if (dragObject && held_ && held_->untilBackKey) {
     resetDragObject();  // a tool that stays on the finger goes back by the key
     return;
