@@ -28,7 +28,10 @@ using Loop = std::vector<std::vector<Call>>;  // the calls of each frame of the 
 // The stage, its canvas, and one recorded loop of what the renderer hands to SDL: as it
 // draws here (spans of rectangles on the software renderer) and as triangles.
 struct ReplayFixture {
-  rt::Stage stage;
+  // Held as the game holds it, so that what needs the stage's own pointer (the driver's
+  // lookups by path) finds it.
+  std::shared_ptr<rt::Stage> stageHolder = std::make_shared<rt::Stage>();
+  rt::Stage& stage = *stageHolder;
   rt::OffscreenCanvas canvas{800, 480};
   int cycle;
   Loop sameCalls;

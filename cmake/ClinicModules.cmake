@@ -23,24 +23,45 @@
 
 # The build stamp: a digest of the headers modules are compiled against and of the compiler and
 # its settings. The runtime refuses a module whose stamp differs (rt/module_file.hpp), so a
-# module left over from another build is never loaded. Editing one of these headers configures
-# again, which gives the new stamp to the runtime and to every module.cpp.
+# module left over from another build is never loaded. The build writes the stamp into
+# <build>/stamp/clinic_build_stamp.h (cmake/BuildStamp.cmake) whenever one of these headers
+# changes, and every stamped source (the runtime's check, each module.cpp) is compiled again:
+# an edit of a header alone gives the new stamp, with no configure asked for.
+set(_clinic_kit_dir ${CMAKE_CURRENT_LIST_DIR})
 file(GLOB_RECURSE _clinic_stamped_headers CONFIGURE_DEPENDS
      ${PROJECT_SOURCE_DIR}/runtime/include/*.hpp ${PROJECT_SOURCE_DIR}/shell/*.hpp)
 list(SORT _clinic_stamped_headers)
-set(_clinic_stamp_text "${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} ${CMAKE_BUILD_TYPE} sanitize=${CLINIC_SANITIZE}")
-foreach(header ${_clinic_stamped_headers})
-  file(SHA256 ${header} digest)
-  string(APPEND _clinic_stamp_text " ${digest}")
-endforeach()
-string(SHA256 _clinic_stamp_digest "${_clinic_stamp_text}")
-string(SUBSTRING ${_clinic_stamp_digest} 0 16 CLINIC_BUILD_STAMP)
+set(_clinic_stamp_settings "${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} ${CMAKE_BUILD_TYPE} sanitize=${CLINIC_SANITIZE}")
+set(CLINIC_STAMP_HEADER ${CMAKE_BINARY_DIR}/stamp/clinic_build_stamp.h)
+set(_clinic_stamp_list ${CMAKE_BINARY_DIR}/stamp/headers.txt)
+string(REPLACE ";" "\n" _clinic_stamp_lines "${_clinic_stamped_headers}")
+file(WRITE ${_clinic_stamp_list}.new "${_clinic_stamp_lines}\n")
+configure_file(${_clinic_stamp_list}.new ${_clinic_stamp_list} COPYONLY)
+set(_clinic_stamp_command ${CMAKE_COMMAND} "-DSETTINGS=${_clinic_stamp_settings}"
+    -DHEADERS_FILE=${_clinic_stamp_list} -DOUT=${CLINIC_STAMP_HEADER}
+    -P ${_clinic_kit_dir}/BuildStamp.cmake)
+execute_process(COMMAND ${_clinic_stamp_command})  # there from the first configure on
+add_custom_command(OUTPUT ${CLINIC_STAMP_HEADER} COMMAND ${_clinic_stamp_command}
+                   DEPENDS ${_clinic_stamped_headers} ${_clinic_stamp_list}
+                           ${_clinic_kit_dir}/BuildStamp.cmake
+                   COMMENT "The build stamp" VERBATIM)
+add_custom_target(clinic_build_stamp DEPENDS ${CLINIC_STAMP_HEADER})
 
-# Gives the build stamp to the sources that carry it (module.cpp files, the runtime's check).
+# Gives the build stamp to the sources that carry it (module.cpp files, the runtime's check):
+# each is compiled with the stamp header in front, and again whenever it changes. A source
+# given CLINIC_BUILD_STAMP of its own (a test's stale module) keeps that one.
 function(clinic_stamp_sources)
   set_source_files_properties(${ARGN} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} PROPERTIES
-                              COMPILE_DEFINITIONS "CLINIC_BUILD_STAMP=\"${CLINIC_BUILD_STAMP}\"")
+                              COMPILE_OPTIONS "-include;${CLINIC_STAMP_HEADER}"
+                              OBJECT_DEPENDS ${CLINIC_STAMP_HEADER})
 endfunction()
+
+# Module code cannot include SDL: each source of a module's code, shared module code and
+# module.cpp is compiled with cmake/ModuleCodeFence.h in front, which stops the build on any SDL
+# header, reached directly or through a header that includes one. The include fence tests it.
+add_library(clinic_module_fence INTERFACE)
+target_compile_options(clinic_module_fence INTERFACE
+                       "SHELL:-include ${_clinic_kit_dir}/ModuleCodeFence.h")
 
 # clinic_headers(<library> [ROOT <dir>] [FOLDERS <folder>...] [SHARE <owner>])
 # Links each <folder> (a path under ROOT, the source tree unless given) into <library>'s include
@@ -104,7 +125,7 @@ function(_clinic_code_library target)
     set(sources ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   endif()
   add_library(${target} STATIC ${sources})
-  target_link_libraries(${target} PUBLIC clinic_shell GameURL)
+  target_link_libraries(${target} PUBLIC clinic_shell GameURL PRIVATE clinic_module_fence)
   set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   _clinic_relative_folder(rel)
   clinic_headers(${target} FOLDERS ${rel})
@@ -180,11 +201,81 @@ function(clinic_treatment name)
   set_property(GLOBAL PROPERTY CLINIC_TREATMENT_FOLDER_OF_${name} ${rel})
 endfunction()
 
+# The play-throughs of a treatment: every tests/<its folder>/play/*.script (paths under tests/),
+# and of those the first untimed one and the first against the clock (a name ending in
+# "_clock"), each empty when there is none. Steps shared by both lie beside them in a file of
+# another ending (yct1_cure.steps), which the scripts play.
+function(clinic_treatment_plays treatment out_all out_plain out_clock)
+  get_property(folder GLOBAL PROPERTY CLINIC_TREATMENT_FOLDER_OF_${treatment})
+  file(GLOB scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests
+       ${PROJECT_SOURCE_DIR}/tests/${folder}/play/*.script)
+  list(SORT scripts)
+  set(plain "")
+  set(clock "")
+  foreach(script ${scripts})
+    get_filename_component(name ${script} NAME_WE)
+    if(name MATCHES "_clock$")
+      if(NOT clock)
+        set(clock ${script})
+      endif()
+    elseif(NOT plain)
+      set(plain ${script})
+    endif()
+  endforeach()
+  set(${out_all} ${scripts} PARENT_SCOPE)
+  set(${out_plain} ${plain} PARENT_SCOPE)
+  set(${out_clock} ${clock} PARENT_SCOPE)
+endfunction()
+
+# Every treatment of the tree with its key, its folder and its play-throughs, as the header
+# "support/BuiltTreatments.hpp" (BUILT_TREATMENTS) of the library clinic_built_treatments, for
+# the tests and benchmarks that take up each treatment by themselves. Called once every
+# folder is added.
+function(clinic_treatment_table)
+  get_property(treatments GLOBAL PROPERTY CLINIC_TREATMENTS)
+  set(rows "")
+  foreach(treatment ${treatments})
+    get_property(key GLOBAL PROPERTY CLINIC_KEY_OF_${treatment})
+    get_property(folder GLOBAL PROPERTY CLINIC_TREATMENT_FOLDER_OF_${treatment})
+    clinic_treatment_plays(${treatment} scripts plain clock)
+    string(APPEND rows "    {\"${treatment}\", \"${key}\", \"${folder}\", \"${plain}\", \"${clock}\"},\n")
+  endforeach()
+  list(LENGTH treatments count)
+  set(include_dir ${CMAKE_BINARY_DIR}/include/clinic_built_treatments)
+  set(header ${include_dir}/support/BuiltTreatments.hpp)
+  file(WRITE ${header}.new "#pragma once
+// Written by the build (clinic_treatment_table in cmake/ClinicModules.cmake): every treatment
+// module of the tree, each declared by clinic_treatment in its folder.
+
+#include <array>
+#include <string_view>
+
+namespace support {
+
+struct BuiltTreatment {
+  std::string_view className;  // its document class and module file, \"YCT1\" (YCT1.so)
+  std::string_view key;        // its load key, \"ycattreatment1\"
+  std::string_view folder;     // its folder, the same under tests/: \"treatments/ycat/YCT1\"
+  std::string_view plainPlay;  // its untimed play-through under tests/, or empty
+  std::string_view clockPlay;  // its play-through against the clock under tests/, or empty
+};
+
+inline constexpr std::array<BuiltTreatment, ${count}> BUILT_TREATMENTS{{
+${rows}}};
+
+}  // namespace support
+")
+  configure_file(${header}.new ${header} COPYONLY)  # rewritten only when it changes
+  add_library(clinic_built_treatments INTERFACE)
+  target_include_directories(clinic_built_treatments INTERFACE ${include_dir})
+endfunction()
+
 # The loadable library itself: named after its document class, placed in the module folder.
 function(_clinic_loadable_module name)
   add_library(${name} MODULE ${ARGN})
   clinic_stamp_sources(${ARGN})
-  target_link_libraries(${name} PRIVATE clinic_runtime)
+  add_dependencies(${name} clinic_build_stamp)
+  target_link_libraries(${name} PRIVATE clinic_runtime clinic_module_fence)
   set_target_properties(${name} PROPERTIES
     PREFIX "" SUFFIX ".so"
     LIBRARY_OUTPUT_DIRECTORY ${CLINIC_MODULE_DIR}

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "rt/renderer.hpp"
+#include "rt/draw_to_bitmap.hpp"
 #include "rt/stage.hpp"
 
 namespace snapshot {

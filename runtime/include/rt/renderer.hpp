@@ -25,6 +25,7 @@
 
 #include "rt/bitmap.hpp"
 #include "rt/display_object.hpp"
+#include "rt/draw_to_bitmap.hpp"
 
 namespace rt {
 
@@ -124,10 +125,6 @@ class OffscreenCanvas {
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> sdl_;
   std::unique_ptr<Renderer> renderer_;
 };
-
-// The picture of `root` as the screen shows it (its concatenated transform applies), on
-// the background color, at width by height pixels for the 800 by 480 stage.
-BitmapData drawToBitmap(const DisplayObject& root, int width = 800, int height = 480);
 
 // Lets the stage draw itself (Stage::drawToBitmap), with one canvas kept for the run so
 // that fonts and text stay cached between pictures.
