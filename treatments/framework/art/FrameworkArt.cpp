@@ -74,7 +74,9 @@ ToolTray::ToolTray(const TrayTable& table) {
   place("tray", Look::round({-45, -170, 90, 340}, trayFill));
   double y = -125;
   for (const TrayTool& tool : table.tools) {
-    place(tool.icon, tool.art ? tool.art : made<ToolIcon>(tool.icon, 3)).pos(0, y);
+    // A mark without an icon (a step that follows another tool) stands alone.
+    if (!tool.icon.empty())
+      place(tool.icon, tool.art ? tool.art : made<ToolIcon>(tool.icon, 3)).pos(0, y);
     std::string mark = tool.mark;
     // The mark sits on the icon's corner and lets presses through to it.
     place(mark, [mark] {

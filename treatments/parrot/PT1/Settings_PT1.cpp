@@ -1,0 +1,80 @@
+#include "treatments/parrot/PT1/Settings_PT1.hpp"
+
+#include "treatments/framework/art/ArtKit.hpp"
+#include "treatments/parrot/PT1/props/Props_PT1.hpp"
+#include "treatments/parrot/PT1/sound/SoundController_PT1.hpp"
+
+TreatmentSettings pt1Settings() {
+  using S = SoundController_PT1;
+  using props_pt1::icon;
+  TreatmentSettings s;
+  s.code = "PT1";
+  s.petKey = "parrot";
+  s.curtainOpeningFrame = 7;
+
+  s.sounds = {
+      .heartVoices = {S::SOUND_TOLLYST1, S::SOUND_TOLLYST2, S::SOUND_TOLLYST3},
+      .plainReportFrame5 = {S::SOUND_SMILY, S::SOUND_TOLLYST1},
+  };
+  // The reports sound and answer one frame later than the framework's, the exit popup two.
+  s.art = {.reportSound = 6, .reportSecondSound = 7, .reportEnd = 7, .exitPopupEnd = 6};
+  s.clockReportFrame6Hearts = false;
+
+  s.patient = "parrot";
+  s.backButton = "btn_Back";
+  s.checklistClose = "btn_ChkClose";
+  s.starPoint = rt::Point{388.95, 337.8};
+
+  // The blood test has a mark of its own and no icon: it follows the injection.
+  s.trays = {
+      {"panel1",
+       {{"shockmachine", "shockmachineChk", icon("shock machine")},
+        {"bloodbag", "bloodbagChk", icon("blood bag")},
+        {"bandage", "bandageChk", icon("bandage")},
+        {"", "slideChk", {}}},
+       {"slideChk", "bandageChk", "shockmachineChk", "bloodbagChk"}},
+      {"panel2",
+       {{"heartmachine", "heartmachineChk", icon("heart monitor")},
+        {"injection", "injectionChk", icon("syringe")},
+        {"eyedrop", "eyedropChk", made<healingdropcopy_74>()},
+        {"ice", "iceChk", icon("ice pack")}},
+       {"injectionChk", "eyedropChk", "iceChk"}},
+  };
+
+  s.stopAtBlank = {"injection1", "ratemoniter", "arr1", "arr2"};
+  s.noPress = {"hitheart", "hiteye1", "hiteye2", "hitsp1", "hitsp2", "hitsp3"};
+  s.hidden = {"arr", "heartmachine1", "shockmachine1", "shockbar", "gameBar"};
+  s.blockingStates = {"writingPad", "exitPopup", "zoomScreen", "dropPanel"};
+
+  s.starTotal = 7;
+  s.endDelay = 20;
+  s.lastStarPose = "";  // the step that gives the last star has set the parrot's pose
+
+  s.barStepFrames = 51;
+
+  s.padPromptCue = "select";
+  s.padRest = PadRest::OnlyPrompt;
+  s.padTap = Prompt::Off;
+  s.padTapClicks = true;
+  s.checklistClosed = Prompt::On;
+  s.reactionPeriod = 100;
+
+  s.backKeyOpensExit = Prompt::Off;
+  s.backKeyClosesExit = Prompt::Unchanged;
+
+  s.glow = {0x00FFFF, 3, 6, 6, 10, 3, false, false};
+
+  s.handLabels = {{"h_heartmachine", "hitheart"},
+                  {"h_shockmachine", "shockmachine1"},
+                  {"h_bandage", "parrot.headhit"},
+                  {"h_sp1", "parrot.inparrot.head.sp1"},
+                  {"h_sp2", "parrot.inparrot.head.sp2"},
+                  {"h_sp3", "parrot.inparrot.head.sp3"},
+                  {"h_eye11", "hiteye1"},
+                  {"h_eye22", "hiteye2"},
+                  {"h_injection", "parrot.hit"},
+                  {"h_slide", "dropPanel.inpanel.bloodspot"},
+                  {"h_glass", "dropPanel.inpanel.glass"},
+                  {"h_bloodline", "zoomPanel.inpanel.arr1"}};
+  return s;
+}
