@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "rt/scratch_folder.hpp"
 #include "shell/app/CommandLine.hpp"
 #include "shell/app/GameRun.hpp"
 #include "shell/app/HeadlessRun.hpp"
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
   }
   const auto moduleFolder =
       line.moduleDir ? *line.moduleDir : moduleFolderBesideExecutable(argc > 0 ? argv[0] : nullptr);
+  // Runs killed before they could clean up leave their scratch folders behind.
+  rt::ScratchFolder::removeThoseOfEndedRuns(rt::STAGE_SCRATCH_PREFIX);
   try {
     return line.headless ? runHeadless(line, moduleFolder) : runInWindow(line, moduleFolder);
   } catch (const std::exception& e) {

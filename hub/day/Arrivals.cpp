@@ -28,6 +28,12 @@ void Step_GamePlay::addLevel() {
 }
 
 void Step_GamePlay::afterDoorOpen() {
+  // The door seats the day from its first pet: seats saved before (a day begun again after its
+  // welcome was lost) go, or the new ones would be saved on top of them.
+  if (auto* gamePlay = ownerAs<GamePlay>(1)) {
+    gamePlay->currentPosNoArray.clear();
+    gamePlay->currentPosArray.clear();
+  }
   for (int n = 0; n < GamePlay::statics.maxPatients; ++n) {
     addNewPatient();
     canClick = true;

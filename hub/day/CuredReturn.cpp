@@ -7,6 +7,7 @@
 #include "hub/floor/Step_GamePlay.hpp"
 #include "hub/floor/clips/hud/HudClips.hpp"
 #include "hub/floor/pets/Patients.hpp"
+#include "hub/save/SaveKeys.hpp"
 #include "rt/stage.hpp"
 #include "shell/SWCClass.hpp"
 
@@ -27,7 +28,7 @@ void Step_GamePlay::checkPatientOrder(Patients& pet, int seat) {
   pet.petStatus = "check";
   pet.gotoAndStop("happy");
   if (hub.totalPatients > 0) hub.totalPatients -= 1;
-  hub.heartCollected += pet_results::earnedHearts();
+  hub.heartCollected = hub::heartsAfter(hub.heartCollected, pet_results::earnedHearts());
   if (hub.heartCollected == 1) {
     gotoPlay("hud.hudNotification", 1);
     playEffects("select");

@@ -9,6 +9,7 @@
 #include "hub/floor/Step_GamePlay.hpp"
 #include "hub/floor/clips/dialogs/FloorDialogs.hpp"
 #include "hub/floor/pets/Patients.hpp"
+#include "hub/save/SaveKeys.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
 #include "rt/stage.hpp"
 #include "rt/text_field.hpp"
@@ -69,10 +70,10 @@ void Step_GamePlay::calculateBonusStar() {
   auto& hub = GamePlay::statics;
   if (hub.currentLevel == 1) {
     gotoStop("nextdayPanel.inpanel.bonusheart", 2);
-    hub.heartCollected += 1;
+    hub.heartCollected = hub::heartsAfter(hub.heartCollected, 1);
   } else {
     gotoStop("nextdayPanel.inpanel.bonusheart", hub.attendedPatient);
-    hub.heartCollected += std::max(0, hub.attendedPatient - 1);
+    hub.heartCollected = hub::heartsAfter(hub.heartCollected, hub.attendedPatient - 1);
   }
   if (auto* gamePlay = ownerAs<GamePlay>(1)) gamePlay->updateSharedObject();
 }

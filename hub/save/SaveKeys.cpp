@@ -266,7 +266,8 @@ std::vector<SaveKey> buildKeys() {
         [item](GamePlay& g, S&) -> bool& { return g.isPlay[item]; }, anything));
 
   add(row(
-      "gameHeart", [](GamePlay&, S& s) -> int& { return s.heartCollected; }, between(0, INT_MAX)));
+      "gameHeart", [](GamePlay&, S& s) -> int& { return s.heartCollected; },
+      between(0, MAX_HEARTS)));
   add(row(
       "gameClockHeart", [](GamePlay& g, S&) -> int& { return g.clockheartCollected; },
       between(0, 3)));

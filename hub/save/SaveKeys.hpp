@@ -6,6 +6,7 @@
 // that does not exist is not taken. That key's member falls back to its first-run value, one
 // line on stderr names the key, and every other key is read as usual.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,5 +40,14 @@ std::string improvementKeyPart(std::string_view item);
 // The heart bar's frame for a heart total: the total itself, and one past 180 for the bar's end.
 int barFrameForHearts(int hearts);
 inline constexpr int MAX_BAR_HEARTS = 180;
+
+// The most hearts a clinic holds: years of days at twenty hearts a day, and far from the end
+// of an int, so that every heart earned can be added. A saved total above it is damaged.
+inline constexpr int MAX_HEARTS = 1'000'000;
+// The total after `earned` more hearts, held at MAX_HEARTS; a negative gain adds nothing.
+inline int heartsAfter(int total, int earned) {
+  const long long sum = (long long)std::max(total, 0) + std::max(earned, 0);
+  return int(std::min<long long>(sum, MAX_HEARTS));
+}
 
 }  // namespace hub

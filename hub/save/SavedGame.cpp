@@ -50,6 +50,8 @@ void GamePlay::initSharedObject() {
     auto fallBack = [&](const hub::SaveKey& k) {
       k.fallBack(*this, statics, firstRunStatics);
       reportDamaged(k.key);
+      // No save writes this key: the repair goes on disk now, or it is warned of at every start.
+      if (k.firstRunOnly) gamedata->set(k.key, k.write(*this, firstRunStatics));
     };
     for (const auto& k : hub::saveKeys())
       if (!k.read(*gamedata, *this, statics)) fallBack(k);

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "hub/HubTest.hpp"
+#include "hub/floor/Step_GamePlay.hpp"
+#include "hub/floor/pets/Patients.hpp"
 #include "hub/save/SaveKeys.hpp"
 #include "rt/store.hpp"
 
@@ -376,6 +378,97 @@ TEST_F(SavedGameTest, TheFirstLevelStartsWithoutTouchingTodaysCounts) {
   openHub();
   EXPECT_EQ(GamePlay::statics.maxPatients, 3);
   EXPECT_EQ(GamePlay::statics.totalPatients, 2);
+}
+
+TEST_F(SavedGameTest, ADayWhoseWelcomeMarkIsLostIsSeatedAfreshNotOnTopOfItsSeats) {
+  // Eight days played, three pets seated; the mark of the first welcome lost. The welcome
+  // plays again and the door seats the day again: the seats saved are replaced whole, and the
+  // next start takes what this one wrote.
+  writeSave([](rt::StoreObject& s) {
+    s.set("gameCurrentLevel", 9);
+    s.set("gamemaxPatients", 3);
+    s.set("gametotalPatients", 3);
+    for (const char* pet : {"Turtle", "Parrot", "Bird"})
+      s.set(std::string("game") + pet + "Present", true);
+    s.set("gamePos", std::vector<double>{2, 5, 1});
+    s.set("gamePosArray", std::vector<double>{200, 300, 500, 400, 100, 300});
+    s.remove("gameStatus");
+  });
+  testing::internal::CaptureStderr();
+  openHub();
+  auto welcomed = [&] { return hub()->step && GamePlay::statics.isGameStart; };
+  for (int tick = 0; tick < 100 && !welcomed(); ++tick) driver.wait(1);
+  testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(welcomed()) << "the welcome does not play";
+  hub()->step->afterDoorOpen();  // as the door does when it has opened after the welcome
+  EXPECT_TRUE(hub()->step->patientArray.empty()) << "the day is not seated";
+  EXPECT_EQ(hub()->currentPosNoArray.size(), 3u);
+  EXPECT_EQ(hub()->currentPosArray.size(), 6u);
+
+  newRun();
+  testing::internal::CaptureStderr();
+  auto again = rt::make<GamePlay>();
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err, "") << "the save the game wrote does not pass its reader";
+  EXPECT_EQ(again->currentPosNoArray.size(), 3u);
+}
+
+TEST_F(SavedGameTest, ARepairedKeyThatOnlyTheFirstRunWritesIsWrittenBackOnce) {
+  for (const Value& damaged : {Value("docDress11"), Value(4), Value(rt::noText)}) {
+    writeSave([&](rt::StoreObject& s) {
+      s.set("prevgameDress", "docDress1");
+      s.set("gamePrevDress", damaged);
+    });
+    testing::internal::CaptureStderr();
+    auto gp = rt::make<GamePlay>();
+    const std::string first = testing::internal::GetCapturedStderr();
+    EXPECT_NE(first.find(" gamePrevDress "), std::string::npos) << first;
+    EXPECT_TRUE(savedOnDisk()->get("gamePrevDress") == Value("defaultDress"));
+    EXPECT_EQ(GamePlay::statics.prevDress, "docDress1") << "prevgameDress still wins";
+    gp.reset();
+
+    newRun();
+    testing::internal::CaptureStderr();
+    gp = rt::make<GamePlay>();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "warned of again at the next start";
+  }
+}
+
+TEST_F(SavedGameTest, HeartsAreReadInARangeTheGameCanAddToAndHoldAtItsTop) {
+  // A total no clinic reaches is damaged; one at the top takes the cure's and the day's hearts
+  // and stays there, and the next start reads it as it was saved.
+  writeSave([](rt::StoreObject& s) { s.set("gameHeart", std::numeric_limits<int>::max()); });
+  testing::internal::CaptureStderr();
+  auto gp = rt::make<GamePlay>();
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find(" gameHeart "), std::string::npos) << err;
+  EXPECT_EQ(GamePlay::statics.heartCollected, 0);
+  gp.reset();
+
+  writeSave([](rt::StoreObject& s) {
+    s.set("gameHeart", hub::MAX_HEARTS - 1);
+    s.set("gameCurrentLevel", 3);
+    s.set("gameRabbitPresent", true);
+  });
+  openHub();
+  auto floor = hub()->step;
+  ASSERT_TRUE(floor);
+  auto rabbit = floor->childAs<Patients>("patientrabbit");
+  ASSERT_TRUE(rabbit);
+  GamePlay::statics.patient["rabbit"].happy = true;
+  SWCClass::clockheartCollected = 3;
+  floor->checkPatientOrder(*rabbit, 5);
+  EXPECT_EQ(GamePlay::statics.heartCollected, hub::MAX_HEARTS);
+  GamePlay::statics.attendedPatient = 3;
+  floor->calculateBonusStar();
+  EXPECT_EQ(GamePlay::statics.heartCollected, hub::MAX_HEARTS);
+
+  newRun();
+  testing::internal::CaptureStderr();
+  gp = rt::make<GamePlay>();
+  err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(GamePlay::statics.heartCollected, hub::MAX_HEARTS);
 }
 
 // ---- Clearing the day and the player's reset ----

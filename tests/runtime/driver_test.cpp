@@ -86,7 +86,14 @@ TEST_F(DriverTest, FailuresStopTheRunWithOneLine) {
                  {"expect door label open\n", "expected 'door' label to be 'open', it is 'shut'"},
                  {"until door label open max 3\n", "did not become 'open' within 3 ticks"},
                  {"answer YES!\n", "no question is waiting"},
-                 {"wait soon\n", "not a number"}}) {
+                 {"wait soon\n", "not a number"},
+                 // A point must be a number on the stage's plane: nothing is pressed at one that
+                 // is none.
+                 {"press nan 240\n", "not a coordinate: 'nan'"},
+                 {"press inf inf\n", "not a coordinate: 'inf'"},
+                 {"move 10 -Infinity\n", "not a coordinate: '-Infinity'"},
+                 {"release 1e400 20\n", "not a coordinate: '1e400'"},
+                 {"press 10px 20\n", "not a coordinate: '10px'"}}) {
     err.str("");
     EXPECT_EQ(run(std::string("wait 1\n") + c.script), 1) << c.script;
     EXPECT_NE(err.str().find("script line 2: "), std::string::npos) << err.str();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
+#include <limits>
 #include <set>
 #include <sstream>
 
@@ -62,11 +64,25 @@ void listShown(const rt::DisplayObject& o, int depth, std::ostringstream& out) {
     for (auto& c : static_cast<const rt::Container&>(o).children()) listShown(*c, depth + 1, out);
 }
 
+// Whole units on the stage; a point far off it or that is no number as it is.
 std::string describe(rt::Point p) {
   std::ostringstream s;
-  s << int(p.x) << " " << int(p.y);
+  if (onStageArea(p))
+    s << int(p.x) << " " << int(p.y);
+  else
+    s << p.x << " " << p.y;
   return s.str();
 }
+
+// Points no window gives, which a transform that cannot be inverted or a script can: numbers
+// that are none, infinities, and places far off the stage.
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr rt::Point kOddPoints[] = {{kNaN, 240},   {400, kNaN},     {kNaN, kNaN}, {kInf, kInf},
+                                    {-kInf, 100},  {300, -kInf},    {-1e6, 240},  {400, 1e9},
+                                    {1e15, -1e15}, {-1e300, 1e300}, {801, 481},   {-1, -1}};
+// One random point in this many is one of them.
+constexpr int kOddPointOneIn = 10;
 
 }  // namespace
 
@@ -284,6 +300,8 @@ void SoakPlayer::answerQuestion() {
 }
 
 rt::Point SoakPlayer::randomPoint() {
+  if (between(1, kOddPointOneIn) == 1)
+    return kOddPoints[std::size_t(between(0, int(std::size(kOddPoints)) - 1))];
   return {double(between(0, int(rt::Stage::WIDTH) - 1)),
           double(between(0, int(rt::Stage::HEIGHT) - 1))};
 }

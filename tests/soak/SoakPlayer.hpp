@@ -1,5 +1,6 @@
 #pragma once
-// A child at the screen: seeded random taps on what answers a press and on random points,
+// A child at the screen: seeded random taps on what answers a press and on random points (now
+// and then one that no window gives: no number, infinite, far off the stage),
 // drags, the back key, the game sent to the background and back, answers to questions.
 // It plays the real shell and the real module files, in process, through the test driver,
 // and stops at the first runtime error the stage records or at a dead end: a stretch in which

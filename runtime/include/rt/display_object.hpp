@@ -79,6 +79,11 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   virtual std::optional<Rect> ownBounds() const;
   // Whether the local point lies on this object's own drawn shape.
   virtual bool ownShapeContains(Point local) const;
+  // The stage point in this object's own space; none where no point of it lies there: a point
+  // that is no number, or a transform squashed to nothing on the way down.
+  std::optional<Point> ownPointAt(Point stagePoint) const;
+  // Whether the stage point lies on this object's own drawn shape (its children aside).
+  bool ownShapeAt(Point stagePoint) const;
   // Brings lazily built content up to date (timeline children of the first frame).
   virtual void ensureContent() const {}
 

@@ -12,6 +12,9 @@ struct Point {
   friend bool operator==(const Point&, const Point&) = default;
 };
 
+// No window gives a point that is no number, but a script or a squashed transform can.
+inline bool isFinite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
 struct Rect {
   double x = 0;
   double y = 0;
@@ -50,8 +53,10 @@ struct Matrix {
     return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
             b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
+  double determinant() const { return a * d - b * c; }
+  // A matrix that squashes the plane to a line or a point has no inverse: the zero matrix.
   Matrix inverted() const {
-    double det = a * d - b * c;
+    double det = determinant();
     if (det == 0) return {0, 0, 0, 0, 0, 0};
     double ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
     return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};

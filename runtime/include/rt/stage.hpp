@@ -109,6 +109,7 @@ class Stage : public Container {
   // ---- Queries ----
   // The object a press at this stage point would reach.
   std::shared_ptr<DisplayObject> targetAt(Point p) const;
+  // Where the pointer last was at a point that is a number.
   Point pointer() const { return pointer_; }
   bool buttonDown() const { return buttonDown_; }
   Orientation orientation() const { return orientation_; }
@@ -149,6 +150,8 @@ class Stage : public Container {
   void advanceClips();
   void runFrameActions();
   void followDrag(Point p);
+  // The pointer and what it drags move to a point that is a number; another leaves them.
+  void movePointer(Point p);
 
   Services services_;
   ClassRegistry classes_;

@@ -8,7 +8,8 @@ std::optional<Rect> Bitmap::ownBounds() const {
 }
 
 bool Bitmap::ownShapeContains(Point p) const {
-  if (!data || p.x < 0 || p.y < 0 || p.x >= data->width || p.y >= data->height) return false;
+  // Written so that a point that is no number fails it too: it never becomes a pixel index.
+  if (!data || !(p.x >= 0 && p.y >= 0 && p.x < data->width && p.y < data->height)) return false;
   return (data->at(int(p.x), int(p.y)) >> 24) != 0;  // transparent pixels let the pointer through
 }
 

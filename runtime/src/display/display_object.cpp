@@ -37,6 +37,21 @@ bool DisplayObject::ownShapeContains(Point p) const {
   return true;
 }
 
+std::optional<Point> DisplayObject::ownPointAt(Point stagePoint) const {
+  if (!isFinite(stagePoint)) return std::nullopt;
+  const Matrix m = concatenatedMatrix();
+  if (m.determinant() == 0) return std::nullopt;
+  const Point local = m.inverted().apply(stagePoint);
+  if (!isFinite(local)) return std::nullopt;
+  return local;
+}
+
+bool DisplayObject::ownShapeAt(Point stagePoint) const {
+  if (!ownBounds()) return false;
+  const auto local = ownPointAt(stagePoint);
+  return local && ownShapeContains(*local);
+}
+
 namespace {
 // As with shapes below: a mask inside the object is no part of it, the object asked about
 // has its bounds whatever it is (so a dragged lens can be tested against what it covers).
@@ -99,7 +114,7 @@ namespace {
 // tested whatever it is (a mask is asked about when the pointer is tested against it).
 bool shapeContains(const DisplayObject& o, Point stagePoint, bool top = true) {
   if (!o.visible || (!top && o.isMask())) return false;
-  if (o.ownBounds() && o.ownShapeContains(o.globalToLocal(stagePoint))) return true;
+  if (o.ownShapeAt(stagePoint)) return true;
   if (o.isContainer()) {
     for (auto& c : static_cast<const Container&>(o).children()) {
       if (shapeContains(*c, stagePoint, false)) return true;
@@ -110,6 +125,7 @@ bool shapeContains(const DisplayObject& o, Point stagePoint, bool top = true) {
 }  // namespace
 
 bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shape) const {
+  if (!isFinite({stageX, stageY})) return false;
   if (shape) return shapeContains(*this, {stageX, stageY});
   auto b = getBounds(nullptr);
   return b && b->contains({stageX, stageY});

@@ -61,7 +61,7 @@ std::shared_ptr<DisplayObject> findTarget(const std::shared_ptr<DisplayObject>& 
       if (hit) return hit;
     }
   }
-  if (o->ownBounds() && o->ownShapeContains(o->globalToLocal(p))) {
+  if (o->ownShapeAt(p)) {
     anyShape = true;
     return o->mouseEnabled ? o : nullptr;
   }
@@ -90,7 +90,7 @@ Stage::Stage(Services services)
   // photos) write under a scratch folder of this stage's own that goes with it; a run that
   // brings its own makes none.
   if (!services_.store || !services_.photos)
-    scratch_ = std::make_unique<ScratchFolder>("clinic-stage");
+    scratch_ = std::make_unique<ScratchFolder>(STAGE_SCRATCH_PREFIX);
   fillMissingServices(
       services_, [this](std::function<void()> fn) { post(std::move(fn)); },
       scratch_ ? scratch_->path() : std::filesystem::path{});
@@ -182,6 +182,12 @@ void Stage::followDrag(Point p) {
   d->y = ny;
 }
 
+void Stage::movePointer(Point p) {
+  if (!isFinite(p)) return;
+  pointer_ = p;
+  followDrag(p);
+}
+
 std::shared_ptr<DisplayObject> Stage::targetAt(Point p) const {
   bool anyShape = false;
   auto me = std::const_pointer_cast<DisplayObject>(self());
@@ -248,9 +254,8 @@ void Stage::keyEvent(int keyCode) {
 void Stage::dispatchQueued(Queued& q) {
   switch (q.kind) {
     case Queued::Kind::Down: {
-      pointer_ = q.p;
+      movePointer(q.p);
       buttonDown_ = true;
-      followDrag(q.p);
       auto t = targetAt(q.p);
       pressed_ = t;
       updateOver(q.p, t);
@@ -261,16 +266,14 @@ void Stage::dispatchQueued(Queued& q) {
       break;
     }
     case Queued::Kind::Move: {
-      pointer_ = q.p;
-      followDrag(q.p);
+      movePointer(q.p);
       auto t = targetAt(q.p);
       updateOver(q.p, t);
       pointerEvent(MouseEvent::MOUSE_MOVE, t, q.p);
       break;
     }
     case Queued::Kind::Up: {
-      pointer_ = q.p;
-      followDrag(q.p);
+      movePointer(q.p);
       bool wasDown = buttonDown_;
       buttonDown_ = false;
       auto t = targetAt(q.p);

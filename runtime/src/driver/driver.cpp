@@ -1,6 +1,7 @@
 #include "rt/driver.hpp"
 
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -49,12 +50,15 @@ int number(const std::string& s, const char* what) {
   }
 }
 
+// The whole word, and a finite number: a point that is no number reaches no object.
 double coord(const std::string& s) {
   try {
-    return std::stod(s);
+    std::size_t used = 0;
+    const double v = std::stod(s, &used);
+    if (used == s.size() && std::isfinite(v)) return v;
   } catch (const std::exception&) {
-    throw DriverError("not a coordinate: '" + s + "'");
   }
+  throw DriverError("not a coordinate: '" + s + "'");
 }
 
 // The rest of the line after the first n words, for values with spaces ("answer YES!").

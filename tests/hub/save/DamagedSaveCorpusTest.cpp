@@ -254,6 +254,17 @@ class DamagedSaveCorpus : public HubTest {
                             << s.end.out << s.end.err;
   }
 
+  // The game started again on what the start after a repair left: every save it wrote passes
+  // its own reader, so nothing is repaired twice.
+  void expectTheRepairedSaveReadBackWhole(const std::string& what) {
+    const Start next = startGame();
+    expectAStartInTheWaitingRoom(next, what + ", started again");
+    EXPECT_EQ(next.end.err.find("is missing or not valid"), std::string::npos)
+        << what << ": the next start finds a damaged key in the save the repair wrote:\n"
+        << next.end.err;
+    EXPECT_FALSE(fs::exists(saveFile().string() + ".corrupt.1"));
+  }
+
   // Every key as `expected` holds it, save the dates that the start took from the clock: one
   // line for each key that is not.
   std::string differences(const Start& s, const Start& expected,
@@ -263,8 +274,6 @@ class DamagedSaveCorpus : public HubTest {
       if (!firstRun.count(key)) out << "\n  a key the game does not know: " << key;
     for (const auto& [key, first] : firstRun) {
       const auto got = at(s.saved, key);
-      // The first run alone writes it, and nothing reads it: a damaged one stays as it is.
-      if (key == "gamePrevDress" && damaged.count(key)) continue;
       if (first.kind() == Value::Kind::Date && damaged.count(key)) {
         if (!isDateBetween(got, s.before, s.after))
           out << "\n  " << key << " is " << show(got) << ", not the date of the start";
@@ -291,6 +300,7 @@ class DamagedSaveCorpus : public HubTest {
     const std::string wrong =
         differences(s, repaired(d.keys), std::set<std::string>(d.keys.begin(), d.keys.end()));
     EXPECT_TRUE(wrong.empty()) << d.name << ":" << wrong;
+    expectTheRepairedSaveReadBackWhole(d.name);
   }
 
   Values firstRun;
@@ -378,6 +388,8 @@ TEST_F(DamagedSaveCorpus, NumbersAndNamesOutOfTheirRange) {
       setTo("gameVezuPos", 2),
       setTo("gameHeart", -1),
       setTo("gameHeart", std::int64_t(1) << 31),
+      setTo("gameHeart", hub::MAX_HEARTS + 1),
+      setTo("gamePrevDress", "docDress11"),
       setTo("gamecurrentBarFrame", 5000),
       setTo("gameClockHeart", 4),
       setTo("gameattendedPatient", 6),
@@ -476,6 +488,7 @@ TEST_F(DamagedSaveCorpus, AFileThatIsNoSaveIsKeptAsideAndTheGameStartsAfresh) {
       if (v.kind() == Value::Kind::Date) dates.insert(key);
     const std::string wrong = differences(s, fresh, dates);
     EXPECT_TRUE(wrong.empty()) << d.name << ": not the game of a first run:" << wrong;
+    expectTheRepairedSaveReadBackWhole(d.name);
   }
 }
 
