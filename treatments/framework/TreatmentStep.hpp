@@ -140,6 +140,8 @@ class TreatmentStep : public rt::Clip {
   // Ends the drag silently with the twin left where it stands (a tool that stays at what it
   // found); its icon stays as it is.
   void letGo();
+  // The end of play lets a held tool go: its icon shows again and the twin is put away.
+  void putAwayAtEnd();
   // The tool row of a pressed name, or nullptr.
   const TreatmentTool* toolFor(const std::string& name) const;
   const TreatmentTool* heldTool() const { return held_; }
@@ -307,7 +309,6 @@ class TreatmentStep : public rt::Clip {
   void raiseTwin(rt::Clip& twin);
   void moveHeld();
   void releaseHeld();
-  void putAwayAtEnd();
   bool runBackRow(const std::string& state);
   void applyIconLook(rt::Clip& icon, const IconLook& look);
   void stopCoaxing();

@@ -3,9 +3,10 @@
 #include "treatments/framework/TreatmentStep.hpp"
 
 bool CarryToTray::move(TreatmentStep& step) {
-  if (!carrying || !step.dragObject) return false;
+  if (!carrying || !step.dragObject || (canDrop && !canDrop())) return false;
   const std::string inner = tray + "." + dropArea;
-  if (!step.heldOver(step.child(inner) ? inner : tray)) return false;
+  const std::string area = step.child(inner) ? inner : tray;
+  if (!(pointerInside ? step.pointerOver(area) : step.heldOver(area))) return false;
   carrying = false;
   step.removeDragObject();
   if (onArrive) onArrive();

@@ -12,6 +12,10 @@ struct CarryToTray {
   std::string tray = "tray";
   std::string dropArea = "intray";
   std::function<void()> onArrive{};
+  // The pointer itself, not the carried twin, must come inside the drop area.
+  bool pointerInside = false;
+  // A guard over every move (the tray resting in place); empty: always.
+  std::function<bool()> canDrop{};
 
   bool carrying = false;
 

@@ -1,5 +1,7 @@
 #include "treatments/framework/families/Rub.hpp"
 
+#include <algorithm>
+
 #include "treatments/framework/NamedValues.hpp"
 #include "treatments/framework/TreatmentStep.hpp"
 
@@ -22,8 +24,9 @@ std::vector<std::string> Rub::dirty(const TreatmentStep& step) const {
   return out;
 }
 
-bool Rub::touches(const TreatmentStep& step, const std::string& target) const {
-  return pointerInside ? step.pointerOver(target) : step.heldOver(target, rubWith);
+bool Rub::touches(const TreatmentStep& step, std::size_t index) const {
+  const std::string& at = index < areas.size() ? areas[index] : targets[index];
+  return pointerInside ? step.pointerOver(at) : step.heldOver(at, rubWith);
 }
 
 bool Rub::count(TreatmentStep& step, const std::string& t) {
@@ -38,9 +41,10 @@ bool Rub::count(TreatmentStep& step, const std::string& t) {
   if (counter < movesPerStep) return false;
   counter = 0;
   if (auto target = step.clip(t)) {
-    target->gotoAndStop(target->currentFrame() + 1);
+    target->gotoAndStop(std::min(target->currentFrame() + framesPerStep, target->totalFrames()));
     remember(t, target->currentFrame());
   }
+  if (onStep) onStep(t);
   if (clean(step, t) && onTargetClean) onTargetClean(t);
   if (allClean(step) && onAllClean) onAllClean();
   return false;
@@ -57,9 +61,12 @@ void Rub::restore(TreatmentStep& step) const {
 bool Rub::move(TreatmentStep& step) {
   if (!step.dragObject || (canRub && !canRub())) return false;
   bool counted = false;
-  for (const std::string& t : targets) {
+  // By index over a copy: a step's hooks may change the list or finish the tool.
+  const std::vector<std::string> now = targets;
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    const std::string& t = now[i];
     if (!step.dragObject) break;  // the last step put the tool away
-    if (clean(step, t) || !touches(step, t)) continue;
+    if (clean(step, t) || !touches(step, i)) continue;
     counted = true;
     if (onTouch) onTouch(t);
     if (count(step, t) || !everyTargetTouched) break;

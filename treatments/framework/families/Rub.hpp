@@ -19,7 +19,11 @@ class TreatmentStep;
 
 struct Rub {
   std::vector<std::string> targets{};  // the scene's clips rubbed (paths from the scene)
-  int movesPerStep = 1;                // moves that turn a target one frame on
+  // Where each target is touched, index for index (areas lying over targets that change size
+  // as they turn); empty: the target itself.
+  std::vector<std::string> areas{};
+  int movesPerStep = 1;   // moves that turn a target on
+  int framesPerStep = 1;  // frames a target turns at each step (never past its last)
   std::string rubWith{};  // the twin's part that must touch ("hit"); empty: the whole twin
   // The pointer itself, not the twin, must be inside a target's bounds.
   bool pointerInside = false;
@@ -32,6 +36,7 @@ struct Rub {
   std::function<void(const std::string& target)>
       onTouch{};                               // each counted target, before it counts
   std::function<void(int counter)> onCount{};  // each counted move, the counter already on
+  std::function<void(const std::string&)> onStep{};  // a target has turned on
   std::function<void(const std::string&)> onTargetClean{};
   std::function<void()> onAllClean{};
 
@@ -50,7 +55,7 @@ struct Rub {
 
  private:
   void remember(const std::string& target, int frame);
-  bool touches(const TreatmentStep& step, const std::string& target) const;
+  bool touches(const TreatmentStep& step, std::size_t index) const;
   // One counted move over a target; true when it finished the rub.
   bool count(TreatmentStep& step, const std::string& target);
 };

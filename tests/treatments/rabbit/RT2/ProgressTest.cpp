@@ -1,0 +1,98 @@
+// The chain of marks, the praise voices of the stars, and the idle prompt's voices.
+
+#include <vector>
+
+#include "TeethTest.hpp"
+
+namespace rt2_testing {
+namespace {
+
+// Each tool done, the marks it leaves available ("blank") and finished ("check").
+TEST_F(TeethTest, EachToolOpensTheNextInItsChain) {
+  struct Row {
+    const char* tool;
+    std::vector<const char*> blank;
+    std::vector<const char*> check;
+    std::vector<const char*> stillLocked;
+  };
+  const std::vector<Row> rows = {
+      {"start", {"panel1.injectionChk"}, {}, {"panel1.magnifierChk", "panel2.brushChk"}},
+      {"injection",
+       {"panel1.magnifierChk", "panel1.needleremoverChk"},
+       {"panel1.injectionChk"},
+       {"panel2.cavityremoverChk"}},
+      {"magnifier", {"panel2.cavityremoverChk"}, {"panel1.magnifierChk"}, {"panel2.brushChk"}},
+      {"carrot picker", {}, {"panel1.needleremoverChk"}, {"panel2.brushChk"}},
+      {"hole cleaner", {"panel2.brushChk"}, {"panel2.cavityremoverChk"}, {"panel2.showerChk"}},
+      {"brush", {"panel2.showerChk"}, {"panel2.brushChk"}, {"panel2.waterremoverChk"}},
+      {"shower", {"panel2.waterremoverChk"}, {"panel2.showerChk"}, {"panel1.polisherChk"}},
+      {"water sucker", {"panel1.polisherChk"}, {"panel2.waterremoverChk"}, {}},
+      {"polisher", {}, {"panel1.polisherChk"}, {}},
+  };
+  showTreatment();
+  auto steps = cureSteps();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(rows[i].tool);
+    if (i > 0) {
+      ASSERT_EQ(steps[i - 1].tool, rows[i].tool);
+      steps[i - 1].play();
+      ASSERT_FALSE(HasFatalFailure());
+      EXPECT_EQ(step()->toolCount, int(i));
+    }
+    for (const char* m : rows[i].blank) EXPECT_EQ(label(m), "blank") << m;
+    for (const char* m : rows[i].check) EXPECT_EQ(label(m), "check") << m;
+    for (const char* m : rows[i].stillLocked) EXPECT_EQ(label(m), "uncheck") << m;
+  }
+}
+
+TEST_F(TeethTest, TheCarrotsAfterTheHolesStillOpenTheBrushAtTheFourthStar) {
+  showTreatment();
+  ASSERT_NO_FATAL_FAILURE(injection());
+  ASSERT_NO_FATAL_FAILURE(magnifier());
+  ASSERT_NO_FATAL_FAILURE(cavities());
+  EXPECT_EQ(label("panel2.brushChk"), "uncheck");
+  ASSERT_NO_FATAL_FAILURE(carrots());
+  EXPECT_EQ(label("panel2.brushChk"), "blank");
+}
+
+// The stars given after a return from a close-up say the first praise (the list is refilled on
+// the way back); the last three in a row say the second, the third, then nothing.
+TEST_F(TeethTest, ThePraiseVoicesOfTheLastFourStars) {
+  showTreatment();
+  ASSERT_NO_FATAL_FAILURE(firstFour());
+  ASSERT_NO_FATAL_FAILURE(mixPaste());
+  const auto praises = [this] {
+    std::vector<std::string> out;
+    for (const std::string& n : recorder().playedNames())
+      if (n == "AmazingSound_RT2" || n == "FabulousSound_RT2" || n == "Great_RT2") out.push_back(n);
+    return out;
+  };
+  const std::size_t before = praises().size();
+  ASSERT_NO_FATAL_FAILURE(brushing());
+  ASSERT_NO_FATAL_FAILURE(showerStep());
+  ASSERT_NO_FATAL_FAILURE(water());
+  ASSERT_NO_FATAL_FAILURE(polisher());
+  const auto all = praises();
+  const std::vector<std::string> last(all.begin() + long(before), all.end());
+  EXPECT_EQ(last, (std::vector<std::string>{"AmazingSound_RT2", "FabulousSound_RT2", "Great_RT2"}))
+      << "brushing, shower, water sucker; the polisher's star says nothing";
+}
+
+TEST_F(TeethTest, TheIdlePromptCoaxesWithTwoVoicesThenIsSilentOnce) {
+  showTreatment();
+  step()->waitTime = 0;
+  driver.wait(3 * 150 + 5);
+  std::vector<std::string> voices;
+  int selects = 0;
+  for (const std::string& n : recorder().playedNames()) {
+    if (n == "ComeOn_RT2" || n == "TollyHurryUp_RT2") voices.push_back(n);
+    if (n == "Selection_RT2") ++selects;
+  }
+  EXPECT_EQ(voices, (std::vector<std::string>{"ComeOn_RT2", "TollyHurryUp_RT2"}))
+      << "the third prompt is silent and refills the list";
+  EXPECT_EQ(selects, 1) << "the pad blinks from the first prompt on and plays no second select";
+  EXPECT_EQ(frame("writingPad"), 3);
+}
+
+}  // namespace
+}  // namespace rt2_testing

@@ -1,0 +1,78 @@
+#include "treatments/rabbit/RT2/Settings_RT2.hpp"
+
+#include "treatments/framework/art/ArtKit.hpp"
+#include "treatments/rabbit/RT2/props/Props_RT2.hpp"
+#include "treatments/rabbit/RT2/sound/SoundController_RT2.hpp"
+
+namespace {
+rt::Factory icon(const char* caption) { return made<TrayIcon_RT2>(std::string(caption)); }
+}  // namespace
+
+TreatmentSettings rt2Settings() {
+  using S = SoundController_RT2;
+  TreatmentSettings s;
+  s.code = "RT2";
+  s.petKey = "rabbit";
+  s.curtainOpeningFrame = 6;
+
+  s.sounds = {
+      .coaxing = {S::SOUND_TOLLYS1, S::SOUND_TOLLYS2},
+      .heartVoices = {S::SOUND_TOLLYST1, S::SOUND_TOLLYST2, S::SOUND_TOLLYST3},
+      .plainReportFrame6 = {S::SOUND_SMILY, S::SOUND_TOLLYST1},
+  };
+
+  s.patient = "rabbit";
+  s.backButton = "btn_Back";
+  s.checklistClose = "btn_ChkClose";
+  s.starAt = "hitstar";
+
+  s.trays = {
+      {"panel1",
+       {{"injection", "injectionChk", icon("injection")},
+        {"magnifier", "magnifierChk", icon("magnifier")},
+        {"needleremover", "needleremoverChk", icon("carrot picker")},
+        {"polisher", "polisherChk", icon("polisher")}},
+       {"polisherChk", "magnifierChk", "needleremoverChk"}},
+      {"panel2",
+       {{"cavityremover", "cavityremoverChk", icon("hole cleaner")},
+        {"waterremover", "waterremoverChk", icon("water sucker")},
+        {"brush", "brushChk", made<BrushIcon_RT2>()},
+        {"shower", "showerChk", icon("shower")}},
+       {"cavityremoverChk", "waterremoverChk", "brushChk", "showerChk"}},
+  };
+
+  s.stopAtBlank = {"injection1"};
+  s.noPress = {"hitstar", "bodyhit", "injectionhit"};
+  for (int i = 1; i <= 6; ++i) {
+    s.noPress.push_back("ht" + std::to_string(i));
+    s.noPress.push_back("hp" + std::to_string(i));
+  }
+  s.hidden = {"arr", "gameBar"};
+  s.blockingStates = {"writingPad", "exitPopup", "zoomScreen", "miniGame"};
+
+  s.lastStarPose = "";  // the rabbit keeps the pose the last tool gave it (its laugh)
+  s.lastStarSetsClickable = true;
+
+  s.barStepFrames = 51;
+  s.clockReportFrame6Hearts = false;
+
+  s.coaxingVoices = {"tollys1", "tollys2"};
+  s.padPromptCue = "select";
+  s.padTap = Prompt::Off;
+  s.padTapClicks = true;
+  s.checklistClosed = Prompt::On;
+  s.laughCount = 3;
+
+  s.backKeyClosesExit = Prompt::Unchanged;
+
+  // The glow cue only moves the hint hand here (its rows are quiet): no filter, no sound.
+  s.glow = {0x00FFFF, 10, 6, 6, 10, 3, false, false};
+  s.glowOnPick = 5;
+  s.glowRetry = 1;
+
+  s.handLabels = {"h_injection", "h_mouth", "h_mouth1", "h_mixer", "h_mixerstart", "h_mixerpour"};
+  for (int i = 1; i <= 7; ++i) s.handLabels.push_back("h_g" + std::to_string(i));
+  for (int i = 1; i <= 5; ++i) s.handLabels.push_back("h_c" + std::to_string(i));
+  for (int i = 1; i <= 8; ++i) s.handLabels.push_back("h_cv" + std::to_string(i));
+  return s;
+}
