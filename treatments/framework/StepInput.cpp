@@ -136,7 +136,9 @@ void TreatmentStep::attachDragObject() {
   if (!twin) return;
   std::shared_ptr<rt::Clip> icon;
   auto pressedIn = parentMC.lock();
-  if (auto* box = dynamic_cast<rt::Container*>(pressedIn.get()))
+  if (tool && !tool->icon.empty())
+    icon = clip(tool->icon);
+  else if (auto* box = dynamic_cast<rt::Container*>(pressedIn.get()))
     icon = std::dynamic_pointer_cast<rt::Clip>(box->getChildByName(str));
   else
     icon = clip(str);

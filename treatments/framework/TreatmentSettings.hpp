@@ -190,6 +190,9 @@ struct TreatmentSettings {
   int glowRetry = 5;   // frames before another draw after a treated target was drawn
   std::string glowCue = "highlight";
 
+  // ---- Cursor hand ----
+  bool cursorHand = true;  // false: the scene has no cursor hand ("bighand")
+
   // ---- Hint hand ----
   // The hand's labels in frame order from frame 2 ("h_xray", ...); frames by number stay free.
   std::vector<HandLabel> handLabels{};

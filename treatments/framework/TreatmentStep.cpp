@@ -58,13 +58,14 @@ void TreatmentStep::placeFrameworkAbove() {
   std::vector<std::string> labels;
   for (const HandLabel& l : settings.handLabels) labels.push_back(l.label);
   place("hand", made<HintHand>(labels, 12));
-  place("bighand", [] {
-    auto cursor = rt::make<rt::Clip>();
-    cursor->place("look", rt::Look::ellipse(art::box(26, 26), art::color::skin, "☝"));
-    cursor->mouseEnabled = false;
-    cursor->mouseChildren = false;
-    return std::shared_ptr<rt::DisplayObject>(cursor);
-  });
+  if (settings.cursorHand)
+    place("bighand", [] {
+      auto cursor = rt::make<rt::Clip>();
+      cursor->place("look", rt::Look::ellipse(art::box(26, 26), art::color::skin, "☝"));
+      cursor->mouseEnabled = false;
+      cursor->mouseChildren = false;
+      return std::shared_ptr<rt::DisplayObject>(cursor);
+    });
   place("curtain",
         made<TreatmentCurtain>(settings.curtainClosingFrame, settings.curtainOpeningFrame));
 }

@@ -44,6 +44,9 @@ struct TreatmentTool {
   std::string twin{};
   // The label the twin is moved to at pick-up (a twin serving every chosen item); empty: none.
   std::function<std::string()> twinLabel{};
+  // The icon that waits while the twin is held, as a path from the scene ("panel1.powder" for
+  // a press on its inner picture); empty: the pressed clip itself.
+  std::string icon{};
   // The mark that must not show "uncheck"; empty: the mark beside the icon in the trays' tables.
   std::string mark{};
   // Guard: false picks up nothing (a chosen-item tool before its choice, a game not done).

@@ -1,0 +1,146 @@
+// The towel, the cotton, the powder and the thorns: counts shared over the spots, a spot
+// powdered once, a thorn carried through releases, and the targets kept through pose changes.
+
+#include "RabbitTest.hpp"
+#include "treatments/rabbit/RT1/patient/Targets_RT1.hpp"
+
+namespace rt1_testing {
+namespace {
+
+TEST_F(RabbitTest, TheTowelsCountIsSharedAndItsThirdMoveWipesTheSpotUnderIt) {
+  showTreatment();
+  pressOn("panel1.towel");
+  moveTo(on("d1"));
+  moveTo(on("d3"));
+  EXPECT_EQ(frame(on("d1")), 1);
+  EXPECT_EQ(frame(on("d3")), 1);
+  moveTo(on("d1"));
+  EXPECT_TRUE(step()->done("d1")) << "the third move over either spot wipes the one under it";
+  EXPECT_FALSE(step()->done("d3"));
+  // Over the wiped spot and off the spots nothing counts.
+  for (int i = 0; i < 5; ++i) moveAt(rt1::kDust[0].x, rt1::kDust[0].y);
+  moveTo("hitstar", 5);
+  EXPECT_EQ(step()->towel.counter, 0);
+  EXPECT_EQ(step()->dustCount, 1);
+  moveTo(on("d3"), 3);
+  EXPECT_TRUE(step()->done("d3"));
+}
+
+TEST_F(RabbitTest, TheNinthWipedSpotEndsTheTowelAtOnceWithTheIconBackInTheTray) {
+  showTreatment();
+  towel();
+  EXPECT_EQ(step()->toolCount, 1);
+  EXPECT_TRUE(clip("panel1.towel")->visible);
+  EXPECT_LT(clip("Dtowel")->x, 0) << "parked";
+  EXPECT_EQ(label("rabbit"), "laugh");
+  for (const rt1::TargetPlace& d : rt1::kDust) EXPECT_EQ(label(on(std::string(d.name))), "blank");
+}
+
+TEST_F(RabbitTest, TheCottonsCountIsSharedAndTheRabbitSqueaksOnlyFromRest) {
+  showTreatment();
+  pressOn("panel1.cotton");
+  EXPECT_EQ(frame("panel1.cotton"), 2) << "the icon shows the cotton in use";
+  moveTo(on("scr1"));
+  EXPECT_EQ(plays("Rabbit3_RT1"), 1);
+  EXPECT_EQ(label("rabbit"), "legup2") << "scr1 lifts the back leg";
+  // While the leg is up the moves still count, but give no squeak.
+  moveTo(on("scr2"), 3);
+  EXPECT_EQ(plays("Rabbit3_RT1"), 1);
+  moveTo(on("scr2"));
+  EXPECT_TRUE(step()->done("scr2")) << "the fifth counted move heals the scratch under it";
+  EXPECT_FALSE(step()->done("scr1"));
+  releaseOn("bodyhit");
+  EXPECT_EQ(frame("panel1.cotton"), 1);
+}
+
+TEST_F(RabbitTest, APowderedSpotNeverTakesAnotherPuffAndThePowderComesBackToTheFinger) {
+  showTreatment();
+  pressOn("panel1.powder.inpowder");
+  EXPECT_FALSE(clip("panel1.powder")->visible) << "the powder icon waits while it is held";
+  moveTo(on("sp1"));
+  EXPECT_FALSE(step()->dragObject) << "the puff plays off the finger";
+  EXPECT_TRUE(step()->isClickable);
+  pressOn("panel1.towel");
+  EXPECT_FALSE(step()->dragObject) << "no tool while a puff plays";
+  driver.until("step.powder1", "label", "blank", 20);
+  EXPECT_TRUE(step()->holding("Dpowder")) << "back on the finger after the puff";
+  EXPECT_EQ(clip("powder1")->x, rt1::kPuffs[0].x);
+  EXPECT_EQ(clip("powder1")->rotation, rt1::kPuffs[0].angle);
+  const int puffs = plays("PowderSound_RT1");
+  for (int i = 0; i < 3; ++i) moveAt(rt1::kSoreSpots[0].x, rt1::kSoreSpots[0].y);
+  EXPECT_EQ(plays("PowderSound_RT1"), puffs) << "a powdered spot takes no second puff";
+  EXPECT_EQ(step()->spotCount, 1);
+  for (std::size_t i = 1; i < rt1::kSoreSpots.size(); ++i) {
+    moveTo(on(std::string(rt1::kSoreSpots[i].name)));
+    driver.until("step.powder1", "label", "blank", 20);
+  }
+  EXPECT_FALSE(step()->dragObject) << "after the seventh the powder is back in the tray";
+  EXPECT_TRUE(clip("panel1.powder")->visible);
+  EXPECT_EQ(label("panel1.powderChk"), "check");
+}
+
+TEST_F(RabbitTest, APulledThornRidesThroughReleasesUntilItReachesTheTray) {
+  showTreatment();
+  pressOn("panel2.needleremover");
+  moveTo("hitn1");
+  ASSERT_TRUE(step()->holding("Dneedleremover1"));
+  EXPECT_EQ(step()->GameState_RT1, "pause");
+  EXPECT_EQ(label("tray"), "act1");
+  EXPECT_EQ(frame(on("n1")), 2);
+  releaseOn("bodyhit");
+  EXPECT_TRUE(step()->holding("Dneedleremover1")) << "lifting the finger keeps the thorn";
+  pressOn("bodyhit");
+  moveTo("bodyhit");
+  EXPECT_TRUE(step()->holding("Dneedleremover1"));
+  moveTo("tray.intray");
+  EXPECT_TRUE(step()->holding("Dneedleremover")) << "dropped: the empty tweezers are back";
+  EXPECT_EQ(step()->GameState_RT1, "menu");
+  EXPECT_EQ(step()->needleCount, 1);
+  // The tray is still leaving: no thorn is pulled before it has gone.
+  moveTo("hitn2");
+  EXPECT_FALSE(step()->done("n2"));
+  driver.until("step.tray", "frame", "4", 20);
+  moveTo("hitn2");
+  EXPECT_TRUE(step()->done("n2"));
+  // A thorn pulled once is never pulled again, in any pose.
+  moveTo("tray.intray");
+  driver.until("step.tray", "frame", "4", 20);
+  step()->patientTo("normal");
+  moveTo("hitn1");
+  EXPECT_EQ(step()->needleCount, 2);
+  EXPECT_TRUE(step()->holding("Dneedleremover"));
+}
+
+TEST_F(RabbitTest, EveryPoseShowsTheWorkDoneSoFar) {
+  showTreatment();
+  pressOn("panel1.towel");
+  moveTo(on("d5"), 3);
+  releaseOn("bodyhit");
+  pressOn("panel2.needleremover");
+  moveTo("hitn3");
+  moveTo("tray.intray");
+  driver.until("step.tray", "frame", "4", 20);
+  releaseOn("bodyhit");
+  for (const char* pose : {"normal", "legup1", "shaking", "laugh", "legup2"}) {
+    step()->patientTo(pose);
+    EXPECT_EQ(label(on("d5")), "blank") << pose;
+    EXPECT_EQ(frame(on("d6")), 1) << pose;
+    EXPECT_EQ(frame(on("n3")), 2) << pose;
+    EXPECT_EQ(frame(on("n4")), 1) << pose;
+  }
+}
+
+TEST_F(RabbitTest, OnlyTheEighthThornInTheTrayFreesTheBandages) {
+  showTreatment();
+  EXPECT_EQ(label("panel1.bandageChk"), "uncheck");
+  pressOn("panel2.needleremover");
+  for (int n = 1; n < Step_RT1::THORNS; ++n) pullThorn(n);
+  EXPECT_EQ(label("panel1.bandageChk"), "uncheck");
+  pullThorn(Step_RT1::THORNS);
+  EXPECT_EQ(label("panel1.bandageChk"), "blank");
+  EXPECT_EQ(label("panel2.needleremoverChk"), "check");
+  EXPECT_FALSE(step()->dragObject) << "the tweezers are back in the tray";
+}
+
+}  // namespace
+}  // namespace rt1_testing
