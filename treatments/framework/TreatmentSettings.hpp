@@ -19,6 +19,8 @@ struct TrayTool {
   // The icon's own picture where it has frames of its own (labels, a shake); empty: a captioned
   // icon.
   rt::Factory art{};
+  // The tool's name as a player reads it in the checklist; empty: the mark's name.
+  std::string caption{};
 };
 
 // One tool tray and the marks it sets to "uncheck" when it arrives at "end".

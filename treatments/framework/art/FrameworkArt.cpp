@@ -138,12 +138,14 @@ ChecklistPanel::ChecklistPanel(const std::vector<TrayTable>& trays,
           for (const TrayTable& t : lists) {
             for (const TrayTool& tool : t.tools) {
               std::string mark = tool.mark;
+              const std::string words =
+                  tool.caption.empty() ? mark.substr(0, mark.size() - 3) : tool.caption;
               in->place(mark, [mark] {
                   auto m = rt::make<ToolMark>();
                   m->look = Look::forName(mark, box(26, 26));
                   return std::shared_ptr<rt::DisplayObject>(m);
                 }).pos(-60, y);
-              in->place(mark + "Text", text(mark.substr(0, mark.size() - 3), {-40, -12, 160, 24},
+              in->place(mark + "Text", text(words, {-40, -12, 160, 24},
                                             {16, color::ink, false, rt::TextAlign::Left}))
                   .pos(0, y);
               y += 30;

@@ -24,9 +24,9 @@ inline constexpr std::array<Part, 9> PARTS{{
     {"arm2", {112, -20}, 50, 90},
     {"hand1", {-128, 45}, 46, 40},
     {"hand2", {128, 45}, 46, 40},
-    {"leg1", {-55, 105}, 60, 70},
-    {"leg2", {55, 105}, 60, 70},
-    {"foot1", {-55, 150}, 60, 26},
+    {"leg1", {-55, 115}, 60, 80},
+    {"leg2", {55, 115}, 60, 80},
+    {"foot1", {-55, 168}, 60, 26},
 }};
 
 // A target of the treatment in one body part.
@@ -45,16 +45,16 @@ inline constexpr std::array<Target, 11> DIRT_AT{{
     {"dust7", "body", {-80, 42}},
     {"dust8", "body", {80, 42}},
     {"dust9", "body", {0, 70}},
-    {"dust10", "leg1", {14, 18}},
-    {"dust11", "leg2", {0, 10}},
+    {"dust10", "leg1", {10, 28}},
+    {"dust11", "leg2", {0, 15}},
 }};
 inline constexpr std::array<Target, 3> BLISTERS_AT{{
-    {"bubble1", "leg1", {8, -20}},
+    {"bubble1", "leg1", {-12, 2}},
     {"bubble2", "body", {-64, -4}},
     {"bubble3", "body", {64, -4}},
 }};
 inline constexpr std::array<Target, 7> BURNS_AT{{
-    {"spot1", "leg1", {-14, 10}},
+    {"spot1", "leg1", {16, -6}},
     {"spot2", "body", {-36, -38}},
     {"spot3", "body", {36, -38}},
     {"spot4", "body", {-36, 54}},

@@ -4,6 +4,13 @@
 #include "treatments/wcat/WCT1/props/Props_WCT1.hpp"
 #include "treatments/wcat/WCT1/sound/SoundController_WCT1.hpp"
 
+namespace {
+// A tool of a tray with its icon captioned in the words the checklist shows too.
+TrayTool trayTool(const char* icon, const char* mark, const char* words) {
+  return {icon, mark, made<TrayIcon_WCT1>(std::string(words)), words};
+}
+}  // namespace
+
 TreatmentSettings wct1Settings() {
   using S = SoundController_WCT1;
   TreatmentSettings s;
@@ -24,16 +31,15 @@ TreatmentSettings wct1Settings() {
   // the bandage), and the heart (ultrasound, then the heal cream).
   s.trays = {
       {"panel1",
-       {{"ointment", "ointmentChk", made<TrayIcon_WCT1>(std::string("burn cream"))},
-        {"bandage", "bandageChk", made<TrayIcon_WCT1>(std::string("bandage"))},
-        {"sponge", "spongeChk", made<TrayIcon_WCT1>(std::string("sponge"))},
-        {"ultramachine", "ultramachineChk", made<TrayIcon_WCT1>(std::string("heart scan"))}},
+       {trayTool("ointment", "ointmentChk", "burn cream"),
+        trayTool("bandage", "bandageChk", "bandage"), trayTool("sponge", "spongeChk", "sponge"),
+        trayTool("ultramachine", "ultramachineChk", "heart scan")},
        {"ointmentChk", "bandageChk"}},
       {"panel2",
-       {{"healcream", "healcreamChk", made<HealCreamIcon_WCT1>()},
-        {"injection", "injectionChk", made<TrayIcon_WCT1>(std::string("syringe"))},
-        {"foam", "foamChk", made<TrayIcon_WCT1>(std::string("foam"))},
-        {"fan", "fanChk", made<TrayIcon_WCT1>(std::string("fan"))}},
+       {{"healcream", "healcreamChk", made<HealCreamIcon_WCT1>(), "heal cream"},
+        trayTool("injection", "injectionChk", "syringe"),
+        trayTool("foam", "foamChk", "foam"),
+        trayTool("fan", "fanChk", "fan")},
        {"healcreamChk", "foamChk"}},
   };
 

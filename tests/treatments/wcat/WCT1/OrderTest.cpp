@@ -102,5 +102,19 @@ TEST_F(BurnsTest, TheHealCreamIsPickedUpOnlyOnceTheHeartIsFound) {
   releaseOn("room");
 }
 
+// The checklist ticks what is done when it opens, in the words on the trays' icons.
+TEST_F(BurnsTest, TheChecklistTicksTheDoneToolsInTheTraysWords) {
+  showTreatment();
+  fan();
+  tapOn("writingPad");
+  waitUntil("checklistPanel", "end", 20);
+  EXPECT_EQ(label("checklistPanel.inchkpanel.fanChk"), "check");
+  EXPECT_EQ(label("checklistPanel.inchkpanel.injectionChk"), "blank");
+  EXPECT_EQ(text("checklistPanel.inchkpanel.ultramachineChkText"), "heart scan");
+  EXPECT_EQ(text("checklistPanel.inchkpanel.ointmentChkText"), "burn cream");
+  EXPECT_EQ(step()->GameState_T, "writingPad");
+  EXPECT_FALSE(step()->isWaitP);
+}
+
 }  // namespace
 }  // namespace wct1_testing
