@@ -160,6 +160,7 @@ struct TreatmentSettings {
   Prompt checklistClosed = Prompt::Unchanged;  // closed by its button or by the back key
   bool checklistCloseClicks = true;            // its close button plays SOUND_CLICK
   bool padRefusedWhileClickable = false;       // no checklist while isClickable is set
+  bool padOnlyInMenu = false;  // the pad opens the checklist only in "menu" (never over a panel)
   int reactionPeriod = 150;
   int laughCount = 2;
 

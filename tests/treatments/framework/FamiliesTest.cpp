@@ -281,6 +281,25 @@ TEST_F(FamiliesTest, ARubOverTwoTargetsAtOnceCountsForEachOnlyWhenAskedTo) {
   }
 }
 
+// A target its guard holds back (a spot already vanishing) is neither counted nor stepped, and
+// the move counts the next one it touches instead.
+TEST_F(FamiliesTest, ARubPassesOverATargetItsGuardHoldsBack) {
+  auto s = step();
+  auto a = prop("spotA", 300, 300, 3);
+  auto b = prop("spotB", 310, 300, 3);
+  std::vector<std::string> touched;
+  Rub rub{.targets = {"spotA", "spotB"},
+          .canTouch = [](const std::string& t) { return t != "spotA"; },
+          .onTouch = [&](const std::string& t) { touched.push_back(t); }};
+  s->tools[0].onDrop = nullptr;
+  s->tools[0].onMove = [&] { rub.move(*s); };
+  holdTowel();
+  moveBy(305, 300);
+  EXPECT_EQ(a->currentFrame(), 1);
+  EXPECT_EQ(b->currentFrame(), 2);
+  EXPECT_EQ(touched, std::vector<std::string>{"spotB"});
+}
+
 TEST_F(FamiliesTest, AnOverlayClosesByItsLabelsAndReturnsOnlyWhenItsClipHasClosed) {
   auto s = step();
   auto panel = prop("miniPanel", 400, 240, 6);

@@ -220,6 +220,17 @@ TEST_F(TreatmentTest, TheBackButtonTheTapsAndThePadAnswerOnlyWhereTheSettingsLet
   s->isClickable = false;
   driver.tap("step.writingPad");
   EXPECT_EQ(s->GameState_T, "writingPad");
+  s->closeChecklist();
+  driver.wait(10);
+  s->settings.padOnlyInMenu = true;
+  for (const char* open : {"bonePanel", "pause"}) {
+    s->GameState_T = open;
+    s->clickActivity("writingPad");
+    EXPECT_EQ(s->GameState_T, open) << "the pad leaves the state of what is open alone";
+  }
+  s->GameState_T = "menu";
+  s->clickActivity("writingPad");
+  EXPECT_EQ(s->GameState_T, "writingPad");
 }
 
 TEST_F(TreatmentTest, AToolThatStaysOnTheFingerGoesBackOnlyByTheBackKey) {

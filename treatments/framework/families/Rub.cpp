@@ -66,7 +66,7 @@ bool Rub::move(TreatmentStep& step) {
   for (std::size_t i = 0; i < now.size(); ++i) {
     const std::string& t = now[i];
     if (!step.dragObject) break;  // the last step put the tool away
-    if (clean(step, t) || !touches(step, i)) continue;
+    if (clean(step, t) || (canTouch && !canTouch(t)) || !touches(step, i)) continue;
     counted = true;
     if (onTouch) onTouch(t);
     if (count(step, t) || !everyTargetTouched) break;

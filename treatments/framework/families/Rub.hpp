@@ -33,6 +33,8 @@ struct Rub {
   // otherwise only for the first.
   bool everyTargetTouched = false;
   std::function<bool()> canRub{};  // a guard over every move (the patient's pose)
+  // A guard over one target: false leaves it uncounted (a spot already on its way out).
+  std::function<bool(const std::string& target)> canTouch{};
   std::function<void(const std::string& target)>
       onTouch{};                                     // each counted target, before it counts
   std::function<void(int counter)> onCount{};        // each counted move, the counter already on
