@@ -45,9 +45,20 @@ TreatmentSettings dt2Settings() {
        {"waxremoverChk", "injectionChk", "eardropChk"}},
   };
 
-  s.stopAtBlank = {"arr",   "bact1", "bact2", "bact3", "bact4", "bact5",
-                   "bact6", "bact7", "bact8", "bact9", "outInjectionMiniGame",
-                   "outEarbudMiniGame", "blackpatch", "eardrop1"};
+  s.stopAtBlank = {"arr",
+                   "bact1",
+                   "bact2",
+                   "bact3",
+                   "bact4",
+                   "bact5",
+                   "bact6",
+                   "bact7",
+                   "bact8",
+                   "bact9",
+                   "outInjectionMiniGame",
+                   "outEarbudMiniGame",
+                   "blackpatch",
+                   "eardrop1"};
   s.noPress = {"hitstar", "hitear", "hitbody"};
   s.hidden = {"btn_MiniGameClose", "injection1", "earbud1", "mazeborder", "gameBar"};
   s.blockingStates = {"writingPad", "exitPopup", "dropPanel", "miniGame"};

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "rt/stage.hpp"
-
 #include "shell/art/Placeholder.hpp"
 #include "shell/sound/SoundControllerBase.hpp"
 #include "treatments/dog/DT2/Settings_DT2.hpp"
@@ -101,8 +100,8 @@ void Step_DT2::placeArt() {
   for (int b = 1; b <= BACTERIA; ++b)
     place<Bacterium_DT2>("bact" + n(b))
         .pos(bactPosArray[std::size_t(b)].x, bactPosArray[std::size_t(b)].y);
-  place("injection1", button(fittedCaption(Look::round(box(60, 90), 0xE1F5FE),
-                                           "syringe: pick me up", 11)))
+  place("injection1",
+        shape(fittedCaption(Look::round(box(60, 90), 0xE1F5FE), "syringe: pick me up", 11)))
       .pos(715, 250);
   place("btn_MiniGameClose", button(Look::round(box(44, 44), color::red, "X"))).pos(715, 80);
   place<Mc_pet_minigame_212>("miniGame");
@@ -110,8 +109,8 @@ void Step_DT2::placeArt() {
   place<Mc_pet_foodpanel_186>("foodPanel");
 
   for (const TwinRow& t : kTwins)
-    place(t.name, made<Twin_DT2>(std::string(t.caption), t.color, t.w, t.h, t.tip,
-                                 std::vector<TwinLook>{}))
+    place(t.name,
+          made<Twin_DT2>(std::string(t.caption), t.color, t.w, t.h, t.tip, std::vector<TwinLook>{}))
         .pose({PARKED_X, 0});
   place("Dointment", made<Twin_DT2>(std::string("ointment"), 0xFFF59D, 44.0, 70.0, true,
                                     std::vector<TwinLook>{{"still", "ointment"},
@@ -119,8 +118,7 @@ void Step_DT2::placeArt() {
       .pose({PARKED_X, 0});
   std::vector<TwinLook> toyLooks;
   for (const props_dt2::Toy& t : props_dt2::toys) toyLooks.push_back({t.item, t.caption});
-  place("Dheadphone",
-        made<Twin_DT2>(std::string("toy"), 0xFFE0B2, 80.0, 50.0, false, toyLooks))
+  place("Dheadphone", made<Twin_DT2>(std::string("toy"), 0xFFE0B2, 80.0, 50.0, false, toyLooks))
       .pose({PARKED_X, 0});
   place<Mc_tweezersbugcopy_247>("Dneedleremover1").pose({PARKED_X, 0});
   placeFrameworkAbove();
@@ -324,10 +322,11 @@ void Step_DT2::listTables() {
   loop.insert(loop.end(),
               {Block::CursorShow, Block::CursorPlace, Block::EndOfPlay, Block::SetVisibility,
                Block::GlowCountdown, own("bacteria", [this] { moveBacteria(); }),
-               own("maze", [this] {
-                 chkCollision();
-                 chkObjectCollision();
-               }),
+               own("maze",
+                   [this] {
+                     chkCollision();
+                     chkObjectCollision();
+                   }),
                own("reaction",
                    [this] {
                      if (isWait) dogReaction();
@@ -360,9 +359,11 @@ void Step_DT2::listTables() {
 
   const auto free = [this] { return !busy; };
   handRows = {
-      {.twin = "Dwaxremover", .when = [this, free] { return free() && !isWaxActDone; },
+      {.twin = "Dwaxremover",
+       .when = [this, free] { return free() && !isWaxActDone; },
        .label = "h_ear"},
-      {.twin = "Deardrop", .when = [this, free] { return free() && !isEarDropActDone; },
+      {.twin = "Deardrop",
+       .when = [this, free] { return free() && !isEarDropActDone; },
        .label = "h_ear"},
       {.twin = "Dwaterremover",
        .when = [this, free] { return free() && !isWaterRemoverActDone; },
@@ -370,7 +371,8 @@ void Step_DT2::listTables() {
       {.when =
            [this, free] {
              auto g = clip("dropPanel.inpanel.glass");
-             return free() && dragObject && g && g->currentLabel() == "drop" + dragObject->name.substr(1);
+             return free() && dragObject && g &&
+                    g->currentLabel() == "drop" + dragObject->name.substr(1);
            },
        .label = "h_glass"},
   };
@@ -526,15 +528,16 @@ void Step_DT2::dogReaction() {
     const char* to;
   };
   static constexpr CycleStep kCycles[] = {
-      {"sad", 1, "itchingExp", "wait"},           {"sad", 2, "scream", "pain"},
-      {"sad", 3, "tongueExp", "toungue"},         {"normalback", 1, "itchingExp", "waitback"},
+      {"sad", 1, "itchingExp", "wait"},    {"sad", 2, "scream", "pain"},
+      {"sad", 3, "tongueExp", "toungue"},  {"normalback", 1, "itchingExp", "waitback"},
       {"normalback", 2, "scream", "bark"},
   };
   struct Return {
     const char* pose;
     const char* to;
   };
-  static constexpr Return kReturns[] = {{"toungue", "sad"}, {"pain", "sad"}, {"bark", "normalback"}};
+  static constexpr Return kReturns[] = {
+      {"toungue", "sad"}, {"pain", "sad"}, {"bark", "normalback"}};
 
   if (currentFrame() != 1) return;
   // The water being sucked out lies in the present pose: the dog keeps it until it is out.

@@ -29,8 +29,8 @@ void Step_DT2::dropPanelOpened() {
 
 void Step_DT2::afterPour(const std::string& tube) {
   playEffects("highlight");
-  if (auto next = child(tube == "greentube" ? "dropPanel.inpanel.pinktube"
-                                            : "dropPanel.inpanel.bluetube"))
+  if (auto next =
+          child(tube == "greentube" ? "dropPanel.inpanel.pinktube" : "dropPanel.inpanel.bluetube"))
     next->filters = {gf};
   if (auto t = clip("dropPanel.inpanel." + tube)) {
     t->gotoAndStop(2);

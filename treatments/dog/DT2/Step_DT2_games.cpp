@@ -176,8 +176,7 @@ void Step_DT2::killBacteria() {
     ++bactCount;
   }
   if (bactCount < BACTERIA) return;
-  for (int id : {S::SOUND_GERM1, S::SOUND_GERM2, S::SOUND_GERM3, S::SOUND_GERM4,
-                 S::SOUND_INJGERM})
+  for (int id : {S::SOUND_GERM1, S::SOUND_GERM2, S::SOUND_GERM3, S::SOUND_GERM4, S::SOUND_INJGERM})
     stopSound(id);
   bactCount = 0;
   isInjectionActDone = true;

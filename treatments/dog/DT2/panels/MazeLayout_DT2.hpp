@@ -8,7 +8,7 @@
 namespace maze_dt2 {
 inline constexpr int DUST = 7;
 inline constexpr rt::Point dustAt[DUST] = {{215, 330}, {370, 340}, {370, 160}, {500, 160},
-                                          {500, 340}, {610, 340}, {610, 160}};
+                                           {500, 340}, {610, 340}, {610, 160}};
 inline constexpr rt::Rect walls[] = {
     {128, 108, 544, 12},  // top
     {128, 392, 544, 12},  // bottom

@@ -79,9 +79,10 @@ MazeBoard_DT2::MazeBoard_DT2() {
   place("board", Look::round({140, 120, 520, 272}, 0xFFF3E0), 1, 1);
   place("title",
         text("Steer the earbud to the 7 dust specks, without touching the walls!",
-             {140, 78, 520, 30}, {14, color::white, true}),
+             {140, 44, 520, 30}, {14, color::white, true}),
         1, 1);
-  for (int i = 0; i < DUST; ++i) place("dust" + n(i + 1), dust(), 1, 1).pos(dustAt[i].x, dustAt[i].y);
+  for (int i = 0; i < DUST; ++i)
+    place("dust" + n(i + 1), dust(), 1, 1).pos(dustAt[i].x, dustAt[i].y);
   still(*this);
   stopAtEveryFrame(*this);
 }
@@ -110,10 +111,9 @@ InjectionBoard_DT2::InjectionBoard_DT2() {
   label(2, "blank");
   still(*this);
   const Step_DT2::Box b = Step_DT2::bounceBox;
-  place("board", Look::round({b.left, b.top, b.right - b.left, b.bottom - b.top}, 0xF8BBD0), 1,
-        1);
+  place("board", Look::round({b.left, b.top, b.right - b.left, b.bottom - b.top}, 0xF8BBD0), 1, 1);
   place("title",
-        text("Burst every germ with the syringe!", {b.left, b.top - 44, b.right - b.left, 30},
+        text("Burst every germ with the syringe!", {b.left, 44, b.right - b.left, 30},
              {15, color::white, true}),
         1, 1);
   stopAtEveryFrame(*this);

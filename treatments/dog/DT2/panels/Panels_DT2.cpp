@@ -4,6 +4,7 @@
 #include "treatments/dog/DT2/Step_DT2.hpp"
 #include "treatments/dog/DT2/props/Props_DT2.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
+#include "treatments/framework/art/OverlayPanel.hpp"
 
 namespace {
 using namespace art;
@@ -24,54 +25,35 @@ const TubeRow kTubes[] = {{"greentube", "green", 0x43A047},
 rt::Factory dropPanelInside() {
   return [] {
     auto in = rt::make<rt::Clip>();
-    in->place("title",
-              text("Ear drops: pour the tube the glass asks for", {170, 84, 460, 30}, {15}));
-    in->place<waterjarcopy_177>("glass").pos(400, 320);
+    in->place<waterjarcopy_177>("glass").pos(400, 315);
     for (std::size_t i = 0; i < std::size(kTubes); ++i)
       in->place(kTubes[i].name,
                 made<Mc_test_tubecopy6_249>(std::string(kTubes[i].caption), kTubes[i].fill))
-          .pos(240 + 80.0 * double(i), 175);
+          .pos(250 + 75.0 * double(i), 190);
     in->stop();
     return std::shared_ptr<rt::DisplayObject>(in);
   };
 }
 
-rt::Factory toyPanelInside() {
-  return [] {
-    auto in = rt::make<rt::Clip>();
-    in->place("title", text("Choose a music toy for the dog", {170, 84, 460, 30}, {15}));
-    const auto& toys = props_dt2::toys;
-    for (std::size_t i = 0; i < toys.size(); ++i) {
-      const double x = 250 + 100.0 * double(i % 4), y = 170 + 90.0 * double(i / 4);
-      in->place(toys[i].item, button(fittedCaption(Look::round(box(88, 70), toys[i].fill),
-                                                   toys[i].caption, 12)))
-          .pos(x, y);
-    }
-    in->place("btnFoodClose", button(Look::round(box(44, 44), color::red, "X"))).pos(625, 95);
-    in->stop();
-    return std::shared_ptr<rt::DisplayObject>(in);
-  };
+// The twelve toys as the panel's choices.
+std::span<const PanelChoice> toyChoices() {
+  static const std::vector<PanelChoice> choices = [] {
+    std::vector<PanelChoice> out;
+    for (const props_dt2::Toy& t : props_dt2::toys) out.push_back({t.item, t.caption, t.fill});
+    return out;
+  }();
+  return choices;
 }
 }  // namespace
 
-Mc_Medicinecopy_170::Mc_Medicinecopy_170() {
-  frames(CLOSED);
-  label(OPEN, "end");
-  label(5, "goback");
-  label(CLOSED, "dropPanelEnd");
-  place("shade", panelShade(), 2, 5);
-  place("frame", captioned(Look::round({150, 70, 500, 350}, color::panel), "", 12), 2, 5);
-  place("inpanel", dropPanelInside(), OPEN, 5);
-  place("btn_DropPanel", button(Look::round(box(44, 44), color::red, "X")), OPEN, 5).pos(625, 95);
-  action(1, [this] { stop(); });
-  action(OPEN, [this] {
-    stop();
-    tellScene(*this, [](Step_DT2& s) { s.dropPanelOpened(); });
-  });
-  action(CLOSED, [this] {
-    stop();
-    tellScene(*this, [](Step_DT2& s) { s.dropPanel.closed(s); });
-  });
+Mc_Medicinecopy_170::Mc_Medicinecopy_170()
+    : OverlayPanel({.heading = "Ear drops: pour the tube the glass asks for",
+                    .closeButton = "btn_DropPanel",
+                    .closedLabel = "dropPanelEnd",
+                    .inside = dropPanelInside(),
+                    .open = OPEN}) {
+  onOpen([this] { tellScene(*this, [](Step_DT2& s) { s.dropPanelOpened(); }); });
+  onClosed([this] { tellScene(*this, [](Step_DT2& s) { s.dropPanel.closed(s); }); });
 }
 
 waterjarcopy_177::waterjarcopy_177() {
@@ -124,18 +106,11 @@ Mc_test_tubecopy6_249::Mc_test_tubecopy6_249(std::string caption, std::uint32_t 
   stopAtEveryFrame(*this);
 }
 
-Mc_pet_foodpanel_186::Mc_pet_foodpanel_186() {
-  frames(CLOSED);
-  label(OPEN, "end");
-  label(5, "goback");
-  place("shade", panelShade(), 2, CLOSED - 1);
-  place("frame", captioned(Look::round({150, 70, 500, 350}, color::panel), "", 12), 2,
-        CLOSED - 1);
-  place("inpanel", toyPanelInside(), OPEN, CLOSED - 1);
-  action(1, [this] { stop(); });
-  action(OPEN, [this] { stop(); });
-  action(CLOSED, [this] {
-    stop();
+Mc_pet_foodpanel_186::Mc_pet_foodpanel_186()
+    : OverlayPanel({.closeButton = "btnFoodClose",
+                    .inside = choiceGrid("Choose a music toy for the dog", toyChoices()),
+                    .open = OPEN}) {
+  onClosed([this] {
     gotoAndStop(1);
     tellScene(*this, [](Step_DT2& s) { s.foodPanel.closed(s); });
   });

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "rt/clip.hpp"
+#include "treatments/framework/art/OverlayPanel.hpp"
 
 // The drop panel: 1 closed; 2 to 4 open, "end" (4) where it tells the scene; "goback" 5; 6
 // ("dropPanelEnd") closed, which tells the scene.
-class Mc_Medicinecopy_170 : public rt::Clip {
+class Mc_Medicinecopy_170 : public OverlayPanel {
  public:
   static constexpr int OPEN = 4;
-  static constexpr int CLOSED = 6;
   Mc_Medicinecopy_170();
 };
 
@@ -31,10 +31,9 @@ class Mc_test_tubecopy6_249 : public rt::Clip {
 };
 
 // The music-toy panel: 1 closed; 2 to 4 open ("end" at 4); "goback" 5 to 6, where it tells the
-// scene it has closed. Its `inpanel` holds the twelve toys and the close button btnFoodClose.
-class Mc_pet_foodpanel_186 : public rt::Clip {
+// scene it has closed. Its `inpanel` holds the twelve toys; its close button is btnFoodClose.
+class Mc_pet_foodpanel_186 : public OverlayPanel {
  public:
   static constexpr int OPEN = 4;
-  static constexpr int CLOSED = 6;
   Mc_pet_foodpanel_186();
 };

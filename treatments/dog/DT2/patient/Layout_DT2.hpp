@@ -20,7 +20,8 @@ inline constexpr At germsInEar2[] = {{0, -40}, {0, 40}};
 inline constexpr At waxAt{0, -25};
 inline constexpr At waterAt{5, 45};
 inline constexpr At scratchesAt[] = {{-62, -30}, {62, -30}, {-62, 30}, {62, 30}};
-inline constexpr At dustInEar[] = {{-40, 112}, {-24, 118}, {-8, 121}, {8, 121}, {24, 118}, {40, 112}};
+inline constexpr At dustInEar[] = {{-40, 112}, {-24, 118}, {-8, 121},
+                                   {8, 121},   {24, 118},  {40, 112}};
 
 inline constexpr At stageOf(At part, At inner = {0, 0}) {
   return {dogAt.x + part.x + inner.x, dogAt.y + part.y + inner.y};

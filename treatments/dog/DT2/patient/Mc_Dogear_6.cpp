@@ -3,6 +3,7 @@
 #include "shell/art/Placeholder.hpp"
 #include "treatments/dog/DT2/Step_DT2.hpp"
 #include "treatments/dog/DT2/patient/Layout_DT2.hpp"
+#include "treatments/dog/DT2/props/Props_DT2.hpp"
 #include "treatments/dog/DT2/sound/SoundController_DT2.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
 
@@ -163,30 +164,51 @@ Mc_Dogear_6::Mc_Dogear_6() {
   using namespace dog_poses_dt2;
   frames(POSES);
   still(*this);
-  const auto toyPose = [](const char* label) {
-    std::string toy = std::string(label).substr(3);
-    return made<DogPose_DT2>("plays with the " + toy + " ♪", 1, true);
+  // The dog with its toy: the toy at its head, and its tune in the caption.
+  const auto toyPose = [](const std::string& label) -> rt::Factory {
+    for (const props_dt2::Toy& toy : props_dt2::toys)
+      if (label == toy.item)
+        return [toy] {
+          auto p =
+              rt::make<DogPose_DT2>("plays with the " + std::string(toy.caption) + " ♪", 1, true);
+          p->place("toy", fittedCaption(Look::round(box(100, 60), toy.fill), toy.caption, 12))
+              .pos(235, -100);
+          return std::shared_ptr<rt::DisplayObject>(p);
+        };
+    return {};
   };
   for (int f = 1; f <= POSES; ++f) {
     const std::string l = dog_poses_dt2::labels[f - 1];
     label(f, l);
     rt::Factory pose;
-    if (l == "normalback") pose = made<DogPose_DT2>(std::string("turned away, ear sore"), 1, true);
-    else if (l == "sad") pose = made<DogPose_DT2>(std::string("ear hurts"), 1, true);
-    else if (l == "toungue") pose = made<DogPose_DT2>(std::string("tongue out, ah!"), 1, true);
-    else if (l == "happy") pose = made<Doghappyear_50>();
-    else if (l == "laugh") pose = made<Doglaugh_63>();
-    else if (l == "wait") pose = made<Dogithcing_59>();
-    else if (l == "waitback") pose = made<Dogithcing_59>(std::string("turned away, scratches"));
-    else if (l == "returnback") pose = [] {
-      auto p = rt::make<DogPose_DT2>(std::string("turns back to you"), 1, false);
-      p->place<headphon_52>("turn");
-      return std::shared_ptr<rt::DisplayObject>(p);
-    };
-    else if (l == "bark") pose = made<Dogbark_60>();
-    else if (l == "pain") pose = made<DogPose_DT2>(std::string("ouch, it hurts!"), 1, true);
-    else if (l == "normal") pose = made<DogPose_DT2>(std::string("rests"), 1, true);
-    else pose = toyPose(dog_poses_dt2::labels[f - 1]);
+    if (l == "normalback")
+      pose = made<DogPose_DT2>(std::string("turned away, ear sore"), 1, true);
+    else if (l == "sad")
+      pose = made<DogPose_DT2>(std::string("ear hurts"), 1, true);
+    else if (l == "toungue")
+      pose = made<DogPose_DT2>(std::string("tongue out, ah!"), 1, true);
+    else if (l == "happy")
+      pose = made<Doghappyear_50>();
+    else if (l == "laugh")
+      pose = made<Doglaugh_63>();
+    else if (l == "wait")
+      pose = made<Dogithcing_59>();
+    else if (l == "waitback")
+      pose = made<Dogithcing_59>(std::string("turned away, scratches"));
+    else if (l == "returnback")
+      pose = [] {
+        auto p = rt::make<DogPose_DT2>(std::string("turns back to you"), 1, false);
+        p->place<headphon_52>("turn");
+        return std::shared_ptr<rt::DisplayObject>(p);
+      };
+    else if (l == "bark")
+      pose = made<Dogbark_60>();
+    else if (l == "pain")
+      pose = made<DogPose_DT2>(std::string("ouch, it hurts!"), 1, true);
+    else if (l == "normal")
+      pose = made<DogPose_DT2>(std::string("rests"), 1, true);
+    else
+      pose = toyPose(dog_poses_dt2::labels[f - 1]);
     place("indog", pose, f, f);
     action(f, [this, f] {
       stop();

@@ -12,11 +12,10 @@
 // frame 11, and a resting pose last.
 namespace dog_poses_dt2 {
 inline constexpr const char* labels[] = {
-    "normalback", "sad",      "toungue",         "happy",     "laugh",
-    "wait",       "returnback", "bark",          "waitback",  "pain",
-    "FD_headphone", "FD_taperecorder", "FD_rattle", "FD_toy",  "FD_guitar",
-    "FD_piano",   "FD_drum",  "FD_trumpet",      "FD_xylophone", "FD_basari",
-    "FD_violne",  "FD_musictoy", "normal"};
+    "normalback",   "sad",       "toungue",   "happy",       "laugh",        "wait",
+    "returnback",   "bark",      "waitback",  "pain",        "FD_headphone", "FD_taperecorder",
+    "FD_rattle",    "FD_toy",    "FD_guitar", "FD_piano",    "FD_drum",      "FD_trumpet",
+    "FD_xylophone", "FD_basari", "FD_violne", "FD_musictoy", "normal"};
 inline constexpr int TONGUE = 3;
 inline constexpr int TURN_BACK = 7;
 }  // namespace dog_poses_dt2

@@ -19,12 +19,18 @@ void still(rt::Clip& c) {
 namespace props_dt2 {
 
 const std::vector<Toy> toys = {
-    {"FD_headphone", "headphones", 0x90CAF9},   {"FD_taperecorder", "tape player", 0xB0BEC5},
-    {"FD_rattle", "rattle", 0xFFCC80},          {"FD_toy", "flying doll", 0xF48FB1},
-    {"FD_guitar", "guitar", 0xBCAAA4},          {"FD_piano", "piano", 0xEEEEEE},
-    {"FD_drum", "drum", 0xEF9A9A},              {"FD_trumpet", "saxophone", 0xFFE082},
-    {"FD_xylophone", "xylophone", 0xA5D6A7},    {"FD_basari", "flute", 0xCE93D8},
-    {"FD_violne", "violin", 0xD7CCC8},          {"FD_musictoy", "pan flute", 0x80DEEA},
+    {"FD_headphone", "headphones", 0x90CAF9},
+    {"FD_taperecorder", "tape player", 0xB0BEC5},
+    {"FD_rattle", "rattle", 0xFFCC80},
+    {"FD_toy", "flying doll", 0xF48FB1},
+    {"FD_guitar", "guitar", 0xBCAAA4},
+    {"FD_piano", "piano", 0xEEEEEE},
+    {"FD_drum", "drum", 0xEF9A9A},
+    {"FD_trumpet", "saxophone", 0xFFE082},
+    {"FD_xylophone", "xylophone", 0xA5D6A7},
+    {"FD_basari", "flute", 0xCE93D8},
+    {"FD_violne", "violin", 0xD7CCC8},
+    {"FD_musictoy", "pan flute", 0x80DEEA},
 };
 
 rt::Factory icon(const std::string& caption) { return made<ToolIcon>(caption, 1, 11.0); }
@@ -100,13 +106,13 @@ ToySlot_DT2::ToySlot_DT2() {
   using props_dt2::toys;
   frames(1 + int(toys.size()));
   mouseChildren = false;
-  place("look", fittedCaption(Look::round(box(90, 56), color::white), "tap: choose a toy", 11), 1,
-        1);
+  place("look", fittedCaption(Look::round(box(120, 60), color::white), "tap to choose a toy", 12),
+        1, 1);
   for (std::size_t i = 0; i < toys.size(); ++i) {
     const int f = int(i) + 2;
     label(f, toys[i].item);
     place("look",
-          fittedCaption(Look::round(box(90, 56), toys[i].fill),
+          fittedCaption(Look::round(box(120, 60), toys[i].fill),
                         std::string(toys[i].caption) + ": give it to the dog", 10),
           f, f);
   }
@@ -152,8 +158,7 @@ eardropper_DT2::eardropper_DT2() {
   frames(3);
   label(3, "blank");
   mouseChildren = false;  // a pass over any part of it names the dropper
-  place("look", fittedCaption(Look::round(box(46, 70), 0x81D4FA), "dropper: swipe over", 9), 1,
-        2);
+  place("look", fittedCaption(Look::round(box(46, 70), 0x81D4FA), "dropper: swipe over", 9), 1, 2);
   place<droo_255>("drop", 2, 2);
   stopAtEveryFrame(*this);
 }

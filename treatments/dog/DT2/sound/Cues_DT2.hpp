@@ -1,7 +1,8 @@
 #pragma once
 // The scene's 47 cue words, in the table's order. A word plays the effect named SOUND_ and the
 // word in capitals ("tongueExp" plays SOUND_TONGUEEXP), except "removegerms" and the twelve music
-// toys, each of which plays its toy's tune. The syringe's own sound and the end jingle have no word.
+// toys, each of which plays its toy's tune. The syringe's own sound and the end jingle have no
+// word.
 
 #include "shell/kit/CueTable.hpp"
 #include "treatments/dog/DT2/sound/SoundController_DT2.hpp"
