@@ -163,6 +163,7 @@ struct TreatmentSettings {
   bool padOnlyInMenu = false;  // the pad opens the checklist only in "menu" (never over a panel)
   int reactionPeriod = 150;
   int laughCount = 2;
+  bool laughsRestartPrompt = true;  // the laughs' end (afterLaugh) switches the idle prompt on
 
   // ---- Exit popup and the back key ----
   Prompt backButtonOpensExit = Prompt::Off;
