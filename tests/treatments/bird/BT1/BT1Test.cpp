@@ -12,10 +12,6 @@ void BT1Test::settle(int maxTicks) {
     driver.wait(1);
 }
 
-void BT1Test::backToTheHub() {
-  for (int i = 0; i < 60 && shown() != "GamePlay"; ++i) driver.wait();
-}
-
 void BT1Test::injection() {
   dropOn("panel2.injection", "hitinjection");
   ASSERT_TRUE(step()->trace.shown) << "the syringe is in and its arrow shown";
@@ -30,6 +26,15 @@ void BT1Test::thermometer() {
   ASSERT_EQ(step()->patientPose(), "thermometer");
   driver.wait(45);
   ASSERT_EQ(label("panel2.thermometerChk"), "check");
+}
+
+std::string BT1Test::reading() {
+  dropOn("panel2.thermometer", "hitmouth");
+  if (step()->patientPose() != "thermometer") return "no reading";
+  driver.wait(thermometer2_42::END - 1);
+  const std::string shown = label("bird.inbird.tempTxt");
+  settle();
+  return shown;
 }
 
 void BT1Test::microscope() {

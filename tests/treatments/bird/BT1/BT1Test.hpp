@@ -9,6 +9,8 @@
 #include "support/module_on_shell.hpp"
 #include "treatments/bird/BT1/BT1.hpp"
 #include "treatments/bird/BT1/Step_BT1.hpp"
+#include "treatments/bird/BT1/patient/Mc_Budgie_6.hpp"
+#include "treatments/bird/BT1/props/Props_BT1.hpp"
 
 namespace bt1_testing {
 
@@ -22,6 +24,8 @@ class BT1Test : public testing_support::TreatmentOnShell<BT1, Step_BT1> {
   // Each step done as a player does it.
   void injection();
   void thermometer();
+  // One reading from the drop to its end: what the thermometer showed.
+  std::string reading();
   void microscope();  // the look at the germs, closed by its button
   void laser();       // the laser's zoom, each germ touched in turn
   void killGerm(int i);
@@ -34,8 +38,8 @@ class BT1Test : public testing_support::TreatmentOnShell<BT1, Step_BT1> {
   std::vector<CureStep> cureSteps() override;
   // Ticks until the scene is free again (no action, no laugh, no close-up), at most maxTicks.
   void settle(int maxTicks = 200);
-  void backToTheHub();
   void backKey() { driver.back(); }
+  void wait(int ticks) { driver.wait(ticks); }
   void releaseHere() { driver.release(stage->pointer()); }
 };
 

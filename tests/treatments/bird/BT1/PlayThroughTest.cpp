@@ -72,7 +72,7 @@ TEST_F(BT1Test, TimeRunningOutEndsWithoutHeartOrCuredFlag) {
   EXPECT_EQ(frame("clockcompletePopup"), 1);
   driver.wait(25);
   EXPECT_EQ(step()->levelTime, 99);
-  EXPECT_EQ(clip("clockcompletePopup.txtTime")->text, "01:39");
+  EXPECT_EQ(step()->childAs<rt::TextField>("clockcompletePopup.txtTime")->text, "01:39");
   waitUntil("clockcompletePopup", "end", 60);
   EXPECT_EQ(frame("clockcompletePopup.levelTxt"), 2);
   EXPECT_TRUE(step()->isNotComplete);
