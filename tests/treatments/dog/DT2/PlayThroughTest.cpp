@@ -88,6 +88,8 @@ TEST_F(DT2Test, TimeRunningOutEndsWithoutHeartOrCuredFlag) {
   showTreatment(true);
   SWCClass::clockheartCollected = 7;
   tweezers();
+  pressOn("panel1.magnifier");  // held as the time runs out
+  ASSERT_TRUE(step()->holding("Dmagnifier"));
   driver.wait(49 * 36 - 200);
   EXPECT_LT(frame("gameBar"), 50);
   driver.wait(240);
@@ -98,6 +100,8 @@ TEST_F(DT2Test, TimeRunningOutEndsWithoutHeartOrCuredFlag) {
   EXPECT_TRUE(step()->isNotComplete);
   EXPECT_FALSE(clip("clockcompletePopup.lHeart1")->visible);
   EXPECT_EQ(SWCClass::clockheartCollected, 7) << "left as it was";
+  EXPECT_EQ(step()->dragObject, nullptr) << "the magnifier went back before the report";
+  EXPECT_TRUE(clip("panel1.magnifier")->visible);
   tapOn("clockcompletePopup.btnNext");
   backToTheHub();
   EXPECT_FALSE(SWCClass::doghappy);
