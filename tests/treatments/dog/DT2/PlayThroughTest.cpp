@@ -120,5 +120,20 @@ TEST_F(DT2Test, YesOnTheExitPopupReturnsWithoutTheCuredFlag) {
   EXPECT_FALSE(SWCClass::doghappy);
 }
 
+// Between the eighth star and the toy the treatment is not over: Yes on the exit popup (the back
+// key opens it there) leaves the dog uncured.
+TEST_F(DT2Test, YesBetweenTheEighthStarAndTheToyLeavesTheDogUncured) {
+  showTreatment();
+  cureAllButTheLast();
+  ASSERT_EQ(step()->toolCount, 8);
+  driver.back();
+  waitUntil("exitPopup", "end", 10);
+  tapOn("exitPopup.btnYes");
+  backToTheHub();
+  EXPECT_EQ(shown(), "GamePlay");
+  EXPECT_TRUE(SWCClass::isLiftReturn);
+  EXPECT_FALSE(SWCClass::doghappy);
+}
+
 }  // namespace
 }  // namespace dt2_testing
