@@ -145,6 +145,27 @@ TEST_F(BT1Test, ALaserZoomClosedByTheBackKeyStartsAgainWithSixLiveGerms) {
   laser();
 }
 
+// The time running out as the laser's close-up opens: the laser is let go with the report, whose
+// buttons answer, and the bird goes back uncured.
+TEST_F(BT1Test, TheTimeRunningOutAsTheLaserZoomOpensLeavesNothingOnTheFinger) {
+  showTreatment(true);
+  microscope();
+  settle();
+  pressOn("panel2.laser");
+  moveTo("bird.hit");
+  while (step()->levelTime < 98 || step()->tempTime1 < 23) wait(1);
+  releaseOn("bird.hit");
+  ASSERT_EQ(step()->GameState_T, "zoomScreen");
+  waitUntil("clockcompletePopup", "end", 60);
+  EXPECT_TRUE(step()->isNotComplete);
+  releaseHere();
+  EXPECT_FALSE(step()->dragObject);
+  tapOn("clockcompletePopup.btnNext");
+  backToTheHub();
+  EXPECT_EQ(shown(), "GamePlay");
+  EXPECT_FALSE(SWCClass::birdhappy);
+}
+
 TEST_F(BT1Test, TheGlowCuePointsOnlyAtLiveGerms) {
   showTreatment();
   microscope();
