@@ -92,6 +92,17 @@ void TreatmentStep::playStarAnim() {
   afterStar();
 }
 
+void TreatmentStep::burstAt(const rt::DisplayObject& target, std::string_view burst) {
+  auto star = clip(burst);
+  auto b = target.getBounds(this);
+  if (!star || !b) return;
+  star->x = b->x + b->width / 2;
+  star->y = b->y + b->height / 2;
+  setChildIndex(star.get(), numChildren() - 1);
+  raiseHands();
+  star->gotoAndPlay(2);
+}
+
 void TreatmentStep::endPlay() {
   endGame = true;
   if (settings.lastStarSetsClickable) isClickable = true;

@@ -152,6 +152,9 @@ class TreatmentStep : public rt::Clip {
   // ---- Trays, marks, stars, the end, the hint hand, the glow cue ----
   void afterPanelCome();
   void playStarAnim();
+  // The small burst (`burst`, "starMc1") at the centre of a treated target, over the scene's
+  // clips and under the hands.
+  void burstAt(const rt::DisplayObject& target, std::string_view burst = "starMc1");
   // Play is over: endGame, no more picks where the settings say so, the back button hidden.
   // The last star calls it unless settings.lastStarEndsPlay is false.
   void endPlay();
