@@ -288,12 +288,19 @@ void Step_BT2::listOverlays() {
 }
 
 void Step_BT2::listTables() {
+  // The time may run out in a frame's clock block: the results then open nothing over the report.
   loop = loopHead();
   loop.insert(loop.end(), {Block::CursorShow, Block::CursorPlace, Block::SetVisibility,
                            Block::GlowCountdown, own("scissors tray", [this] { trayTimer(); }),
-                           own("x-ray result", [this] { xray.scan(*this); }),
-                           own("brain result", [this] { brain.scan(*this); }), Block::EndOfPlay,
-                           Block::SetHand, Block::IdlePrompt});
+                           own("x-ray result",
+                               [this] {
+                                 if (!levelUp()) xray.scan(*this);
+                               }),
+                           own("brain result",
+                               [this] {
+                                 if (!levelUp()) brain.scan(*this);
+                               }),
+                           Block::EndOfPlay, Block::SetHand, Block::IdlePrompt});
 
   buttons = {bandagePanel.button(*this), bonePanel.button(*this), foodPanel.button(*this)};
   const auto tiedOn = [this] { return bandageTiedOn(); };
@@ -399,15 +406,4 @@ std::string Step_BT2::dustPath(int i) {
 bool Step_BT2::handShows(const std::string& label) const {
   auto h = hand();
   return h && h->currentFrameLabel() == label;
-}
-
-void Step_BT2::burstAt(const rt::DisplayObject& target) {
-  auto star = clip("starMc1");
-  auto* from = target.parent();
-  if (!star || !from) return;
-  const rt::Point p = globalToLocal(from->localToGlobal({target.x, target.y}));
-  star->x = p.x;
-  star->y = p.y;
-  setChildIndex(star.get(), numChildren() - 1);
-  star->gotoAndPlay(2);
 }

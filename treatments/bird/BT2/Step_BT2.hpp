@@ -36,8 +36,6 @@ class Step_BT2 : public TreatmentStep {
   std::shared_ptr<rt::Clip> part(const std::string& path) const;
   // The path of dust spot i (1..17) on the present pose, from the scene.
   static std::string dustPath(int i);
-  // The small burst at a treated spot's place on the stage.
-  void burstAt(const rt::DisplayObject& target);
   bool handShows(const std::string& label) const;
 
   // ---- The brush, the head scan and the shocks ----

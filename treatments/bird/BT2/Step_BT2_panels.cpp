@@ -31,7 +31,7 @@ void Step_BT2::afterBandagePanel() {
 // A moment after the bandage is on, the tray comes with the scissors; until the cut nothing
 // else works on the patient.
 void Step_BT2::trayTimer() {
-  if (!isBandage || ++bglowCount < TRAY_DELAY) return;
+  if (!isBandage || levelUp() || ++bglowCount < TRAY_DELAY) return;
   isBandage = false;
   bglowCount = 0;
   busy = true;
