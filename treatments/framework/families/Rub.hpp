@@ -25,7 +25,7 @@ struct Rub {
   // Where each target is touched, index for index (areas lying over targets that change size
   // as they turn); empty: the target itself.
   std::vector<std::string> areas{};
-  int movesPerStep = 1;   // moves that turn a target on
+  int movesPerStep = 1;  // moves that turn a target on
   // Frames a target turns at each step (never past its last); 0: none, onStep shows the step.
   int framesPerStep = 1;
   std::string rubWith{};  // the twin's part that must touch ("hit"); empty: the whole twin
