@@ -16,7 +16,7 @@ void PT2Test::ice() {
   pressOn("panel2.ice");
   ASSERT_TRUE(step()->holding("Dice"));
   for (int i = 1; i <= Step_PT2::WOUNDS && step()->dragObject; ++i)
-    moveTo(wound(i), 4 * Step_PT2::RUBS_PER_STEP);
+    if (!step()->iswound[std::size_t(i)]) moveTo(wound(i), 4 * Step_PT2::RUBS_PER_STEP);
   driver.release(stage->pointer());
   ASSERT_EQ(label("panel2.iceChk"), "check");
 }
@@ -24,6 +24,7 @@ void PT2Test::ice() {
 void PT2Test::spray() {
   pressOn("panel2.bugspray");
   for (int i = 1; i <= Step_PT2::GERMS && step()->dragObject; ++i) {
+    if (step()->isg[std::size_t(i)]) continue;
     moveTo(germ(i), Step_PT2::RUBS_PER_STEP);
     driver.wait(6);  // the germ dies away
   }
@@ -34,7 +35,7 @@ void PT2Test::spray() {
 void PT2Test::ointment() {
   pressOn("panel2.ointment");
   for (int i = 1; i <= Step_PT2::SCRATCHES && step()->dragObject; ++i)
-    moveTo(scratch(i), 4 * Step_PT2::RUBS_PER_STEP);
+    if (!step()->isscr[std::size_t(i)]) moveTo(scratch(i), 4 * Step_PT2::RUBS_PER_STEP);
   driver.release(stage->pointer());
   ASSERT_EQ(label("panel2.ointmentChk"), "check");
 }

@@ -27,10 +27,19 @@ Cherrys_154::Cherrys_154() {
   for (std::size_t i = 0; i < FOODS.size(); ++i) {
     const int f = 2 + int(i);
     label(f, std::string(FOODS[i].name));
-    place(props_pt2::foodWord(FOODS[i].name) + "1",
-          button(fittedCaption(Look::ellipse(box(60, 56), FOODS[i].fill),
-                               std::string(FOODS[i].caption), 11)),
-          f, f);
+    // A clip, so that the drag machine can hide it while its twin is on the finger.
+    const rt::Look look =
+        fittedCaption(Look::ellipse(box(60, 56), FOODS[i].fill), std::string(FOODS[i].caption), 11);
+    place(
+        props_pt2::foodWord(FOODS[i].name) + "1",
+        [look] {
+          auto c = rt::make<rt::Clip>();
+          c->place("look", look);
+          c->mouseChildren = false;
+          c->stop();
+          return std::shared_ptr<rt::DisplayObject>(c);
+        },
+        f, f);
   }
   for (int f = 1; f <= totalFrames(); ++f)
     action(f, [this, f] {
