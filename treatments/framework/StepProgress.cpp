@@ -92,17 +92,6 @@ void TreatmentStep::playStarAnim() {
   afterStar();
 }
 
-void TreatmentStep::burstAt(const rt::DisplayObject& target, std::string_view burst) {
-  auto star = clip(burst);
-  auto b = target.getBounds(this);
-  if (!star || !b) return;
-  star->x = b->x + b->width / 2;
-  star->y = b->y + b->height / 2;
-  setChildIndex(star.get(), numChildren() - 1);
-  raiseHands();
-  star->gotoAndPlay(2);
-}
-
 void TreatmentStep::endPlay() {
   endGame = true;
   if (settings.lastStarSetsClickable) isClickable = true;
@@ -189,6 +178,17 @@ void TreatmentStep::aimHand() {
   h->y = 0;
   pointer->x = bounds->x + bounds->width / 2;
   pointer->y = bounds->y + bounds->height / 2;
+}
+
+void TreatmentStep::burstAt(const rt::DisplayObject& target, std::string_view name) {
+  auto star = clip(name);
+  auto* from = target.parent();
+  if (!star || !from) return;
+  const rt::Point p = globalToLocal(from->localToGlobal({target.x, target.y}));
+  star->x = p.x;
+  star->y = p.y;
+  setChildIndex(star.get(), numChildren() - 1);
+  star->gotoAndPlay(2);
 }
 
 void TreatmentStep::raiseHands() {

@@ -152,9 +152,6 @@ class TreatmentStep : public rt::Clip {
   // ---- Trays, marks, stars, the end, the hint hand, the glow cue ----
   void afterPanelCome();
   void playStarAnim();
-  // The small burst (`burst`, "starMc1") at the centre of a treated target, over the scene's
-  // clips and under the hands.
-  void burstAt(const rt::DisplayObject& target, std::string_view burst = "starMc1");
   // Play is over: endGame, no more picks where the settings say so, the back button hidden.
   // The last star calls it unless settings.lastStarEndsPlay is false.
   void endPlay();
@@ -190,6 +187,9 @@ class TreatmentStep : public rt::Clip {
   void aimHand();
   // The hint hand and the cursor hand over everything the scene raised, under the curtain.
   void raiseHands();
+  // The small star burst (the scene's clip `star`, played from its frame 2) over a treated
+  // target, wherever in the scene the target lies.
+  void burstAt(const rt::DisplayObject& target, std::string_view star = "starMc1");
 
   // ---- Clock and ending ----
   void clockBlock();

@@ -281,23 +281,30 @@ TEST_F(FamiliesTest, ARubOverTwoTargetsAtOnceCountsForEachOnlyWhenAskedTo) {
   }
 }
 
-// A target its guard holds back (a spot already vanishing) is neither counted nor stepped, and
-// the move counts the next one it touches instead.
-TEST_F(FamiliesTest, ARubPassesOverATargetItsGuardHoldsBack) {
+// A target that takes the rub only at its first frame (a germ that then dies away by itself):
+// its step turns no frame, the treatment shows it, and from then on the target is clean.
+TEST_F(FamiliesTest, ARubTakesATargetOnlyWhileItsTestHoldsAndMayLeaveItsFramesToTheTreatment) {
   auto s = step();
-  auto a = prop("spotA", 300, 300, 3);
-  auto b = prop("spotB", 310, 300, 3);
-  std::vector<std::string> touched;
-  Rub rub{.targets = {"spotA", "spotB"},
-          .canTouch = [](const std::string& t) { return t != "spotA"; },
-          .onTouch = [&](const std::string& t) { touched.push_back(t); }};
+  auto germ = prop("germ", 300, 300, 3);
+  std::vector<std::string> steps;
+  Rub rub{.targets = {"germ"},
+          .movesPerStep = 2,
+          .framesPerStep = 0,
+          .takes = [](const rt::Clip& c) { return c.currentFrame() == 1; },
+          .onStep = [&](const std::string& t) { steps.push_back(t); }};
   s->tools[0].onDrop = nullptr;
   s->tools[0].onMove = [&] { rub.move(*s); };
   holdTowel();
-  moveBy(305, 300);
-  EXPECT_EQ(a->currentFrame(), 1);
-  EXPECT_EQ(b->currentFrame(), 2);
-  EXPECT_EQ(touched, std::vector<std::string>{"spotB"});
+  moveBy(300, 300);
+  EXPECT_FALSE(rub.clean(*s, "germ"));
+  moveBy(301, 300);
+  EXPECT_EQ(steps, std::vector<std::string>{"germ"});
+  EXPECT_EQ(germ->currentFrame(), 1) << "the step turned no frame";
+  germ->gotoAndStop(2);  // the treatment's own look of the step
+  EXPECT_TRUE(rub.clean(*s, "germ")) << "clean once it no longer takes the rub";
+  for (int i = 0; i < 4; ++i) moveBy(300 + i % 2, 300);
+  EXPECT_EQ(steps.size(), 1u) << "a clean target counts no more moves";
+  EXPECT_EQ(germ->currentFrame(), 2);
 }
 
 TEST_F(FamiliesTest, AnOverlayClosesByItsLabelsAndReturnsOnlyWhenItsClipHasClosed) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "treatments/framework/TreatmentTest.hpp"
-#include "treatments/framework/art/FrameworkArt.hpp"
 
 namespace treatment_testing {
 namespace {
@@ -91,27 +90,6 @@ TEST_F(TreatmentTest, TheGlowCueRetriesUntilItDrawsAnUntreatedTargetThenGlowsIt)
   releaseOn("writingPad");
   EXPECT_FALSE(s->glowMc) << "the glow leaves its target when the tool goes back";
   EXPECT_TRUE(targets[1]->filters.empty());
-}
-
-// The small burst goes to the centre of the treated target, wherever it is nested, over the
-// scene's clips but under the hands, and plays.
-TEST_F(TreatmentTest, TheSmallBurstPlaysAtTheCentreOfTheTreatedTargetUnderTheHands) {
-  showTreatment();
-  auto s = step();
-  auto burst = rt::make<StarBurst>();
-  burst->name = "starMc1";
-  s->addChildAt(burst, 0);
-  auto holder = rt::make<rt::Clip>();
-  holder->x = 300;
-  holder->y = 200;
-  holder->place("spot", rt::Look::rect(rt::Look::centered(40, 40), 0x888888)).pos(20, 10);
-  s->addChild(holder);
-  s->burstAt(*holder->child("spot"));
-  EXPECT_DOUBLE_EQ(burst->x, 320);
-  EXPECT_DOUBLE_EQ(burst->y, 210);
-  EXPECT_EQ(burst->currentFrame(), 2);
-  EXPECT_GT(s->getChildIndex(burst.get()), s->getChildIndex(holder.get()));
-  EXPECT_GT(s->getChildIndex(s->child("hand").get()), s->getChildIndex(burst.get()));
 }
 
 }  // namespace

@@ -90,10 +90,7 @@ void Step_BT2::listTools() {
   for (int i = 1; i <= DUST_SPOTS; ++i) brush.targets.push_back(dustPath(i));
   brush.movesPerStep = BRUSHES_PER_SPOT;
   brush.everyTargetTouched = true;  // one move counts once for every spot it covers
-  brush.canTouch = [this](const std::string& spot) {
-    auto c = clip(spot);
-    return c && c->currentFrame() == 1;
-  };
+  brush.takes = [](const rt::Clip& spot) { return spot.currentFrame() == 1; };
   brush.onTouch = [this](const std::string& spot) {
     promptOff();
     handTo(1);

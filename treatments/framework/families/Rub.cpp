@@ -8,6 +8,7 @@
 bool Rub::clean(const TreatmentStep& step, const std::string& target) const {
   if (movesToFinish > 0) return false;  // an area rubbed by count has no clean look
   auto c = step.clip(target);
+  if (c && takes) return !takes(*c);
   return !c || c->currentFrame() == c->totalFrames();
 }
 
@@ -40,7 +41,7 @@ bool Rub::count(TreatmentStep& step, const std::string& t) {
   }
   if (counter < movesPerStep) return false;
   counter = 0;
-  if (auto target = step.clip(t)) {
+  if (auto target = step.clip(t); target && framesPerStep > 0) {
     target->gotoAndStop(std::min(target->currentFrame() + framesPerStep, target->totalFrames()));
     remember(t, target->currentFrame());
   }
@@ -66,7 +67,7 @@ bool Rub::move(TreatmentStep& step) {
   for (std::size_t i = 0; i < now.size(); ++i) {
     const std::string& t = now[i];
     if (!step.dragObject) break;  // the last step put the tool away
-    if (clean(step, t) || (canTouch && !canTouch(t)) || !touches(step, i)) continue;
+    if (clean(step, t) || !touches(step, i)) continue;
     counted = true;
     if (onTouch) onTouch(t);
     if (count(step, t) || !everyTargetTouched) break;
