@@ -75,17 +75,15 @@ void Step_WCT2::placeArt() {
   const rt::Point cut = onScene("paw1", CUT);
   place("scissorhit", hitArea(100, 50)).pos(cut.x, cut.y);
   place("hitstar", hitArea(10, 10)).pos(CAT.x, CAT.y - 20);
-  place<SwipeArrow_WCT2>("arr").pos(shot.x + 40, shot.y - 45);
+  place<SwipeArrow_WCT2>("arr").pos(shot.x + 75, shot.y - 68);
   place<Mc_Tray_56>("tray").pos(TRAY.x, TRAY.y);
-  place("needleremover1",
-        [] {
-          auto c = rt::make<rt::Clip>();
-          c->place("look", fittedCaption(Look::round(box(66, 52), 0xB0BEC5), "needle pulled out", 12));
-          c->mouseEnabled = false;
-          c->mouseChildren = false;
-          return std::shared_ptr<rt::DisplayObject>(c);
-        })
-      .pos(parkedX, 0);
+  place("needleremover1", [] {
+    auto c = rt::make<rt::Clip>();
+    c->place("look", fittedCaption(Look::round(box(66, 52), 0xB0BEC5), "needle pulled out", 12));
+    c->mouseEnabled = false;
+    c->mouseChildren = false;
+    return std::shared_ptr<rt::DisplayObject>(c);
+  }).pos(parkedX, 0);
   place<Mc_catyzoom_111>("zoomPanel");
   place<Mc_pet_bandage4_126>("bandagePanel");
   place<Mc_pet_foodpanel_147>("foodPanel");
@@ -319,7 +317,9 @@ void Step_WCT2::listTables() {
   reactions = {{.pose = "sad", .to = "meow"}};
 
   handRows = {
-      {.twin = "Dinjection", .when = [this] { return !isInjectionActDone; }, .label = "h_injection"},
+      {.twin = "Dinjection",
+       .when = [this] { return !isInjectionActDone; },
+       .label = "h_injection"},
       {.twin = "Dglue", .when = [this] { return !isNailActDone; }, .label = "h_nail"},
   };
 
@@ -444,7 +444,8 @@ void Step_WCT2::setVisibility() {
   }
   if (isNailActDone)
     for (int i = 1; i <= NAIL_PIECES; ++i)
-      if (auto nail = pose->childAs<rt::Clip>("paw1.catn" + std::to_string(i))) nail->gotoAndStop(2);
+      if (auto nail = pose->childAs<rt::Clip>("paw1.catn" + std::to_string(i)))
+        nail->gotoAndStop(2);
   if (isNeedleRemoverActDone && isOintmentActDone) to("paw1.smoke", "blank");
   if (isThreadActDone) to("paw1.cut1", "stich");
   auto cut = pose->child("paw1.cut1");

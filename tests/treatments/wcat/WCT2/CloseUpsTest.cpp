@@ -79,7 +79,7 @@ TEST_F(CloseUpsTest, TheThreadOnTheStitchedCutAndTheBandageOnTheOpenCutAreMisses
   thread();
   const int drops = plays("DropSound_WCT2");
   dropOn("panel2.thread", onCat("cut1"));
-  EXPECT_EQ(frame("zoomPanel"), 7) << "the stitched cut opens no close-up";
+  EXPECT_EQ(label("zoomPanel"), "zoomEnd") << "the stitched cut opens no close-up";
   EXPECT_EQ(plays("DropSound_WCT2"), drops + 1);
 }
 
@@ -105,21 +105,21 @@ TEST_F(CloseUpsTest, TheBandageClosedWithoutAColourStaysPlainAndTheScissorsStill
 TEST_F(CloseUpsTest, OnlyTheScissorsActWhileTheBandageIsOnAndNothingWhileTheyCut) {
   readyForTheThread();
   thread();
-  bandage("bcolor5");
+  bandage("bcolororange");
   ASSERT_TRUE(step()->busy);
   tapOn("writingPad");
   EXPECT_EQ(step()->GameState_T, "menu") << "no checklist";
   tapOn("panel2.food");
   EXPECT_EQ(frame("foodPanel"), 1) << "no food panel";
   dropOn("panel1.glue", "cat");
-  EXPECT_EQ(frame("zoomPanel"), 7) << "the glue's drop is a miss";
+  EXPECT_EQ(label("zoomPanel"), "zoomEnd") << "the glue's drop is a miss";
   waitUntil("tray", "end", 20);
   dropOn("tray.intray.scissor", "room");
   EXPECT_TRUE(shows("tray.intray.scissor")) << "missed: back on the tray";
   dropOn("tray.intray.scissor", "scissorhit");
   EXPECT_TRUE(step()->isScissor);
   EXPECT_EQ(label("cat"), "scissorAnim");
-  EXPECT_EQ(frame(onCat("bandage1")), 2);
+  EXPECT_GE(frame(onCat("bandage1")), 2) << "the cut under way";
   const int frameBefore = frame(onCat("bandage1"));
   pressOn("panel2.injection");
   EXPECT_FALSE(step()->dragObject) << "presses do nothing during the cut";
@@ -127,7 +127,7 @@ TEST_F(CloseUpsTest, OnlyTheScissorsActWhileTheBandageIsOnAndNothingWhileTheyCut
   tapOn("btn_Back");
   EXPECT_EQ(step()->GameState_T, "menu");
   EXPECT_GT(frame(onCat("bandage1")), frameBefore);
-  EXPECT_EQ(label(onCat("bandage1.inb")), "bcolor5") << "cut in its colour";
+  EXPECT_EQ(label(onCat("bandage1.inb")), "bcolororange") << "cut in its colour";
   waitUntil("panel1.bandageChk", "check", 40);
   EXPECT_FALSE(step()->isScissor);
   EXPECT_FALSE(step()->busy1);

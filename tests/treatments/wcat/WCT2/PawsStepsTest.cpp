@@ -86,7 +86,7 @@ TEST_F(PawsTest, APulledNeedleRidesOnTheFingerUntilTheTrayWhateverTheButtonDoes)
   EXPECT_EQ(label(onCat("needle2")), "blank");
   releaseOn("room");
   EXPECT_TRUE(step()->holding("Dneedleremover1")) << "a release leaves it on the finger";
-  pressOn("panel2.ice");
+  pressOn("panel1.ice");
   EXPECT_TRUE(step()->holding("Dneedleremover1")) << "a press picks up nothing";
   moveTo("hitneedle3");
   EXPECT_EQ(frame(onCat("needle3")), 1) << "one needle at a time";

@@ -9,10 +9,6 @@ using namespace layout_wct2;
 
 PawsTest::PawsTest() : TreatmentOnShell("WCT2", "wcattreatment2", 10) {}
 
-void PawsTest::waitForHub() {
-  for (int i = 0; i < 60 && shown() != "GamePlay"; ++i) driver.wait();
-}
-
 bool PawsTest::shows(const std::string& path) const {
   auto s = step();
   auto o = s ? s->child(path) : nullptr;
@@ -23,6 +19,12 @@ std::string PawsTest::text(const std::string& path) const {
   auto s = step();
   auto t = s ? s->childAs<rt::TextField>(path) : nullptr;
   return t ? t->text : "(none)";
+}
+
+int PawsTest::ticksUntilPlayed(const std::string& asset, int times, int maxTicks) {
+  int ticks = 0;
+  for (; ticks < maxTicks && plays(asset) < times; ++ticks) driver.wait(1);
+  return ticks;
 }
 
 std::string PawsTest::onCat(const std::string& target) {

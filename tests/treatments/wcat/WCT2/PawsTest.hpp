@@ -16,17 +16,18 @@ class PawsTest : public testing_support::TreatmentOnShell<WCT2, Step_WCT2> {
  public:
   PawsTest();
 
-  // Ticks until the shell shows the hub again (the curtain closed), at most 60.
-  void waitForHub();
   // The scene's child at this path is shown; a text field's text.
   bool shows(const std::string& path) const;
   std::string text(const std::string& path) const;
+
+  // Ticks until the sound has played `times` times in all, at most `maxTicks`: the ticks taken.
+  int ticksUntilPlayed(const std::string& asset, int times, int maxTicks);
 
   // A target on the patient's present pose ("needle2" is "cat.incat.paw1.needle2").
   static std::string onCat(const std::string& target);
 
   // Each step done as a player does it.
-  void injection();  // the syringe on the arm, the swipe, the shot played out
+  void injection();        // the syringe on the arm, the swipe, the shot played out
   void pullNeedle(int n);  // the puller on needle n, carried into the tray
   void needles();          // all five
   void ice();
@@ -34,8 +35,8 @@ class PawsTest : public testing_support::TreatmentOnShell<WCT2, Step_WCT2> {
   void openStitches();  // the thread on the cut: the close-up open
   void stitch(int line);
   void thread();  // the close-up opened, four stitches, closed by itself
-  void bandage(const std::string& colour = "bcolor2");  // on, in that colour, panel closed
-  void scissors();                                      // the tray waited for, the cut played
+  void bandage(const std::string& colour = "bcolorblue");  // on, in that colour, panel closed
+  void scissors();                                         // the tray waited for, the cut played
   void openNails();
   void placeNail(const std::string& piece);
   void glue();

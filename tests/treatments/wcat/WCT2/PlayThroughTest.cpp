@@ -23,7 +23,7 @@ TEST_F(PawsTest, CuredUntimedReportsPlainAndGoesBackToTheHubCured) {
   EXPECT_EQ(plays("GoodJob_WCT2"), 1) << "the report's voice, after the end";
   EXPECT_FALSE(SWCClass::wcathappy) << "nothing is handed over before Next";
   tapOn("completePopup.btnNext");
-  waitForHub();
+  backToTheHub();
   EXPECT_EQ(shown(), "GamePlay");
   EXPECT_TRUE(SWCClass::wcathappy);
   EXPECT_TRUE(SWCClass::isLiftReturn);
@@ -38,7 +38,7 @@ TEST_F(PawsTest, CuredAgainstTheClockReportsThreeHearts) {
   EXPECT_EQ(frame("clockcompletePopup.levelTxt"), 1);
   EXPECT_EQ(plays("GoodJob_WCT2"), 1) << "the three-heart voice, after the end";
   tapOn("clockcompletePopup.btnNext");
-  waitForHub();
+  backToTheHub();
   EXPECT_EQ(shown(), "GamePlay");
   EXPECT_TRUE(SWCClass::wcathappy);
   EXPECT_TRUE(SWCClass::isLiftReturn);
@@ -59,7 +59,7 @@ TEST_F(PawsTest, TimeUpShowsTheClockReportWithoutHeartsAndGivesNoCure) {
   for (int i = 1; i <= 3; ++i) EXPECT_FALSE(shows("clockcompletePopup.lHeart" + std::to_string(i)));
   EXPECT_EQ(plays("TryOnceAgain_WCT2"), 0) << "no voice without a heart";
   tapOn("clockcompletePopup.btnNext");
-  waitForHub();
+  backToTheHub();
   EXPECT_TRUE(SWCClass::isLiftReturn);
   EXPECT_FALSE(SWCClass::wcathappy);
 }
@@ -86,7 +86,7 @@ TEST_F(PawsTest, YesDuringPlayReturnsByTheLiftUncured) {
   waitUntil("exitPopup", "end", 10);
   EXPECT_EQ(plays("Doyouwanttoreturntohospitallobby_WCT2"), 1);
   tapOn("exitPopup.btnYes");
-  waitForHub();
+  backToTheHub();
   EXPECT_EQ(shown(), "GamePlay");
   EXPECT_TRUE(SWCClass::isLiftReturn);
   EXPECT_FALSE(SWCClass::wcathappy);

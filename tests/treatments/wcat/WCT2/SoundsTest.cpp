@@ -46,7 +46,9 @@ TEST_F(PawsTest, TheControllerBuildsOneMusicAndEveryEffectButTheEmptySlot) {
   EXPECT_EQ(S::SOUND_LEVELUP, 34);
   EXPECT_FALSE(sounds.soundAt(S::SOUND_TOWEL)) << "slot 6 stays empty";
   for (int id = 0; id < S::SOUND_COUNT; ++id)
-    if (id != S::SOUND_TOWEL) EXPECT_TRUE(sounds.soundAt(id)) << id;
+    if (id != S::SOUND_TOWEL) {
+      EXPECT_TRUE(sounds.soundAt(id)) << id;
+    }
   ASSERT_TRUE(sounds.musicAt(S::MUSIC_INGAME1));
   EXPECT_EQ(sounds.musicAt(S::MUSIC_INGAME1)->assetClass(), "IngameSound1_WCT2");
   EXPECT_EQ(sounds.musicAt(S::MUSIC_INGAME1)->gain(), 0.3);

@@ -94,8 +94,9 @@ MC_catypaw_6::MC_catypaw_6() {
 
 CatPose_WCT2::CatPose_WCT2(const std::string& caption, int total) {
   frames(total);
-  for (const layout_wct2::Part& p : PARTS) place(std::string(p.name), bodyPart(p)).pos(p.at.x, p.at.y);
-  place("caption", text(caption, {80, -160, 170, 40}, {15, color::ink, true}));
+  for (const layout_wct2::Part& p : PARTS)
+    place(std::string(p.name), bodyPart(p)).pos(p.at.x, p.at.y);
+  place("caption", text(caption, {-290, -185, 170, 40}, {15, color::ink, true}));
   if (auto c = child("caption")) c->mouseEnabled = false;
 }
 

@@ -1,8 +1,8 @@
 #include "treatments/wcat/WCT2/patient/Troubles_WCT2.hpp"
 
 #include "treatments/framework/art/ArtKit.hpp"
+#include "treatments/framework/art/Bandage.hpp"
 #include "treatments/wcat/WCT2/Step_WCT2.hpp"
-#include "treatments/wcat/WCT2/props/BandageColours_WCT2.hpp"
 
 namespace {
 using namespace art;
@@ -33,8 +33,9 @@ spiringg_16::spiringg_16() {
   frames(SPRUNG + 1);
   label(SPRUNG + 1, "blank");
   deaf(*this);
-  place("look", Look::round(box(10, 40), steel), 1, SPRUNG).at(1, {0, 0, 1, 1, 20}).at(
-      SPRUNG, {40, -90, 1, 1, 340});
+  place("look", Look::round(box(10, 40), steel), 1, SPRUNG)
+      .at(1, {0, 0, 1, 1, 20})
+      .at(SPRUNG, {40, -90, 1, 1, 340});
   place("label", text("spring needle", {-40, -38, 80, 14}, {10, color::ink, true}), 1, 1);
   place("boing", text("boing!", {-30, -60, 60, 18}, {14, color::red, true}), 2, SPRUNG);
   action(1, [this] { stop(); });
@@ -60,7 +61,7 @@ burnspotcopy2_12::burnspotcopy2_12() {
   deaf(*this);  // the ointment's tip is tested, not the finger
   const char* captions[] = {"bleeding", "sore", "a little"};
   for (int f = 1; f <= 3; ++f)
-    place("look", captioned(Look::ellipse(box(30 - 4 * f, 26 - 4 * f), blood), captions[f - 1], 7),
+    place("look", captioned(Look::ellipse(box(40 - 5 * f, 32 - 4 * f), blood), captions[f - 1], 8),
           f, f);
   place("look", captioned(Look::ellipse(box(18, 14), 0xFFCDD2), "", 7), HEALED, HEALED);
   stopAtEveryFrame(*this);
@@ -79,25 +80,11 @@ cutstitch_33::cutstitch_33() {
   stopAtEveryFrame(*this);
 }
 
-BandageColour_WCT2::BandageColour_WCT2() {
-  using namespace bandage_wct2;
-  frames(2 + int(COLOURS.size()));
-  label(2, "default");
-  deaf(*this);
-  place("look", captioned(Look::round(box(90, 40), PLAIN), "bandage", 11), 2, 2);
-  for (std::size_t i = 0; i < COLOURS.size(); ++i) {
-    const int f = 3 + int(i);
-    label(f, std::string(COLOURS[i].name));
-    place("look", captioned(Look::round(box(90, 40), COLOURS[i].fill), "bandage", 11), f, f);
-  }
-  stopAtEveryFrame(*this);
-}
-
 cat_hand_banage_34::cat_hand_banage_34() {
   frames(CUT + 1);
   label(CUT + 1, "blank");
   deaf(*this);
-  place<BandageColour_WCT2>("inb", 1, CUT);
+  place("inb", made<BandageOnPatient>(90.0, 40.0, 11.0), 1, CUT);
   place("snip", text("snip snip", {-40, -40, 80, 18}, {13, color::ink, true}), 2, CUT)
       .at(2, {-30, 0})
       .at(CUT, {30, 0});
@@ -107,7 +94,8 @@ cat_hand_banage_34::cat_hand_banage_34() {
   for (int f : {6, 8, 11, 12, 14, 17, 18})
     action(f, [this] {
       auto inb = childAs<rt::Clip>("inb");
-      if (inb && inb->hasLabel(Step_WCT2::currentBandage)) inb->gotoAndStop(Step_WCT2::currentBandage);
+      if (inb && inb->hasLabel(Step_WCT2::currentBandage))
+        inb->gotoAndStop(Step_WCT2::currentBandage);
     });
   action(CUT, [this] {
     stop();

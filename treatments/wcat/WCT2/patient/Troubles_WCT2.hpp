@@ -40,14 +40,8 @@ class cutstitch_33 : public rt::Clip {
   cutstitch_33();
 };
 
-// The bandage's colour: 1 none; "default" and one label per colour of the colour panel.
-class BandageColour_WCT2 : public rt::Clip {
- public:
-  BandageColour_WCT2();
-};
-
-// The paw's bandage: 1 as its colour `inb` shows; played from 2 it is cut, and at 21 it tells
-// the scene; "blank" once cut.
+// The paw's bandage: 1 as its colour `inb` (the framework's BandageOnPatient) shows; played from 2
+// it is cut, and at 21 it tells the scene; "blank" once cut.
 class cat_hand_banage_34 : public rt::Clip {
  public:
   static constexpr int CUT = 21;

@@ -7,6 +7,8 @@
 #include <array>
 #include <string_view>
 
+#include "treatments/framework/art/OverlayPanel.hpp"
+
 namespace foods_wct2 {
 enum class Kind { Whole, Portion, Pieces };
 struct Food {
@@ -31,6 +33,14 @@ inline constexpr std::array<Food, 12> FOODS{{
     {"FD_cake", "cake", 20, Kind::Whole},
 }};
 inline constexpr int ICON_FRAMES = 20;
+
+// The food panel's buttons, one a food in the table's order.
+inline constexpr std::array<PanelChoice, FOODS.size()> FOOD_CHOICES = [] {
+  std::array<PanelChoice, FOODS.size()> out{};
+  for (std::size_t i = 0; i < FOODS.size(); ++i)
+    out[i] = {FOODS[i].name, FOODS[i].caption, 0xFFCC80};
+  return out;
+}();
 
 constexpr const Food* named(std::string_view name) {
   for (const Food& f : FOODS)

@@ -1,8 +1,8 @@
 #include "treatments/wcat/WCT2/props/Props_WCT2.hpp"
 
 #include "treatments/framework/art/ArtKit.hpp"
+#include "treatments/framework/art/Bandage.hpp"
 #include "treatments/wcat/WCT2/Step_WCT2.hpp"
-#include "treatments/wcat/WCT2/props/BandageColours_WCT2.hpp"
 #include "treatments/wcat/WCT2/props/Foods_WCT2.hpp"
 
 namespace {
@@ -28,42 +28,28 @@ rt::Factory still(Look look) {
   };
 }
 
+// A clip that shows one look and is pressed as a whole (a piece picked up like a tool).
+rt::Factory pressable(Look look) {
+  return [look] {
+    auto c = rt::make<rt::Clip>();
+    c->mouseChildren = false;
+    c->place("look", look);
+    c->stop();
+    return std::shared_ptr<rt::DisplayObject>(c);
+  };
+}
+
 void deafChild(rt::Clip& c, const std::string& name) {
   if (auto o = c.child(name)) o->mouseEnabled = false;
 }
 
-// A panel's look while it is open: the shade over the whole stage, the frame and its title
-// along its top edge.
-void panelLooks(rt::Clip& c, rt::Rect frame, const std::string& title, int from, int to) {
-  c.place("shade", panelShade(), from, to);
-  c.place("frame", Look::round(frame, color::panel), from, to)
-      .at(from, {frame.x / 4, frame.y / 4, 0.75, 0.75})
-      .at(from + 1, {0, 0});
-  c.place("title", text(title, {frame.x + 20, frame.y + 10, frame.width - 80, 28},
-                        {18, color::ink, true}),
-          from + 1, to);
-  deafChild(c, "title");
-}
-
-// A grid of buttons in six columns, inside an `inpanel` of its own.
-template <class Row, std::size_t N>
-rt::Factory itemGrid(const std::array<Row, N>& rows, std::function<Look(const Row&)> look) {
-  return [rows, look] {
-    auto in = rt::make<rt::Clip>();
-    for (std::size_t i = 0; i < N; ++i)
-      in->place(std::string(rows[i].name), button(look(rows[i])))
-          .pos(215 + 74 * double(i % 6), 215 + 84 * double(i / 6));
-    in->stop();
-    return std::shared_ptr<rt::DisplayObject>(in);
-  };
-}
 }  // namespace
 
 Twin_WCT2::Twin_WCT2(const std::string& caption, std::uint32_t fill, const std::string& atWork) {
   frames(2);
   place("look", fittedCaption(Look::round(box(66, 52), fill), caption, 12), 1, 1);
-  place("look", fittedCaption(Look::round(box(70, 56), fill), atWork.empty() ? caption : atWork, 12),
-        2, 2);
+  place("look",
+        fittedCaption(Look::round(box(70, 56), fill), atWork.empty() ? caption : atWork, 12), 2, 2);
   Look tip = Look::rect(box(16, 16), 0);
   tip.drawn = false;
   place("dghit", tip);
@@ -75,8 +61,8 @@ TrayIcon_WCT2::TrayIcon_WCT2(std::vector<std::string> captions) {
   mouseChildren = false;  // an icon takes presses as a whole
   for (std::size_t i = 0; i < captions.size(); ++i)
     place("look",
-          fittedCaption(Look::round(box(64, 56), i == 0 ? color::white : color::cream),
-                        captions[i], 12),
+          fittedCaption(Look::round(box(64, 56), i == 0 ? color::white : color::cream), captions[i],
+                        12),
           int(i) + 1, int(i) + 1);
   stopAtEveryFrame(*this);
 }
@@ -97,8 +83,7 @@ void foodLooks(rt::Clip& c) {
             f.frame, f.frame);
     if (f.kind == Kind::Portion)
       c.place("look",
-              fittedCaption(Look::round(box(64, 56), plate), std::string(f.caption) + " bite",
-                            11),
+              fittedCaption(Look::round(box(64, 56), plate), std::string(f.caption) + " bite", 11),
               f.frame + 1, f.frame + 1);
   }
 }
@@ -109,7 +94,8 @@ zdfsd_81::zdfsd_81() {
   for (const Food& f : FOODS)
     if (f.kind == Kind::Pieces)
       place(std::string(f.piece),
-            still(fittedCaption(Look::ellipse(box(44, 36), 0xFFB74D), "take " + std::string(f.caption), 9)),
+            pressable(fittedCaption(Look::ellipse(box(44, 36), 0xFFB74D),
+                                    "take " + std::string(f.caption), 9)),
             f.frame, f.frame)
           .pos(0, 6);
   for (int f : kWholeFrames)
@@ -143,10 +129,10 @@ injectiontochnecopy2_63::injectiontochnecopy2_63() {
   label(7, "blank");
   mouseEnabled = false;
   mouseChildren = false;
-  place("syringe", captioned(Look::round(box(22, 60), syringeBlue), "", 10), 1, 6)
+  place("syringe", captioned(Look::round(box(22, 60), syringeBlue), "", 10), 1, 5)
       .at(1, {30, -20, 1, 1, -60})
-      .at(6, {18, -12, 1, 1, -60});
-  place("label", text("shot", {0, -60, 60, 16}, {12, color::ink, true}), 1, 6);
+      .at(5, {18, -12, 1, 1, -60});
+  place("label", text("shot", {-75, -10, 50, 16}, {12, color::ink, true}), 1, 5);
   action(1, [this] { stop(); });
   action(6, [this] {
     stop();
@@ -228,20 +214,17 @@ stitchecopy_113::stitchecopy_113() {
   place("cut", captioned(Look::round(box(300, 36), 0xF8BBD0), "all stitched!", 14), 9, 14);
   deafChild(*this, "cut");
   for (int i = 0; i < Step_WCT2::STITCHES; ++i)
-    place(
-        "line" + std::to_string(i + 1),
-        [] {
-          auto line = rt::make<rt::Clip>();
-          line->frames(3);
-          line->mouseEnabled = false;
-          line->mouseChildren = false;
-          line->place("look", Look::round(box(14, 70), 0x5D4037), 1, 1);
-          line->place("look", captioned(Look::round(box(22, 80), color::gold), "", 8), 2, 2);
-          line->place("look", Look::round(box(8, 70), 0x263238), 3, 3);
-          stopAtEveryFrame(*line);
-          return std::shared_ptr<rt::DisplayObject>(line);
-        })
-        .pos(-105 + 70 * i, 0);
+    place("line" + std::to_string(i + 1), [] {
+      auto line = rt::make<rt::Clip>();
+      line->frames(3);
+      line->mouseEnabled = false;
+      line->mouseChildren = false;
+      line->place("look", Look::round(box(14, 70), 0x5D4037), 1, 1);
+      line->place("look", captioned(Look::round(box(22, 80), color::gold), "", 8), 2, 2);
+      line->place("look", Look::round(box(8, 70), 0x263238), 3, 3);
+      stopAtEveryFrame(*line);
+      return std::shared_ptr<rt::DisplayObject>(line);
+    }).pos(-105 + 70 * i, 0);
   for (int f : {1, 3, 5, 7}) action(f, [this] { stop(); });
   action(9, [this] { tellScene(*this, [](Step_WCT2& s) { s.isClickable = true; }); });
   action(14, [this] {
@@ -250,69 +233,66 @@ stitchecopy_113::stitchecopy_113() {
   });
 }
 
-Mc_catyzoom_111::Mc_catyzoom_111() {
-  frames(7);
-  label(3, "end");
-  label(4, "goback");
-  label(7, "zoomEnd");
-  panelLooks(*this, {150, 60, 500, 360}, "Close-up of the paw", 2, 6);
-  place(
-      "inpanel",
-      [] {
-        auto in = rt::make<rt::Clip>();
-        in->frames(2);
-        in->label(1, "stiches");
-        in->label(2, "nailcut");
-        in->place("help",
-                  text("Pick up the thread, then pull it over the lit line", {190, 110, 420, 20},
-                       {14, color::ink}),
-                  1, 1);
-        in->place<stitchecopy_113>("bigcut", 1, 1).pos(380, 250);
-        in->place("help", text("Put each nail piece in its place", {190, 110, 420, 20},
-                               {14, color::ink}),
-                  2, 2);
-        in->place("paw", captioned(Look::ellipse(box(240, 170), 0xF5F5F5), "", 12), 2, 2)
-            .pos(330, 270);
-        const char* nails[] = {"smallnail", "mediumnail", "bignail"};
-        const char* words[] = {"small nail", "middle nail", "big nail"};
-        const double sizes[] = {30, 38, 46};
-        for (int i = 0; i < 3; ++i) {
-          const std::string n = nails[i];
-          in->place(
-                "drop" + n,
-                [w = std::string(words[i]), s = sizes[i]] {
-                  auto slot = rt::make<rt::Clip>();
-                  slot->frames(2);
-                  slot->mouseEnabled = false;
-                  slot->mouseChildren = false;
-                  Look empty = Look::round(box(s + 8, s + 8), 0xFFFFFF);
-                  empty.line = 0x8D6E63;
-                  slot->place("look", fittedCaption(empty, w, 9), 1, 1);
-                  slot->place("look", fittedCaption(Look::round(box(s, s), 0xFFF8E1), "✓", 12), 2, 2);
-                  stopAtEveryFrame(*slot);
-                  return std::shared_ptr<rt::DisplayObject>(slot);
-                },
-                2, 2)
-              .pos(260 + 70 * i, 330);
-          in->place(n, button(fittedCaption(Look::round(box(sizes[i], sizes[i]), 0xFFF8E1), words[i], 9)),
-                    2, 2)
-              .pos(560, 170 + 70 * i);
-        }
-        for (const char* n : {"help", "paw"})
-          if (auto o = in->child(n)) o->mouseEnabled = false;
-        stopAtEveryFrame(*in);
-        return std::shared_ptr<rt::DisplayObject>(in);
-      },
-      2, 7);
-  place("thread1", made<TrayIcon_WCT2>(std::vector<std::string>{"thread", "thread"}), 2, 7)
-      .pos(560, 380);
-  place("btnPanelClose", button(Look::round(box(44, 44), color::red, "X")), 3, 3).pos(615, 95);
-  action(1, [this] { stop(); });
+namespace {
+// The close-up's inside: the big cut with its stitch lines, or the nail puzzle.
+std::shared_ptr<rt::DisplayObject> closeUpInside() {
+  auto in = rt::make<rt::Clip>();
+  in->frames(2);
+  in->label(1, "stiches");
+  in->label(2, "nailcut");
+  in->place("help",
+            text("Pick up the thread and pull it over the lit line", {190, 132, 420, 20},
+                 {14, color::ink}),
+            1, 1);
+  in->place<stitchecopy_113>("bigcut", 1, 1).pos(380, 250);
+  in->place("help", text("Put each nail piece in its place", {190, 132, 420, 20}, {14, color::ink}),
+            2, 2);
+  in->place("paw", captioned(Look::ellipse(box(240, 150), 0xF5F5F5), "", 12), 2, 2).pos(330, 270);
+  const char* nails[] = {"smallnail", "mediumnail", "bignail"};
+  const char* words[] = {"small nail", "middle nail", "big nail"};
+  const double sizes[] = {30, 38, 46};
+  for (int i = 0; i < 3; ++i) {
+    const std::string n = nails[i];
+    in->place(
+          "drop" + n,
+          [w = std::string(words[i]), s = sizes[i]] {
+            auto slot = rt::make<rt::Clip>();
+            slot->frames(2);
+            slot->mouseEnabled = false;
+            slot->mouseChildren = false;
+            Look empty = Look::round(box(s + 8, s + 8), color::white);
+            empty.line = 0x8D6E63;
+            slot->place("look", fittedCaption(empty, w + " here", 8), 1, 1);
+            slot->place("look", fittedCaption(Look::round(box(s, s), color::cream), "✓", 12), 2, 2);
+            stopAtEveryFrame(*slot);
+            return std::shared_ptr<rt::DisplayObject>(slot);
+          },
+          2, 2)
+        .pos(260 + 70 * i, 320);
+    in->place(
+          n,
+          pressable(fittedCaption(Look::round(box(sizes[i], sizes[i]), color::cream), words[i], 9)),
+          2, 2)
+        .pos(560, 180 + 62 * i);
+  }
+  for (const char* n : {"help", "paw"})
+    if (auto o = in->child(n)) o->mouseEnabled = false;
+  stopAtEveryFrame(*in);
+  return in;
+}
+}  // namespace
+
+Mc_catyzoom_111::Mc_catyzoom_111()
+    : OverlayPanel({.heading = "Close-up of the paw",
+                    .closeButton = "btnPanelClose",
+                    .closedLabel = "zoomEnd",
+                    .inside = closeUpInside,
+                    .open = 3}) {
+  place("thread1", made<TrayIcon_WCT2>(std::vector<std::string>{"thread", "thread"}), 2, 4)
+      .pos(560, 350);
   action(2, [this] { tellScene(*this, [](Step_WCT2& s) { s.setZoomVisibility(); }); });
-  action(3, [this] {
-    stop();
-    tellScene(*this, [](Step_WCT2& s) { s.zoomOpened(); });
-  });
+  onOpen([this] { tellScene(*this, [](Step_WCT2& s) { s.zoomOpened(); }); });
+  // Closing: the tool the close-up was for, by what it showed.
   action(4, [this] {
     auto in = childAs<rt::Clip>("inpanel");
     const std::string inner = in ? in->currentLabel() : std::string{};
@@ -321,49 +301,13 @@ Mc_catyzoom_111::Mc_catyzoom_111() {
       if (inner == "nailcut") s.currentZoomObject = "glue";
     });
   });
-  action(7, [this] {
-    stop();
-    tellScene(*this, [](Step_WCT2& s) { s.zoom.closed(s); });
-  });
+  onClosed([this] { tellScene(*this, [](Step_WCT2& s) { s.zoom.closed(s); }); });
 }
 
-Mc_pet_bandage4_126::Mc_pet_bandage4_126() {
-  using namespace bandage_wct2;
-  frames(6);
-  label(4, "end");
-  label(5, "goback");
-  label(6, "bandageEnd");
-  panelLooks(*this, {150, 110, 500, 270}, "Pick a bandage colour", 2, 5);
-  place("inpanel",
-        itemGrid<Colour>(COLOURS,
-                         [](const Colour& c) {
-                           return fittedCaption(Look::round(box(62, 62), c.fill),
-                                                std::string(c.caption), 12);
-                         }),
-        4, 4);
-  place("btnBandageClose", button(Look::round(box(44, 44), color::red, "X")), 4, 4).pos(620, 140);
-  action(1, [this] { stop(); });
-  action(4, [this] { stop(); });
-  action(6, [this] {
-    stop();
-    tellScene(*this, [](Step_WCT2& s) { s.bandagePanel.closed(s); });
-  });
+Mc_pet_bandage4_126::Mc_pet_bandage4_126() : OverlayPanel(bandageColourPanel()) {
+  onClosed([this] { tellScene(*this, [](Step_WCT2& s) { s.bandagePanel.closed(s); }); });
 }
 
-Mc_pet_foodpanel_147::Mc_pet_foodpanel_147() {
-  frames(6);
-  label(4, "end");
-  label(5, "goback");
-  panelLooks(*this, {150, 110, 500, 270}, "Pick a food for the cat", 2, 5);
-  place("inpanel",
-        itemGrid<Food>(FOODS,
-                       [](const Food& f) {
-                         return fittedCaption(Look::round(box(62, 62), foodBrown),
-                                              std::string(f.caption), 12);
-                       }),
-        4, 4);
-  place("btnFoodClose", button(Look::round(box(44, 44), color::red, "X")), 4, 4).pos(620, 140);
-  action(1, [this] { stop(); });
-  action(4, [this] { stop(); });
-  action(6, [this] { stop(); });
-}
+Mc_pet_foodpanel_147::Mc_pet_foodpanel_147()
+    : OverlayPanel({.closeButton = "btnFoodClose",
+                    .inside = choiceGrid("Pick a food for the cat", FOOD_CHOICES)}) {}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rt/clip.hpp"
+#include "treatments/framework/art/OverlayPanel.hpp"
 
 // A drag twin: a captioned tool with its tip `dghit`; frame 2 at work (squeezing, used).
 class Twin_WCT2 : public rt::Clip {
@@ -71,22 +72,22 @@ class stitchecopy_113 : public rt::Clip {
   stitchecopy_113();
 };
 
-// The close-up: 1 closed; 2 opening; "end" open (3); "goback" (4) to "zoomEnd" (7), which tells
-// the scene. Its `inpanel` shows "stiches" (the big cut) or "nailcut" (the nail puzzle).
-class Mc_catyzoom_111 : public rt::Clip {
+// The close-up: 1 closed; 2 opening; "end" open (3); "goback" (4); "zoomEnd" (5) closed, which
+// tells the scene. Its `inpanel` shows "stiches" (the big cut) or "nailcut" (the nail puzzle).
+class Mc_catyzoom_111 : public OverlayPanel {
  public:
   Mc_catyzoom_111();
 };
 
-// The bandage colour panel: 1 closed; opens from 2 to "end" (4); "goback" 5; "bandageEnd" (6)
-// tells the scene it has closed.
-class Mc_pet_bandage4_126 : public rt::Clip {
+// The bandage colour panel (the framework's): 1 closed; opens from 2 to "end" (4); "goback" 5;
+// "bandageEnd" (6) tells the scene it has closed.
+class Mc_pet_bandage4_126 : public OverlayPanel {
  public:
   Mc_pet_bandage4_126();
 };
 
 // The food panel: 1 closed; opens from 2 to "end" (4); "goback" 5; closed at 6.
-class Mc_pet_foodpanel_147 : public rt::Clip {
+class Mc_pet_foodpanel_147 : public OverlayPanel {
  public:
   Mc_pet_foodpanel_147();
 };
