@@ -163,6 +163,7 @@ struct TreatmentSettings {
   bool padRefusedWhileBusy = false;            // no checklist while busy (a step under way)
   int reactionPeriod = 150;
   int laughCount = 2;
+  bool laughsRestartPrompt = true;  // the laughs' end (afterLaugh) switches the idle prompt on
 
   // ---- Exit popup and the back key ----
   Prompt backButtonOpensExit = Prompt::Off;
