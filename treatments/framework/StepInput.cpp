@@ -111,6 +111,7 @@ void TreatmentStep::clickActivity(const std::string& name) {
   if (dragObject) return;
   if (name == "writingPad") {
     if (!endGame && !(settings.padRefusedWhileClickable && isClickable) &&
+        !(settings.padRefusedWhileBusy && busy) &&
         !(settings.padOnlyInMenu && GameState_T != "menu"))
       openChecklist();
     return;

@@ -161,6 +161,7 @@ struct TreatmentSettings {
   bool checklistCloseClicks = true;            // its close button plays SOUND_CLICK
   bool padRefusedWhileClickable = false;       // no checklist while isClickable is set
   bool padOnlyInMenu = false;  // the pad opens the checklist only in "menu" (never over a panel)
+  bool padRefusedWhileBusy = false;  // no checklist while busy (a step under way)
   int reactionPeriod = 150;
   int laughCount = 2;
   bool laughsRestartPrompt = true;  // the laughs' end (afterLaugh) switches the idle prompt on
