@@ -165,7 +165,10 @@ void Step_DT1::listTools() {
 
   trace = {.restartOnRelease = true, .onTraced = [this] { afterTrace(); }};
 
-  tweezers = {.tray = "germtray", .dropArea = "intray", .onArrive = [this] { afterGermInTray(); }};
+  tweezers = {.tray = "germtray",
+              .dropArea = "intray",
+              .onArrive = [this] { afterGermInTray(); },
+              .toolStays = true};
 
   pan = {.pot = "chickenMiniGame.inpanel.pan",
          .order = {"Dplate", "Dsalt", "Dtong"},
