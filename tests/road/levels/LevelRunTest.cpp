@@ -9,12 +9,15 @@
 // test names every treatment it found missing, so the run stays whole as treatments land.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -134,6 +137,7 @@ fs::path bandSave(int lastLevel) {
 class LevelRun : public RoadTest, public testing::WithParamInterface<Band> {
  protected:
   void beforeTheGame() override {
+    started_ = std::chrono::steady_clock::now();
     const Band band = GetParam();
     if (band.first == 1) return;
     const auto from = bandSave(band.first - 1);
@@ -414,6 +418,14 @@ class LevelRun : public RoadTest, public testing::WithParamInterface<Band> {
   }
 
   void TearDown() override {
+    if (stage) ticks_ = stage->frameCount();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    std::cout << "[ levels   ] " << ticks_ << " ticks in " << seconds << " s ("
+              << (seconds > 0 ? double(ticks_) / seconds : 0) << " ticks a second), peak resident "
+              << usage.ru_maxrss / 1024 << " MB\n";
     std::ostringstream summary;
     summary << plainCures_ << " pets cured untimed, " << clockCures_ << " against the clock, "
             << upgradeScreens_ << " upgrade screens opened by a cure, " << hearts_ << " hearts";
@@ -428,6 +440,7 @@ class LevelRun : public RoadTest, public testing::WithParamInterface<Band> {
   }
 
   void keepTheSave(int lastLevel) {
+    ticks_ = stage->frameCount();
     closeGame();
     const auto to = bandSave(lastLevel);
     fs::remove_all(to);
@@ -441,6 +454,8 @@ class LevelRun : public RoadTest, public testing::WithParamInterface<Band> {
   int clockCures_ = 0;
   int upgradeScreens_ = 0;
   int fights_ = 0;
+  std::uint64_t ticks_ = 0;
+  std::chrono::steady_clock::time_point started_;
   std::set<std::string> missing_;
   std::set<std::string> seenUpgrades_;
 };
@@ -503,7 +518,7 @@ TEST_P(LevelRun, EveryPetTreatedEveryDaySaved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bands, LevelRun,
-                         testing::Values(Band{1, 6}, Band{7, 12}, Band{13, 18}, Band{19, 24},
+                         testing::Values(Band{1, 4}, Band{5, 11}, Band{12, 18}, Band{19, 24},
                                          Band{25, 30}, Band{31, 31}),
                          [](const auto& info) {
                            return "Levels" + std::to_string(info.param.first) + "To" +
