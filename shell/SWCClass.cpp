@@ -27,6 +27,9 @@ std::shared_ptr<rt::DisplayObject> makeGtext() {
   auto text = std::make_shared<rt::TextField>("gtext", rt::Rect{0, 0, 420, 18});
   text->size = 11;
   text->textColor = 0x7A7A7A;
+  // Diagnostics for scripts, tests and the log, never for a player: a failed load tells the
+  // player on the loading cover in words of its own.
+  text->visible = false;
   return text;
 }
 

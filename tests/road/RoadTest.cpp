@@ -45,6 +45,7 @@ void RoadTest::SetUp() {
       ADD_FAILURE() << fullName << " failed in a process of its own:\n" << readAll(log);
     GTEST_SKIP() << "played in a process of its own, " << (code == 0 ? "passed" : "failed");
   }
+  beforeTheGame();
   SWCClass::resetRunState();
   rt::Services services;
   services.sound = std::make_unique<rt::SoundRecorder>();

@@ -42,6 +42,9 @@ class RoadTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // Runs once the save folder (scratch / "store") is made and before the game starts on it: a
+  // test that continues a saved game puts it there.
+  virtual void beforeTheGame() {}
 
   // Script lines through the driver. A line that fails throws, and the test stops there with
   // the line's message.

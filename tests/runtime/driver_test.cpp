@@ -76,6 +76,18 @@ TEST_F(DriverTest, ScriptTapsWaitsAndExpects) {
   EXPECT_NE(out.str().find("label=open"), std::string::npos);
 }
 
+// A press, a move or a release named by an object lands at its centre, as a finger on it.
+TEST_F(DriverTest, PressMoveAndReleaseByNameLandAtTheObjectsCentre) {
+  const Point door = driver.centerOf("door");
+  for (const char* cmd : {"press", "move", "release"}) {
+    ASSERT_EQ(run(std::string(cmd) + " door\n"), 0) << err.str();
+    EXPECT_EQ(stage->pointer().x, door.x) << cmd;
+    EXPECT_EQ(stage->pointer().y, door.y) << cmd;
+    ASSERT_EQ(run(std::string(cmd) + " 3 4\n"), 0) << err.str();
+    EXPECT_EQ(stage->pointer().x, 3) << cmd;
+  }
+}
+
 TEST_F(DriverTest, FailuresStopTheRunWithOneLine) {
   struct Case {
     const char* script;
@@ -93,7 +105,8 @@ TEST_F(DriverTest, FailuresStopTheRunWithOneLine) {
                  {"press inf inf\n", "not a coordinate: 'inf'"},
                  {"move 10 -Infinity\n", "not a coordinate: '-Infinity'"},
                  {"release 1e400 20\n", "not a coordinate: '1e400'"},
-                 {"press 10px 20\n", "not a coordinate: '10px'"}}) {
+                 {"press 10px 20\n", "not a coordinate: '10px'"},
+                 {"move nothingHere\n", "no object 'nothingHere'"}}) {
     err.str("");
     EXPECT_EQ(run(std::string("wait 1\n") + c.script), 1) << c.script;
     EXPECT_NE(err.str().find("script line 2: "), std::string::npos) << err.str();

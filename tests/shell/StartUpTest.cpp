@@ -34,6 +34,7 @@ TEST_F(StartUp, TheConstructorLeavesTheRunStateAtItsStartValues) {
   EXPECT_FALSE(shell->isLoaded);
   EXPECT_EQ(shell->loadedObject, nullptr);
   EXPECT_EQ(gtext(), "isandroid");
+  EXPECT_FALSE(shell->gtext->visible) << "a debug text is never shown to a player";
   ASSERT_NE(SWCClass::soundController, nullptr);
   EXPECT_DOUBLE_EQ(SWCClass::soundController->_soundTransform.volume, 0.6);
 }

@@ -3,7 +3,8 @@
 // The same driver runs headless scripts and the scenario tests.
 //
 // Script commands, one a line ('#' starts a comment):
-//   tap NAME-OR-PATH | press X Y | move X Y | release X Y | drag NAME-OR-PATH to NAME-OR-PATH
+//   tap NAME-OR-PATH | press X Y | move X Y | release X Y (or each at NAME-OR-PATH's centre)
+//   | drag NAME-OR-PATH to NAME-OR-PATH
 //   back | deactivate | activate | answer LABEL | wait N
 //   until PATH label|frame VALUE [max N]
 //   expect PATH label|frame|text|visible|exists|x|y VALUE

@@ -273,8 +273,9 @@ void Driver::runLine(std::string_view line, std::ostream& out) {
     needArgs(1);
     tap(w[1]);
   } else if (cmd == "press" || cmd == "move" || cmd == "release") {
-    needArgs(2);
-    Point p{coord(w[1]), coord(w[2])};
+    needArgs(1);
+    // By a name, at the centre of that object; else at the coordinates given.
+    const Point p = w.size() == 2 ? centerOf(w[1]) : Point{coord(w[1]), coord(w[2])};
     if (cmd == "press") press(p);
     if (cmd == "move") move(p);
     if (cmd == "release") release(p);

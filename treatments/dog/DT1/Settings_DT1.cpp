@@ -69,9 +69,27 @@ TreatmentSettings dt1Settings() {
   s.glowOnPick = 5;
   s.glowRetry = 1;
 
-  s.handLabels = {"h_injection", "h_body",     "h_roast",  "h_chicken", "h_scratch1", "h_scratch2",
-                  "h_scratch3",  "h_scratch4", "h_wound1", "h_wound2",  "h_wound3",   "h_cut1",
-                  "h_cut2",      "h_cut3",     "h_cut4",   "h_germ1",   "h_germ2",    "h_germ3",
-                  "h_germ4",     "h_germ5",    "h_germ6"};
+  // In the cooking game the hand points at the pan ("h_roast") and the plate ("h_chicken").
+  s.handLabels = {"h_injection",
+                  "h_body",
+                  {"h_roast", "chickenMiniGame.inpanel.pan"},
+                  {"h_chicken", "chickenMiniGame.inpanel.plate"},
+                  "h_scratch1",
+                  "h_scratch2",
+                  "h_scratch3",
+                  "h_scratch4",
+                  "h_wound1",
+                  "h_wound2",
+                  "h_wound3",
+                  "h_cut1",
+                  "h_cut2",
+                  "h_cut3",
+                  "h_cut4",
+                  "h_germ1",
+                  "h_germ2",
+                  "h_germ3",
+                  "h_germ4",
+                  "h_germ5",
+                  "h_germ6"};
   return s;
 }

@@ -44,6 +44,7 @@ const TwinRow kTwins[] = {
     {"Dsalt", "salt", 0xECEFF1, 40, 56},
     {"Dtong", "tongs", 0x9E9E9E, 70, 24},
 };
+constexpr std::uint32_t COOKED = 0xA1887F;
 }  // namespace
 
 Step_DT1::Step_DT1() : TreatmentStep(dt1Settings()) {
@@ -109,14 +110,18 @@ void Step_DT1::placeArt() {
 
   for (const TwinRow& t : kTwins)
     place(t.name,
-          made<Twin_DT1>(std::string(t.caption), t.color, t.w, t.h, std::vector<std::string>{}))
+          made<Twin_DT1>(std::string(t.caption), t.color, t.w, t.h, std::vector<TwinLook>{}))
         .pose({PARKED_X, 0});
-  place("Dneedleremover", made<Twin_DT1>(std::string("tweezers"), 0xCFD8DC, 30, 70,
-                                         std::vector<std::string>{"empty", "with a germ"}))
+  place("Dneedleremover",
+        made<Twin_DT1>(
+            std::string("tweezers"), 0xCFD8DC, 30, 70,
+            std::vector<TwinLook>{{"empty", "tweezers"}, {"with a germ", "tweezers with a germ"}}))
       .pose({PARKED_X, 0});
-  std::vector<std::string> cooked;
-  for (const PanelChoice& f : kFoods_DT1) cooked.push_back("roast" + std::string(f.name));
-  place("Dchicken", made<Twin_DT1>(std::string(""), 0xA1887F, 70, 50, cooked)).pose({PARKED_X, 0});
+  place("Dchicken", made<Twin_DT1>(std::string(""), COOKED, 70, 50, cookedLooks("cooked")))
+      .pose({PARKED_X, 0});
+  place("Dchickentong",
+        made<Twin_DT1>(std::string(""), COOKED, 90, 40, cookedLooks("tongs with cooked")))
+      .pose({PARKED_X, 0});
   placeFrameworkAbove();
 }
 
@@ -160,7 +165,10 @@ void Step_DT1::listTools() {
 
   trace = {.restartOnRelease = true, .onTraced = [this] { afterTrace(); }};
 
-  tweezers = {.tray = "germtray", .dropArea = "intray", .onArrive = [this] { afterGermInTray(); }};
+  tweezers = {.tray = "germtray",
+              .dropArea = "intray",
+              .onArrive = [this] { afterGermInTray(); },
+              .toolStays = true};
 
   pan = {.pot = "chickenMiniGame.inpanel.pan",
          .order = {"Dplate", "Dsalt", "Dtong"},
@@ -170,7 +178,7 @@ void Step_DT1::listTools() {
                return twin != "Dtong" || (isStartCook && tempTime <= 0);
              },
          .onAdded = [this](const std::string& twin) { afterIngredient(twin); },
-         .onCooked = [this] { afterCooked(); }};
+         .onCooked = [this] { dropTong(); }};
 
   tools = {
       {.name = "injection",
@@ -220,9 +228,17 @@ void Step_DT1::listTools() {
        .canPick = [this] { return isCooked && !isFoodActDone; },
        .onDrop = [this] { giveChicken(); },
        .dropUnlessBusy = true},
-      {.name = "plate", .onDrop = [this] { pan.drop(*this); }},
+      {.name = "plate",
+       .canPick = [this] { return pan.isNext("Dplate"); },
+       .held = IconLook::frame(2),
+       .returned = IconLook::frame(1),
+       .onDrop = [this] { pan.drop(*this); }},
       {.name = "salt", .onDrop = [this] { pan.drop(*this); }},
       {.name = "tong", .onDrop = [this] { pan.drop(*this); }},
+      // The tongs with the cooked food stay on the finger until they meet the plate.
+      {.name = "chickentong",
+       .onMove = [this] { dropChickenTong(); },
+       .staysOnRelease = [] { return true; }},
   };
 }
 

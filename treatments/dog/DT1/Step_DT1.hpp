@@ -72,7 +72,10 @@ class Step_DT1 : public TreatmentStep {
   void rewindCooking();
   void afterIngredient(const std::string& twin);
   void cookTick();
-  void afterCooked();
+  void dropTong();
+  void afterFoodOutOfPan();
+  void attachTong();
+  void dropChickenTong();
   void afterChickenMiniGame();
   void giveChicken();
   void afterEat();
@@ -124,6 +127,7 @@ class Step_DT1 : public TreatmentStep {
   int cookTimer = 0;
   int tempTime = COOK_STEPS;
   bool isCooked = false;
+  bool isChickenGrill = false;  // a food has been cooked and put back on the plate
   int eatCount = 0;
   bool isFoodActDone = false;
 

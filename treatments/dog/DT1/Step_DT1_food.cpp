@@ -18,12 +18,14 @@ void Step_DT1::rewindCooking() {
   cookTimer = 0;
   tempTime = COOK_STEPS;
   if (auto p = clip("chickenMiniGame.inpanel.pan")) p->gotoAndStop("empty");
+  if (auto plate = clip("chickenMiniGame.inpanel.plate")) plate->gotoAndStop("raw");
+  if (auto lift = clip("chickenMiniGame.inpanel.tong1")) lift->gotoAndStop(1);
   for (const char* item : {"plate", "salt", "tong"})
     if (auto c = child(std::string("chickenMiniGame.inpanel.") + item)) {
       c->visible = true;
       c->filters.clear();
     }
-  for (const char* twin : {"Dplate", "Dsalt", "Dtong"})
+  for (const char* twin : {"Dplate", "Dsalt", "Dtong", "Dchickentong"})
     if (holding(twin)) removeDragObject();
 }
 
@@ -33,6 +35,10 @@ void Step_DT1::afterIngredient(const std::string& twin) {
   if (twin == "Dplate") {
     playEffects("drop");
     p->gotoAndStop("food");
+    if (auto plate = clip("chickenMiniGame.inpanel.plate")) {
+      plate->visible = true;
+      plate->gotoAndStop("blank");
+    }
   } else if (twin == "Dsalt") {
     playEffects("drop");
     p->gotoAndStop("cooking");
@@ -49,15 +55,54 @@ void Step_DT1::cookTick() {
   if (auto p = clip("chickenMiniGame.inpanel.pan")) p->gotoAndStop("roastcomplete");
 }
 
-void Step_DT1::afterCooked() {
+// The tongs dropped on the roast: they lift it out, and no press starts a drag meanwhile.
+void Step_DT1::dropTong() {
+  handTo(1);
+  isClickable = true;
+  if (auto tong = child("chickenMiniGame.inpanel.tong")) {
+    tong->filters.clear();
+    tong->visible = false;  // they are the tongs now lifting the food
+  }
+  if (auto lift = clip("chickenMiniGame.inpanel.tong1")) lift->gotoAndPlay(2);
+}
+
+void Step_DT1::afterFoodOutOfPan() {
+  if (auto p = clip("chickenMiniGame.inpanel.pan")) p->gotoAndStop("empty");
+}
+
+void Step_DT1::attachTong() {
+  if (!chickenMiniGame.isOpen(*this)) return;
+  if (auto twin = clip("Dchickentong")) twin->gotoAndStop("roast" + foodName);
+  attachByCode("Dchickentong");
+  handTo("h_chicken");
+}
+
+// Each move with the food on the tongs: over the plate, the food goes onto it and the game
+// closes, the food cooked.
+void Step_DT1::dropChickenTong() {
+  if (!holding("Dchickentong") || !heldOver("chickenMiniGame.inpanel.plate")) return;
+  handTo(1);
+  removeDragObject();
+  if (auto lift = clip("chickenMiniGame.inpanel.tong1")) lift->gotoAndStop(1);
+  if (auto tong = clip("chickenMiniGame.inpanel.tong")) {
+    tong->visible = true;
+    tong->gotoAndStop(1);
+  }
+  if (auto plate = clip("chickenMiniGame.inpanel.plate")) {
+    plate->visible = true;
+    plate->gotoAndStop("cooked");
+  }
+  isChickenGrill = true;
   isCooked = true;
   isStartCook = false;
-  playEffects("star");
-  if (auto game = clip("chickenMiniGame"); game && game->hasLabel("goback"))
-    chickenMiniGame.close(*this);
+  chickenMiniGame.close(*this);
 }
 
 void Step_DT1::afterChickenMiniGame() {
+  // Closed by the back key, the food may still hang on the tongs.
+  isClickable = false;
+  if (holding("Dchickentong")) removeDragObject();
+  if (auto lift = clip("chickenMiniGame.inpanel.tong1")) lift->gotoAndStop(1);
   auto icon = iconOf("chicken");
   if (!icon) return;
   icon->visible = true;

@@ -55,11 +55,13 @@ void Step_DT1::afterGermInTray() {
   GameState_T = "menu";
   if (auto twin = clip("Dneedleremover")) twin->gotoAndStop("empty");
   if (auto tray = child("germtray")) tray->visible = false;
-  if (auto icon = iconOf("needleremover")) icon->visible = true;
+  // The empty tweezers stay on the finger for the next germ; let go, they go back.
   if (++germsInTray < GERMS) {
     laugh();
     return;
   }
+  if (holding("Dneedleremover")) removeDragObject();
+  if (auto icon = iconOf("needleremover")) icon->visible = true;
   isNeedleRemoverActDone = true;
   finishTool("needleremover");
   laugh();

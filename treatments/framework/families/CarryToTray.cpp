@@ -8,7 +8,7 @@ bool CarryToTray::move(TreatmentStep& step) {
   const std::string area = step.child(inner) ? inner : tray;
   if (!(pointerInside ? step.pointerOver(area) : step.heldOver(area))) return false;
   carrying = false;
-  step.removeDragObject();
+  if (!toolStays) step.removeDragObject();
   if (onArrive) onArrive();
   return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Carrying an object taken from the patient (a fish bone, a thorn) to a tray: once picked, the
 // twin rides on the pointer without the button until a move brings it onto the tray's inner
-// drop area; then `onArrive` runs and the carry ends.
+// drop area; then `onArrive` runs and the carry ends (the tool put away, or kept on the
+// pointer with `toolStays`).
 
 #include <functional>
 #include <string>
@@ -16,6 +17,9 @@ struct CarryToTray {
   bool pointerInside = false;
   // A guard over every move (the tray resting in place); empty: always.
   std::function<bool()> canDrop{};
+  // The emptied tool stays on the pointer for the next object (tweezers after a germ); let go,
+  // it goes back to its tray as a released tool does. False: the twin is put away on arrival.
+  bool toolStays = false;
 
   bool carrying = false;
 

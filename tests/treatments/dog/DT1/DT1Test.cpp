@@ -108,11 +108,19 @@ void DT1Test::openCookingGame() {
   ASSERT_EQ(step()->GameState_T, "miniGame");
 }
 
+void DT1Test::liftOntoThePlate() {
+  driver.until("step.chickenMiniGame.inpanel.tong1", "frame", std::to_string(TongsLift_DT1::END),
+               20);
+  ASSERT_TRUE(step()->holding("Dchickentong"));
+  moveTo("chickenMiniGame.inpanel.plate");
+}
+
 void DT1Test::cook() {
   dropOn("chickenMiniGame.inpanel.plate", "chickenMiniGame.inpanel.pan");
   dropOn("chickenMiniGame.inpanel.salt", "chickenMiniGame.inpanel.pan");
   waitUntil("chickenMiniGame.inpanel.pan", "roastcomplete", 30);
   dropOn("chickenMiniGame.inpanel.tong", "chickenMiniGame.inpanel.pan");
+  liftOntoThePlate();
   waitUntil("chickenMiniGame", "miniGameEnd", 20);
   ASSERT_TRUE(step()->isCooked);
 }

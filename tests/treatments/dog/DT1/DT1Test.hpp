@@ -8,6 +8,7 @@
 #include "support/module_on_shell.hpp"
 #include "treatments/dog/DT1/DT1.hpp"
 #include "treatments/dog/DT1/Step_DT1.hpp"
+#include "treatments/dog/DT1/art/Art_DT1.hpp"
 
 namespace dt1_testing {
 
@@ -29,6 +30,8 @@ class DT1Test : public testing_support::TreatmentOnShell<DT1, Step_DT1> {
   void bandages();
   void openCookingGame();
   void cook();
+  // The tongs' lift run to its end, and the food on the tongs moved over the plate.
+  void liftOntoThePlate();
   void food();
   // Rubs with the ointment, whose tip lies under the pointer.
   void rubWithTip(const std::string& target, int moves);

@@ -144,6 +144,16 @@ TEST_F(ProgressTest, WhileAGermIsCarriedNothingElseAnswers) {
   EXPECT_EQ(step()->germsInTray, 1);
   EXPECT_EQ(step()->GameState_T, "menu");
   EXPECT_FALSE(clip("germtray")->visible) << "the tray leaves";
+  EXPECT_TRUE(step()->holding("Dneedleremover")) << "the empty tweezers stay on the finger";
+  EXPECT_EQ(label("Dneedleremover"), "empty");
+  EXPECT_FALSE(clip("panel2.needleremover")->visible) << "the icon waits while they are held";
+  moveTo("hitgerm2");
+  EXPECT_TRUE(step()->isNeedleAttach) << "the next germ is taken straight away";
+  moveTo("germtray.intray");
+  EXPECT_EQ(step()->germsInTray, 2);
+  driver.press(stage->pointer());
+  driver.release(stage->pointer());
+  EXPECT_FALSE(step()->dragObject) << "let go, the tweezers go back";
   EXPECT_TRUE(clip("panel2.needleremover")->visible) << "ready for the next germ";
 }
 

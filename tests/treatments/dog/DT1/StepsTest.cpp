@@ -121,9 +121,43 @@ TEST_F(StepsTest, TheCookingGameTakesItsStepsInOrder) {
   EXPECT_EQ(step()->tempTime, 0);
   EXPECT_EQ(plays("Countdown_DT1"), Step_DT1::COOK_STEPS);
   dropOn("chickenMiniGame.inpanel.tong", "chickenMiniGame.inpanel.pan");
+  EXPECT_FALSE(step()->isCooked) << "the tongs still have to lift the food out";
+  driver.until("step.chickenMiniGame.inpanel.tong1", "frame", std::to_string(TongsLift_DT1::END),
+               20);
+  EXPECT_EQ(label("chickenMiniGame.inpanel.pan"), "empty") << "the food is on the tongs";
+  ASSERT_TRUE(step()->holding("Dchickentong"));
+  EXPECT_EQ(label("Dchickentong"), "roastFD_chicken");
+  releaseOn("chickenMiniGame.inpanel.salt");
+  EXPECT_TRUE(step()->holding("Dchickentong")) << "let go anywhere, the food stays on the tongs";
+  pressOn("chickenMiniGame.inpanel.salt");
+  EXPECT_TRUE(step()->holding("Dchickentong")) << "no other tool is taken meanwhile";
+  moveTo("chickenMiniGame.inpanel.plate");
+  EXPECT_TRUE(step()->isChickenGrill);
+  EXPECT_FALSE(step()->dragObject);
   waitUntil("chickenMiniGame", "miniGameEnd", 20);
   EXPECT_TRUE(step()->isCooked);
   EXPECT_EQ(label("panel2.chicken"), "roastFD_chicken");
+}
+
+// Closed with the food on the tongs, the game lets the tongs go and starts afresh next time.
+TEST_F(StepsTest, ACookingGameClosedWithTheFoodOnTheTongsLetsThemGo) {
+  openCookingGame();
+  dropOn("chickenMiniGame.inpanel.plate", "chickenMiniGame.inpanel.pan");
+  dropOn("chickenMiniGame.inpanel.salt", "chickenMiniGame.inpanel.pan");
+  waitUntil("chickenMiniGame.inpanel.pan", "roastcomplete", 30);
+  dropOn("chickenMiniGame.inpanel.tong", "chickenMiniGame.inpanel.pan");
+  driver.until("step.chickenMiniGame.inpanel.tong1", "frame", std::to_string(TongsLift_DT1::END),
+               20);
+  ASSERT_TRUE(step()->holding("Dchickentong"));
+  driver.back();
+  waitUntil("chickenMiniGame", "miniGameEnd", 20);
+  EXPECT_FALSE(step()->dragObject);
+  EXPECT_FALSE(step()->isCooked);
+  EXPECT_EQ(frame("panel2.chicken"), 1);
+  openCookingGame();
+  EXPECT_EQ(label("chickenMiniGame.inpanel.plate"), "raw");
+  EXPECT_EQ(frame("chickenMiniGame.inpanel.tong1"), 1);
+  cook();
 }
 
 // Closed half way (by its button or the back key), the game starts afresh at the next

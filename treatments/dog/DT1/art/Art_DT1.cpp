@@ -152,22 +152,56 @@ FoodIcon_DT1::FoodIcon_DT1() {
 }
 
 Twin_DT1::Twin_DT1(std::string caption, std::uint32_t fill, double w, double h,
-                   std::vector<std::string> labels) {
+                   std::vector<TwinLook> looks) {
   mouseChildren = false;
-  if (labels.empty()) {
+  if (looks.empty()) {
     place("look", captioned(Look::round(box(w, h), fill), caption, 11));
     place("dghit", hitArea(20, 20)).pos(0, h / 2 - 10);
     stop();
     return;
   }
-  frames(int(labels.size()));
-  for (int f = 1; f <= int(labels.size()); ++f) {
-    label(f, labels[std::size_t(f - 1)]);
-    place("look",
-          captioned(Look::round(box(w, h), fill), caption + " " + labels[std::size_t(f - 1)], 10),
-          f, f);
+  frames(int(looks.size()));
+  for (int f = 1; f <= int(looks.size()); ++f) {
+    const TwinLook& l = looks[std::size_t(f - 1)];
+    label(f, l.label);
+    place("look", captioned(Look::round(box(w, h), fill), l.caption, 10), f, f);
   }
   place("dghit", hitArea(20, 20)).pos(0, h / 2 - 10);
+  stopAtEveryFrame(*this);
+}
+
+std::vector<TwinLook> cookedLooks(const std::string& before) {
+  std::vector<TwinLook> out;
+  for (const PanelChoice& f : kFoods_DT1)
+    out.push_back({"roast" + std::string(f.name), before + " " + std::string(f.caption)});
+  return out;
+}
+
+TongsLift_DT1::TongsLift_DT1() {
+  frames(END);
+  mouseEnabled = false;
+  mouseChildren = false;
+  place("look", captioned(Look::round(box(90, 30), 0x9E9E9E), "tongs lift the food", 9), 2, END - 1)
+      .at(2, {0, 10})
+      .at(END - 1, {0, -20});
+  action(1, [this] { stop(); });
+  action(OUT_OF_PAN, [this] { tellScene(*this, [](Step_DT1& s) { s.afterFoodOutOfPan(); }); });
+  action(END, [this] {
+    stop();
+    tellScene(*this, [](Step_DT1& s) { s.attachTong(); });
+  });
+}
+
+Plate_DT1::Plate_DT1() {
+  const std::pair<const char*, const char*> looks[] = {
+      {"raw", "plate of food"}, {"blank", "empty plate"}, {"cooked", "cooked food"}};
+  frames(3);
+  for (int f = 1; f <= 3; ++f) {
+    label(f, looks[f - 1].first);
+    place("look", captioned(Look::ellipse(box(70, 50), color::white), looks[f - 1].second, 9), f,
+          f);
+  }
+  mouseChildren = false;
   stopAtEveryFrame(*this);
 }
 
@@ -266,13 +300,12 @@ Mc_chickenMiniGame_DT1::Mc_chickenMiniGame_DT1()
                  return std::shared_ptr<rt::DisplayObject>(pan);
                }).pos(430, 230);
              in->place("countdown", text("", {390, 300, 80, 24}, {16}));
-             in->place("plate", button(captioned(Look::ellipse(box(70, 50), color::white),
-                                                 "plate of food", 9)))
-                 .pos(240, 330);
+             in->place("plate", made<Plate_DT1>()).pos(240, 330);
              in->place("salt", button(captioned(Look::round(box(40, 56), 0xECEFF1), "salt", 10)))
                  .pos(240, 200);
              in->place("tong", button(captioned(Look::round(box(70, 24), 0x9E9E9E), "tongs", 10)))
                  .pos(560, 330);
+             in->place("tong1", made<TongsLift_DT1>()).pos(430, 230);
              in->stop();
              return std::shared_ptr<rt::DisplayObject>(in);
            }}) {}

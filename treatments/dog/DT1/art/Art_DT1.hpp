@@ -77,11 +77,35 @@ class FoodIcon_DT1 : public rt::Clip {
   FoodIcon_DT1();
 };
 
-// A drag twin: a captioned shape, with labels for its looks where it has more than one.
+// One look of a drag twin with more than one: its label and its caption.
+struct TwinLook {
+  std::string label;
+  std::string caption;
+};
+// A drag twin: a captioned shape, with a labelled look each where it has more than one.
 class Twin_DT1 : public rt::Clip {
  public:
   Twin_DT1(std::string caption, std::uint32_t fill, double w, double h,
-           std::vector<std::string> labels = {});
+           std::vector<TwinLook> looks = {});
+};
+// The looks of the cooked food, "roastFD_chicken" ..., each captioned "<before> <food>".
+std::vector<TwinLook> cookedLooks(const std::string& before);
+
+// The tongs lifting the cooked food out of the pan: 1 nothing; played from 2; at 5 the food
+// leaves the pan; 8 (nothing drawn: the tongs are on the finger) stops and hangs the tongs
+// with the food on the finger.
+class TongsLift_DT1 : public rt::Clip {
+ public:
+  static constexpr int OUT_OF_PAN = 5;
+  static constexpr int END = 8;
+  TongsLift_DT1();
+};
+
+// The plate of the cooking game: "raw" (the chosen food, picked up as a whole), "blank" (an
+// empty plate) and "cooked" (the food back on it, cooked).
+class Plate_DT1 : public rt::Clip {
+ public:
+  Plate_DT1();
 };
 
 // The syringe in the dog's shoulder: 1 in place, plays 2..9 (frame 9 ends the injection),
