@@ -188,7 +188,7 @@ void Step_TT1::listTools() {
     const char k = area.back();
     if (k == '2' || k == '4') playEffects("turtlepolish");
     handTo(1);
-    if (auto a = child(area)) burstAt(*a);
+    if (auto a = child(area)) smallStarAt(*a);
   };
   polisher.onAllClean = [this] { afterPolished(); };
 
@@ -216,7 +216,7 @@ void Step_TT1::listTools() {
     handTo(1);
     ++shellCount;
     playEffects("bone");
-    if (auto h = child(hole)) burstAt(*h);
+    if (auto h = child(hole)) smallStarAt(*h);
   };
   shellPuzzle.onSolved = [this] {
     isMagnifierActDone = true;
@@ -231,7 +231,7 @@ void Step_TT1::listTools() {
     armGlow(5);
     handTo(1);
     ++boneCount;
-    if (auto b = child(bone)) burstAt(*b);
+    if (auto b = child(bone)) smallStarAt(*b);
   };
   bonePuzzle.onSolved = [this] {
     isBoneActDone = true;
@@ -498,17 +498,6 @@ std::shared_ptr<rt::Clip> Step_TT1::inturtle() const { return clip("turtle.intur
 std::shared_ptr<rt::Clip> Step_TT1::part(const std::string& path) const {
   auto in = inturtle();
   return in ? in->childAs<rt::Clip>(path) : nullptr;
-}
-
-void Step_TT1::burstAt(const rt::DisplayObject& target) {
-  auto star = clip("starMc1");
-  auto* from = target.parent();
-  if (!star || !from) return;
-  const rt::Point p = globalToLocal(from->localToGlobal({target.x, target.y}));
-  star->x = p.x;
-  star->y = p.y;
-  setChildIndex(star.get(), numChildren() - 1);
-  star->gotoAndPlay(2);
 }
 
 void Step_TT1::afterNo() {

@@ -16,7 +16,7 @@ void Step_TT1::afterSpotClean(const std::string& path) {
   if (auto spot = child(path)) {
     spot->alpha = 0;
     spot->mouseEnabled = false;
-    burstAt(*spot);
+    smallStarAt(*spot);
   }
   isd[numberOf(path)] = true;
   if (++dustCount < DUST_SPOTS) return;
@@ -30,7 +30,7 @@ void Step_TT1::afterSpotClean(const std::string& path) {
 void Step_TT1::afterScratchClean(const std::string& path) {
   if (auto scratch = child(path)) {
     scratch->alpha = 0;
-    burstAt(*scratch);
+    smallStarAt(*scratch);
   }
   issr[numberOf(path)] = true;
   if (++scratchCount < SCRATCHES) return;
