@@ -28,6 +28,7 @@
 
 #include "rt/sound_recorder.hpp"
 #include "rt/test_services.hpp"
+#include "shell/PetResults.hpp"
 #include "shell/SWCClass.hpp"
 #include "support/BuiltTreatments.hpp"
 #include "support/stage_fixture.hpp"
@@ -138,8 +139,9 @@ class TreatmentOnShell : public ModuleOnShell<Module> {
  public:
   // curtainOpenFrame: the scene's curtain stands there once it has opened.
   TreatmentOnShell(std::string className, std::string key, int curtainOpenFrame)
-      : ModuleOnShell<Module>(className, std::move(key)),
+      : ModuleOnShell<Module>(className, key),
         className_(std::move(className)),
+        pet_(key.substr(0, key.rfind("treatment"))),
         curtainOpenFrame_(curtainOpenFrame) {}
 
   // The shell with the treatment shown and its curtain open (against the clock as asked).
@@ -257,6 +259,29 @@ class TreatmentOnShell : public ModuleOnShell<Module> {
     }
   }
 
+  // Ticks until the hub stands in front again after Next or Yes.
+  void backToTheHub() {
+    for (int i = 0; i < 60 && this->shown() != "GamePlay"; ++i) this->driver.wait();
+  }
+  // The shell's cured flag of the treatment's pet.
+  bool petCured() const {
+    const bool* flag = pet_results::curedFlagOf(pet_);
+    return flag && *flag;
+  }
+
+  // The treatment's own play-through, untimed or against the clock, ends in its report and takes
+  // the pet back to the floor cured, with one heart untimed and three against the clock.
+  void playsItsScriptToTheFloorCured(bool clockMode) {
+    showTreatment(clockMode);
+    playThrough(clockMode);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    backToTheHub();
+    EXPECT_EQ(this->shown(), "GamePlay");
+    EXPECT_TRUE(petCured()) << pet_ << " comes back cured";
+    EXPECT_TRUE(SWCClass::isLiftReturn);
+    EXPECT_EQ(pet_results::earnedHearts(), clockMode ? 3 : 1);
+  }
+
   // Ticks after each press, move and release besides the driver's own.
   int settleTicks = 0;
 
@@ -277,6 +302,7 @@ class TreatmentOnShell : public ModuleOnShell<Module> {
     return nullptr;
   }
   std::string className_;
+  std::string pet_;
   int curtainOpenFrame_;
 };
 

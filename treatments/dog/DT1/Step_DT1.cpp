@@ -115,7 +115,7 @@ void Step_DT1::placeArt() {
                                          std::vector<std::string>{"empty", "with a germ"}))
       .pose({PARKED_X, 0});
   std::vector<std::string> cooked;
-  for (const FoodRow& f : kFoods_DT1) cooked.push_back(std::string("roast") + f.item);
+  for (const PanelChoice& f : kFoods_DT1) cooked.push_back("roast" + std::string(f.name));
   place("Dchicken", made<Twin_DT1>(std::string(""), 0xA1887F, 70, 50, cooked)).pose({PARKED_X, 0});
   placeFrameworkAbove();
 }

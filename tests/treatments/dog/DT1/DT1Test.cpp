@@ -6,10 +6,6 @@ namespace dt1_testing {
 
 DT1Test::DT1Test() : TreatmentOnShell("DT1", "dogtreatment1", 8) {}
 
-void DT1Test::backToTheHub() {
-  for (int i = 0; i < 60 && shown() != "GamePlay"; ++i) driver.wait();
-}
-
 void DT1Test::magnifier() {
   dropOn("panel1.magnifier", "bodyhit");
   waitUntil("zoomPanel", "end", 10);

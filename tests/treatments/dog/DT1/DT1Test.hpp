@@ -34,7 +34,6 @@ class DT1Test : public testing_support::TreatmentOnShell<DT1, Step_DT1> {
   void rubWithTip(const std::string& target, int moves);
   // The eight tools in an order the marks allow; the food, last, is the eighth.
   std::vector<CureStep> cureSteps() override;
-  void backToTheHub();
 };
 
 }  // namespace dt1_testing

@@ -1,23 +1,12 @@
-// The headless scripts of this treatment played in-process by the same driver, so that a
-// script that no longer matches the treatment fails here with its line.
+// This treatment's headless scripts played in process, untimed and against the clock.
 
 #include "DT1Test.hpp"
+#include "support/treatment_script_test.hpp"
 
 namespace dt1_testing {
 namespace {
 
-class ScriptTest : public DT1Test, public ::testing::WithParamInterface<bool> {};
-
-TEST_P(ScriptTest, PlaysToItsReportAndBackToTheFloor) {
-  const bool clock = GetParam();
-  showTreatment(clock);
-  playThrough(clock);
-  backToTheHub();
-  EXPECT_EQ(shown(), "GamePlay");
-  EXPECT_TRUE(SWCClass::doghappy);
-}
-
-INSTANTIATE_TEST_SUITE_P(UntimedAndAgainstTheClock, ScriptTest, ::testing::Bool());
+CLINIC_TREATMENT_SCRIPT_TEST(DT1Test);
 
 }  // namespace
 }  // namespace dt1_testing

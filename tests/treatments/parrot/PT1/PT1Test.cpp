@@ -14,10 +14,6 @@ void PT1Test::settle(int maxTicks) {
     driver.wait(1);
 }
 
-void PT1Test::backToTheHub() {
-  for (int i = 0; i < 60 && shown() != "GamePlay"; ++i) driver.wait();
-}
-
 void PT1Test::reading() {
   moveTo("hitheart");
   releaseOn("hitheart");

@@ -36,7 +36,6 @@ class PT1Test : public testing_support::TreatmentOnShell<PT1, Step_PT1> {
   std::vector<CureStep> cureSteps() override;
   // Ticks until the scene is free again, at most maxTicks.
   void settle(int maxTicks = 200);
-  void backToTheHub();
   void backKey() { driver.back(); }
 };
 

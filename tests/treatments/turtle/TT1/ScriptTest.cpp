@@ -1,27 +1,12 @@
-// The headless scripts of this treatment played in-process by the same driver, so that a
-// script that no longer matches the treatment fails here with its line.
+// This treatment's headless scripts played in process, untimed and against the clock.
 
 #include "TT1Test.hpp"
+#include "support/treatment_script_test.hpp"
 
 namespace tt1_testing {
 namespace {
 
-class ScriptTest : public TT1Test, public ::testing::WithParamInterface<bool> {};
-
-TEST_P(ScriptTest, PlaysToItsReportAndBackToTheFloor) {
-  const bool clock = GetParam();
-  showTreatment(clock);
-  playThrough(clock);
-  backToTheHub();
-  EXPECT_EQ(shown(), "GamePlay");
-  EXPECT_TRUE(SWCClass::turtlehappy);
-  if (clock) {
-    EXPECT_EQ(SWCClass::clockheartCollected, 3);
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(UntimedAndAgainstTheClock, ScriptTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "clock" : "plain"; });
+CLINIC_TREATMENT_SCRIPT_TEST(TT1Test);
 
 }  // namespace
 }  // namespace tt1_testing

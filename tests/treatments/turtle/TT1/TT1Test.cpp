@@ -23,10 +23,6 @@ void TT1Test::settle(int maxTicks) {
     driver.wait(1);
 }
 
-void TT1Test::backToTheHub() {
-  for (int i = 0; i < 60 && shown() != "GamePlay"; ++i) driver.wait();
-}
-
 void TT1Test::towel() {
   pressOn("panel1.towel");
   ASSERT_TRUE(step()->holding("Dtowel"));

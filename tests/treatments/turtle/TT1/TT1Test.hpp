@@ -37,8 +37,6 @@ class TT1Test : public testing_support::TreatmentOnShell<TT1, Step_TT1> {
   std::vector<CureStep> cureSteps() override;
   // Ticks until the scene is free again (an injection, a scan), at most maxTicks.
   void settle(int maxTicks = 200);
-  // Ticks until the hub stands in front again after Next or Yes.
-  void backToTheHub();
 };
 
 }  // namespace tt1_testing

@@ -17,23 +17,20 @@ void stillClip(rt::Clip& c) {
 }
 }  // namespace
 
-const std::vector<FoodRow> kFoods_DT1 = {
-    {"FD_chicken", "chicken", 0xFFCC80}, {"FD_fish", "fish", 0x90CAF9},
-    {"FD_steak", "steak", 0xE57373},     {"FD_sausage", "sausage", 0xF48FB1},
-    {"FD_egg", "egg", 0xFFF59D},         {"FD_burger", "burger", 0xBCAAA4},
-    {"FD_bone", "bone", 0xEEEEEE},       {"FD_carrot", "carrot", 0xFFB74D},
-    {"FD_corn", "corn", 0xFFEE58},       {"FD_potato", "potato", 0xD7CCC8},
-    {"FD_peas", "peas", 0xAED581},       {"FD_pumpkin", "pumpkin", 0xFF8A65},
-};
-
-const std::vector<ColorRow> kBandageColors_DT1 = {
-    {"bcolorred", "red", 0xEF5350},       {"bcolorpink", "pink", 0xF48FB1},
-    {"bcolororange", "orange", 0xFFA726}, {"bcoloryellow", "yellow", 0xFFEE58},
-    {"bcolorgreen", "green", 0x66BB6A},   {"bcolorteal", "teal", 0x26A69A},
-    {"bcolorblue", "blue", 0x42A5F5},     {"bcolornavy", "navy", 0x3949AB},
-    {"bcolorpurple", "purple", 0xAB47BC}, {"bcolorbrown", "brown", 0x8D6E63},
-    {"bcolorgrey", "grey", 0xBDBDBD},     {"bcolorwhite", "white", 0xFAFAFA},
-};
+const std::array<PanelChoice, 12> kFoods_DT1{{
+    {"FD_chicken", "chicken", 0xFFCC80},
+    {"FD_fish", "fish", 0x90CAF9},
+    {"FD_steak", "steak", 0xE57373},
+    {"FD_sausage", "sausage", 0xF48FB1},
+    {"FD_egg", "egg", 0xFFF59D},
+    {"FD_burger", "burger", 0xBCAAA4},
+    {"FD_bone", "bone", 0xEEEEEE},
+    {"FD_carrot", "carrot", 0xFFB74D},
+    {"FD_corn", "corn", 0xFFEE58},
+    {"FD_potato", "potato", 0xD7CCC8},
+    {"FD_peas", "peas", 0xAED581},
+    {"FD_pumpkin", "pumpkin", 0xFF8A65},
+}};
 
 // ---- The dog ----
 
@@ -140,13 +137,14 @@ FoodIcon_DT1::FoodIcon_DT1() {
   label(1, "food");
   place("look", captioned(Look::round(box(64, 56), 0xFFCC80), "food", 11), 1, 1);
   int f = 2;
-  for (const FoodRow& food : kFoods_DT1) {
-    label(f, food.item);
-    place("look", captioned(Look::round(box(64, 56), food.fill), food.caption, 11), f, f);
+  for (const PanelChoice& food : kFoods_DT1) {
+    label(f, std::string(food.name));
+    place("look", captioned(Look::round(box(64, 56), food.fill), std::string(food.caption), 11), f,
+          f);
     ++f;
-    label(f, std::string("roast") + food.item);
+    label(f, "roast" + std::string(food.name));
     place("look",
-          captioned(Look::round(box(64, 56), 0xA1887F), std::string("cooked ") + food.caption, 10),
+          captioned(Look::round(box(64, 56), 0xA1887F), "cooked " + std::string(food.caption), 10),
           f, f);
     ++f;
   }
@@ -195,29 +193,6 @@ SwipeArrow_DT1::SwipeArrow_DT1() {
   stop();
 }
 
-Mc_bandage_DT1::Mc_bandage_DT1() {
-  frames(2 + int(kBandageColors_DT1.size()));
-  label(1, "blank");
-  label(2, "default");
-  place("look", captioned(Look::round(box(56, 30), 0xFFF3E0), "bandage", 9), 2, 2);
-  for (std::size_t i = 0; i < kBandageColors_DT1.size(); ++i) {
-    const int f = 3 + int(i);
-    label(f, kBandageColors_DT1[i].name);
-    place("look", captioned(Look::round(box(56, 30), kBandageColors_DT1[i].fill), "bandage", 9), f,
-          f);
-  }
-  mouseChildren = false;
-  action(1, [this] {
-    stop();
-    mouseEnabled = false;
-  });
-  for (int f = 2; f <= totalFrames(); ++f)
-    action(f, [this] {
-      stop();
-      mouseEnabled = true;
-    });
-}
-
 // ---- The panels ----
 
 namespace {
@@ -229,112 +204,75 @@ Overlay& overlayOf(Step_DT1& s, const std::string& name) {
   return s.chickenMiniGame;
 }
 
-// A grid of buttons, six a row, in a panel's inside.
-rt::Factory itemGrid(const std::string& title, std::vector<std::pair<std::string, Look>> items) {
-  return [=] {
-    auto in = rt::make<rt::Clip>();
-    in->place("title", text(title, {220, 122, 360, 24}, {15}));
-    for (std::size_t i = 0; i < items.size(); ++i)
-      in->place(items[i].first, button(items[i].second))
-          .pos(250 + 60.0 * double(i % 6), 200 + 80.0 * double(i / 6));
-    in->stop();
-    return std::shared_ptr<rt::DisplayObject>(in);
-  };
-}
 }  // namespace
 
-Panel_DT1::Panel_DT1(std::string title, std::string closeButton, std::string closedLabel,
-                     rt::Factory inside) {
-  frames(CLOSED);
-  label(OPEN, "end");
-  label(4, "goback");
-  label(CLOSED, closedLabel);
-  place("shade", panelShade(), 2, 4);
-  place("frame", captioned(Look::round({170, 100, 460, 290}, color::panel), "", 12), 2, 4)
-      .at(2, {100, 60, 0.5, 0.5})
-      .at(OPEN, {0, 0});
-  place("heading", text(title, {190, 104, 380, 20}, {13}), OPEN, 4);
-  place("inpanel", inside, 2, 4);
-  place(closeButton, button(Look::round(box(44, 44), color::red, "X")), OPEN, OPEN).pos(600, 125);
-  action(1, [this] { stop(); });
-  action(OPEN, [this] {
-    stop();
-    tellScene(*this, [this](Step_DT1& s) { overlayOf(s, name).opened(s); });
-  });
-  action(CLOSED, [this] {
-    stop();
-    tellScene(*this, [this](Step_DT1& s) { overlayOf(s, name).closed(s); });
-  });
+Panel_DT1::Panel_DT1(PanelSpec spec)
+    : OverlayPanel([&] {
+        spec.open = OPEN;
+        return spec;
+      }()) {
+  onOpen([this] { tellScene(*this, [this](Step_DT1& s) { overlayOf(s, name).opened(s); }); });
+  onClosed([this] { tellScene(*this, [this](Step_DT1& s) { overlayOf(s, name).closed(s); }); });
 }
 
 Mc_Dogzoom_112::Mc_Dogzoom_112()
-    : Panel_DT1("A close look: germs hide in the fur!", "btnPanelClose", "zoomEnd", [] {
-        auto in = rt::make<rt::Clip>();
-        in->place("fur", captioned(Look::ellipse({220, 140, 360, 220}, fur), "", 10));
-        for (int i = 1; i <= Step_DT1::GERMS; ++i)
-          in->place("germ" + std::to_string(i),
-                    made<Spot_DT1>(std::string("germ"), 0x7CB342, 2, true))
-              .pos(270 + 50.0 * (i - 1), 200 + 40.0 * (i % 3));
-        in->stop();
-        return std::shared_ptr<rt::DisplayObject>(in);
-      }) {}
+    : Panel_DT1({.heading = "A close look: germs hide in the fur!",
+                 .closeButton = "btnPanelClose",
+                 .closedLabel = "zoomEnd",
+                 .inside = [] {
+                   auto in = rt::make<rt::Clip>();
+                   in->place("fur", captioned(Look::ellipse({220, 140, 360, 220}, fur), "", 10));
+                   for (int i = 1; i <= Step_DT1::GERMS; ++i)
+                     in->place("germ" + std::to_string(i),
+                               made<Spot_DT1>(std::string("germ"), 0x7CB342, 2, true))
+                         .pos(270 + 50.0 * (i - 1), 200 + 40.0 * (i % 3));
+                   in->stop();
+                   return std::shared_ptr<rt::DisplayObject>(in);
+                 }}) {}
 
-namespace {
-std::vector<std::pair<std::string, Look>> colorItems() {
-  std::vector<std::pair<std::string, Look>> out;
-  for (const ColorRow& c : kBandageColors_DT1)
-    out.emplace_back(c.name, captioned(Look::round(box(52, 52), c.fill), c.caption, 10));
-  return out;
-}
-std::vector<std::pair<std::string, Look>> foodItems() {
-  std::vector<std::pair<std::string, Look>> out;
-  for (const FoodRow& f : kFoods_DT1)
-    out.emplace_back(f.item, captioned(Look::round(box(52, 52), f.fill), f.caption, 10));
-  return out;
-}
-}  // namespace
-
-Mc_bandagePanel_DT1::Mc_bandagePanel_DT1()
-    : Panel_DT1("", "btnBandageClose", "bandageEnd",
-                itemGrid("Pick a colour for the bandage", colorItems())) {}
+Mc_bandagePanel_DT1::Mc_bandagePanel_DT1() : Panel_DT1(bandageColourPanel()) {}
 
 Mc_foodPanel_DT1::Mc_foodPanel_DT1()
-    : Panel_DT1("", "btnFoodClose", "foodEnd", itemGrid("What shall the dog eat?", foodItems())) {}
+    : Panel_DT1({.closeButton = "btnFoodClose",
+                 .closedLabel = "foodEnd",
+                 .inside = choiceGrid("What shall the dog eat?", kFoods_DT1)}) {}
 
 Mc_chickenMiniGame_DT1::Mc_chickenMiniGame_DT1()
     : Panel_DT1(
-          "Cook: food in the pan, then salt, wait, then the tongs", "btnMiniClose", "miniGameEnd",
-          [] {
-            auto in = rt::make<rt::Clip>();
-            in->place("stove", Look::round({330, 260, 200, 40}, 0x546E7A));
-            in->place("pan", [] {
-                auto pan = rt::make<rt::Clip>();
-                const char* looks[][2] = {{"empty", "empty pan"},
-                                          {"food", "food in the pan"},
-                                          {"salted", "salted"},
-                                          {"cooking", "cooking..."},
-                                          {"roastcomplete", "cooked!"}};
-                pan->frames(5);
-                for (int f = 1; f <= 5; ++f) {
-                  pan->label(f, looks[f - 1][0]);
-                  pan->place("look",
-                             captioned(Look::ellipse(box(150, 80), 0x37474F), looks[f - 1][1], 12,
-                                       color::white),
-                             f, f);
-                }
-                stopAtEveryFrame(*pan);
-                pan->mouseEnabled = false;
-                pan->mouseChildren = false;
-                return std::shared_ptr<rt::DisplayObject>(pan);
-              }).pos(430, 230);
-            in->place("countdown", text("", {390, 300, 80, 24}, {16}));
-            in->place("plate", button(captioned(Look::ellipse(box(70, 50), color::white),
-                                                "plate of food", 9)))
-                .pos(240, 330);
-            in->place("salt", button(captioned(Look::round(box(40, 56), 0xECEFF1), "salt", 10)))
-                .pos(240, 200);
-            in->place("tong", button(captioned(Look::round(box(70, 24), 0x9E9E9E), "tongs", 10)))
-                .pos(560, 330);
-            in->stop();
-            return std::shared_ptr<rt::DisplayObject>(in);
-          }) {}
+          {.heading = "Cook: food in the pan, then salt, wait, then the tongs",
+           .closeButton = "btnMiniClose",
+           .closedLabel = "miniGameEnd",
+           .inside = [] {
+             auto in = rt::make<rt::Clip>();
+             in->place("stove", Look::round({330, 260, 200, 40}, 0x546E7A));
+             in->place("pan", [] {
+                 auto pan = rt::make<rt::Clip>();
+                 const char* looks[][2] = {{"empty", "empty pan"},
+                                           {"food", "food in the pan"},
+                                           {"salted", "salted"},
+                                           {"cooking", "cooking..."},
+                                           {"roastcomplete", "cooked!"}};
+                 pan->frames(5);
+                 for (int f = 1; f <= 5; ++f) {
+                   pan->label(f, looks[f - 1][0]);
+                   pan->place("look",
+                              captioned(Look::ellipse(box(150, 80), 0x37474F), looks[f - 1][1], 12,
+                                        color::white),
+                              f, f);
+                 }
+                 stopAtEveryFrame(*pan);
+                 pan->mouseEnabled = false;
+                 pan->mouseChildren = false;
+                 return std::shared_ptr<rt::DisplayObject>(pan);
+               }).pos(430, 230);
+             in->place("countdown", text("", {390, 300, 80, 24}, {16}));
+             in->place("plate", button(captioned(Look::ellipse(box(70, 50), color::white),
+                                                 "plate of food", 9)))
+                 .pos(240, 330);
+             in->place("salt", button(captioned(Look::round(box(40, 56), 0xECEFF1), "salt", 10)))
+                 .pos(240, 200);
+             in->place("tong", button(captioned(Look::round(box(70, 24), 0x9E9E9E), "tongs", 10)))
+                 .pos(560, 330);
+             in->stop();
+             return std::shared_ptr<rt::DisplayObject>(in);
+           }}) {}

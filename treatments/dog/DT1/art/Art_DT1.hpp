@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "rt/clip.hpp"
+#include "treatments/framework/art/Bandage.hpp"
+#include "treatments/framework/art/OverlayPanel.hpp"
 
 namespace layout_dt1 {
 struct Spot {
@@ -30,18 +32,7 @@ inline constexpr double trayX = 600, trayY = 430;
 inline constexpr double binX = 210, binY = 430;
 }  // namespace layout_dt1
 
-struct FoodRow {
-  const char* item;  // "FD_chicken"
-  const char* caption;
-  std::uint32_t fill;
-};
-struct ColorRow {
-  const char* name;  // "bcolorred"
-  const char* caption;
-  std::uint32_t fill;
-};
-extern const std::vector<FoodRow> kFoods_DT1;
-extern const std::vector<ColorRow> kBandageColors_DT1;
+extern const std::array<PanelChoice, 12> kFoods_DT1;  // "FD_chicken" ...
 
 // The dog: one pose a frame, "sad" first and "toungue" fifth; each pose is the clip "indog".
 class Mc_Dog_6 : public rt::Clip {
@@ -108,19 +99,18 @@ class SwipeArrow_DT1 : public rt::Clip {
 };
 
 // A bandage on a cut: "blank", "default" and one label a colour.
-class Mc_bandage_DT1 : public rt::Clip {
+class Mc_bandage_DT1 : public BandageOnPatient {
  public:
-  Mc_bandage_DT1();
+  Mc_bandage_DT1() : BandageOnPatient(56, 30, 9) {}
 };
 
 // A panel: 1 closed, opens over 2 to "end" (3), closes from "goback" (4) to its close label (5),
 // whose frame tells the scene's overlay. A shade lies under it over the whole stage.
-class Panel_DT1 : public rt::Clip {
+class Panel_DT1 : public OverlayPanel {
  public:
   static constexpr int OPEN = 3;
   static constexpr int CLOSED = 5;
-  Panel_DT1(std::string title, std::string closeButton, std::string closedLabel,
-            rt::Factory inside);
+  explicit Panel_DT1(PanelSpec spec);
 };
 
 // The close-up of the dog under the magnifier, its germs, scratches and cuts as they stand.

@@ -89,17 +89,7 @@ parpt_head_bandage__26::parpt_head_bandage__26() {
       "inb",
       [] {
         auto inb = rt::make<rt::Clip>();
-        const auto& colors = props_pt1::bandageColors;
-        inb->frames(1 + int(colors.size()));
-        inb->label(1, "default");
-        inb->place("look", captioned(Look::round(box(150, 40), 0xFFF3E0), "bandage", 10), 1, 1);
-        for (std::size_t i = 0; i < colors.size(); ++i) {
-          const int f = 2 + int(i);
-          inb->label(f, colors[i].name);
-          inb->place("look", captioned(Look::round(box(150, 40), colors[i].fill), "bandage", 10), f,
-                     f);
-        }
-        stopAtEveryFrame(*inb);
+        placeBandageLooks(*inb, 1, 150, 40, 10);
         return std::shared_ptr<rt::DisplayObject>(inb);
       },
       1, END - 1)

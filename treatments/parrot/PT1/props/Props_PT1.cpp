@@ -18,15 +18,6 @@ void silence(const rt::DisplayObject& o, int id) {
 
 namespace props_pt1 {
 
-const std::vector<BandageColor> bandageColors = {
-    {"bcolorred", "red", 0xEF5350},       {"bcolorpink", "pink", 0xF48FB1},
-    {"bcolororange", "orange", 0xFFA726}, {"bcoloryellow", "yellow", 0xFFEE58},
-    {"bcolorgreen", "green", 0x66BB6A},   {"bcolorteal", "teal", 0x26A69A},
-    {"bcolorblue", "blue", 0x42A5F5},     {"bcolornavy", "navy", 0x3949AB},
-    {"bcolorpurple", "purple", 0xAB47BC}, {"bcolorbrown", "brown", 0x8D6E63},
-    {"bcolorgrey", "grey", 0xBDBDBD},     {"bcolorwhite", "white", 0xFAFAFA},
-};
-
 rt::Factory icon(const std::string& caption) { return made<ToolIcon>(caption, 1, 11.0); }
 
 }  // namespace props_pt1
@@ -113,40 +104,8 @@ Mc_Tray_144::Mc_Tray_144() {
   action(4, [this] { stop(); });
 }
 
-Mc_pet_bandage4_147::Mc_pet_bandage4_147() {
-  frames(CLOSED_END);
-  label(OPEN, "end");
-  label(5, "goback");
-  label(CLOSED_END, "bandageEnd");
-  place("shade", panelShade(), 2, 5);
-  place("frame", captioned(Look::round({190, 110, 420, 260}, color::panel), "", 12), 2, 5)
-      .at(2, {100, 60, 0.5, 0.5})
-      .at(OPEN, {0, 0});
-  place(
-      "inpanel",
-      [] {
-        auto in = rt::make<rt::Clip>();
-        in->place("title", text("Pick a colour for the bandage", {220, 122, 360, 24}, {15}));
-        const auto& colors = props_pt1::bandageColors;
-        for (std::size_t i = 0; i < colors.size(); ++i) {
-          const double x = 250 + 60.0 * double(i % 6);
-          const double y = 200 + 80.0 * double(i / 6);
-          in->place(colors[i].name, button(captioned(Look::round(box(52, 52), colors[i].fill),
-                                                     colors[i].caption, 10)))
-              .pos(x, y);
-        }
-        in->stop();
-        return std::shared_ptr<rt::DisplayObject>(in);
-      },
-      OPEN, 5);
-  place("btnBandageClose", button(Look::round(box(44, 44), color::red, "X")), OPEN, 5)
-      .pos(590, 130);
-  action(1, [this] { stop(); });
-  action(OPEN, [this] { stop(); });
-  action(CLOSED_END, [this] {
-    stop();
-    tellScene(*this, [](Step_PT1& s) { s.bandagePanel.closed(s); });
-  });
+Mc_pet_bandage4_147::Mc_pet_bandage4_147() : OverlayPanel(bandageColourPanel(OPEN)) {
+  onClosed([this] { tellScene(*this, [](Step_PT1& s) { s.bandagePanel.closed(s); }); });
 }
 
 injectiontochneblood_133::injectiontochneblood_133() {

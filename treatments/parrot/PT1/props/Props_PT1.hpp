@@ -8,15 +8,10 @@
 #include <vector>
 
 #include "rt/clip.hpp"
+#include "treatments/framework/art/Bandage.hpp"
 
 namespace props_pt1 {
 // The twelve bandage colours: the panel's button names and the bandage's labels.
-struct BandageColor {
-  const char* name;  // "bcolorred"
-  const char* caption;
-  std::uint32_t fill;
-};
-extern const std::vector<BandageColor> bandageColors;
 // A captioned tray icon of one look.
 rt::Factory icon(const std::string& caption);
 }  // namespace props_pt1
@@ -64,7 +59,7 @@ class Mc_Tray_144 : public rt::Clip {
 
 // The bandage colour panel: 1 closed, 2..3 opening, 4 "end" with its twelve colours and
 // btnBandageClose, 5 "goback", 6 "bandageEnd" (tells the scene).
-class Mc_pet_bandage4_147 : public rt::Clip {
+class Mc_pet_bandage4_147 : public OverlayPanel {
  public:
   static constexpr int OPEN = 4;
   static constexpr int CLOSED_END = 6;

@@ -12,15 +12,6 @@ using rt::Look;
 
 namespace props_tt1 {
 
-const std::vector<BandageColor> bandageColors = {
-    {"bcolorred", "red", 0xEF5350},       {"bcolorpink", "pink", 0xF48FB1},
-    {"bcolororange", "orange", 0xFFA726}, {"bcoloryellow", "yellow", 0xFFEE58},
-    {"bcolorgreen", "green", 0x66BB6A},   {"bcolorteal", "teal", 0x26A69A},
-    {"bcolorblue", "blue", 0x42A5F5},     {"bcolornavy", "navy", 0x3949AB},
-    {"bcolorpurple", "purple", 0xAB47BC}, {"bcolorbrown", "brown", 0x8D6E63},
-    {"bcolorgrey", "grey", 0xBDBDBD},     {"bcolorwhite", "white", 0xFAFAFA},
-};
-
 rt::Factory prop(double w, double h, std::uint32_t fill, const std::string& caption, double size) {
   return art::shape(captioned(Look::round(box(w, h), fill), caption, size));
 }
@@ -92,63 +83,9 @@ TwoLooks_TT1::TwoLooks_TT1(Look first, Look second) {
   stopAtEveryFrame(*this);
 }
 
-Mc_bandageall_31::Mc_bandageall_31() {
-  const auto& colors = props_tt1::bandageColors;
-  frames(2 + int(colors.size()));
-  label(1, "blank");
-  label(2, "default");
-  place("look", captioned(Look::round(box(50, 26), 0xFFF3E0), "bandage", 8), 2, 2);
-  for (std::size_t i = 0; i < colors.size(); ++i) {
-    const int f = 3 + int(i);
-    label(f, colors[i].name);
-    place("look", captioned(Look::round(box(50, 26), colors[i].fill), "bandage", 8), f, f);
-  }
-  mouseChildren = false;
-  action(1, [this] {
-    stop();
-    mouseEnabled = false;
-  });
-  for (int f = 2; f <= totalFrames(); ++f)
-    action(f, [this] {
-      stop();
-      mouseEnabled = true;
-    });
-}
-
-Mc_pet_bandage_149::Mc_pet_bandage_149() {
-  frames(CLOSED_END);
-  label(OPEN, "end");
-  label(5, "goback");
-  label(CLOSED_END, "bandageEnd");
-  place("shade", panelShade(), 2, 5);
-  place("frame", captioned(Look::round({190, 110, 420, 260}, color::panel), "", 12), 2, 5)
-      .at(2, {100, 60, 0.5, 0.5})
-      .at(OPEN, {0, 0});
-  place(
-      "inpanel",
-      [] {
-        auto in = rt::make<rt::Clip>();
-        in->place("title", text("Pick a colour for the bandage", {220, 122, 360, 24}, {15}));
-        const auto& colors = props_tt1::bandageColors;
-        for (std::size_t i = 0; i < colors.size(); ++i) {
-          const double x = 250 + 60.0 * double(i % 6);
-          const double y = 200 + 80.0 * double(i / 6);
-          in->place(colors[i].name, button(captioned(Look::round(box(52, 52), colors[i].fill),
-                                                     colors[i].caption, 10)))
-              .pos(x, y);
-        }
-        in->stop();
-        return std::shared_ptr<rt::DisplayObject>(in);
-      },
-      2, 5);
-  place("btnBandageClose", button(Look::round(box(44, 44), color::red, "X")), 2, 5).pos(590, 130);
-  action(1, [this] { stop(); });
-  action(OPEN, [this] {
-    stop();
+Mc_pet_bandage_149::Mc_pet_bandage_149() : OverlayPanel(bandageColourPanel(OPEN)) {
+  onOpen([this] {
     tellScene(*this, [](Step_TT1& s) { s.stopSound(SoundController_TT1::SOUND_WRITE); });
   });
-  action(CLOSED_END, [this] {
-    stop();
-    tellScene(*this, [](Step_TT1& s) { s.bandagePanel.closed(s); });
-  });
+  onClosed([this] { tellScene(*this, [](Step_TT1& s) { s.bandagePanel.closed(s); }); });
 }

@@ -7,15 +7,10 @@
 #include <vector>
 
 #include "rt/clip.hpp"
+#include "treatments/framework/art/Bandage.hpp"
 
 namespace props_tt1 {
 // The twelve bandage colours: the panel's button names and the bandage's labels.
-struct BandageColor {
-  const char* name;  // "bcolorred"
-  const char* caption;
-  std::uint32_t fill;
-};
-extern const std::vector<BandageColor> bandageColors;
 // A captioned shape that takes presses as a whole.
 rt::Factory prop(double w, double h, std::uint32_t fill, const std::string& caption,
                  double size = 11);
@@ -62,14 +57,14 @@ class TwoLooks_TT1 : public rt::Clip {
 
 // A bandage: "blank" (1, none), "default" (2, plain) and a frame per colour; every frame but
 // the first takes presses as a whole.
-class Mc_bandageall_31 : public rt::Clip {
+class Mc_bandageall_31 : public BandageOnPatient {
  public:
-  Mc_bandageall_31();
+  Mc_bandageall_31() : BandageOnPatient(50, 26, 8) {}
 };
 
 // The bandage colour panel: 1 closed, 2..3 opening, 4 "end" open with its twelve colours and
 // btnBandageClose, 5 "goback", 6 "bandageEnd" (tells the scene).
-class Mc_pet_bandage_149 : public rt::Clip {
+class Mc_pet_bandage_149 : public OverlayPanel {
  public:
   static constexpr int OPEN = 4;
   static constexpr int CLOSED_END = 6;

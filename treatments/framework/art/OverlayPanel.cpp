@@ -1,0 +1,60 @@
+#include "treatments/framework/art/OverlayPanel.hpp"
+
+#include <memory>
+
+#include "shell/art/Placeholder.hpp"
+#include "treatments/framework/art/ArtKit.hpp"
+
+using namespace art;
+using rt::Look;
+
+rt::Factory choiceGrid(std::string title, std::span<const PanelChoice> choices) {
+  return [title = std::move(title), choices] {
+    auto in = rt::make<rt::Clip>();
+    in->place("title", text(title, {220, 122, 360, 24}, {15}));
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+      const PanelChoice& c = choices[i];
+      in->place(std::string(c.name),
+                button(fittedCaption(Look::round(box(52, 52), c.fill), std::string(c.caption), 10)))
+          .pos(250 + 60.0 * double(i % 6), 200 + 80.0 * double(i / 6));
+    }
+    in->stop();
+    return std::shared_ptr<rt::DisplayObject>(in);
+  };
+}
+
+OverlayPanel::OverlayPanel(const PanelSpec& spec) : open_(spec.open) {
+  const int goback = open_ + 1;
+  frames(closedFrame());
+  label(open_, "end");
+  label(goback, "goback");
+  if (!spec.closedLabel.empty()) label(closedFrame(), spec.closedLabel);
+  place("shade", panelShade(), 2, goback);
+  place("frame", Look::round({170, 100, 460, 290}, color::panel), 2, goback)
+      .at(2, {100, 60, 0.5, 0.5})
+      .at(open_, {0, 0});
+  if (!spec.heading.empty())
+    place("heading", text(spec.heading, {190, 104, 380, 20}, {13}), open_, goback);
+  if (spec.inside) place("inpanel", spec.inside, 2, goback);
+  if (!spec.closeButton.empty())
+    place(spec.closeButton, button(Look::round(box(44, 44), color::red, "X")), open_,
+          spec.closeButtonWhileClosing ? goback : open_)
+        .pos(600, 125);
+  action(1, [this] { stop(); });
+  onOpen({});
+  onClosed({});
+}
+
+void OverlayPanel::onOpen(std::function<void()> tell) {
+  action(open_, [this, tell = std::move(tell)] {
+    stop();
+    if (tell) tell();
+  });
+}
+
+void OverlayPanel::onClosed(std::function<void()> tell) {
+  action(closedFrame(), [this, tell = std::move(tell)] {
+    stop();
+    if (tell) tell();
+  });
+}
