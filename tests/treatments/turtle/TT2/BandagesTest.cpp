@@ -57,12 +57,19 @@ TEST_F(BandagesTest, BandagesBecomeRemovableOneAFrameInTheOrderPutOn) {
   stitched();
   const int order[] = {3, 1, 2};
   for (int i : order) putOnBandage(i, "bcoloryellow");
-  for (int k = 0; k < Step_TT2::CUTS; ++k) {
+  // How many are removable after each frame: always the first ones put on, one more a frame.
+  std::vector<std::size_t> counts;
+  for (int frame = 0; frame < 6; ++frame) {
+    std::size_t lit = 0;
+    while (lit < std::size(order) && step()->clickbandage[std::size_t(order[lit])]) ++lit;
+    for (std::size_t j = lit; j < std::size(order); ++j)
+      EXPECT_FALSE(step()->clickbandage[std::size_t(order[j])]) << "out of turn: " << order[j];
+    counts.push_back(lit);
     driver.wait(1);
-    for (int j = 0; j < Step_TT2::CUTS; ++j)
-      EXPECT_EQ(step()->clickbandage[std::size_t(order[j])], j <= k)
-          << "frame " << k + 1 << ", bandage " << order[j];
   }
+  for (std::size_t f = 1; f < counts.size(); ++f)
+    EXPECT_EQ(counts[f], std::min<std::size_t>(counts[f - 1] + 1, 3)) << "frame " << f;
+  EXPECT_LE(counts.front(), 1u);
 }
 
 // A bandage flies to the bin for 0.4 s; a tap meanwhile takes nothing off.

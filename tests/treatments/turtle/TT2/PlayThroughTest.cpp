@@ -88,6 +88,25 @@ TEST_F(TT2Test, AgainstTheClockHeartsGoAtTheirSecondsAndTheTimeRunsOut) {
   EXPECT_TRUE(SWCClass::isLiftReturn);
 }
 
+// The time runs out while a thorn rides on the finger: the report comes, the thorn reaching the
+// tray afterwards hangs no empty tweezers on the finger, and Next still answers.
+TEST_F(TT2Test, TheTimeRunningOutWhileAThornIsCarriedLeavesTheReportFree) {
+  showTreatment(true);
+  pressOn("panel1.needleremover");
+  moveTo(thorn(1));
+  ASSERT_TRUE(step()->holding("Dneedleremover1"));
+  while (step()->levelTime < 99) driver.wait(1);
+  waitUntil("clockcompletePopup", "end", 20);
+  moveTo("tray.intray");
+  EXPECT_FALSE(step()->holding("Dneedleremover")) << "nothing hung on the finger after the end";
+  releaseOn("tray.intray");
+  EXPECT_FALSE(step()->dragObject);
+  tapOn("clockcompletePopup.btnNext");
+  backToTheHub();
+  EXPECT_EQ(shown(), "GamePlay");
+  EXPECT_FALSE(SWCClass::turtlehappy);
+}
+
 TEST_F(TT2Test, YesOnTheExitPopupReturnsWithoutTheCuredFlag) {
   showTreatment();
   towel();

@@ -153,7 +153,7 @@ const BackCase kBackCases[] = {
      [](TT2Test& t) {
        t.step()->iscut[1] = true;
        t.step()->unlock("bandage");
-       t.driver.wait(1);
+       t.step()->setVisibility();
        t.dropOn("panel2.bandage", TT2Test::cut(1));
        t.waitUntil("bandagePanel", "end", 10);
      },

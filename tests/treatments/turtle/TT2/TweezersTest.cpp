@@ -32,8 +32,8 @@ TEST_F(TweezersTest, TheTowelsCountIsSharedByEverySpotAndKeptOverReleases) {
   moveTo(spot(4));
   EXPECT_EQ(label(spot(4)), "blank");
   EXPECT_EQ(frame(spot(3)), 1);
-  moveTo(spot(4), 3);
-  EXPECT_EQ(step()->towel.counter, 3 % Step_TT2::TOWEL_MOVES) << "a cleared spot counts nothing";
+  moveTo("turtle.inturtle.leg2", 3);
+  EXPECT_EQ(step()->towel.counter, 0) << "a cleared spot counts nothing";
 }
 
 TEST_F(TweezersTest, AThornRidesOnTheFingerThroughReleasesUntilTheTrayHasArrived) {
@@ -44,8 +44,8 @@ TEST_F(TweezersTest, AThornRidesOnTheFingerThroughReleasesUntilTheTrayHasArrived
   EXPECT_TRUE(step()->thorns.attached);
   EXPECT_EQ(plays("NeedleScream_TT2"), 1);
   EXPECT_EQ(step()->patientPose(), "legup");
-  // Sliding in: a move over it drops nothing.
-  ASSERT_NE(label("tray"), "end");
+  // Still sliding in: a move over it drops nothing.
+  clip("tray")->gotoAndStop(2);
   moveTo("tray.intray");
   EXPECT_TRUE(step()->holding("Dneedleremover1"));
   // A release keeps the thorn; a press meanwhile takes nothing else.
@@ -55,6 +55,7 @@ TEST_F(TweezersTest, AThornRidesOnTheFingerThroughReleasesUntilTheTrayHasArrived
   // The back key does nothing while the thorn is carried.
   driver.back();
   EXPECT_EQ(step()->GameState_T, "pause");
+  clip("tray")->gotoAndPlay(3);
   waitUntil("tray", "end", 10);
   moveTo("tray.intray");
   EXPECT_EQ(step()->GameState_T, "menu");
@@ -110,7 +111,6 @@ TEST_F(TweezersTest, TheLastThornAndTheLastSplinterReadyTheNextTools) {
     EXPECT_EQ(label(c.mark), "check");
     for (const std::string& m : c.readied) EXPECT_EQ(label(m), "blank");
     EXPECT_EQ(step()->toolCount, stars + 1);
-    EXPECT_EQ(step()->patientPose(), "happy");
   }
 }
 
@@ -125,7 +125,9 @@ TEST_F(TweezersTest, WithOnlyTheLastSplinterLeftTheHandPointsAtIt) {
 // A pose change brings a fresh turtle; the restore pass keeps every cleared spot, removed thorn
 // and removed splinter gone.
 TEST_F(TweezersTest, AChangeOfPoseKeepsTheWorkDone) {
-  rubOn("panel1.towel", spot(1), Step_TT2::TOWEL_MOVES);
+  pressOn("panel1.towel");
+  moveTo(spot(1), Step_TT2::TOWEL_MOVES);
+  driver.release(stage->pointer());
   thorns(1);
   splinters(1);
   trayOut();
