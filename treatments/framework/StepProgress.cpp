@@ -92,17 +92,6 @@ void TreatmentStep::playStarAnim() {
   afterStar();
 }
 
-void TreatmentStep::smallStarAt(const rt::DisplayObject& target) {
-  auto star = clip("starMc1");
-  auto* from = target.parent();
-  if (!star || !from) return;
-  const rt::Point p = globalToLocal(from->localToGlobal({target.x, target.y}));
-  star->x = p.x;
-  star->y = p.y;
-  setChildIndex(star.get(), numChildren() - 1);
-  star->gotoAndPlay(2);
-}
-
 void TreatmentStep::endPlay() {
   endGame = true;
   if (settings.lastStarSetsClickable) isClickable = true;

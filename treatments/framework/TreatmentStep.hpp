@@ -157,8 +157,6 @@ class TreatmentStep : public rt::Clip {
   void endPlay();
   // Where the star bursts, in the scene's space (settings.starPoint, starAt, the patient).
   std::optional<rt::Point> starPlace() const;
-  // The small star burst ("starMc1") played over a treated target, wherever the target lies.
-  void smallStarAt(const rt::DisplayObject& target);
   // A block of the treatment's own ends the frame's work here (the blocks after it wait).
   void endFrame() { stopped_ = true; }
   void countDown();

@@ -188,7 +188,7 @@ void Step_TT1::listTools() {
     const char k = area.back();
     if (k == '2' || k == '4') playEffects("turtlepolish");
     handTo(1);
-    if (auto a = child(area)) smallStarAt(*a);
+    if (auto a = child(area)) burstAt(*a);
   };
   polisher.onAllClean = [this] { afterPolished(); };
 
@@ -216,7 +216,7 @@ void Step_TT1::listTools() {
     handTo(1);
     ++shellCount;
     playEffects("bone");
-    if (auto h = child(hole)) smallStarAt(*h);
+    if (auto h = child(hole)) burstAt(*h);
   };
   shellPuzzle.onSolved = [this] {
     isMagnifierActDone = true;
@@ -231,7 +231,7 @@ void Step_TT1::listTools() {
     armGlow(5);
     handTo(1);
     ++boneCount;
-    if (auto b = child(bone)) smallStarAt(*b);
+    if (auto b = child(bone)) burstAt(*b);
   };
   bonePuzzle.onSolved = [this] {
     isBoneActDone = true;

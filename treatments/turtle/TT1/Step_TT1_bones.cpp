@@ -137,7 +137,7 @@ void Step_TT1::tapBandage(int i) {
   if (!tweenMc || !bin || !stage) return;
   tweenMc->filters.clear();
   tweenMc->visible = true;
-  smallStarAt(*tweenMc);
+  burstAt(*tweenMc);
   const rt::Point p = globalToLocal(stage->pointer());
   tweenMc->x = p.x;
   tweenMc->y = p.y;

@@ -16,7 +16,7 @@ void Step_TT1::afterSpotClean(const std::string& path) {
   if (auto spot = child(path)) {
     spot->alpha = 0;
     spot->mouseEnabled = false;
-    smallStarAt(*spot);
+    burstAt(*spot);
   }
   isd[numberOf(path)] = true;
   if (++dustCount < DUST_SPOTS) return;
@@ -30,7 +30,7 @@ void Step_TT1::afterSpotClean(const std::string& path) {
 void Step_TT1::afterScratchClean(const std::string& path) {
   if (auto scratch = child(path)) {
     scratch->alpha = 0;
-    smallStarAt(*scratch);
+    burstAt(*scratch);
   }
   issr[numberOf(path)] = true;
   if (++scratchCount < SCRATCHES) return;

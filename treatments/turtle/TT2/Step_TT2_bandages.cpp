@@ -83,7 +83,7 @@ void Step_TT2::removeBandage(int i) {
   tweenMc->x = p.x;
   tweenMc->y = p.y;
   setChildIndex(tweenMc.get(), numChildren() - 1);
-  smallStarAt(*tweenMc);
+  burstAt(*tweenMc);
   tweenTo(tweenMc, bin->x, bin->y, [this] { onMotionFinish(); });
 }
 

@@ -23,7 +23,7 @@ rt::Point Step_TT2::pointerInScene() const {
 // ---- The towel ----
 
 void Step_TT2::afterSpotClean(const std::string& path) {
-  if (auto spot = child(path)) smallStarAt(*spot);
+  if (auto spot = child(path)) burstAt(*spot);
   isd[numberOf(path)] = true;
   if (++dustCount < DUST_SPOTS) return;
   isTowelActDone = true;
@@ -43,7 +43,7 @@ void Step_TT2::pickWith(Tweezers& t) {
     if (t.pickStopsPrompt) promptOff();
     handTo(1);
     if (auto hit = child("hit" + t.item + n(i))) {
-      smallStarAt(*hit);
+      burstAt(*hit);
       hit->x = PARKED_X;
     }
     t.picked[std::size_t(i)] = true;

@@ -27,7 +27,7 @@ void Step_TT2::fade(Rub& salve, const std::string& path) {
     isglbsp[k] = true;
   else
     isbsp[k] = true;
-  smallStarAt(*spot);
+  burstAt(*spot);
   playEffects("lotionscream");
   spot->gotoAndStop("blank");
   if (isSpray) {
