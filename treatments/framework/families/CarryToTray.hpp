@@ -15,6 +15,9 @@ struct CarryToTray {
   std::function<void()> onArrive{};
   // The pointer itself, not the carried twin, must come inside the drop area.
   bool pointerInside = false;
+  // The twin's part that must meet the drop area (the tweezers' tip "dghit"); empty: the whole
+  // twin.
+  std::string touchWith{};
   // A guard over every move (the tray resting in place); empty: always.
   std::function<bool()> canDrop{};
   // The emptied tool stays on the pointer for the next object (tweezers after a germ); let go,
