@@ -122,6 +122,22 @@ TEST_F(TreatmentTest, ThePatientRestsAfterItsLaughsWithThePromptBackButNotOnceCu
   EXPECT_EQ(s->rests, 1) << "a cured patient keeps laughing";
 }
 
+TEST_F(TreatmentTest, LaughsThatLeaveThePromptAloneKeepItsCountRunning) {
+  showTreatment();
+  auto s = step();
+  s->settings.laughsRestartPrompt = false;
+  s->promptOff();
+  s->afterLaugh();
+  s->afterLaugh();
+  EXPECT_EQ(s->rests, 1);
+  EXPECT_FALSE(s->isWaitP) << "the prompt stays off";
+  s->promptOn();
+  s->waitTime = 40;
+  s->afterLaugh();
+  s->afterLaugh();
+  EXPECT_EQ(s->waitTime, 40) << "the count goes on where it was";
+}
+
 TEST_F(TreatmentTest, ThePatientTakesOnlyPosesItHas) {
   showTreatment();
   auto s = step();
