@@ -16,7 +16,7 @@ struct Mark {
 // On the body.
 inline constexpr Mark body[] = {
     {"spot1", Kind::Spot, -30, -20},
-    {"spot2", Kind::Spot, 14, -24},
+    {"spot2", Kind::Spot, 10, -12},
     {"scratch1", Kind::Scratch, -14, 18},
     {"cut1", Kind::Cut, 34, 24},
 };

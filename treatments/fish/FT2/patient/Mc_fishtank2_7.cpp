@@ -188,6 +188,7 @@ SwipeHand::SwipeHand() {
   constexpr int last = 13;
   frames(last);
   label(1, "blank");
+  label(2, "hint");
   mouseEnabled = false;
   mouseChildren = false;
   place("finger", captioned(Look::round(box(96, 24), color::white), "stroke me ☝", 10), 2, last)
