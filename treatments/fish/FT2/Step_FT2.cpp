@@ -318,14 +318,6 @@ void Step_FT2::listTables() {
                     }},
                {.pose = "shiver", .to = "normal"}};
 
-  const auto clips = [this](std::vector<std::string> paths) {
-    return [this, paths] {
-      std::vector<std::shared_ptr<rt::DisplayObject>> out;
-      for (const std::string& p : paths)
-        if (auto c = child(p)) out.push_back(c);
-      return out;
-    };
-  };
   // A mark not yet rubbed away: a half-clean scratch still wants the hint.
   const auto untreated = [](rt::DisplayObject& o) {
     auto* c = dynamic_cast<rt::Clip*>(&o);
@@ -337,19 +329,19 @@ void Step_FT2::listTables() {
   glowCues = {
       {.twin = "Dointment1",
        .when = inZoom(isOintmentActDone),
-       .targets = clips(ointment.targets),
+       .targets = childrenAt(ointment.targets),
        .untreated = untreated,
        .pointHand = true,
        .quiet = true},
       {.twin = "Dcotton1",
        .when = inZoom(isCottonActDone),
-       .targets = clips(cotton.targets),
+       .targets = childrenAt(cotton.targets),
        .untreated = untreated,
        .pointHand = true,
        .quiet = true},
       {.twin = "Dbandage1",
        .when = inZoom(isBandageActDone),
-       .targets = clips({"zoomPanel.inpanel.zoomfish.body.cut1"}),
+       .targets = childrenAt({"zoomPanel.inpanel.zoomfish.body.cut1"}),
        .untreated = untreated,
        .pointHand = true,
        .quiet = true},
