@@ -91,5 +91,28 @@ TEST_F(FT2Test, YesOnTheExitPopupReturnsWithoutTheCuredFlag) {
   EXPECT_EQ(shown(), "GamePlay");
 }
 
+// The last portion is being eaten when the back key opens the exit popup: the sixth star still
+// comes, the report takes the popup's place, and its Next brings the goldfish home cured.
+TEST_F(FT2Test, TheLastStarBehindTheExitPopupStillEndsInTheReport) {
+  showTreatment();
+  cureAllButTheLast();
+  driver.back();  // the chosen toy left the state at "toyPanel": this back returns to free play
+  ASSERT_EQ(step()->GameState_T, "menu");
+  feedAt("hitleft");
+  feedAt("hitcenter");
+  dropOn("panel2.food", "hitright");
+  moveTo("tank.food3");
+  ASSERT_TRUE(step()->busy) << "the fish eats the last portion";
+  driver.back();
+  ASSERT_EQ(step()->GameState_T, "exitPopup");
+  waitUntil("completePopup", "end", 60);
+  EXPECT_EQ(step()->toolCount, 6);
+  EXPECT_EQ(frame("exitPopup"), 1) << "nothing to press under the report";
+  tapOn("completePopup.btnNext");
+  EXPECT_TRUE(SWCClass::fishhappy);
+  backToTheHub();
+  EXPECT_EQ(shown(), "GamePlay");
+}
+
 }  // namespace
 }  // namespace ft2_testing

@@ -140,8 +140,8 @@ Mc_Budgiezoombone2_148::Mc_Budgiezoombone2_148()
                     .inside =
                         [] {
                           auto in = rt::make<rt::Clip>();
-                          in->place("fin", captioned(Look::round({220, 160, 360, 110}, 0xFFCC80),
-                                                     "the fish's fin", 10));
+                          in->place("fin", Look::round({220, 160, 360, 110}, 0xFFCC80));
+                          in->place("finWords", text("the fin's bones", {220, 164, 360, 18}, {11}));
                           for (int i = 1; i <= Step_FT2::BONES; ++i)
                             in->place("inbone" + std::to_string(i), made<BoneSlot_FT2>(i))
                                 .pos(190 + 84.0 * i, 215);
