@@ -59,7 +59,8 @@ TreatmentSettings dt2Settings() {
                    "outEarbudMiniGame",
                    "blackpatch",
                    "eardrop1"};
-  s.noPress = {"hitstar", "hitear", "hitbody"};
+  s.noPress = {"hitstar",  "hitear",   "hitbody",  "hitgerm1",
+               "hitgerm2", "hitgerm3", "hitgerm4", "hitgerm5"};
   s.hidden = {"btn_MiniGameClose", "injection1", "earbud1", "mazeborder", "gameBar"};
   s.blockingStates = {"writingPad", "exitPopup", "dropPanel", "miniGame"};
 

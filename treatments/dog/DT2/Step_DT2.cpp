@@ -48,17 +48,6 @@ const TwinRow kTwins[] = {
 const char* const kTubes[] = {"greentube", "pinktube", "bluetube"};
 const char* const kBottles[] = {"orangebottle", "purplebottle"};
 
-// A place a tool is tested on or the hint hand points at: neither drawn nor pressed.
-rt::Factory spotArea(double w, double h) {
-  return [w, h] {
-    auto c = rt::make<rt::Clip>();
-    c->place("area", hitArea(w, h));
-    c->mouseEnabled = false;
-    c->mouseChildren = false;
-    c->stop();
-    return std::shared_ptr<rt::DisplayObject>(c);
-  };
-}
 }  // namespace
 
 Step_DT2::Step_DT2() : TreatmentStep(dt2Settings()) {
@@ -75,16 +64,16 @@ void Step_DT2::placeArt() {
   place<Mc_Dogear_6>("dog").pos(dogAt.x, dogAt.y);
   for (int i = 1; i <= 3; ++i) {
     const At g = stageOf(ear1At, germsInEar1[i - 1]);
-    place("hitgerm" + n(i), spotArea(44, 32)).pos(g.x, g.y);
+    place("hitgerm" + n(i), hitArea(44, 32)).pos(g.x, g.y);
   }
   for (int i = 4; i <= 5; ++i) {
     const At g = stageOf(ear2At, germsInEar2[i - 4]);
-    place("hitgerm" + n(i), spotArea(44, 32)).pos(g.x, g.y);
+    place("hitgerm" + n(i), hitArea(44, 32)).pos(g.x, g.y);
   }
-  place("hitstar", spotArea(10, 10)).pos(dogAt.x, 90);
+  place("hitstar", hitArea(10, 10)).pos(dogAt.x, 90);
   const At earCentre = stageOf(ear1At);
-  place("hitear", spotArea(120, 150)).pos(earCentre.x, earCentre.y);
-  place("hitbody", spotArea(300, 260)).pos(dogAt.x + 40, dogAt.y);
+  place("hitear", hitArea(120, 150)).pos(earCentre.x, earCentre.y);
+  place("hitbody", hitArea(300, 260)).pos(dogAt.x + 40, dogAt.y);
   place<Mc_Tray_128>("tray").pos(590, 415);
   place<Mc_tweezersbugcopy_247>("needleremover1").pose({PARKED_X, 0});
   place<eardropper_DT2>("eardrop1").pos(earCentre.x, earCentre.y - 40);
@@ -214,6 +203,11 @@ void Step_DT2::listTools() {
        .onMove =
            [this] {
              if (!dogPosChange) removeGerms();
+           },
+       // Off a picture with the tweezers, the dog turns its sore ear back to them.
+       .onOut =
+           [this] {
+             if (!isNeedleRemoverActDone) patientTo("normalback");
            },
        .moveUnlessBusy = true},
       // The tweezers with a germ, hung on the finger until they reach the tray.

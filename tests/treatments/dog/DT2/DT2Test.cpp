@@ -121,7 +121,7 @@ void DT2Test::earDrops() {
 }
 
 void DT2Test::musicToy(const std::string& toy) {
-  driver.until("step.tray.intray", "frame", "2", 80);
+  waitForTheSlot();
   pickFrom("foodPanel", "tray.intray.headphone", toy);
   driver.until("step.foodPanel", "frame", "1", 10);
   ASSERT_EQ(label("tray.intray.headphone"), toy);

@@ -9,6 +9,7 @@
 #include "support/module_on_shell.hpp"
 #include "treatments/dog/DT2/DT2.hpp"
 #include "treatments/dog/DT2/Step_DT2.hpp"
+#include "treatments/dog/DT2/props/Props_DT2.hpp"
 
 namespace dt2_testing {
 
@@ -24,6 +25,9 @@ class DT2Test : public testing_support::TreatmentOnShell<DT2, Step_DT2> {
   // The pointer over a clip of the scene, a little to the one side or the other.
   void moveOver(const std::string& path, double wiggle = 0);
   void letGo() { driver.release(stage->pointer()); }
+  void wait(int ticks) { driver.wait(ticks); }
+  // After the eighth star: the dog's laughs bring the toy's slot in on the tray.
+  void waitForTheSlot() { driver.until("step.tray.intray", "frame", "2", 80); }
 
   // Each step done as a player does it.
   void tweezers(int germs = Step_DT2::GERMS);
@@ -41,6 +45,7 @@ class DT2Test : public testing_support::TreatmentOnShell<DT2, Step_DT2> {
   void mix();
   void earDrops();
   void musicToy(const std::string& toy = "FD_guitar");
+  using StageTest::driver;
   // The eight tools in the order the marks allow, then the music toy, the finale.
   std::vector<CureStep> cureSteps() override;
 };
