@@ -69,7 +69,7 @@ void Step_BT1::placeArt() {
   place("starMc1", made<StarBurst>()).pose({0, 0, 0.5, 0.5});
   place<Mc_Budgiezoom_90>("zoomPanel");
   for (const TwinRow& t : kTwins)
-    place(t.name, made<Twin_BT1>(t.captions, t.color, t.w, t.h, t.tip)).pose({PARKED_X, 0});
+    place(t.name, made<ToolTwin>(t.captions, t.color, t.w, t.h, t.tip)).pose({PARKED_X, 0});
   placeFrameworkAbove();
 }
 

@@ -69,6 +69,32 @@ TEST_F(BT1Test, ALookAfterTheLaserShowsNoGermsAndGivesNoMoreStar) {
   EXPECT_EQ(step()->toolCount, stars);
 }
 
+// The germs' kinds: one class a germ, five kinds for six germs.
+template <class Kind>
+bool is(const std::shared_ptr<rt::Clip>& c) {
+  return c && dynamic_cast<Kind*>(c.get());
+}
+struct GermKindRow {
+  int germ;
+  bool (*ofKind)(const std::shared_ptr<rt::Clip>&);
+  const char* kind;
+};
+const GermKindRow kKinds[] = {
+    {1, is<jkvhjkhk_105>, "jkvhjkhk_105"},   {2, is<fgxdfgdg_97>, "fgxdfgdg_97"},
+    {3, is<dzfdfggfg_100>, "dzfdfggfg_100"}, {4, is<gcfhfh_92>, "gcfhfh_92"},
+    {5, is<hjvgjgj_102>, "hjvgjgj_102"},     {6, is<dzfdfggfg_100>, "dzfdfggfg_100"},
+};
+
+TEST_F(BT1Test, EachGermIsOfOneKind) {
+  showTreatment();
+  dropOn("panel1.microscope", "bird.hit");
+  waitUntil("zoomPanel", "end", 10);
+  for (const GermKindRow& row : kKinds) {
+    SCOPED_TRACE(row.germ);
+    EXPECT_TRUE(row.ofKind(clip(germ(row.germ)))) << row.kind;
+  }
+}
+
 // Each kill's sound by the count it makes; the sixth is cut at once with the laser's hum.
 struct KillRow {
   int count;
@@ -143,6 +169,27 @@ TEST_F(BT1Test, ALaserZoomClosedByTheBackKeyStartsAgainWithSixLiveGerms) {
   EXPECT_TRUE(clip("panel2.laser")->visible);
   settle();
   laser();
+}
+
+// The time running out as the laser's close-up opens: the laser is let go with the report, whose
+// buttons answer, and the bird goes back uncured.
+TEST_F(BT1Test, TheTimeRunningOutAsTheLaserZoomOpensLeavesNothingOnTheFinger) {
+  showTreatment(true);
+  microscope();
+  settle();
+  pressOn("panel2.laser");
+  moveTo("bird.hit");
+  while (step()->levelTime < 98 || step()->tempTime1 < 23) wait(1);
+  releaseOn("bird.hit");
+  ASSERT_EQ(step()->GameState_T, "zoomScreen");
+  waitUntil("clockcompletePopup", "end", 60);
+  EXPECT_TRUE(step()->isNotComplete);
+  releaseHere();
+  EXPECT_FALSE(step()->dragObject);
+  tapOn("clockcompletePopup.btnNext");
+  backToTheHub();
+  EXPECT_EQ(shown(), "GamePlay");
+  EXPECT_FALSE(SWCClass::birdhappy);
 }
 
 TEST_F(BT1Test, TheGlowCuePointsOnlyAtLiveGerms) {

@@ -62,6 +62,35 @@ TEST_F(BT1Test, EachStepChecksItsMarkReadiesTheNextAndGivesOneStar) {
   EXPECT_TRUE(step()->endGame);
 }
 
+// The hint as each tool is picked at the start: where the hand points (or frame 1 for none).
+struct HintRow {
+  const char* icon;
+  const char* hand;
+  bool massageArrow = false;
+};
+const HintRow kHints[] = {
+    {"panel2.injection", "h_injection"}, {"panel2.thermometer", "h_mouth"},
+    {"panel1.syrup", "h_mouth"},         {"panel1.microscope", "h_body"},
+    {"panel1.massagehand", "", true},
+};
+
+TEST_F(BT1Test, EachToolPickedShowsItsHint) {
+  showTreatment();
+  for (const HintRow& h : kHints) {
+    SCOPED_TRACE(h.icon);
+    pressOn(h.icon);
+    if (*h.hand) {
+      EXPECT_EQ(label("hand"), h.hand);
+    } else {
+      EXPECT_EQ(frame("hand"), 1);
+    }
+    EXPECT_EQ(step()->child("masaagearr")->visible, h.massageArrow);
+    releaseHere();
+    EXPECT_EQ(frame("hand"), 1) << "put back, the hint goes";
+    EXPECT_FALSE(step()->child("masaagearr")->visible);
+  }
+}
+
 TEST_F(BT1Test, TheChecklistShowsTheDoneToolsOnly) {
   showTreatment();
   injection();

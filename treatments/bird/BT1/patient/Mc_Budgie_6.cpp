@@ -18,11 +18,6 @@ using S = SoundController_BT1;
 constexpr std::uint32_t sore = 0xE53935;
 constexpr std::uint32_t vomitGreen = 0x9CCC65;
 
-template <class Fn>
-void onScene(const rt::DisplayObject& o, Fn fn) {
-  tellScene(o, fn);
-}
-
 rt::Look bubble(double w) { return Look::ellipse(box(w, w), 0xE1F5FE); }
 }  // namespace
 
@@ -85,7 +80,7 @@ Budgiehappy_33::Budgiehappy_33() : BudgiePose_BT1(BudgieMood::Happy, "happy!", 1
   place("ha", captioned(Look::round(box(70, 26), color::white), "tweet!", 12))
       .at(1, {95, -130})
       .at(12, {100, -145});
-  action(LAUGH, [this] { onScene(*this, [](Step_BT1& s) { s.afterLaugh(); }); });
+  action(LAUGH, [this] { tellScene(*this, [](Step_BT1& s) { s.afterLaugh(); }); });
 }
 
 Budgievomit_53::Budgievomit_53() : BudgiePose_BT1(BudgieMood::Squeezed, "being sick", END, true) {
@@ -109,7 +104,7 @@ Bluechemicalblooocopy_35::Bluechemicalblooocopy_35() {
   place("gulp", captioned(Look::round(box(60, 22), color::white), "gulp…", 10)).pos(95, -130);
   action(END, [this] {
     stop();
-    onScene(*this, [](Step_BT1& s) { s.afterSyrup(); });
+    tellScene(*this, [](Step_BT1& s) { s.afterSyrup(); });
   });
 }
 
@@ -125,7 +120,7 @@ azdasd_48::azdasd_48() {
   place("text", captioned(Look::round(box(86, 26), sore), "fever!", 12, color::white), 9, END);
   action(END, [this] {
     stop();
-    onScene(*this, [](Step_BT1& s) { s.afterTempCheck(); });
+    tellScene(*this, [](Step_BT1& s) { s.afterTempCheck(); });
   });
 }
 
@@ -137,7 +132,7 @@ azdasdnormal_50::azdasdnormal_50() {
   place("text", captioned(Look::round(box(86, 26), 0x43A047), "normal", 12, color::white), 9, END);
   action(END, [this] {
     stop();
-    onScene(*this, [](Step_BT1& s) { s.afterTempCheck(); });
+    tellScene(*this, [](Step_BT1& s) { s.afterTempCheck(); });
   });
 }
 
@@ -158,7 +153,7 @@ thermometer2_42::thermometer2_42() : BudgiePose_BT1(BudgieMood::Poorly, "tempera
   place("bulb", Look::ellipse(box(14, 14), sore)).pos(beakAt.x + 10, beakAt.y + 4);
   place<TempReading_BT1>("tempTxt").pos(150, -80);
   const auto reading = [this](bool atEnd) {
-    onScene(*this, [this, atEnd](Step_BT1& s) {
+    tellScene(*this, [this, atEnd](Step_BT1& s) {
       s.playEffects("thermometerstop");
       s.playEffects("textblink");
       auto t = childAs<rt::Clip>("tempTxt");
@@ -211,7 +206,7 @@ Mc_Budgie_6::Mc_Budgie_6() {
     place("inbird", poses[f - 1].clip, f, f);
     action(f, [this, stops = poses[f - 1].stops] {
       stop();
-      onScene(*this, [&stops](Step_BT1& s) {
+      tellScene(*this, [&stops](Step_BT1& s) {
         for (int id : stops) s.stopSound(id);
         s.setVisibility();
       });

@@ -25,20 +25,6 @@ LooksIcon_BT1::LooksIcon_BT1(std::vector<std::string> captions) {
   stopAtEveryFrame(*this);
 }
 
-Twin_BT1::Twin_BT1(std::vector<std::string> captions, std::uint32_t fill, double w, double h,
-                   bool tip) {
-  frames(int(captions.size()));
-  mouseChildren = false;
-  // A tool with a tip is drawn beside the finger, its tip under it.
-  const double dx = tip ? w / 2 - 6 : 0, dy = tip ? h / 2 - 6 : 0;
-  for (int f = 1; f <= totalFrames(); ++f)
-    place("look", fittedCaption(Look::round(box(w, h), fill), captions[std::size_t(f - 1)], 10), f,
-          f)
-        .pos(dx, dy);
-  if (tip) place("dghit", captioned(Look::ellipse(box(12, 12), 0xFF1744), "", 8));
-  stopAtEveryFrame(*this);
-}
-
 Healingdropcopy_127::Healingdropcopy_127() {
   mouseChildren = false;
   place("look", fittedCaption(Look::round(box(64, 56), 0xB3E5FC), "heal drops", 11));

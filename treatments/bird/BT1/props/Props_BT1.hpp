@@ -1,5 +1,5 @@
 #pragma once
-// The treatment's props: the tool icons with looks of their own, the drag twins, the syringe in
+// The treatment's props: the tool icons with looks of their own, the syringe in
 // the wing and its swipe arrow, the massage arrow, the tissue box, the heal drops' buttons and
 // their swipe hints.
 
@@ -17,14 +17,6 @@ rt::Factory icon(const std::string& caption);
 class LooksIcon_BT1 : public rt::Clip {
  public:
   explicit LooksIcon_BT1(std::vector<std::string> captions);
-};
-
-// A drag twin: the tool as it rides on the finger, a look a frame; with `tip`, the small part
-// `dghit` at its centre is what touches (the laser's point).
-class Twin_BT1 : public rt::Clip {
- public:
-  Twin_BT1(std::vector<std::string> captions, std::uint32_t fill, double w, double h,
-           bool tip = false);
 };
 
 // The heal-drop bottle in the tray: it stands still and takes presses as a whole.
