@@ -122,20 +122,20 @@ TEST_F(TreatmentTest, ThePatientRestsAfterItsLaughsWithThePromptBackButNotOnceCu
   EXPECT_EQ(s->rests, 1) << "a cured patient keeps laughing";
 }
 
-TEST_F(TreatmentTest, LaughsThatLeaveThePromptAloneKeepItsCountRunning) {
+TEST_F(TreatmentTest, LaughsMayLeaveTheIdlePromptAsItIs) {
   showTreatment();
   auto s = step();
   s->settings.laughsRestartPrompt = false;
   s->promptOff();
   s->afterLaugh();
   s->afterLaugh();
-  EXPECT_EQ(s->rests, 1);
-  EXPECT_FALSE(s->isWaitP) << "the prompt stays off";
+  EXPECT_EQ(s->rests, 1) << "the patient rests all the same";
+  EXPECT_FALSE(s->isWaitP);
   s->promptOn();
   s->waitTime = 40;
   s->afterLaugh();
   s->afterLaugh();
-  EXPECT_EQ(s->waitTime, 40) << "the count goes on where it was";
+  EXPECT_EQ(s->waitTime, 40) << "a prompt that is on counts on where it was";
 }
 
 TEST_F(TreatmentTest, ThePatientTakesOnlyPosesItHas) {
