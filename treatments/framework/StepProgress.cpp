@@ -212,6 +212,16 @@ void TreatmentStep::setVisibility() {}
 
 // ---- Glow cue ----
 
+std::function<std::vector<std::shared_ptr<rt::DisplayObject>>()> TreatmentStep::childrenAt(
+    std::vector<std::string> paths) {
+  return [this, paths = std::move(paths)] {
+    std::vector<std::shared_ptr<rt::DisplayObject>> out;
+    for (const std::string& p : paths)
+      if (auto c = child(p)) out.push_back(c);
+    return out;
+  };
+}
+
 void TreatmentStep::armGlow(int frames) {
   canGlow = true;
   glowCount = frames;

@@ -163,6 +163,10 @@ class TreatmentStep : public rt::Clip {
   virtual void SetHand();
   virtual void setVisibility();
   virtual void startGlow();
+  // A glow cue's targets: the scene's children at these paths, looked up at each draw (a path
+  // the present pose lacks offers nothing).
+  std::function<std::vector<std::shared_ptr<rt::DisplayObject>>()> childrenAt(
+      std::vector<std::string> paths);
   void armGlow(int frames);
   void disarmGlow();
   void clearGlow();

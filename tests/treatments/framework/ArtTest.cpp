@@ -85,5 +85,20 @@ TEST_F(TreatmentTest, APressOnAMarkCornerReachesItsIcon) {
   EXPECT_TRUE(icon) << "reached " << hit->name;
 }
 
+// A lamp or a bin half: one look a frame, each frame standing still, and never pressed.
+TEST(LookPerFrame, StandsStillAtEachLookAndTakesNoPress) {
+  auto made = lookPerFrame({rt::Look::ellipse(art::box(20, 20), 0x000000),
+                            rt::Look::ellipse(art::box(40, 40), 0xFF0000)})();
+  auto lamp = std::dynamic_pointer_cast<rt::Clip>(made);
+  ASSERT_TRUE(lamp);
+  EXPECT_EQ(lamp->totalFrames(), 2);
+  EXPECT_FALSE(lamp->mouseEnabled);
+  EXPECT_FALSE(lamp->mouseChildren);
+  lamp->gotoAndPlay(2);
+  lamp->advance();
+  EXPECT_EQ(lamp->currentFrame(), 2) << "it stands at the frame it was sent to";
+  EXPECT_NEAR(lamp->width(), 40, 1);
+}
+
 }  // namespace
 }  // namespace treatment_testing

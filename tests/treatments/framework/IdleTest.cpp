@@ -131,6 +131,11 @@ TEST_F(TreatmentTest, LaughsMayLeaveTheIdlePromptAsItIs) {
   s->afterLaugh();
   EXPECT_EQ(s->rests, 1) << "the patient rests all the same";
   EXPECT_FALSE(s->isWaitP);
+  s->promptOn();
+  s->waitTime = 40;
+  s->afterLaugh();
+  s->afterLaugh();
+  EXPECT_EQ(s->waitTime, 40) << "a prompt that is on counts on where it was";
 }
 
 TEST_F(TreatmentTest, ThePatientTakesOnlyPosesItHas) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "rt/clip.hpp"
 #include "shell/art/Placeholder.hpp"
@@ -20,6 +21,21 @@ rt::Factory made(A... args) {
 
 inline void stopAtEveryFrame(rt::Clip& c) {
   for (int f = 1; f <= c.totalFrames(); ++f) c.action(f, [&c] { c.stop(); });
+}
+
+// A clip of one look a frame, standing still at each and taking no press (a lamp off and on, a
+// bin shut and open).
+inline rt::Factory lookPerFrame(std::vector<rt::Look> looks) {
+  return [looks = std::move(looks)] {
+    auto c = rt::make<rt::Clip>();
+    c->frames(int(looks.size()));
+    for (std::size_t i = 0; i < looks.size(); ++i)
+      c->place("look", looks[i], int(i) + 1, int(i) + 1);
+    c->mouseEnabled = false;
+    c->mouseChildren = false;
+    stopAtEveryFrame(*c);
+    return std::shared_ptr<rt::DisplayObject>(c);
+  };
 }
 
 inline rt::Look hitArea(double w, double h) {

@@ -282,14 +282,6 @@ void Step_PT1::listTables() {
        .label = "h_bandage"},
   };
 
-  const auto clips = [this](std::vector<std::string> paths) {
-    return [this, paths] {
-      std::vector<std::shared_ptr<rt::DisplayObject>> out;
-      for (const std::string& p : paths)
-        if (auto c = child(p)) out.push_back(c);  // a head frame without spots offers none
-      return out;
-    };
-  };
   const auto atFirstFrame = [](rt::DisplayObject& o) {
     auto* c = dynamic_cast<rt::Clip*>(&o);
     return c && c->currentFrame() == 1;
@@ -297,14 +289,14 @@ void Step_PT1::listTables() {
   glowCues = {
       {.twin = "Dice",
        .when = [this] { return currentFrame() == 1 && !busy && !isIceActDone; },
-       .targets = clips(
+       .targets = childrenAt(
            {"parrot.inparrot.head.sp1", "parrot.inparrot.head.sp2", "parrot.inparrot.head.sp3"}),
        .untreated = atFirstFrame,
        .pointHand = true,
        .quiet = true},
       {.twin = "Deyedrop",
        .when = [this] { return currentFrame() == 1 && !busy && !isEyeDropActDone; },
-       .targets = clips({"parrot.inparrot.eye1.eye11", "parrot.inparrot.eye2.eye22"}),
+       .targets = childrenAt({"parrot.inparrot.eye1.eye11", "parrot.inparrot.eye2.eye22"}),
        .untreated = atFirstFrame,
        .pointHand = true,
        .quiet = true},

@@ -362,14 +362,6 @@ void Step_TT1::listTables() {
     handRows.push_back(
         {.twin = "Dbone" + n(i), .when = notDone(isBoneActDone), .label = "h_bone" + n(i)});
 
-  const auto clips = [this](std::vector<std::string> paths) {
-    return [this, paths] {
-      std::vector<std::shared_ptr<rt::DisplayObject>> out;
-      for (const std::string& p : paths)
-        if (auto c = child(p)) out.push_back(c);
-      return out;
-    };
-  };
   const auto atFirstFrame = [](rt::DisplayObject& o) {
     auto* c = dynamic_cast<rt::Clip*>(&o);
     return c && c->currentFrame() == 1;
@@ -391,7 +383,7 @@ void Step_TT1::listTables() {
   const auto shown = [](rt::DisplayObject& o) { return o.visible; };
   glowCues = {
       {.when = onTreatmentFrame("Dtowel", isTowelActDone),
-       .targets = clips(towel.targets),
+       .targets = childrenAt(towel.targets),
        .untreated =
            [this, atFirstFrame](rt::DisplayObject& spot) {
              return atFirstFrame(spot) && patientPose() == "normal";
@@ -399,23 +391,25 @@ void Step_TT1::listTables() {
        .pointHand = true,
        .quiet = true},
       {.when = onTreatmentFrame("Dcotton", isCottonActDone),
-       .targets = clips(cotton.targets),
+       .targets = childrenAt(cotton.targets),
        .untreated = atFirstFrame,
        .pointHand = true,
        .quiet = true},
       {.when = onTreatmentFrame("Dbandage", isBandageActDone),
-       .targets = clips(wounds),
+       .targets = childrenAt(wounds),
        .untreated = atFirstFrame,
        .pointHand = true,
        .quiet = true},
       {.when = onTreatmentFrame("Dpolisher", isPolishDone),
-       .targets = clips({"turtle.inturtle.shell"}),
+       .targets = childrenAt({"turtle.inturtle.shell"}),
        .pointHand = true,
        .quiet = true},
       {.when = inCloseUp("magnifier", isMagnifierActDone),
-       .targets = clips(pieces),
+       .targets = childrenAt(pieces),
        .untreated = shown},
-      {.when = inCloseUp("gauzeband", isBoneActDone), .targets = clips(bones), .untreated = shown},
+      {.when = inCloseUp("gauzeband", isBoneActDone),
+       .targets = childrenAt(bones),
+       .untreated = shown},
   };
 }
 
