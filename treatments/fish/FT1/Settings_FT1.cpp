@@ -64,6 +64,7 @@ TreatmentSettings ft1Settings() {
   s.reactionPeriod = 100;
 
   s.backKeyClosesExit = Prompt::Unchanged;
+  s.backButtonCue = "popup";
 
   s.removePlaysDrop = true;
   s.resetNeedsIcon = true;
