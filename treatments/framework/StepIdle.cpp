@@ -103,5 +103,5 @@ void TreatmentStep::afterLaugh() {
   if (endGame || ++laughCount < settings.laughCount) return;
   laughCount = 0;
   afterLaughs();
-  promptOn();
+  if (settings.laughsRestartPrompt) promptOn();
 }

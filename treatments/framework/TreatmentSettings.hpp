@@ -162,6 +162,7 @@ struct TreatmentSettings {
   bool padRefusedWhileClickable = false;       // no checklist while isClickable is set
   int reactionPeriod = 150;
   int laughCount = 2;
+  bool laughsRestartPrompt = true;  // the laughs' end (afterLaugh) switches the idle prompt on
 
   // ---- Exit popup and the back key ----
   Prompt backButtonOpensExit = Prompt::Off;
