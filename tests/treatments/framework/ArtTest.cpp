@@ -55,6 +55,23 @@ TEST(Captions, AWordTooLongForItsBoxGetsASizeAtWhichItFits) {
   }
 }
 
+// A twin with a tip touches with the tip under the finger (its registration point), the tool
+// drawn beside it so that it does not hide what it touches; one look a frame.
+TEST(ToolTwins, ATipLiesUnderTheFingerAndEachLookIsAFrame) {
+  auto laser = rt::make<ToolTwin>(std::vector<std::string>{"laser"}, 0xFFCDD2, 56, 28, true);
+  auto tip = laser->child("dghit");
+  ASSERT_TRUE(tip);
+  const auto at = tip->getBounds(laser.get());
+  ASSERT_TRUE(at);
+  EXPECT_NEAR(at->x + at->width / 2, 0, 0.5);
+  EXPECT_NEAR(at->y + at->height / 2, 0, 0.5);
+  EXPECT_GT(laser->child("look")->x, 0) << "the tool beside the finger";
+  auto syringe = rt::make<ToolTwin>(std::vector<std::string>{"syringe", "used"}, 0xE1F5FE, 64, 24);
+  EXPECT_EQ(syringe->totalFrames(), 2);
+  EXPECT_FALSE(syringe->child("dghit"));
+  EXPECT_EQ(syringe->child("look")->x, 0);
+}
+
 TEST_F(TreatmentTest, APressOnAMarkCornerReachesItsIcon) {
   showTreatment();
   auto s = step();

@@ -204,6 +204,11 @@ void Step_DT2::listTools() {
            [this] {
              if (!dogPosChange) removeGerms();
            },
+       // Off a picture with the tweezers, the dog turns its sore ear back to them.
+       .onOut =
+           [this] {
+             if (!isNeedleRemoverActDone) patientTo("normalback");
+           },
        .moveUnlessBusy = true},
       // The tweezers with a germ, hung on the finger until they reach the tray.
       {.name = "needleremover1",

@@ -68,6 +68,18 @@ ToolIcon::ToolIcon(std::string caption, int n, double captionSize) {
   stopAtEveryFrame(*this);
 }
 
+ToolTwin::ToolTwin(std::vector<std::string> looks, std::uint32_t fill, double w, double h,
+                   bool tip) {
+  frames(std::max(1, int(looks.size())));
+  mouseChildren = false;
+  const double dx = tip ? w / 2 - 6 : 0, dy = tip ? h / 2 - 6 : 0;
+  for (int f = 1; f <= int(looks.size()); ++f)
+    place("look", fittedCaption(Look::round(box(w, h), fill), looks[std::size_t(f - 1)], 10), f, f)
+        .pos(dx, dy);
+  if (tip) place("dghit", captioned(Look::ellipse(box(12, 12), 0xFF1744), "", 8));
+  stopAtEveryFrame(*this);
+}
+
 ToolTray::ToolTray(const TrayTable& table) {
   frames(3);
   label(3, "end");

@@ -23,6 +23,15 @@ class ToolIcon : public rt::Clip {
   explicit ToolIcon(std::string caption, int frames = 3, double captionSize = 14);
 };
 
+// A drag twin: the tool as it rides on the finger, a captioned look a frame, each standing
+// still ("syringe", "used syringe"). With `tip`, its small part `dghit` lies under the finger
+// (what touches, a laser's point) and the tool is drawn beside it.
+class ToolTwin : public rt::Clip {
+ public:
+  ToolTwin(std::vector<std::string> looks, std::uint32_t fill, double w, double h,
+           bool tip = false);
+};
+
 // A tool tray: rest at frame 1, slides in over frame 2, "end" at frame 3, where it stops and
 // tells the scene (afterPanelCome). Four icons with their marks beside them.
 class ToolTray : public rt::Clip {

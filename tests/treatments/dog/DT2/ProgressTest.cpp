@@ -161,5 +161,27 @@ TEST_F(DT2Test, AfterTheEighthStarThePadAndTheBackKeyStillWork) {
   EXPECT_LE(step()->waitTime, 1) << "from 0, and the key's own tick";
 }
 
+// The idle prompt from the scene's first tick: every 100 ticks the pad's notice and the next
+// coaxing voice, the third prompt of each round silent while the list fills again.
+TEST_F(DT2Test, TheIdlePromptCoaxesEveryHundredTicksAndRestsEveryThirdTime) {
+  struct Prompt {
+    int tick;
+    int comeOn;
+    int emergency;
+  };
+  const Prompt prompts[] = {{100, 0, 0}, {101, 1, 0}, {201, 1, 1}, {301, 1, 1}, {401, 2, 1}};
+  openModule();
+  int at = 0;
+  for (const Prompt& p : prompts) {
+    SCOPED_TRACE(p.tick);
+    driver.wait(p.tick - at);
+    at = p.tick;
+    EXPECT_EQ(plays("ComeOn_DT2"), p.comeOn);
+    EXPECT_EQ(plays("HelpItsanemergency_DT2"), p.emergency);
+  }
+  EXPECT_EQ(frame("writingPad"), 3) << "the pad shows its notice";
+  EXPECT_GE(plays("Selection_DT2"), 1);
+}
+
 }  // namespace
 }  // namespace dt2_testing
