@@ -198,8 +198,9 @@ void TreatmentStep::leave() {
   const bool reportDone = standsAtEnd("completePopup") || standsAtEnd("clockcompletePopup");
   if (shell()) {
     SWCClass::isLiftReturn = true;
-    // Yes in the end delay leaves a cure as finished as Next on its report.
-    if (!isNotComplete && (reportDone || toolCount >= settings.starTotal))
+    // Yes in the end delay leaves a cure as finished as Next on its report (not before a
+    // finale that follows the last star has ended play).
+    if (!isNotComplete && (reportDone || (endGame && toolCount >= settings.starTotal)))
       if (bool* cured = pet_results::curedFlagOf(settings.petKey)) *cured = true;
   }
   if (TreatmentModule* m = module()) m->createCurtainScreen();

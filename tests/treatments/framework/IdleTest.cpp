@@ -122,6 +122,17 @@ TEST_F(TreatmentTest, ThePatientRestsAfterItsLaughsWithThePromptBackButNotOnceCu
   EXPECT_EQ(s->rests, 1) << "a cured patient keeps laughing";
 }
 
+TEST_F(TreatmentTest, LaughsMayLeaveTheIdlePromptAsItIs) {
+  showTreatment();
+  auto s = step();
+  s->settings.laughsRestartPrompt = false;
+  s->promptOff();
+  s->afterLaugh();
+  s->afterLaugh();
+  EXPECT_EQ(s->rests, 1) << "the patient rests all the same";
+  EXPECT_FALSE(s->isWaitP);
+}
+
 TEST_F(TreatmentTest, ThePatientTakesOnlyPosesItHas) {
   showTreatment();
   auto s = step();

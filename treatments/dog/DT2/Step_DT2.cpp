@@ -98,17 +98,20 @@ void Step_DT2::placeArt() {
   place<Mc_pet_foodpanel_186>("foodPanel");
 
   for (const TwinRow& t : kTwins)
-    place(t.name,
-          made<Twin_DT2>(std::string(t.caption), t.color, t.w, t.h, t.tip, std::vector<TwinLook>{}))
+    place(t.name, made<ToolTwin>(std::vector<std::string>{t.caption}, t.color, t.w, t.h, t.tip))
         .pose({PARKED_X, 0});
-  place("Dointment", made<Twin_DT2>(std::string("ointment"), 0xFFF59D, 44.0, 70.0, true,
-                                    std::vector<TwinLook>{{"still", "ointment"},
-                                                          {"squeezing", "ointment: squeeze"}}))
+  place("Dointment", made<ToolTwin>(std::vector<std::string>{"ointment", "ointment: squeeze"},
+                                    0xFFF59D, 44.0, 70.0, true))
       .pose({PARKED_X, 0});
-  std::vector<TwinLook> toyLooks;
-  for (const props_dt2::Toy& t : props_dt2::toys) toyLooks.push_back({t.item, t.caption});
-  place("Dheadphone", made<Twin_DT2>(std::string("toy"), 0xFFE0B2, 80.0, 50.0, false, toyLooks))
-      .pose({PARKED_X, 0});
+  // The toy on the finger shows the toy chosen: a frame a toy, labelled by its name.
+  place("Dheadphone", [] {
+    std::vector<std::string> captions;
+    for (const props_dt2::Toy& t : props_dt2::toys) captions.push_back(t.caption);
+    auto twin = rt::make<ToolTwin>(captions, 0xFFE0B2, 80.0, 50.0);
+    for (std::size_t i = 0; i < props_dt2::toys.size(); ++i)
+      twin->label(int(i) + 1, props_dt2::toys[i].item);
+    return std::shared_ptr<rt::DisplayObject>(twin);
+  }).pose({PARKED_X, 0});
   place<Mc_tweezersbugcopy_247>("Dneedleremover1").pose({PARKED_X, 0});
   placeFrameworkAbove();
 }

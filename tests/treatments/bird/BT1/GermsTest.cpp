@@ -69,6 +69,32 @@ TEST_F(BT1Test, ALookAfterTheLaserShowsNoGermsAndGivesNoMoreStar) {
   EXPECT_EQ(step()->toolCount, stars);
 }
 
+// The germs' kinds: one class a germ, five kinds for six germs.
+template <class Kind>
+bool is(const std::shared_ptr<rt::Clip>& c) {
+  return c && dynamic_cast<Kind*>(c.get());
+}
+struct GermKindRow {
+  int germ;
+  bool (*ofKind)(const std::shared_ptr<rt::Clip>&);
+  const char* kind;
+};
+const GermKindRow kKinds[] = {
+    {1, is<jkvhjkhk_105>, "jkvhjkhk_105"},   {2, is<fgxdfgdg_97>, "fgxdfgdg_97"},
+    {3, is<dzfdfggfg_100>, "dzfdfggfg_100"}, {4, is<gcfhfh_92>, "gcfhfh_92"},
+    {5, is<hjvgjgj_102>, "hjvgjgj_102"},     {6, is<dzfdfggfg_100>, "dzfdfggfg_100"},
+};
+
+TEST_F(BT1Test, EachGermIsOfOneKind) {
+  showTreatment();
+  dropOn("panel1.microscope", "bird.hit");
+  waitUntil("zoomPanel", "end", 10);
+  for (const GermKindRow& row : kKinds) {
+    SCOPED_TRACE(row.germ);
+    EXPECT_TRUE(row.ofKind(clip(germ(row.germ)))) << row.kind;
+  }
+}
+
 // Each kill's sound by the count it makes; the sixth is cut at once with the laser's hum.
 struct KillRow {
   int count;

@@ -88,6 +88,8 @@ TEST_F(DT2Test, TimeRunningOutEndsWithoutHeartOrCuredFlag) {
   showTreatment(true);
   SWCClass::clockheartCollected = 7;
   tweezers();
+  pressOn("panel1.magnifier");  // held as the time runs out
+  ASSERT_TRUE(step()->holding("Dmagnifier"));
   driver.wait(49 * 36 - 200);
   EXPECT_LT(frame("gameBar"), 50);
   driver.wait(240);
@@ -98,6 +100,8 @@ TEST_F(DT2Test, TimeRunningOutEndsWithoutHeartOrCuredFlag) {
   EXPECT_TRUE(step()->isNotComplete);
   EXPECT_FALSE(clip("clockcompletePopup.lHeart1")->visible);
   EXPECT_EQ(SWCClass::clockheartCollected, 7) << "left as it was";
+  EXPECT_EQ(step()->dragObject, nullptr) << "the magnifier went back before the report";
+  EXPECT_TRUE(clip("panel1.magnifier")->visible);
   tapOn("clockcompletePopup.btnNext");
   backToTheHub();
   EXPECT_FALSE(SWCClass::doghappy);
@@ -108,6 +112,21 @@ TEST_F(DT2Test, YesOnTheExitPopupReturnsWithoutTheCuredFlag) {
   showTreatment();
   tweezers();
   tapOn("btn_Back");
+  waitUntil("exitPopup", "end", 10);
+  tapOn("exitPopup.btnYes");
+  backToTheHub();
+  EXPECT_EQ(shown(), "GamePlay");
+  EXPECT_TRUE(SWCClass::isLiftReturn);
+  EXPECT_FALSE(SWCClass::doghappy);
+}
+
+// Between the eighth star and the toy the treatment is not over: Yes on the exit popup (the back
+// key opens it there) leaves the dog uncured.
+TEST_F(DT2Test, YesBetweenTheEighthStarAndTheToyLeavesTheDogUncured) {
+  showTreatment();
+  cureAllButTheLast();
+  ASSERT_EQ(step()->toolCount, 8);
+  driver.back();
   waitUntil("exitPopup", "end", 10);
   tapOn("exitPopup.btnYes");
   backToTheHub();

@@ -47,25 +47,6 @@ EarDropIcon_DT2::EarDropIcon_DT2() {
   stopAtEveryFrame(*this);
 }
 
-Twin_DT2::Twin_DT2(std::string caption, std::uint32_t fill, double w, double h, bool tip,
-                   std::vector<TwinLook> looks) {
-  mouseChildren = false;
-  if (looks.empty()) {
-    place("look", fittedCaption(Look::round(box(w, h), fill), caption, 10));
-  } else {
-    frames(int(looks.size()));
-    for (std::size_t i = 0; i < looks.size(); ++i) {
-      const int f = int(i) + 1;
-      label(f, looks[i].label);
-      place("look", fittedCaption(Look::round(box(w, h), fill), looks[i].caption, 10), f, f);
-    }
-  }
-  // The working tip lies under the finger, so that the tool works where the finger is.
-  if (tip) place("dghit", hitArea(16, 16));
-  stopAtEveryFrame(*this);
-  stop();
-}
-
 GermPicture_DT2::GermPicture_DT2() {
   frames(6);
   label(1, "blank");

@@ -1,7 +1,7 @@
 #pragma once
-// The ear treatment's props: the tool icons that have looks of their own, the drag twins, the
-// germ tray with its germs and the music-toy slot, the tweezers with a germ, the dropper at the
-// ear with its falling drop and swipe arrow, and the twelve music toys.
+// The ear treatment's props: the ear-drop bottle's icon, the germ tray with its germs and the
+// music-toy slot, the tweezers with a germ, the dropper at the ear with its falling drop and swipe
+// arrow, and the twelve music toys. The drag twins are the framework's (ToolTwin).
 
 #include <cstdint>
 #include <string>
@@ -24,19 +24,6 @@ rt::Factory icon(const std::string& caption);
 class EarDropIcon_DT2 : public rt::Clip {
  public:
   EarDropIcon_DT2();
-};
-
-// One look of a twin that has several: its label and its caption.
-struct TwinLook {
-  std::string label;
-  std::string caption;
-};
-// A drag twin: a captioned shape, with its tip `dghit` where a tool works with its tip, and a
-// labelled frame a look where it has more than one.
-class Twin_DT2 : public rt::Clip {
- public:
-  Twin_DT2(std::string caption, std::uint32_t fill, double w, double h, bool tip = true,
-           std::vector<TwinLook> looks = {});
 };
 
 // The picture of a germ on the tweezers or in the tray: "blank", then germ1..germ5.
