@@ -180,6 +180,17 @@ void TreatmentStep::aimHand() {
   pointer->y = bounds->y + bounds->height / 2;
 }
 
+void TreatmentStep::burstAt(const rt::DisplayObject& target, std::string_view name) {
+  auto star = clip(name);
+  auto* from = target.parent();
+  if (!star || !from) return;
+  const rt::Point p = globalToLocal(from->localToGlobal({target.x, target.y}));
+  star->x = p.x;
+  star->y = p.y;
+  setChildIndex(star.get(), numChildren() - 1);
+  star->gotoAndPlay(2);
+}
+
 void TreatmentStep::raiseHands() {
   for (const char* name : {"hand", "bighand", "curtain"})
     if (auto o = child(name)) setChildIndex(o.get(), numChildren() - 1);

@@ -187,6 +187,9 @@ class TreatmentStep : public rt::Clip {
   void aimHand();
   // The hint hand and the cursor hand over everything the scene raised, under the curtain.
   void raiseHands();
+  // The small star burst (the scene's clip `star`, played from its frame 2) over a treated
+  // target, wherever in the scene the target lies.
+  void burstAt(const rt::DisplayObject& target, std::string_view star = "starMc1");
 
   // ---- Clock and ending ----
   void clockBlock();

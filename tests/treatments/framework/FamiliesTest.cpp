@@ -281,6 +281,32 @@ TEST_F(FamiliesTest, ARubOverTwoTargetsAtOnceCountsForEachOnlyWhenAskedTo) {
   }
 }
 
+// A target that takes the rub only at its first frame (a germ that then dies away by itself):
+// its step turns no frame, the treatment shows it, and from then on the target is clean.
+TEST_F(FamiliesTest, ARubTakesATargetOnlyWhileItsTestHoldsAndMayLeaveItsFramesToTheTreatment) {
+  auto s = step();
+  auto germ = prop("germ", 300, 300, 3);
+  std::vector<std::string> steps;
+  Rub rub{.targets = {"germ"},
+          .movesPerStep = 2,
+          .framesPerStep = 0,
+          .takes = [](const rt::Clip& c) { return c.currentFrame() == 1; },
+          .onStep = [&](const std::string& t) { steps.push_back(t); }};
+  s->tools[0].onDrop = nullptr;
+  s->tools[0].onMove = [&] { rub.move(*s); };
+  holdTowel();
+  moveBy(300, 300);
+  EXPECT_FALSE(rub.clean(*s, "germ"));
+  moveBy(301, 300);
+  EXPECT_EQ(steps, std::vector<std::string>{"germ"});
+  EXPECT_EQ(germ->currentFrame(), 1) << "the step turned no frame";
+  germ->gotoAndStop(2);  // the treatment's own look of the step
+  EXPECT_TRUE(rub.clean(*s, "germ")) << "clean once it no longer takes the rub";
+  for (int i = 0; i < 4; ++i) moveBy(300 + i % 2, 300);
+  EXPECT_EQ(steps.size(), 1u) << "a clean target counts no more moves";
+  EXPECT_EQ(germ->currentFrame(), 2);
+}
+
 TEST_F(FamiliesTest, AnOverlayClosesByItsLabelsAndReturnsOnlyWhenItsClipHasClosed) {
   auto s = step();
   auto panel = prop("miniPanel", 400, 240, 6);

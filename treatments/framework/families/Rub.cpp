@@ -8,6 +8,7 @@
 bool Rub::clean(const TreatmentStep& step, const std::string& target) const {
   if (movesToFinish > 0) return false;  // an area rubbed by count has no clean look
   auto c = step.clip(target);
+  if (c && takes) return !takes(*c);
   return !c || c->currentFrame() == c->totalFrames();
 }
 
@@ -40,7 +41,7 @@ bool Rub::count(TreatmentStep& step, const std::string& t) {
   }
   if (counter < movesPerStep) return false;
   counter = 0;
-  if (auto target = step.clip(t)) {
+  if (auto target = step.clip(t); target && framesPerStep > 0) {
     target->gotoAndStop(std::min(target->currentFrame() + framesPerStep, target->totalFrames()));
     remember(t, target->currentFrame());
   }

@@ -16,14 +16,18 @@
 #include <vector>
 
 class TreatmentStep;
+namespace rt {
+class Clip;
+}
 
 struct Rub {
   std::vector<std::string> targets{};  // the scene's clips rubbed (paths from the scene)
   // Where each target is touched, index for index (areas lying over targets that change size
   // as they turn); empty: the target itself.
   std::vector<std::string> areas{};
-  int movesPerStep = 1;   // moves that turn a target on
-  int framesPerStep = 1;  // frames a target turns at each step (never past its last)
+  int movesPerStep = 1;  // moves that turn a target on
+  // Frames a target turns at each step (never past its last); 0: none, onStep shows the step.
+  int framesPerStep = 1;
   std::string rubWith{};  // the twin's part that must touch ("hit"); empty: the whole twin
   // The pointer itself, not the twin, must be inside a target's bounds.
   bool pointerInside = false;
@@ -33,6 +37,9 @@ struct Rub {
   // otherwise only for the first.
   bool everyTargetTouched = false;
   std::function<bool()> canRub{};  // a guard over every move (the patient's pose)
+  // A target takes the rub only while this holds (a germ at its first frame, a wound not yet
+  // at "end"); it is clean once it does not. Empty: a target is clean at its last frame.
+  std::function<bool(const rt::Clip&)> takes{};
   std::function<void(const std::string& target)>
       onTouch{};                                     // each counted target, before it counts
   std::function<void(int counter)> onCount{};        // each counted move, the counter already on

@@ -154,14 +154,7 @@ void Step_PT1::afterIce(const std::string& spot) {
   const int i = spot.back() - '0';
   if (i < 1 || i > SPOTS || issp[std::size_t(i)]) return;
   issp[std::size_t(i)] = true;
-  if (auto s = part("head." + spot); s && clip("starMc1")) {
-    auto star = clip("starMc1");
-    const rt::Point p = globalToLocal(s->localToGlobal({0, 0}));
-    star->x = p.x;
-    star->y = p.y;
-    setChildIndex(star.get(), numChildren() - 1);
-    star->gotoAndPlay(2);
-  }
+  if (auto s = part("head." + spot)) burstAt(*s);
   ++spotCount;
   armGlow(5);
   if (spotCount < SPOTS) return;

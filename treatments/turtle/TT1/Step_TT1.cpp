@@ -500,17 +500,6 @@ std::shared_ptr<rt::Clip> Step_TT1::part(const std::string& path) const {
   return in ? in->childAs<rt::Clip>(path) : nullptr;
 }
 
-void Step_TT1::burstAt(const rt::DisplayObject& target) {
-  auto star = clip("starMc1");
-  auto* from = target.parent();
-  if (!star || !from) return;
-  const rt::Point p = globalToLocal(from->localToGlobal({target.x, target.y}));
-  star->x = p.x;
-  star->y = p.y;
-  setChildIndex(star.get(), numChildren() - 1);
-  star->gotoAndPlay(2);
-}
-
 void Step_TT1::afterNo() {
   if (++noCount < REFUSALS) return;
   isNoPlay = false;

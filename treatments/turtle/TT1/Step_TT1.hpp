@@ -37,8 +37,6 @@ class Step_TT1 : public TreatmentStep {
   // The pose clip of the present pose, and a part or target of it by path ("shell.d5").
   std::shared_ptr<rt::Clip> inturtle() const;
   std::shared_ptr<rt::Clip> part(const std::string& path) const;
-  // The small burst at a treated target's place on the stage.
-  void burstAt(const rt::DisplayObject& target);
   // The refusal's head shake, once a pass of the "no" pose.
   void afterNo();
 
