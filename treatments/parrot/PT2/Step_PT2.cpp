@@ -406,6 +406,9 @@ void Step_PT2::setInitState() {
   BandageArray.clear();
 }
 
+// Every star wakes the parrot's idle reaction again (a step may have held it still).
+void Step_PT2::beforeStar() { isWait = true; }
+
 void Step_PT2::afterPress() {
   bandagePanel.choose(*this, str);
   foodPanel.choose(*this, str);

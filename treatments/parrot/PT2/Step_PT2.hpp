@@ -22,6 +22,7 @@ class Step_PT2 : public TreatmentStep {
 
   // ---- Framework hooks ----
   void setInitState() override;
+  void beforeStar() override;
   void setVisibility() override;
   void afterPress() override;
   void releaseWithNothingHeld() override;

@@ -143,5 +143,22 @@ TEST_F(PT2Test, TimeUpWithTheExitQuestionOpenShowsTheReportInItsPlace) {
   EXPECT_TRUE(SWCClass::isLiftReturn);
 }
 
+// The time runs out with the drip line on the finger in the open zoom: the report's Next still
+// answers, and nothing is hung on the finger after the end.
+TEST_F(PT2Test, TimeUpWithTheDripLineOnTheFingerLeavesTheReportsButtonsAnswering) {
+  showTreatment(true);
+  auto bar = clip("gameBar");
+  while (bar->currentFrame() < 99) bar->nextFrame();
+  dropOn("panel1.saline", "injectionhit");
+  waitUntil("zoomPanel", "end", 10);
+  ASSERT_TRUE(step()->holding("Dsaline1"));
+  waitUntil("clockcompletePopup", "end", 60 * 51);
+  tapOn("clockcompletePopup.btnNext");
+  EXPECT_TRUE(SWCClass::isLiftReturn);
+  EXPECT_FALSE(SWCClass::parrothappy);
+  backToTheHub();
+  EXPECT_EQ(shown(), "GamePlay");
+}
+
 }  // namespace
 }  // namespace pt2_testing

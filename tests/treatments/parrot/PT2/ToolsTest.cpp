@@ -179,6 +179,7 @@ TEST_F(PT2Test, TheInjectionsSwipeIsOneStrokeFromTheFirstPointToTheSecond) {
   EXPECT_FALSE(step()->busy);
   EXPECT_EQ(label("panel2.injectionChk"), "check");
   EXPECT_EQ(step()->patientPose(), "sad");
+  EXPECT_TRUE(step()->isWait) << "the star wakes the parrot's reaction again";
   dropOn("panel2.injection", "injectionhit");
   EXPECT_FALSE(step()->trace.shown) << "done once, it goes back";
   EXPECT_EQ(step()->toolCount, 1);

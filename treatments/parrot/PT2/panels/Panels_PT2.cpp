@@ -77,7 +77,7 @@ TurtlePopup3_217::TurtlePopup3_217() {
   frames(END);
   label(FLOWS + 1, "salineback");
   place("wing", captioned(Look::ellipse(box(150, 100), 0x2E7D32), "", 12)).pos(545, 320);
-  place("wingcaption", text("the parrot's wing", {480, 358, 130, 16}, {11, color::white}));
+  place("wingcaption", text("the parrot's wing", {490, 248, 110, 16}, {11}));
   const rt::Point arrows[] = {{330, 250}, {400, 300}, {470, 250}, {530, 310}};
   for (int i = 0; i < 4; ++i)
     place("arr" + std::to_string(i + 1), [i] {
