@@ -110,7 +110,9 @@ void TreatmentStep::pressButtons(const std::string& name) {
 void TreatmentStep::clickActivity(const std::string& name) {
   if (dragObject) return;
   if (name == "writingPad") {
-    if (!endGame && !(settings.padRefusedWhileClickable && isClickable)) openChecklist();
+    if (!endGame && !(settings.padRefusedWhileClickable && isClickable) &&
+        !(settings.padRefusedWhileBusy && busy))
+      openChecklist();
     return;
   }
   if (settings.tapsOnlyInMenu && GameState_T != "menu") return;

@@ -160,6 +160,7 @@ struct TreatmentSettings {
   Prompt checklistClosed = Prompt::Unchanged;  // closed by its button or by the back key
   bool checklistCloseClicks = true;            // its close button plays SOUND_CLICK
   bool padRefusedWhileClickable = false;       // no checklist while isClickable is set
+  bool padRefusedWhileBusy = false;            // no checklist while busy (a step under way)
   int reactionPeriod = 150;
   int laughCount = 2;
   bool laughsRestartPrompt = true;  // the laughs' end (afterLaugh) switches the idle prompt on

@@ -244,6 +244,11 @@ TEST_F(TreatmentTest, TheBackButtonTheTapsAndThePadAnswerOnlyWhereTheSettingsLet
   driver.tap("step.writingPad");
   EXPECT_EQ(s->GameState_T, "menu") << "no checklist while isClickable";
   s->isClickable = false;
+  s->settings.padRefusedWhileBusy = true;
+  s->busy = true;
+  driver.tap("step.writingPad");
+  EXPECT_EQ(s->GameState_T, "menu") << "no checklist while a step is under way";
+  s->busy = false;
   driver.tap("step.writingPad");
   EXPECT_EQ(s->GameState_T, "writingPad");
 }

@@ -48,23 +48,6 @@ Cherrys_154::Cherrys_154() {
     });
 }
 
-Twin_PT2::Twin_PT2(std::string caption, std::uint32_t fill, double w, double h, bool tip) {
-  mouseChildren = false;
-  frames(tip ? 2 : 1);
-  // A tool with a tip is held by it: the tool stands over the finger, its tip at the finger, so
-  // the target under the tip stays in sight.
-  const double up = tip ? -h / 2 - 12 : 0;
-  place("look", fittedCaption(Look::round(box(w, h), fill), caption, 10), 1, 2).pos(0, up);
-  if (tip) {
-    place("nozzle", Look::round({-6, -14, 12, 14}, fill));
-    rt::Look puff = Look::ellipse(box(30, 24), color::white);
-    puff.fillAlpha = 0.5;
-    place("puff", puff, 2, 2);
-    place("dghit", hitArea(24, 24));
-  }
-  stopAtEveryFrame(*this);
-}
-
 injectiontochne_129::injectiontochne_129() {
   frames(END + 1);
   label(END + 1, "blank");

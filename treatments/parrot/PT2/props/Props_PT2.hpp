@@ -1,6 +1,6 @@
 #pragma once
-// The treatment's props: the tray icons, the food icon with its twelve foods, the drag twins,
-// the syringe and its swipe arrow, the dustbins with the clip falling in, and the bandages.
+// The treatment's props: the tray icons, the food icon with its twelve foods, the syringe and
+// its swipe arrow, and the dustbins with the clip falling in.
 
 #include <array>
 #include <cstdint>
@@ -37,13 +37,6 @@ rt::Factory icon(const std::string& caption);
 class Cherrys_154 : public rt::Clip {
  public:
   Cherrys_154();
-};
-
-// A drag twin: the tool as it rides on the finger. With a tip (`dghit`), 2 is its working look
-// (spraying, smearing).
-class Twin_PT2 : public rt::Clip {
- public:
-  Twin_PT2(std::string caption, std::uint32_t fill, double w, double h, bool tip = false);
 };
 
 // The syringe at the injection place: 1 needle in; played from 2 it gives the injection and at
