@@ -166,6 +166,7 @@ void TreatmentStep::openExitPopup(bool byBackKey) {
   if (dragObject) resetDragObject();
   applyPrompt(byBackKey ? settings.backKeyOpensExit : settings.backButtonOpensExit);
   if (!byBackKey) playSound(settings.sounds.click);
+  if (!byBackKey && !settings.backButtonCue.empty()) playEffects(settings.backButtonCue);
   GameState_T = "exitPopup";
   if (auto c = clip("exitPopup")) {
     if (settings.exitPopupOnTop) setChildIndex(c.get(), numChildren() - 1);

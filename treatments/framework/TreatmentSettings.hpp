@@ -172,6 +172,7 @@ struct TreatmentSettings {
   Prompt backKeyOpensExit = Prompt::OnFromZero;
   Prompt backKeyClosesExit = Prompt::OnFromZero;
   bool exitPopupOnTop = true;
+  std::string backButtonCue{};  // played by the back button as it opens the exit popup, not the key
   // The back button, and the treatment's taps, answer only in "menu" (not over an overlay).
   bool backButtonOnlyInMenu = false;
   bool tapsOnlyInMenu = false;

@@ -85,7 +85,8 @@ std::vector<std::string> TreatmentStep::frameworkCueWords() const {
   for (const auto* list :
        {&settings.praiseVoices, &settings.coaxingVoices, &settings.coaxingRefill})
     words.insert(words.end(), list->begin(), list->end());
-  for (const std::string* w : {&settings.padPromptCue, &settings.lastStarCue})
+  for (const std::string* w :
+       {&settings.padPromptCue, &settings.lastStarCue, &settings.backButtonCue})
     if (!w->empty()) words.push_back(*w);
   if (settings.reportSounds == ReportSounds::Cue)
     for (const auto* list : {&settings.sounds.heartCues, &settings.sounds.plainReportCues5,

@@ -29,6 +29,32 @@ class Step_FKT_Shifted : public Step_FKT {
 };
 class FKTShifted : public TreatmentModuleOf<FKTShifted, SoundController_FKT, Step_FKT_Shifted> {};
 
+// A back button that sounds a cue of its own besides the click; the back key opens the popup
+// without either.
+class Step_FKT_BackCue : public Step_FKT {
+ public:
+  Step_FKT_BackCue() : Step_FKT([](TreatmentSettings& s) { s.backButtonCue = "sneeze"; }) {}
+};
+class FKTBackCue : public TreatmentModuleOf<FKTBackCue, SoundController_FKT, Step_FKT_BackCue> {};
+
+class BackCueTest : public testing_support::TreatmentOnShell<FKTBackCue, Step_FKT_BackCue> {
+ protected:
+  BackCueTest() : TreatmentOnShell("DT1", "dogtreatment1", 8) {}
+};
+
+TEST_F(BackCueTest, TheBackButtonPlaysItsCueAndTheBackKeyDoesNot) {
+  showTreatment();
+  driver.back();
+  EXPECT_EQ(step()->GameState_T, "exitPopup");
+  EXPECT_EQ(plays("Sneeze_FKT"), 0);
+  driver.back();
+  EXPECT_EQ(step()->GameState_T, "menu");
+  driver.tap("step.btnBack");
+  EXPECT_EQ(step()->GameState_T, "exitPopup");
+  EXPECT_EQ(plays("Sneeze_FKT"), 1);
+  EXPECT_EQ(plays("Click_FKT"), 1);
+}
+
 class ShiftedTest : public testing_support::TreatmentOnShell<FKTShifted, Step_FKT_Shifted> {
  protected:
   ShiftedTest() : TreatmentOnShell("DT1", "dogtreatment1", 8) {}

@@ -3,6 +3,7 @@
 #include "treatments/fish/FT1/props/Props_FT1.hpp"
 #include "treatments/fish/FT1/sound/SoundController_FT1.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
+#include "treatments/framework/art/FrameworkArt.hpp"
 
 TreatmentSettings ft1Settings() {
   using S = SoundController_FT1;
@@ -33,15 +34,15 @@ TreatmentSettings ft1Settings() {
       {"panel1",
        {{"heartmachine", "heartmachineChk", icon("heart monitor")},
         {"medicine", "medicineChk",
-         made<TwoLookIcon_FT1>(std::string("medicine"), std::string("medicine in hand"), 0x81D4FA,
-                               70.0, 60.0)},
+         made<ToolTwin>(std::vector<std::string>{"medicine", "medicine in hand"}, 0x81D4FA, 64.0,
+                        56.0, false)},
         {"ball", "ballChk", made<Toy_FT1>(40.0, true)}},
        {"ballChk", "medicineChk"}},
       {"panel2",
        {{"filtermachine", "filtermachineChk", icon("water filter")},
         {"poisonremover", "poisonremoverChk",
-         made<TwoLookIcon_FT1>(std::string("poison remover"), std::string("poison remover, used"),
-                               0xCE93D8, 70.0, 60.0)},
+         made<ToolTwin>(std::vector<std::string>{"poison remover", "poison remover, used"},
+                        0xCE93D8, 64.0, 56.0, false)},
         {"shockmachine", "shockmachineChk", icon("shock machine")}},
        {"shockmachineChk"}},
   };
@@ -64,6 +65,7 @@ TreatmentSettings ft1Settings() {
   s.reactionPeriod = 100;
 
   s.backKeyClosesExit = Prompt::Unchanged;
+  s.backButtonCue = "popup";
 
   s.removePlaysDrop = true;
   s.resetNeedsIcon = true;

@@ -9,6 +9,7 @@
 #include "treatments/fish/FT1/sound/Cues_FT1.hpp"
 #include "treatments/fish/FT1/sound/SoundController_FT1.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
+#include "treatments/framework/art/FrameworkArt.hpp"
 
 namespace {
 using namespace art;
@@ -18,17 +19,18 @@ using S = SoundController_FT1;
 
 struct TwinRow {
   const char* name;
-  const char* caption;
+  std::vector<std::string> looks;
   std::uint32_t fill;
   double w;
   double h;
-  bool tip;  // touches its target with its tip (`dghit`)
+  bool tip;  // touches its target with its tip (`dghit`), which lies under the finger
 };
 const TwinRow kTwins[] = {
-    {"Dfiltermachine", "water filter", 0xB0BEC5, 70, 60, false},
-    {"Dmedicine", "medicine", 0x81D4FA, 60, 60, false},
-    {"Dheartmachinetool", "heart monitor", 0xB2DFDB, 80, 50, true},
-    {"Dshockmachinetool", "shock machine", 0xFFE082, 80, 50, true},
+    {"Dfiltermachine", {"water filter"}, 0xB0BEC5, 70, 60, false},
+    {"Dpoisonremover", {"poison remover", "poison remover, used"}, 0xCE93D8, 70, 60, false},
+    {"Dmedicine", {"medicine"}, 0x81D4FA, 60, 60, false},
+    {"Dheartmachinetool", {"heart monitor"}, 0xB2DFDB, 80, 50, true},
+    {"Dshockmachinetool", {"shock machine"}, 0xFFE082, 80, 50, true},
 };
 }  // namespace
 
@@ -59,12 +61,7 @@ void Step_FT1::placeArt() {
   place<RateMachine_FT1>("ratemachine").pos(rateAt.x, rateAt.y);
   place<Mc_pet_foodpanel_169>("toyPanel");
   for (const TwinRow& t : kTwins)
-    place(t.name, made<Twin_FT1>(std::string(t.caption), t.fill, t.w, t.h, t.tip))
-        .pose({PARKED_X, 0});
-  place("Dpoisonremover",
-        made<TwoLookIcon_FT1>(std::string("poison remover"), std::string("poison remover, used"),
-                              0xCE93D8, 70.0, 60.0))
-      .pose({PARKED_X, 0});
+    place(t.name, made<ToolTwin>(t.looks, t.fill, t.w, t.h, t.tip)).pose({PARKED_X, 0});
   place("Dball", made<Toy_FT1>(50.0)).pose({PARKED_X, 0});
   placeFrameworkAbove();
   if (auto h = child("heartmachine1")) h->mouseEnabled = false;

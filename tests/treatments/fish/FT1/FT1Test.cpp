@@ -1,5 +1,6 @@
 #include "FT1Test.hpp"
 
+#include "rt/text_field.hpp"
 #include "treatments/fish/FT1/panels/Panels_FT1.hpp"
 #include "treatments/fish/FT1/patient/FishTank_FT1.hpp"
 #include "treatments/fish/FT1/patient/Mc_fishgold_12.hpp"
@@ -113,6 +114,36 @@ std::vector<FT1Test::CureStep> FT1Test::cureSteps() {
           {"shocks", then(&FT1Test::shocks)},
           {"medicine", then(&FT1Test::medicine)},
           {"ball", [this] { ball(); }}};
+}
+
+void FT1Test::cureUpTo(const std::string& tool) {
+  for (const CureStep& s : cureSteps()) {
+    if (s.tool == tool) return;
+    SCOPED_TRACE("cure step: " + s.tool);
+    s.play();
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  FAIL() << "no cure step " << tool;
+}
+
+std::string FT1Test::childText(const std::string& path) const {
+  auto text = step()->childAs<rt::TextField>(path);
+  return text ? text->text : "(none)";
+}
+
+void FT1Test::quickPress(const std::string& path) {
+  const rt::Point p = driver.centerOf("step." + path);
+  stage->pointerMove(p.x, p.y);
+  stage->pointerDown(p.x, p.y);
+}
+
+void FT1Test::quickRelease(const std::string& path) {
+  quickReleaseAt(driver.centerOf("step." + path));
+}
+
+void FT1Test::quickReleaseAt(rt::Point p) {
+  stage->pointerMove(p.x, p.y);
+  stage->pointerUp(p.x, p.y);
 }
 
 }  // namespace ft1_testing

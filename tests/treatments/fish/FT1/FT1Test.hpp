@@ -35,9 +35,18 @@ class FT1Test : public testing_support::TreatmentOnShell<FT1, Step_FT1> {
   void chooseToy(const std::string& toy);
   // The six tools in an order the treatment allows; the ball is last.
   std::vector<CureStep> cureSteps() override;
+  // The cure's steps before this tool's, played.
+  void cureUpTo(const std::string& tool);
+  // Presses and releases queued on the stage without a tick: the next tick takes them before
+  // its frame, so a press and a release queued together are a tap shorter than a frame.
+  void quickPress(const std::string& path);
+  void quickRelease(const std::string& path);
+  void quickReleaseAt(rt::Point p);
   // Ticks until the scene is free again, at most maxTicks.
   void settle(int maxTicks = 200);
   void backKey() { driver.back(); }
+  // The text of a text field of the scene, "(none)" without one.
+  std::string childText(const std::string& path) const;
 };
 
 }  // namespace ft1_testing

@@ -18,25 +18,6 @@ rt::Factory icon(const std::string& caption) { return made<ToolIcon>(caption, 1,
 
 }  // namespace props_ft1
 
-TwoLookIcon_FT1::TwoLookIcon_FT1(std::string first, std::string second, std::uint32_t fill,
-                                 double w, double h) {
-  frames(2);
-  mouseChildren = false;
-  place("look", fittedCaption(Look::round(box(w, h), fill), std::move(first), 11), 1, 1);
-  place("look", fittedCaption(Look::round(box(w, h), 0xE0E0E0), std::move(second), 11), 2, 2);
-  stopAtEveryFrame(*this);
-}
-
-Twin_FT1::Twin_FT1(std::string caption, std::uint32_t fill, double w, double h, bool tip) {
-  mouseChildren = false;
-  place("look", fittedCaption(Look::round(box(w, h), fill), std::move(caption), 11));
-  if (tip) {
-    place("tipLook", Look::ellipse(box(16, 16), color::red)).pos(0, h / 2 - 4);
-    place("dghit", hitArea(20, 20)).pos(0, h / 2 - 4);
-  }
-  stop();
-}
-
 Toy_FT1::Toy_FT1(double size, bool pressable) {
   const auto& toys = props_ft1::toys;
   frames(1 + int(toys.size()));

@@ -1,7 +1,7 @@
 #pragma once
-// The treatment's props: the tool icons with looks of their own, the drag twins, the medicine
-// dropper with its falling drop and swipe arrow, the monitor and the shock machine shown in the
-// close-up, the rate screen with its trace line, the shock charge bar and the twelve toys.
+// The treatment's props: the medicine dropper with its falling drop and swipe arrow, the monitor
+// and the shock machine shown in the close-up, the rate screen with its trace line, the shock
+// charge bar and the twelve toys.
 
 #include <array>
 #include <string>
@@ -29,20 +29,6 @@ inline constexpr std::array<PanelChoice, 12> toys = {{
 // A captioned tray icon of one look.
 rt::Factory icon(const std::string& caption);
 }  // namespace props_ft1
-
-// A tool icon or twin with two looks: 1 as it comes, 2 another (the medicine in the hand, the
-// used poison remover).
-class TwoLookIcon_FT1 : public rt::Clip {
- public:
-  TwoLookIcon_FT1(std::string first, std::string second, std::uint32_t fill, double w, double h);
-};
-
-// A drag twin: the tool as it rides on the finger; with `tip`, a small `dghit` at its lower
-// end that must touch the target.
-class Twin_FT1 : public rt::Clip {
- public:
-  Twin_FT1(std::string caption, std::uint32_t fill, double w, double h, bool tip = false);
-};
 
 // A toy by label: 1 no toy ("pick a toy"), then one frame per toy, named like its item.
 class Toy_FT1 : public rt::Clip {
