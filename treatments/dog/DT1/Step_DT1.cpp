@@ -444,16 +444,6 @@ void Step_DT1::setVisibility() {
 
 // ---- The dog ----
 
-void Step_DT1::burstAt(const std::string& path) {
-  auto star = clip("starMc1");
-  auto at = child(path);
-  if (!star || !at) return;
-  star->x = at->x;
-  star->y = at->y;
-  setChildIndex(star.get(), numChildren() - 1);
-  star->gotoAndPlay(2);
-}
-
 void Step_DT1::laugh(const std::string& pose, const std::string& cue) {
   playEffects(cue);
   patientTo(pose);

@@ -35,7 +35,10 @@ class Step_DT1 : public TreatmentStep {
   void releaseWithNothingHeld() override { trace.release(); }
 
   // ---- The dog ----
-  void burstAt(const std::string& path);
+  // The small star over a child of the scene.
+  void burstAt(const std::string& path) {
+    if (auto at = child(path)) TreatmentStep::burstAt(*at);
+  }
   void laugh(const std::string& pose = "happy", const std::string& cue = "laugh");
   // The end of the "wait" pose: every tool icon hidden by a step shows again.
   void appearPannelItem();
