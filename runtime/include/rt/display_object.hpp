@@ -14,6 +14,13 @@ namespace rt {
 
 class Container;
 class Stage;
+class Renderer;
+namespace draw {
+struct KeptShapes;
+struct ForgetKeptShapes {
+  void operator()(KeptShapes* kept) const;
+};
+}  // namespace draw
 
 class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
  public:
@@ -103,8 +110,12 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   virtual void onRemovedFromStage();
 
  private:
+  friend class Renderer;
   Container* parent_ = nullptr;
   bool offStage_ = false;  // removed from the stage, not added again
+  // What a renderer made of this object's shapes in its last frames (renderer.cpp), so that
+  // an unchanged object is not made again; it goes with the object.
+  mutable std::unique_ptr<draw::KeptShapes, draw::ForgetKeptShapes> keptShapes_;
   std::weak_ptr<DisplayObject> mask_;
   int maskedBy_ = 0;
 };

@@ -71,6 +71,7 @@ class Renderer {
     int rects = 0;
     std::size_t cachedTexts = 0;
     int textRenders = 0;  // texts rendered since the renderer was made (cache misses)
+    int shapesKept = 0;   // shapes and glows of the last frame drawn as an earlier frame made them
   };
   const Stats& stats() const;
 

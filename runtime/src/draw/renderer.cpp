@@ -57,6 +57,28 @@ std::optional<std::string_view> markForLabel(std::string_view label) {
   return std::nullopt;
 }
 
+namespace draw {
+
+// What an object's shapes became on the software renderer (rows of rectangles), kept with
+// everything they were made from: handed to SDL again while all of that is unchanged, made
+// afresh the moment any of it differs. Their making is most of the renderer's own work, and
+// most of a screen does not change from frame to frame. Shapes are kept once they are drawn
+// alike in two frames running, so that what moves every frame costs a comparison, not a
+// copy of its rectangles.
+struct Kept {
+  std::vector<double> madeFrom;  // the inputs of the last frame that drew the shapes
+  KeptRects rects;
+  bool recorded = false;  // rects hold what madeFrom makes
+};
+struct KeptShapes {
+  const void* renderer = nullptr;  // whose frames these are
+  Kept look, outerGlow, innerGlow;
+};
+
+void ForgetKeptShapes::operator()(KeptShapes* kept) const { delete kept; }
+
+}  // namespace draw
+
 struct Renderer::Impl {
   explicit Impl(SDL_Renderer* t) : target(t), batch(t), painter(batch), texts(t) {
     SDL_RendererInfo info;
@@ -87,16 +109,22 @@ struct Renderer::Impl {
   };
   std::unordered_map<const BitmapData*, BitmapTexture> bitmaps;
 
+  std::vector<double> inputs;  // what the shapes about to be drawn are made from (draw::Kept)
+  template <class Make>
+  void drawKept(const DisplayObject& o, draw::Kept draw::KeptShapes::*which, Make&& make);
+
   void frame(const DisplayObject& root, bool clear);
   void object(const DisplayObject& o, const Matrix& m, double alpha, bool isRoot);
   void content(const DisplayObject& o, const Clip* clip, const Matrix& m, double alpha);
-  void look(const Look& l, const Matrix& m, double alpha, const Clip* clip);
+  void look(const DisplayObject& o, const Look& l, const Matrix& m, double alpha, const Clip* clip);
+  void shapeOf(const DisplayObject& o, const Look& l, const Matrix& m, double a);
   void textField(const TextField& t, const Matrix& m, double alpha);
   void bitmap(const Bitmap& b, const Matrix& m, double alpha);
   void runningTag(const Clip& clip, const Rect& box, const Matrix& m, double alpha);
   void caption(std::string_view text, double size, std::uint32_t color, bool bold, const Rect& box,
                const Matrix& m, double alpha);
   void glows(const DisplayObject& o, const Matrix& m, double alpha, bool inner);
+  void glowBands(const DisplayObject& o, double a, bool inner);
   void gatherShapes(const DisplayObject& o, const Matrix& m, bool isTop);
   bool pushMask(const DisplayObject& mask);
   void popMask();
@@ -193,6 +221,7 @@ void Renderer::Impl::frame(const DisplayObject& root, bool clear) {
   }
   batch.resetCounters();
   stats.objects = 0;
+  stats.shapesKept = 0;
 
   Matrix toOutput{outX, 0, 0, outY, 0, 0};
   object(root, toOutput * root.concatenatedMatrix(), 1.0, true);
@@ -247,14 +276,14 @@ void Renderer::Impl::object(const DisplayObject& o, const Matrix& m, double alph
 
 void Renderer::Impl::content(const DisplayObject& o, const Clip* clip, const Matrix& m, double a) {
   if (o.isContainer()) {
-    look(o.look, m, a, clip);
+    look(o, o.look, m, a, clip);
     return;
   }
   if (auto* button = dynamic_cast<const SimpleButton*>(&o)) {
-    look(button->currentLook(), m, a, nullptr);
+    look(o, button->currentLook(), m, a, nullptr);
     return;
   }
-  look(o.look, m, a, nullptr);
+  look(o, o.look, m, a, nullptr);
   if (auto* text = dynamic_cast<const TextField*>(&o)) {
     textField(*text, m, a);
   } else if (auto* picture = dynamic_cast<const Bitmap*>(&o)) {
@@ -268,17 +297,83 @@ bool Renderer::Impl::onScreen(const Rect& d) const {
          d.y <= area.y + area.h;
 }
 
-void Renderer::Impl::look(const Look& l, const Matrix& m, double a, const Clip* clip) {
+// `inputs` holds what the shapes are made from, but for the output's size. Kept shapes are
+// made from nothing but their inputs: the painter keeps no rows of an earlier fill when they
+// start (an outline could take those up) and none when they end.
+template <class Make>
+void Renderer::Impl::drawKept(const DisplayObject& o, draw::Kept draw::KeptShapes::*which,
+                              Make&& make) {
+  if (!painter.spans() || painter.keepsTracedRows()) {
+    make();
+    return;
+  }
+  auto& slot = o.keptShapes_;
+  if (!slot || slot->renderer != this) {  // first drawn, or last drawn by another renderer
+    slot.reset(new draw::KeptShapes);
+    slot->renderer = this;
+  }
+  draw::Kept& k = (*slot).*which;
+  inputs.push_back(outX);
+  inputs.push_back(outY);
+  inputs.push_back(viewport.w);
+  inputs.push_back(viewport.h);
+  if (k.madeFrom != inputs) {
+    k.madeFrom.assign(inputs.begin(), inputs.end());
+    k.recorded = false;
+    make();
+    return;
+  }
+  if (k.recorded) {
+    if (k.rects.replayable) {
+      batch.replay(k.rects);
+      ++stats.shapesKept;
+    } else {
+      make();
+    }
+    return;
+  }
+  k.rects.clear();
+  batch.record(&k.rects);
+  make();
+  batch.record(nullptr);
+  if (painter.keepsTracedRows()) k.rects.replayable = false;
+  k.recorded = true;
+}
+
+namespace {
+void addInputs(std::vector<double>& in, Shape shape, const Rect& box, const Matrix& m) {
+  in.insert(in.end(),
+            {double(shape), box.x, box.y, box.width, box.height, m.a, m.b, m.c, m.d, m.tx, m.ty});
+}
+double packedColor(SDL_Color c) {
+  return double(std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 |
+                c.a);
+}
+}  // namespace
+
+void Renderer::Impl::shapeOf(const DisplayObject& o, const Look& l, const Matrix& m, double a) {
+  SDL_Color fill = colorOf(l.fill, a * l.fillAlpha), line = colorOf(l.line, a * l.fillAlpha);
+  inputs.clear();
+  addInputs(inputs, l.shape, l.box, m);
+  inputs.push_back(packedColor(fill));
+  inputs.push_back(packedColor(line));
+  drawKept(o, &draw::KeptShapes::look, [&] {
+    painter.fill(l.shape, l.box, m, fill);
+    Point unit = stageScale(m);
+    if (unit.x > 1e-9 && unit.y > 1e-9) {
+      double wx = OUTLINE_WIDTH / unit.x, wy = OUTLINE_WIDTH / unit.y;
+      if (l.box.width > 3 * wx && l.box.height > 3 * wy) {
+        painter.band(l.shape, l.box, m, {0, 0}, {-wx, -wy}, line);
+      }
+    }
+  });
+}
+
+void Renderer::Impl::look(const DisplayObject& o, const Look& l, const Matrix& m, double a,
+                          const Clip* clip) {
   if (!drawnLook(l)) return;
   if (!onScreen(m.mapRect(l.box))) return;
-  painter.fill(l.shape, l.box, m, colorOf(l.fill, a * l.fillAlpha));
-  Point unit = stageScale(m);
-  if (unit.x > 1e-9 && unit.y > 1e-9) {
-    double wx = OUTLINE_WIDTH / unit.x, wy = OUTLINE_WIDTH / unit.y;
-    if (l.box.width > 3 * wx && l.box.height > 3 * wy) {
-      painter.band(l.shape, l.box, m, {0, 0}, {-wx, -wy}, colorOf(l.line, a * l.fillAlpha));
-    }
-  }
+  shapeOf(o, l, m, a);
   if (l.showsLabel && clip) {
     std::string label = clip->currentLabel();
     if (l.caption.empty()) {
@@ -442,17 +537,36 @@ void Renderer::Impl::gatherShapes(const DisplayObject& o, const Matrix& m, bool 
   }
 }
 
+namespace {
+double glowIntensity(const GlowFilter& f, double a) {
+  return std::clamp(f.alpha, 0.0, 1.0) * std::clamp(f.strength / 2, 0.0, 1.0) * a;
+}
+}  // namespace
+
 void Renderer::Impl::glows(const DisplayObject& o, const Matrix& m, double a, bool inner) {
-  bool gathered = false;
+  if (std::none_of(o.filters.begin(), o.filters.end(), [&](const GlowFilter& f) {
+        return f.inner == inner && glowIntensity(f, a) > 0;
+      })) {
+    return;
+  }
+  glowShapes.clear();
+  gatherShapes(o, m, true);
+  inputs.clear();
+  inputs.push_back(a);
+  for (const GlowFilter& f : o.filters) {
+    if (f.inner == inner)
+      inputs.insert(inputs.end(), {double(f.color), f.alpha, f.blurX, f.blurY, f.strength});
+  }
+  for (const ShapeRef& s : glowShapes) addInputs(inputs, s.shape, s.box, s.toDevice);
+  drawKept(o, inner ? &draw::KeptShapes::innerGlow : &draw::KeptShapes::outerGlow,
+           [&] { glowBands(o, a, inner); });
+}
+
+void Renderer::Impl::glowBands(const DisplayObject& o, double a, bool inner) {
   for (const GlowFilter& f : o.filters) {
     if (f.inner != inner) continue;
-    double intensity = std::clamp(f.alpha, 0.0, 1.0) * std::clamp(f.strength / 2, 0.0, 1.0) * a;
+    double intensity = glowIntensity(f, a);
     if (intensity <= 0) continue;
-    if (!gathered) {
-      glowShapes.clear();
-      gatherShapes(o, m, true);
-      gathered = true;
-    }
     double reachX = std::max(1.0, f.blurX * 0.6),
            reachY = std::max(1.0, f.blurY * 0.6);  // stage units
     int layers =

@@ -54,6 +54,9 @@ class ShapePainter {
   // An axis-aligned rectangle straight in device pixels.
   void deviceRect(float x0, float y0, float x1, float y1, SDL_Color color);
 
+  // Whether rows of a fill are kept for the outline that may follow it.
+  bool keepsTracedRows() const { return traced_.shape != Shape::None; }
+
  private:
   // The shape's outline in device pixels, into `out`.
   void trace(Shape shape, const Rect& box, Point grow, int detail, bool roundCorners,

@@ -18,6 +18,39 @@ void VertexBatch::startRects(SDL_Color c) {
   mode_ = modeFor(c);
 }
 
+void VertexBatch::keep(float x0, float y0, float x1, float y1, SDL_Color c) {
+  KeptRects& k = *recording_;
+  // Whole pixels well inside float's exact range: merged heights add up exactly, as they do
+  // in the batch.
+  constexpr float EXACT = 1 << 22;
+  auto whole = [](float v) { return v > -EXACT && v < EXACT && float(int(v)) == v; };
+  if (!(whole(x0) && whole(y0) && whole(x1) && whole(y1))) k.replayable = false;
+  if (k.runs.empty() || packed(k.runs.back().color) != packed(c)) {
+    k.runs.push_back({c, false, std::uint32_t(k.rects.size()), 0});
+  } else {
+    SDL_FRect& last = k.rects.back();
+    if (last.x == x0 && last.w == x1 - x0 && last.y + last.h == y0) {
+      last.h += y1 - y0;
+      return;
+    }
+  }
+  KeptRects::Run& run = k.runs.back();
+  k.rects.push_back(SDL_FRect{x0, y0, x1 - x0, y1 - y0});
+  ++run.count;
+  run.needsSplit = run.needsSplit || (x1 - x0 > SPLIT_COLUMN && x1 - x0 < SPLIT_WIDE);
+}
+
+// The first rectangle of a run goes through rect(), which may merge it with the batch's last
+// one as the original call did; the rest were merged among themselves when kept.
+void VertexBatch::replay(const KeptRects& kept) {
+  for (const KeptRects::Run& run : kept.runs) {
+    const SDL_FRect* r = kept.rects.data() + run.first;
+    rect(r->x, r->y, r->x + r->w, r->y + r->h, run.color);
+    rects_.insert(rects_.end(), r + 1, r + run.count);
+    needsSplit_ = needsSplit_ || run.needsSplit;
+  }
+}
+
 // SDL's software fill of a row of 16 pixels or more uses streaming stores and a fence: about
 // a quarter of a microsecond a row, whatever its length, where a row of 15 pixels costs
 // a tenth of that. Opaque rectangles of middling width are therefore cut into columns of

@@ -17,12 +17,34 @@ namespace rt::draw {
 
 SDL_Color colorOf(std::uint32_t rgb, double alpha);
 
+// Rectangles handed to the batch while it recorded, as they would stand in the batch: runs of
+// one color, each rectangle already merged with the ones right below it. Handing them again
+// (VertexBatch::replay) leaves the batch exactly as the original calls did.
+struct KeptRects {
+  struct Run {
+    SDL_Color color;
+    bool needsSplit;
+    std::uint32_t first, count;
+  };
+  std::vector<Run> runs;
+  std::vector<SDL_FRect> rects;
+  // False when something was handed that a replay cannot repeat exactly (triangles, or
+  // rectangles off whole pixels, whose merged heights could round differently).
+  bool replayable = true;
+  void clear() {
+    runs.clear();
+    rects.clear();
+    replayable = true;
+  }
+};
+
 class VertexBatch {
  public:
   explicit VertexBatch(SDL_Renderer* target) : target_(target) {}
 
   // Starts (or continues) a run of triangles with this texture and blend mode.
   void use(SDL_Texture* texture, SDL_BlendMode mode) {
+    if (recording_) recording_->replayable = false;
     if (kind_ != Kind::Triangles || texture != texture_ || mode != mode_) {
       flush();
       kind_ = Kind::Triangles;
@@ -57,6 +79,7 @@ class VertexBatch {
 
   // A filled rectangle in device pixels, merged with its neighbours of the same color.
   [[gnu::always_inline]] void rect(float x0, float y0, float x1, float y1, SDL_Color c) {
+    if (recording_) keep(x0, y0, x1, y1, c);
     if (kind_ != Kind::Rects || packed(c) != packed(color_)) startRects(c);
     // A rectangle right below the last one, as wide, makes that one taller.
     if (!rects_.empty()) {
@@ -71,6 +94,10 @@ class VertexBatch {
   }
 
   void flush();
+  // While `into` is set, every rectangle handed to rect() is also kept there.
+  void record(KeptRects* into) { recording_ = into; }
+  // Hands kept rectangles again, as rect() would have taken them one by one.
+  void replay(const KeptRects& kept);
   void setObserver(Renderer::SubmitObserver o) { observer_ = std::move(o); }
 
   // Counters since the last resetCounters().
@@ -86,6 +113,7 @@ class VertexBatch {
     return std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 | c.a;
   }
   void startRects(SDL_Color c);
+  void keep(float x0, float y0, float x1, float y1, SDL_Color c);
   void splitForFill();
   static SDL_BlendMode modeFor(SDL_Color c) {
     return c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
@@ -103,6 +131,7 @@ class VertexBatch {
   bool needsSplit_ = false;  // some rectangle of this run is of a width splitForFill cuts
   static constexpr float SPLIT_COLUMN = 15, SPLIT_WIDE = 160;
   Renderer::SubmitObserver observer_;
+  KeptRects* recording_ = nullptr;
 };
 
 }  // namespace rt::draw
