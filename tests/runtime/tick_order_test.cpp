@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -102,5 +104,116 @@ TEST_F(TickOrderTest, QueuedDuringDispatchWaitsForTheNextTick) {
   driver.wait();
   EXPECT_EQ(ran, 1);
 }
+
+// A two-frame clip that logs each frame action it runs, then does what it was given to do.
+class Logged : public Clip {
+ public:
+  explicit Logged(std::string n) {
+    name = std::move(n);
+    frames(2);
+    for (int f = 1; f <= 2; ++f)
+      action(f, [this] {
+        if (journal) journal->push_back(name + std::to_string(currentFrame()));
+        if (then) {
+          auto once = std::move(then);
+          then = nullptr;
+          once();
+        }
+      });
+  }
+  std::function<void()> then;
+};
+
+// Frame actions change the tree while the tick walks it. The walk takes a parent's children
+// as they are once the parent's own action has run; of those, a child that has left the
+// parent (or the stage) meanwhile is passed over, and one that was added elsewhere waits for
+// the next tick, unless its new parent has not been reached yet.
+struct TreeChange {
+  const char* name;
+  bool inParent;  // done by the parent's action, else by its first child's
+  std::function<void(Stage& stage, Clip& p, Clip& a, Clip& b, Clip& c)> change;
+  std::vector<std::string> ran;
+};
+
+void PrintTo(const TreeChange& c, std::ostream* out) { *out << c.name; }
+
+std::shared_ptr<Clip> logged(const char* name) { return make<Logged>(name); }
+
+const std::vector<TreeChange>& treeChanges() {
+  static const std::vector<TreeChange> all = {
+      {"NothingChanges",
+       false,
+       [](Stage&, Clip&, Clip&, Clip&, Clip&) {},
+       {"p2", "a2", "b2", "c2"}},
+      {"TheParentAddsAChild",
+       true,
+       [](Stage&, Clip& p, Clip&, Clip&, Clip&) { p.addChild(logged("d")); },
+       {"p2", "a2", "b2", "c2", "d1"}},
+      {"AChildAddsASiblingThatWaits",
+       false,
+       [](Stage&, Clip& p, Clip&, Clip&, Clip&) { p.addChild(logged("d")); },
+       {"p2", "a2", "b2", "c2"}},
+      {"AChildAddsAChildOfItsOwn",
+       false,
+       [](Stage&, Clip&, Clip& a, Clip&, Clip&) { a.addChild(logged("d")); },
+       {"p2", "a2", "d1", "b2", "c2"}},
+      {"ALaterSiblingIsRemoved",
+       false,
+       [](Stage&, Clip& p, Clip&, Clip&, Clip& c) { p.removeChild(&c); },
+       {"p2", "a2", "b2"}},
+      {"ALaterSiblingMovesUnderTheChild",
+       false,
+       [](Stage&, Clip&, Clip& a, Clip& b, Clip&) { a.addChild(b.self()); },
+       {"p2", "a2", "b2", "c2"}},
+      {"TheLastSiblingIsPutFirst",
+       false,
+       [](Stage&, Clip& p, Clip&, Clip&, Clip& c) { p.setChildIndex(&c, 0); },
+       {"p2", "a2", "b2", "c2"}},
+      {"EveryChildIsRemoved",
+       false,
+       [](Stage&, Clip& p, Clip&, Clip&, Clip&) { p.removeChildren(); },
+       {"p2", "a2"}},
+      {"TheParentLeavesTheStage",
+       false,
+       [](Stage& stage, Clip& p, Clip&, Clip&, Clip&) { stage.removeChild(&p); },
+       {"p2", "a2"}},
+  };
+  return all;
+}
+
+class TreeChangeTest : public StageTest, public ::testing::WithParamInterface<TreeChange> {
+ protected:
+  std::vector<std::string> log;
+  void SetUp() override { journal = &log; }
+  void TearDown() override {
+    journal = nullptr;
+    StageTest::TearDown();
+  }
+};
+
+TEST_P(TreeChangeTest, TheWalkRunsWhatIsStillThere) {
+  const TreeChange& change = GetParam();
+  // Only the tree holds the clips, so that what leaves it lives on the stage's word alone.
+  std::weak_ptr<Clip> p, a, b, c;
+  {
+    auto parent = stage->addChild(logged("p"));
+    auto first = parent->addChild(logged("a"));
+    auto second = parent->addChild(logged("b"));
+    auto third = parent->addChild(logged("c"));
+    p = parent;
+    a = first;
+    b = second;
+    c = third;
+  }
+  driver.wait();  // every clip acts on its first frame
+  log.clear();
+  auto& doer = static_cast<Logged&>(*(change.inParent ? p : a).lock());
+  doer.then = [&] { change.change(*stage, *p.lock(), *a.lock(), *b.lock(), *c.lock()); };
+  driver.wait();
+  EXPECT_EQ(log, change.ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameActions, TreeChangeTest, ::testing::ValuesIn(treeChanges()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -24,8 +24,10 @@ struct BitmapData {
 
 class Bitmap : public DisplayObject {
  public:
-  Bitmap() = default;
-  explicit Bitmap(std::shared_ptr<BitmapData> data) : data(std::move(data)) {}
+  Bitmap() { kind_ = Kind::Picture; }
+  explicit Bitmap(std::shared_ptr<BitmapData> data) : data(std::move(data)) {
+    kind_ = Kind::Picture;
+  }
   std::shared_ptr<BitmapData> data;
   bool smoothing = true;
   std::optional<Rect> ownBounds() const override;

@@ -123,6 +123,8 @@ class Clip : public Container {
   void moveTo(int frame);
   void goTo(int frame, bool play);
   void syncChildren();
+  // Where placed child i goes among the children: after every placed child declared before it.
+  int placeOf(std::size_t i);
   void applyPoses();
   void runAction(int frame);
 
@@ -135,8 +137,10 @@ class Clip : public Container {
   std::map<int, std::string> labels_;
   std::map<int, std::function<void()>> actions_;
   std::vector<std::unique_ptr<PlacedChild>> placed_;
-  // The live instance of each placed child (same index as placed_), or empty.
+  // The live instance of each placed child (same index as placed_), or empty, and where it
+  // was: a child of this clip at that address is the instance while live_ has not expired.
   std::vector<std::weak_ptr<DisplayObject>> live_;
+  std::vector<const DisplayObject*> liveAt_;
   std::vector<bool> made_;  // an instance was made in the current visit of the span
 };
 

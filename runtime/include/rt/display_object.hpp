@@ -1,6 +1,7 @@
 #pragma once
 // The base of everything on the stage.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,11 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   bool buttonMode = false;  // shows a pointing hand; no other effect
   std::vector<GlowFilter> filters;
   Look look;
+
+  // What the tick and the renderer tell apart on every object of every frame, where a class
+  // test would cost far more: set once, by the constructor of each such class.
+  enum class Kind : std::uint8_t { Plain, Clip, Stage, Button, Text, Picture };
+  Kind kind() const { return kind_; }
 
   Container* parent() const { return parent_; }
   // The stage this object is shown on, or nullptr when it is not on one.
@@ -105,6 +111,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
  protected:
   friend class Container;
   friend class Stage;
+  Kind kind_ = Kind::Plain;
   // Announce ADDED_TO_STAGE / REMOVED_FROM_STAGE to this object (containers: and inside it).
   virtual void onAddedToStage();
   virtual void onRemovedFromStage();

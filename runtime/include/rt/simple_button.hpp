@@ -8,7 +8,10 @@ namespace rt {
 class SimpleButton : public DisplayObject {
  public:
   enum class State { Up, Over, Down };
-  SimpleButton() { buttonMode = true; }
+  SimpleButton() {
+    kind_ = Kind::Button;
+    buttonMode = true;
+  }
   explicit SimpleButton(std::string name, Look up);
   Look upState, overState, downState;
   Look hitArea;  // empty: the up look's box

@@ -149,6 +149,10 @@ class Stage : public Container {
   void dispatchEnterFrame();
   void advanceClips();
   void runFrameActions();
+  // Depth first, parents before children: f(o), then each child o had once f returned that is
+  // still o's child when its turn comes. f may change the tree.
+  template <class F>
+  void forEachOnStage(DisplayObject& o, F&& f);
   void followDrag(Point p);
   // The pointer and what it drags move to a point that is a number; another leaves them.
   void movePointer(Point p);
@@ -161,6 +165,11 @@ class Stage : public Container {
   std::unique_ptr<ModuleLoader> loader_;
   std::deque<Queued> queue_;
   std::vector<std::shared_ptr<DisplayObject>> releasePool_;
+  // The walks' own stack of children as they stood when their parent was reached, and the
+  // clips that play, kept from tick to tick. Plain pointers: what leaves the tree during the
+  // tick waits in releasePool_ until the tick ends.
+  std::vector<DisplayObject*> walk_;
+  std::vector<Clip*> playing_;
   std::uint64_t frames_ = 0;
   bool ticking_ = false;
   Point pointer_;

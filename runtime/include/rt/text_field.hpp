@@ -11,9 +11,13 @@ enum class TextAlign { Left, Center, Right };
 
 class TextField : public DisplayObject {
  public:
-  TextField() { mouseEnabled = false; }
+  TextField() {
+    kind_ = Kind::Text;
+    mouseEnabled = false;
+  }
   explicit TextField(std::string name, Rect box = {0, 0, 200, 24}, std::string text = {})
       : DisplayObject(std::move(name)), text(std::move(text)), box(box) {
+    kind_ = Kind::Text;
     mouseEnabled = false;
   }
   std::string text;

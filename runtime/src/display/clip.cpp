@@ -55,8 +55,11 @@ Pose PlacedChild::poseAt(int frame) const {
           lerp(a.alpha, b.alpha, t)};
 }
 
-Clip::Clip() = default;
-Clip::Clip(std::string n) { name = std::move(n); }
+Clip::Clip() { kind_ = Kind::Clip; }
+Clip::Clip(std::string n) {
+  kind_ = Kind::Clip;
+  name = std::move(n);
+}
 Clip::~Clip() = default;
 
 void Clip::frames(int total) { total_ = std::max(1, total); }
@@ -81,6 +84,7 @@ PlacedChild& Clip::place(std::string name, Factory factory, int first, int last)
   total_ = std::max({total_, pc->first, last});
   placed_.push_back(std::move(pc));
   live_.emplace_back();
+  liveAt_.push_back(nullptr);
   made_.push_back(false);
   // Made at the next look at the children, so that keyframes chained onto this call apply.
   built_ = false;
@@ -112,7 +116,8 @@ void Clip::ensureContent() const {
 }
 
 // Makes the placed children match the current frame: children whose span was left are
-// removed, children whose span was entered are made fresh at their own frame 1.
+// removed, children whose span was entered are made fresh at their own frame 1. A clip moves
+// frame every tick, so the usual case (every child in its span and made) takes no reference.
 void Clip::syncChildren() {
   if (syncing_) return;
   syncing_ = true;
@@ -120,11 +125,11 @@ void Clip::syncChildren() {
     const PlacedChild& pc = *placed_[i];
     int last = pc.last > 0 ? pc.last : total_;
     bool inSpan = frame_ >= pc.first && frame_ <= last;
-    auto live = live_[i].lock();
-    bool mine = live && live->parent() == this;
     if (!inSpan) {
-      if (mine) removeChild(live.get());
+      if (!made_[i]) continue;  // left already
+      if (auto live = live_[i].lock(); live && live->parent() == this) removeChild(live.get());
       live_[i].reset();
+      liveAt_[i] = nullptr;
       made_[i] = false;
       continue;
     }
@@ -139,25 +144,31 @@ void Clip::syncChildren() {
     }
     obj->name = pc.name;
     applyPose(*obj, pc.poseAt(frame_));
-    // Keep placed children in their declared order, below anything the game added itself.
-    int at = 0;
-    auto& kids = rawChildren();
-    for (int j = 0; j < int(kids.size()); ++j) {
-      for (std::size_t k = 0; k < i; ++k) {
-        if (live_[k].lock() == kids[j]) at = j + 1;
-      }
-    }
+    int at = placeOf(i);
     live_[i] = obj;
+    liveAt_[i] = obj.get();
     insertAt(obj, at);
   }
   syncing_ = false;
 }
 
+// Keeps placed children in their declared order, below anything the game added itself.
+int Clip::placeOf(std::size_t i) {
+  const auto& kids = rawChildren();
+  for (int j = int(kids.size()) - 1; j >= 0; --j) {
+    const DisplayObject* kid = kids[std::size_t(j)].get();
+    for (std::size_t k = 0; k < i; ++k) {
+      if (liveAt_[k] == kid && !live_[k].expired()) return j + 1;
+    }
+  }
+  return 0;
+}
+
 void Clip::applyPoses() {
   for (std::size_t i = 0; i < placed_.size(); ++i) {
-    if (!placed_[i]->moves()) continue;
-    auto live = live_[i].lock();
-    if (!live || live->parent() != this) continue;
+    if (!placed_[i]->moves() || live_[i].expired()) continue;
+    auto* live = const_cast<DisplayObject*>(liveAt_[i]);  // alive: live_ has not expired
+    if (live->parent() != this) continue;
     applyPose(*live, placed_[i]->poseAt(frame_));
   }
 }
@@ -241,7 +252,7 @@ int Clip::frameOf(std::string_view label) const {
 void Clip::stopAll() {
   stop();
   for (auto& c : children())
-    if (auto* clip = dynamic_cast<Clip*>(c.get())) clip->stopAll();
+    if (c->kind() == Kind::Clip) static_cast<Clip*>(c.get())->stopAll();
 }
 
 bool Clip::advance() {

@@ -13,7 +13,7 @@ Container::~Container() {
 void Container::insertAt(std::shared_ptr<DisplayObject> child, int index) {
   if (!child || child.get() == this) return;
   ensureContent();
-  if (auto* c = dynamic_cast<const Container*>(child.get()); c && c->contains(this))
+  if (child->isContainer() && static_cast<const Container&>(*child).contains(this))
     return;  // no cycles
   if (child->parent_ == this) {
     if (index < 0) index = int(children_.size()) - 1;
@@ -110,7 +110,7 @@ std::shared_ptr<DisplayObject> Container::child(std::string_view path) const {
     if (!found) return nullptr;
     if (dot == std::string_view::npos) return found;
     path.remove_prefix(dot + 1);
-    at = dynamic_cast<const Container*>(found.get());
+    at = found->isContainer() ? static_cast<const Container*>(found.get()) : nullptr;
   }
 }
 

@@ -11,7 +11,7 @@ DisplayObject::~DisplayObject() {
 Stage* DisplayObject::stage() const {
   const DisplayObject* o = this;
   while (o->parent_) o = o->parent_;
-  return dynamic_cast<Stage*>(const_cast<DisplayObject*>(o));
+  return o->kind_ == Kind::Stage ? static_cast<Stage*>(const_cast<DisplayObject*>(o)) : nullptr;
 }
 
 Matrix DisplayObject::concatenatedMatrix() const {

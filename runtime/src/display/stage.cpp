@@ -33,17 +33,6 @@ bool isLive(const Stage* s) {
 constexpr double kSwipeMinDistance = 60;
 constexpr std::uint64_t kSwipeMaxTicks = 15;
 
-template <class F>
-void forEachOnStage(DisplayObject& o, F&& f) {
-  f(o);
-  if (o.isContainer()) {
-    auto kids = static_cast<Container&>(o).children();  // a copy: f may change the tree
-    for (auto& c : kids) {
-      if (c->parent() == &o) forEachOnStage(*c, f);
-    }
-  }
-}
-
 // The deepest visible object under the point that takes the pointer.
 std::shared_ptr<DisplayObject> findTarget(const std::shared_ptr<DisplayObject>& o, Point p,
                                           bool& anyShape) {
@@ -73,6 +62,24 @@ void setButtonState(const std::shared_ptr<DisplayObject>& o, SimpleButton::State
 }
 }  // namespace
 
+template <class F>
+void Stage::forEachOnStage(DisplayObject& o, F&& f) {
+  f(o);
+  if (!o.isContainer()) return;
+  const auto& kids = static_cast<Container&>(o).children();
+  if (kids.empty()) return;
+  // The children as they are now, on the walk's stack: f may change the tree, and the walks
+  // below push their own children on top (by index, as the stack may grow meanwhile).
+  std::size_t first = walk_.size();
+  for (const auto& c : kids) walk_.push_back(c.get());
+  std::size_t end = walk_.size();
+  for (std::size_t i = first; i < end; ++i) {
+    DisplayObject* c = walk_[i];
+    if (c->parent() == &o) forEachOnStage(*c, f);
+  }
+  walk_.resize(first);
+}
+
 Services::Services() = default;
 Services::~Services() = default;
 Services::Services(Services&&) noexcept = default;
@@ -82,6 +89,7 @@ Stage::Stage(Services services)
     : services_(std::move(services)),
       tweens_(std::make_unique<Tweens>()),
       timers_(std::make_unique<Timers>()) {
+  kind_ = Kind::Stage;
   name = "stage";
   liveStages().push_back(this);
   currentStage = this;
@@ -320,15 +328,19 @@ void Stage::dispatchQueued(Queued& q) {
 }
 
 void Stage::advanceClips() {
-  std::vector<std::shared_ptr<Clip>> clips;
+  // Taken out of the member while in use, so that a tick run from inside a timeline (a test's
+  // driver may) starts a list of its own.
+  std::vector<Clip*> clips;
+  clips.swap(playing_);
+  clips.clear();
   forEachOnStage(*this, [&](DisplayObject& o) {
-    if (auto* c = dynamic_cast<Clip*>(&o)) {
-      if (c->isPlaying()) clips.push_back(std::static_pointer_cast<Clip>(c->self()));
-    }
+    if (o.kind() == Kind::Clip && static_cast<Clip&>(o).isPlaying())
+      clips.push_back(&static_cast<Clip&>(o));
   });
-  for (auto& c : clips) {
-    if (c && c->stage() == this) guarded("timeline", [&] { c->advance(); });
+  for (Clip* c : clips) {
+    if (c->stage() == this) guarded("timeline", [&] { c->advance(); });
   }
+  clips.swap(playing_);
 }
 
 void Stage::dispatchEnterFrame() {
@@ -361,8 +373,10 @@ void Stage::dispatchEnterFrame() {
 
 void Stage::runFrameActions() {
   forEachOnStage(*this, [&](DisplayObject& o) {
-    if (auto* c = dynamic_cast<Clip*>(&o); c && c->hasPendingAction() && c->stage() == this)
-      guarded("frame action", [&] { c->runPendingAction(); });
+    if (o.kind() != Kind::Clip) return;
+    auto& c = static_cast<Clip&>(o);
+    if (c.hasPendingAction() && c.stage() == this)
+      guarded("frame action", [&] { c.runPendingAction(); });
   });
 }
 

@@ -250,7 +250,7 @@ void Renderer::Impl::object(const DisplayObject& o, const Matrix& m, double alph
     clipped = true;
   }
 
-  const Clip* clip = o.isContainer() ? dynamic_cast<const Clip*>(&o) : nullptr;
+  const Clip* clip = o.kind() == DisplayObject::Kind::Clip ? static_cast<const Clip*>(&o) : nullptr;
   bool knockout = false;
   bool innerGlow = false;
   for (const auto& f : o.filters) {
@@ -275,19 +275,20 @@ void Renderer::Impl::object(const DisplayObject& o, const Matrix& m, double alph
 }
 
 void Renderer::Impl::content(const DisplayObject& o, const Clip* clip, const Matrix& m, double a) {
+  using Kind = DisplayObject::Kind;
   if (o.isContainer()) {
     look(o, o.look, m, a, clip);
     return;
   }
-  if (auto* button = dynamic_cast<const SimpleButton*>(&o)) {
-    look(o, button->currentLook(), m, a, nullptr);
+  if (o.kind() == Kind::Button) {
+    look(o, static_cast<const SimpleButton&>(o).currentLook(), m, a, nullptr);
     return;
   }
   look(o, o.look, m, a, nullptr);
-  if (auto* text = dynamic_cast<const TextField*>(&o)) {
-    textField(*text, m, a);
-  } else if (auto* picture = dynamic_cast<const Bitmap*>(&o)) {
-    bitmap(*picture, m, a);
+  if (o.kind() == Kind::Text) {
+    textField(static_cast<const TextField&>(o), m, a);
+  } else if (o.kind() == Kind::Picture) {
+    bitmap(static_cast<const Bitmap&>(o), m, a);
   }
 }
 
@@ -517,13 +518,14 @@ void Renderer::Impl::runningTag(const Clip& clip, const Rect& box, const Matrix&
 void Renderer::Impl::gatherShapes(const DisplayObject& o, const Matrix& m, bool isTop) {
   if (glowShapes.size() >= GLOW_SHAPES) return;
   if (!isTop && (!o.visible || o.isMask())) return;
-  if (auto* text = dynamic_cast<const TextField*>(&o)) {
-    glowShapes.push_back({Shape::Rect, text->box, m});
-  } else if (auto* picture = dynamic_cast<const Bitmap*>(&o)) {
-    if (auto b = picture->ownBounds()) glowShapes.push_back({Shape::Rect, *b, m});
-  } else if (auto* button = dynamic_cast<const SimpleButton*>(&o)) {
-    if (drawnLook(button->currentLook()))
-      glowShapes.push_back({button->currentLook().shape, button->currentLook().box, m});
+  using Kind = DisplayObject::Kind;
+  if (o.kind() == Kind::Text) {
+    glowShapes.push_back({Shape::Rect, static_cast<const TextField&>(o).box, m});
+  } else if (o.kind() == Kind::Picture) {
+    if (auto b = o.ownBounds()) glowShapes.push_back({Shape::Rect, *b, m});
+  } else if (o.kind() == Kind::Button) {
+    const Look& l = static_cast<const SimpleButton&>(o).currentLook();
+    if (drawnLook(l)) glowShapes.push_back({l.shape, l.box, m});
   } else if (drawnLook(o.look)) {
     glowShapes.push_back({o.look.shape, o.look.box, m});
   }
