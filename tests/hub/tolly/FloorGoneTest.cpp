@@ -49,7 +49,7 @@ TEST_F(FloorGoneTest, ACallbackAfterTheFloorIsGoneDoesNothing) {
     c.late(*held);
     driver.wait(5);
     EXPECT_FALSE(held->isHint) << c.what;
-    EXPECT_EQ(held->currentVezu->currentLabel(), c.pose) << c.what;
+    EXPECT_EQ(held->tolly().currentVezu->currentLabel(), c.pose) << c.what;
     EXPECT_EQ(recorder().count(rt::SoundLogEntry::Kind::Play), 0) << c.what;
     EXPECT_EQ(recorder().count(rt::SoundLogEntry::Kind::Stop), 0) << c.what;
     EXPECT_FALSE(hub->curtain) << c.what;

@@ -123,7 +123,7 @@ TEST_F(PoseCallbacksTest, ALaughEndingAfterTheFloorIsGoneOpensNothing) {
   held->afterLaugh();
   held->afterLaugh();
   EXPECT_FALSE(hub->curtain) << "no curtain closes over the hub";
-  EXPECT_EQ(held->laughCount, 0);
+  EXPECT_EQ(held->tolly().laughCount, 0);
 }
 
 }  // namespace
