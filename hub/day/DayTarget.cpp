@@ -1,11 +1,10 @@
 // The day's target, checked after every cured pet's heart: a met target opens the day-end
 // notepad with its bonus; a total landing on an upgrade threshold opens the upgrade screen.
 
-#include "hub/day/ClinicDay.hpp"
-
 #include "hub/GamePlay.hpp"
-#include "hub/popups/FloorPopups.hpp"
+#include "hub/day/ClinicDay.hpp"
 #include "hub/day/UpgradeTable.hpp"
+#include "hub/popups/FloorPopups.hpp"
 
 void ClinicDay::checkTarget() {
   auto& hub = GamePlay::statics;
