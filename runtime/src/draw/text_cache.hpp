@@ -89,6 +89,7 @@ class TextCache {
   };
 
   TTF_Font* font(int pixelSize, bool bold);
+  static int widestWord(TTF_Font* f, const std::string& text);
   void warnOnce(const std::string& what);
   static void fade(SDL_Surface* s, Uint8 alpha);
 
