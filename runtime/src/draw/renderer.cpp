@@ -1,6 +1,7 @@
 #include "rt/renderer.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <unordered_map>
@@ -65,14 +66,40 @@ namespace draw {
 // most of a screen does not change from frame to frame. Shapes are kept once they are drawn
 // alike in two frames running, so that what moves every frame costs a comparison, not a
 // copy of its rectangles.
+//
+// A frame compares every drawn object's inputs with the last ones: they mostly stay in place,
+// beside the object's other kept things, so that a large tree costs no extra trip to memory.
+class MadeFrom {
+ public:
+  bool operator==(const std::vector<double>& in) const {
+    return in.size() == size_ && std::equal(in.begin(), in.end(), data());
+  }
+  void assign(const std::vector<double>& in) {
+    size_ = in.size();
+    if (size_ <= IN_PLACE) {
+      std::copy(in.begin(), in.end(), inPlace_.begin());
+    } else {
+      beyond_.assign(in.begin(), in.end());
+    }
+  }
+
+ private:
+  const double* data() const { return size_ <= IN_PLACE ? inPlace_.data() : beyond_.data(); }
+  static constexpr std::size_t IN_PLACE = 22;  // a look's, or one glow's around one shape
+  std::array<double, IN_PLACE> inPlace_{};
+  std::vector<double> beyond_;
+  std::size_t size_ = IN_PLACE + 1;  // nothing yet: beyond_ is empty
+};
 struct Kept {
-  std::vector<double> madeFrom;  // the inputs of the last frame that drew the shapes
+  MadeFrom madeFrom;  // the inputs of the last frame that drew the shapes
   KeptRects rects;
   bool recorded = false;  // rects hold what madeFrom makes
 };
+// Glows are few: theirs are made when first needed.
 struct KeptShapes {
   const void* renderer = nullptr;  // whose frames these are
-  Kept look, outerGlow, innerGlow;
+  Kept look;
+  std::unique_ptr<Kept> outerGlow, innerGlow;
 };
 
 void ForgetKeptShapes::operator()(KeptShapes* kept) const { delete kept; }
@@ -110,8 +137,9 @@ struct Renderer::Impl {
   std::unordered_map<const BitmapData*, BitmapTexture> bitmaps;
 
   std::vector<double> inputs;  // what the shapes about to be drawn are made from (draw::Kept)
+  enum class KeptPart { Look, OuterGlow, InnerGlow };
   template <class Make>
-  void drawKept(const DisplayObject& o, draw::Kept draw::KeptShapes::*which, Make&& make);
+  void drawKept(const DisplayObject& o, KeptPart part, Make&& make);
 
   void frame(const DisplayObject& root, bool clear);
   void object(const DisplayObject& o, const Matrix& m, double alpha, bool isRoot);
@@ -302,8 +330,7 @@ bool Renderer::Impl::onScreen(const Rect& d) const {
 // made from nothing but their inputs: the painter keeps no rows of an earlier fill when they
 // start (an outline could take those up) and none when they end.
 template <class Make>
-void Renderer::Impl::drawKept(const DisplayObject& o, draw::Kept draw::KeptShapes::*which,
-                              Make&& make) {
+void Renderer::Impl::drawKept(const DisplayObject& o, KeptPart part, Make&& make) {
   if (!painter.spans() || painter.keepsTracedRows()) {
     make();
     return;
@@ -313,13 +340,19 @@ void Renderer::Impl::drawKept(const DisplayObject& o, draw::Kept draw::KeptShape
     slot.reset(new draw::KeptShapes);
     slot->renderer = this;
   }
-  draw::Kept& k = (*slot).*which;
+  draw::Kept* kept = &slot->look;
+  if (part != KeptPart::Look) {
+    auto& glow = part == KeptPart::InnerGlow ? slot->innerGlow : slot->outerGlow;
+    if (!glow) glow = std::make_unique<draw::Kept>();
+    kept = glow.get();
+  }
+  draw::Kept& k = *kept;
   inputs.push_back(outX);
   inputs.push_back(outY);
   inputs.push_back(viewport.w);
   inputs.push_back(viewport.h);
-  if (k.madeFrom != inputs) {
-    k.madeFrom.assign(inputs.begin(), inputs.end());
+  if (!(k.madeFrom == inputs)) {
+    k.madeFrom.assign(inputs);
     k.recorded = false;
     make();
     return;
@@ -358,7 +391,7 @@ void Renderer::Impl::shapeOf(const DisplayObject& o, const Look& l, const Matrix
   addInputs(inputs, l.shape, l.box, m);
   inputs.push_back(packedColor(fill));
   inputs.push_back(packedColor(line));
-  drawKept(o, &draw::KeptShapes::look, [&] {
+  drawKept(o, KeptPart::Look, [&] {
     painter.fill(l.shape, l.box, m, fill);
     Point unit = stageScale(m);
     if (unit.x > 1e-9 && unit.y > 1e-9) {
@@ -560,8 +593,7 @@ void Renderer::Impl::glows(const DisplayObject& o, const Matrix& m, double a, bo
       inputs.insert(inputs.end(), {double(f.color), f.alpha, f.blurX, f.blurY, f.strength});
   }
   for (const ShapeRef& s : glowShapes) addInputs(inputs, s.shape, s.box, s.toDevice);
-  drawKept(o, inner ? &draw::KeptShapes::innerGlow : &draw::KeptShapes::outerGlow,
-           [&] { glowBands(o, a, inner); });
+  drawKept(o, inner ? KeptPart::InnerGlow : KeptPart::OuterGlow, [&] { glowBands(o, a, inner); });
 }
 
 void Renderer::Impl::glowBands(const DisplayObject& o, double a, bool inner) {
