@@ -24,9 +24,9 @@ struct BitmapData {
 
 class Bitmap : public DisplayObject {
  public:
-  Bitmap() { kind_ = Kind::Picture; }
+  Bitmap() { displayKind_ = DisplayKind::Picture; }
   explicit Bitmap(std::shared_ptr<BitmapData> data) : data(std::move(data)) {
-    kind_ = Kind::Picture;
+    displayKind_ = DisplayKind::Picture;
   }
   std::shared_ptr<BitmapData> data;
   bool smoothing = true;

@@ -23,6 +23,10 @@ struct ForgetKeptShapes {
 };
 }  // namespace draw
 
+// What the tick and the renderer tell apart on every object of every frame, where a class
+// test would cost far more: set once, by the constructor of each such class.
+enum class DisplayKind : std::uint8_t { Plain, Clip, Stage, Button, Text, Picture };
+
 class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
  public:
   DisplayObject() = default;
@@ -44,10 +48,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   std::vector<GlowFilter> filters;
   Look look;
 
-  // What the tick and the renderer tell apart on every object of every frame, where a class
-  // test would cost far more: set once, by the constructor of each such class.
-  enum class Kind : std::uint8_t { Plain, Clip, Stage, Button, Text, Picture };
-  Kind kind() const { return kind_; }
+  DisplayKind displayKind() const { return displayKind_; }
 
   Container* parent() const { return parent_; }
   // The stage this object is shown on, or nullptr when it is not on one.
@@ -111,7 +112,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
  protected:
   friend class Container;
   friend class Stage;
-  Kind kind_ = Kind::Plain;
+  DisplayKind displayKind_ = DisplayKind::Plain;
   // Announce ADDED_TO_STAGE / REMOVED_FROM_STAGE to this object (containers: and inside it).
   virtual void onAddedToStage();
   virtual void onRemovedFromStage();

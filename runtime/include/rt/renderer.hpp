@@ -11,6 +11,12 @@
 // docs/placeholders.md describes the placeholder pictures.
 //
 // The 800 by 480 stage fills the output with separate x and y factors ("exact fit").
+//
+// On software renderers the rows of rectangles an object's shape, outline and glows become are
+// kept with the object, beside everything they were made from (shape, box, transform to the
+// output, colors, glow settings, the output's size), once two frames running drew them alike;
+// while all of that stays the same they go to SDL again as they were. Anything else that could
+// change them is among those inputs, so a kept shape is exactly what a fresh one would be.
 
 #include <SDL2/SDL.h>
 

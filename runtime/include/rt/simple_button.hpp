@@ -9,7 +9,7 @@ class SimpleButton : public DisplayObject {
  public:
   enum class State { Up, Over, Down };
   SimpleButton() {
-    kind_ = Kind::Button;
+    displayKind_ = DisplayKind::Button;
     buttonMode = true;
   }
   explicit SimpleButton(std::string name, Look up);

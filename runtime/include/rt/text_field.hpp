@@ -12,12 +12,12 @@ enum class TextAlign { Left, Center, Right };
 class TextField : public DisplayObject {
  public:
   TextField() {
-    kind_ = Kind::Text;
+    displayKind_ = DisplayKind::Text;
     mouseEnabled = false;
   }
   explicit TextField(std::string name, Rect box = {0, 0, 200, 24}, std::string text = {})
       : DisplayObject(std::move(name)), text(std::move(text)), box(box) {
-    kind_ = Kind::Text;
+    displayKind_ = DisplayKind::Text;
     mouseEnabled = false;
   }
   std::string text;

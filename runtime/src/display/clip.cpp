@@ -55,9 +55,9 @@ Pose PlacedChild::poseAt(int frame) const {
           lerp(a.alpha, b.alpha, t)};
 }
 
-Clip::Clip() { kind_ = Kind::Clip; }
+Clip::Clip() { displayKind_ = DisplayKind::Clip; }
 Clip::Clip(std::string n) {
-  kind_ = Kind::Clip;
+  displayKind_ = DisplayKind::Clip;
   name = std::move(n);
 }
 Clip::~Clip() = default;
@@ -252,7 +252,7 @@ int Clip::frameOf(std::string_view label) const {
 void Clip::stopAll() {
   stop();
   for (auto& c : children())
-    if (c->kind() == Kind::Clip) static_cast<Clip*>(c.get())->stopAll();
+    if (c->displayKind() == DisplayKind::Clip) static_cast<Clip*>(c.get())->stopAll();
 }
 
 bool Clip::advance() {

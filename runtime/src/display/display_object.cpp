@@ -11,7 +11,8 @@ DisplayObject::~DisplayObject() {
 Stage* DisplayObject::stage() const {
   const DisplayObject* o = this;
   while (o->parent_) o = o->parent_;
-  return o->kind_ == Kind::Stage ? static_cast<Stage*>(const_cast<DisplayObject*>(o)) : nullptr;
+  return o->displayKind_ == DisplayKind::Stage ? static_cast<Stage*>(const_cast<DisplayObject*>(o))
+                                               : nullptr;
 }
 
 Matrix DisplayObject::concatenatedMatrix() const {

@@ -3,7 +3,7 @@
 namespace rt {
 
 SimpleButton::SimpleButton(std::string n, Look up) : upState(up), overState(up), downState(up) {
-  kind_ = Kind::Button;
+  displayKind_ = DisplayKind::Button;
   name = std::move(n);
   buttonMode = true;
   overState.fillAlpha = 0.85;

@@ -89,7 +89,7 @@ Stage::Stage(Services services)
     : services_(std::move(services)),
       tweens_(std::make_unique<Tweens>()),
       timers_(std::make_unique<Timers>()) {
-  kind_ = Kind::Stage;
+  displayKind_ = DisplayKind::Stage;
   name = "stage";
   liveStages().push_back(this);
   currentStage = this;
@@ -334,7 +334,7 @@ void Stage::advanceClips() {
   clips.swap(playing_);
   clips.clear();
   forEachOnStage(*this, [&](DisplayObject& o) {
-    if (o.kind() == Kind::Clip && static_cast<Clip&>(o).isPlaying())
+    if (o.displayKind() == DisplayKind::Clip && static_cast<Clip&>(o).isPlaying())
       clips.push_back(&static_cast<Clip&>(o));
   });
   for (Clip* c : clips) {
@@ -373,7 +373,7 @@ void Stage::dispatchEnterFrame() {
 
 void Stage::runFrameActions() {
   forEachOnStage(*this, [&](DisplayObject& o) {
-    if (o.kind() != Kind::Clip) return;
+    if (o.displayKind() != DisplayKind::Clip) return;
     auto& c = static_cast<Clip&>(o);
     if (c.hasPendingAction() && c.stage() == this)
       guarded("frame action", [&] { c.runPendingAction(); });

@@ -278,7 +278,7 @@ void Renderer::Impl::object(const DisplayObject& o, const Matrix& m, double alph
     clipped = true;
   }
 
-  const Clip* clip = o.kind() == DisplayObject::Kind::Clip ? static_cast<const Clip*>(&o) : nullptr;
+  const Clip* clip = o.displayKind() == DisplayKind::Clip ? static_cast<const Clip*>(&o) : nullptr;
   bool knockout = false;
   bool innerGlow = false;
   for (const auto& f : o.filters) {
@@ -303,19 +303,18 @@ void Renderer::Impl::object(const DisplayObject& o, const Matrix& m, double alph
 }
 
 void Renderer::Impl::content(const DisplayObject& o, const Clip* clip, const Matrix& m, double a) {
-  using Kind = DisplayObject::Kind;
   if (o.isContainer()) {
     look(o, o.look, m, a, clip);
     return;
   }
-  if (o.kind() == Kind::Button) {
+  if (o.displayKind() == DisplayKind::Button) {
     look(o, static_cast<const SimpleButton&>(o).currentLook(), m, a, nullptr);
     return;
   }
   look(o, o.look, m, a, nullptr);
-  if (o.kind() == Kind::Text) {
+  if (o.displayKind() == DisplayKind::Text) {
     textField(static_cast<const TextField&>(o), m, a);
-  } else if (o.kind() == Kind::Picture) {
+  } else if (o.displayKind() == DisplayKind::Picture) {
     bitmap(static_cast<const Bitmap&>(o), m, a);
   }
 }
@@ -551,12 +550,11 @@ void Renderer::Impl::runningTag(const Clip& clip, const Rect& box, const Matrix&
 void Renderer::Impl::gatherShapes(const DisplayObject& o, const Matrix& m, bool isTop) {
   if (glowShapes.size() >= GLOW_SHAPES) return;
   if (!isTop && (!o.visible || o.isMask())) return;
-  using Kind = DisplayObject::Kind;
-  if (o.kind() == Kind::Text) {
+  if (o.displayKind() == DisplayKind::Text) {
     glowShapes.push_back({Shape::Rect, static_cast<const TextField&>(o).box, m});
-  } else if (o.kind() == Kind::Picture) {
+  } else if (o.displayKind() == DisplayKind::Picture) {
     if (auto b = o.ownBounds()) glowShapes.push_back({Shape::Rect, *b, m});
-  } else if (o.kind() == Kind::Button) {
+  } else if (o.displayKind() == DisplayKind::Button) {
     const Look& l = static_cast<const SimpleButton&>(o).currentLook();
     if (drawnLook(l)) glowShapes.push_back({l.shape, l.box, m});
   } else if (drawnLook(o.look)) {
