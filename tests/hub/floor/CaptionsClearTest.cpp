@@ -32,11 +32,7 @@ void drawnIn(const std::shared_ptr<rt::DisplayObject>& o,
 class CaptionsClearTest : public TollyFloorTest {};
 
 TEST_F(CaptionsClearTest, NothingLiesOverTheMiddleOfARoomCaption) {
-  GamePlay::statics.currentLevel = 8;
-  for (const char* improvement :
-       {"dustbin", "mobile", "burger", "horse", "salinebottle", "phone", "ac", "floor", "chair"})
-    *hub->isFreePer.find(improvement) = true;
-  showTollyAtDesk();
+  showBusiestFloor();
   const char* pets[]{"patientbird",   "patientdog",    "patientfish", "patientparrot",
                      "patientrabbit", "patientturtle", "patientwcat", "patientycat"};
   for (int s = 1; s <= 8; ++s)
