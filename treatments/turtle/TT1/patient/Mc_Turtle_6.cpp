@@ -2,6 +2,7 @@
 
 #include "shell/art/Placeholder.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
+#include "treatments/framework/art/PatientPoses.hpp"
 #include "treatments/turtle/TT1/Step_TT1.hpp"
 #include "treatments/turtle/TT1/patient/Layout_TT1.hpp"
 #include "treatments/turtle/TT1/props/Props_TT1.hpp"
@@ -115,11 +116,7 @@ TurtlePose_TT1::TurtlePose_TT1(const std::string& caption, int total) {
 }
 
 Mc_Turtle_6::Mc_Turtle_6() {
-  struct PoseRow {
-    const char* label;
-    rt::Factory clip;
-  };
-  const PoseRow poses[] = {
+  const PatientPose poses[] = {
       {"normal", made<TurtlePose_TT1>(std::string("waiting"), 1)},
       {"bodyin", made<Turtlebodyunder_50>()},
       {"bodyinnormal", made<TurtlePose_TT1>(std::string("hiding in its shell"), 1)},
@@ -128,16 +125,7 @@ Mc_Turtle_6::Mc_Turtle_6() {
       {"no", made<Turtleno_53>()},
       {"pain", made<TurtlePose_TT1>(std::string("ouch!"), 1)},
   };
-  const int total = int(std::size(poses));
-  frames(total);
-  for (int f = 1; f <= total; ++f) {
-    label(f, poses[f - 1].label);
-    place("inturtle", poses[f - 1].clip, f, f);
-    action(f, [this] {
-      stop();
-      tellScene(*this, [](Step_TT1& s) { s.setVisibility(); });
-    });
-  }
+  placePoses(*this, "inturtle", poses);
 }
 
 Turtlebodyunder_50::Turtlebodyunder_50() : TurtlePose_TT1("hiding in its shell", 15) {
