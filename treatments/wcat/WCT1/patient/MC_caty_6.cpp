@@ -92,7 +92,7 @@ catymeow_61::catymeow_61() : CatPose_WCT1("meow!", 15) {
   });
 }
 
-catypanja_56::catypanja_56() : CatPose_WCT1("paw up: foam working", 19) {
+catypanja_56::catypanja_56() : CatPose_WCT1("paw up, feels better", 19) {
   action(2, [this] { tellScene(*this, [](Step_WCT1& s) { s.isClickable = true; }); });
   action(19, [this] {
     stop();
@@ -100,6 +100,6 @@ catypanja_56::catypanja_56() : CatPose_WCT1("paw up: foam working", 19) {
   });
 }
 
-catyscissordrop_62::catyscissordrop_62() : CatPose_WCT1("holding still", 10) {
+catyscissordrop_62::catyscissordrop_62() : CatPose_WCT1("scared, keeps still", 10) {
   action(5, [this] { tellScene(*this, [](Step_WCT1& s) { s.playEffects("catneg2"); }); });
 }
