@@ -5,8 +5,10 @@
 # must read the save whole (no damaged key, no file set aside) and come to the waiting room.
 #   scripts/levels_kill_soak.sh [BUILD_DIR] [ROUNDS] [SEED]
 # e.g. scripts/levels_kill_soak.sh build/ci 60; the bands' saved games come from a whole run
-# first (ctest -R road_levels), which this script plays when they are missing. A failure names
-# its round, band and kill moment; the same SEED picks the same bands and moments.
+# first (ctest -R road_levels), which this script plays when they are missing. Each round plays
+# on a copy of them, so a band killed while it writes its own saved game for the next band spoils
+# only that copy. A failure names its round, band and kill moment; the same SEED picks the same
+# bands and moments.
 set -euo pipefail
 
 build_dir=${1:-build/ci}
@@ -45,10 +47,12 @@ killed=0
 ended=0
 for round in $(seq 1 "$rounds"); do
   band=$((RANDOM % ${#bands[@]}))
-  # A band plays in about four seconds on a quiet machine: the kill falls within 0 to 5 s.
-  moment=$(printf '%d.%03d' $((RANDOM % 5)) $((RANDOM % 1000)))
+  # A band plays in one to five seconds on a quiet machine: the kill falls within 0 to 3 s.
+  moment=$(printf '%d.%03d' $((RANDOM % 3)) $((RANDOM % 1000)))
   what="round $round (levels ${bands[$band]}, killed at ${moment} s)"
-  "$tests" --gtest_filter="Bands/LevelRun.EveryPetTreatedEveryDaySaved/Levels${bands[$band]}" \
+  rm -rf "$work/saves"
+  cp -r "$saves" "$work/saves"
+  CLINIC_LEVELS_SAVES="$work/saves" "$tests" --gtest_filter="Bands/LevelRun.EveryPetTreatedEveryDaySaved/Levels${bands[$band]}" \
     >"$work/band.log" 2>&1 &
   pid=$!
   sleep "$moment"

@@ -3,7 +3,9 @@
 # point of tests/soak (the test suite plays a few seeds by a few thousand events).
 #   scripts/soak_long.sh [BUILD_DIR] [SEEDS] [EVENTS]
 # e.g. scripts/soak_long.sh build/sanitize 1-20 10000; a failure names its seed and entry, and
-# CLINIC_SOAK_SEEDS=<seed> CLINIC_SOAK_ENTRY=<entry> on the same program replays it.
+# CLINIC_SOAK_SEEDS=<seed> CLINIC_SOAK_ENTRY=<entry> on the same program replays it. With
+# CLINIC_SOAK_ENTRY set the long soak plays that start alone (floor-5, dressup, ...), so that
+# several starts can play side by side.
 set -euo pipefail
 
 build_dir=${1:-build/default}

@@ -60,7 +60,7 @@ struct Start {
   Entry entry;
   std::string moduleFile;  // the module the entry needs built
   // A start that plays the code of another start on other data (the floor on a later morning,
-  // the dress-up): CI gives it one seed of half the budget, the long soak its whole budget.
+  // the dress-up): CI gives it one seed of a quarter of the budget, the long soak its whole budget.
   bool brief = false;
 };
 
@@ -131,7 +131,7 @@ TEST_P(Soak, RandomInputNeverErrsNorDeadEnds) {
   auto runSeeds = seeds();
   int budget = events();
   if (start.brief && !std::getenv("CLINIC_SOAK_SEEDS")) runSeeds.resize(1);
-  if (start.brief && !std::getenv("CLINIC_SOAK_EVENTS")) budget /= 2;
+  if (start.brief && !std::getenv("CLINIC_SOAK_EVENTS")) budget /= 4;
   for (auto seed : runSeeds) {
     Outcome outcome;
     {

@@ -337,6 +337,7 @@ class LevelRun : public RoadTest, public testing::WithParamInterface<Band> {
       run("until " + figure() + " label normal max 600\n");
     });
     seen_.insert("wish " + wish);
+    ++wishes_;
   }
 
   // Tolly taken to the dress-up (a tap on her, which also answers a wish to change her clothes),
@@ -371,6 +372,7 @@ class LevelRun : public RoadTest, public testing::WithParamInterface<Band> {
     });
     seen_.insert("dressup");
     seen_.insert("wish h_dressup");
+    ++wishes_;
     checkTheOutfit(where(level, "", "back from the dress-up"));
   }
 
@@ -635,7 +637,8 @@ class LevelRun : public RoadTest, public testing::WithParamInterface<Band> {
     std::ostringstream summary;
     summary << plainCures_ << " pets cured untimed, " << clockCures_ << " against the clock, "
             << upgradeScreens_ << " upgrade screens opened by a cure, " << hearts_ << " hearts";
-    summary << ", " << fights_ << " pets' fights settled";
+    summary << ", " << fights_ << " pets' fights settled, " << wishes_
+            << " of Tolly's wishes answered besides the fights'";
     std::cout << "[ levels   ] " << summary.str() << "\n";
     if (!missing_.empty()) {
       std::cout << "[ levels   ] treatments not built yet (their pets sent home):";
@@ -662,6 +665,7 @@ class LevelRun : public RoadTest, public testing::WithParamInterface<Band> {
   int clockCures_ = 0;
   int upgradeScreens_ = 0;
   int fights_ = 0;
+  int wishes_ = 0;
   std::uint64_t ticks_ = 0;
   std::chrono::steady_clock::time_point started_;
   std::set<std::string> missing_;

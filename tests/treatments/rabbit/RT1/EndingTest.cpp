@@ -73,7 +73,7 @@ TEST_F(RabbitTest, TimeUpWhileAPuffPlaysLeavesNoPowderOnTheFingerAndTheReportAns
   driver.until("step.clockcompletePopup", "label", "end", 60);
   EXPECT_EQ(frame("clockcompletePopup.levelTxt"), 2);
   tapOn("clockcompletePopup.btnNext");
-  waitForHub();
+  backToTheHub();
   EXPECT_EQ(shown(), "GamePlay");
   EXPECT_TRUE(SWCClass::isLiftReturn);
   EXPECT_FALSE(SWCClass::rabbithappy);

@@ -132,10 +132,6 @@ void RabbitTest::spray() {
   ASSERT_EQ(label("panel2.sprayChk"), "check");
 }
 
-void RabbitTest::waitForHub() {
-  for (int i = 0; i < 60 && shown() != "GamePlay"; ++i) driver.wait();
-}
-
 std::vector<RabbitTest::CureStep> RabbitTest::cureSteps() {
   return {
       {"towel", [this] { towel(); }},

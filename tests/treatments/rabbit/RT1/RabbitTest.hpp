@@ -41,8 +41,6 @@ class RabbitTest : public testing_support::TreatmentOnShell<RT1, Step_RT1> {
   void trace();
   void chooseSpray(const std::string& spray = "S_rose");
   void spray();
-  // Ticks until the shell shows the hub again, at most 60.
-  void waitForHub();
   // Every tool in the order the marks allow: the eighth star.
   std::vector<CureStep> cureSteps() override;
 };

@@ -165,7 +165,7 @@ TEST_F(TeethTest, TimeUpAsTheTrayLeavesLeavesNoToolHeldUnderTheReport) {
   EXPECT_EQ(step()->dragObject, nullptr);
   EXPECT_TRUE(step()->isNotComplete);
   tapOn("clockcompletePopup.btnNext");
-  waitForHub();
+  backToTheHub();
   EXPECT_EQ(shown(), "GamePlay");
   EXPECT_TRUE(SWCClass::isLiftReturn);
   EXPECT_FALSE(SWCClass::rabbithappy);

@@ -19,10 +19,6 @@ void TeethTest::releaseAt(Spot s) { driver.release({s.x, s.y}); }
 
 void TeethTest::untilZoomClosed() { driver.until("step.zoomPanel", "label", "zoomEnd", 30); }
 
-void TeethTest::waitForHub() {
-  for (int i = 0; i < 60 && shown() != "GamePlay"; ++i) driver.wait();
-}
-
 void TeethTest::injection() {
   dropOn("panel1.injection", "injectionhit");
   ASSERT_TRUE(step()->trace.shown);

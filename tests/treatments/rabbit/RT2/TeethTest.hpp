@@ -47,8 +47,6 @@ class TeethTest : public testing_support::TreatmentOnShell<RT2, Step_RT2> {
   std::vector<CureStep> cureSteps() override;
   // Waits until the close-up has closed (its hook has run).
   void untilZoomClosed();
-  // Ticks until the shell shows the hub again (at most 60).
-  void waitForHub();
 };
 
 }  // namespace rt2_testing

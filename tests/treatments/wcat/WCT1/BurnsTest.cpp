@@ -9,10 +9,6 @@ using namespace layout_wct1;
 
 BurnsTest::BurnsTest() : TreatmentOnShell("WCT1", "wcattreatment1", 10) {}
 
-void BurnsTest::waitForHub() {
-  for (int i = 0; i < 60 && shown() != "GamePlay"; ++i) driver.wait();
-}
-
 bool BurnsTest::shows(const std::string& path) const {
   auto s = step();
   auto o = s ? s->child(path) : nullptr;

@@ -16,8 +16,6 @@ class BurnsTest : public testing_support::TreatmentOnShell<WCT1, Step_WCT1> {
  public:
   BurnsTest();
 
-  // Ticks until the shell shows the hub again (the curtain closed), at most 60.
-  void waitForHub();
   // The scene's child at this path is shown; a text field's text.
   bool shows(const std::string& path) const;
   std::string text(const std::string& path) const;

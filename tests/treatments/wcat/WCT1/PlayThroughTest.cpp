@@ -36,7 +36,7 @@ TEST_F(BurnsTest, BackKeyOverTheReportOpensTheExitPopupAndYesCures) {
   EXPECT_EQ(step()->GameState_T, "exitPopup");
   waitUntil("exitPopup", "end", 10);
   tapOn("exitPopup.btnYes");
-  waitForHub();
+  backToTheHub();
   EXPECT_TRUE(SWCClass::isLiftReturn);
   EXPECT_TRUE(SWCClass::wcathappy);
 }
