@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <charconv>
 #include <iostream>
@@ -92,7 +94,10 @@ void StoreObject::load() {
       damage = "larger than " + std::to_string(MAX_FILE_BYTES >> 20) + " MB";
       break;
     case files::ReadOutcome::Read:
-      if (read(text, damage)) return;
+      if (read(text, damage)) {
+        remember(std::move(text));
+        return;
+      }
       break;
   }
   const auto aside = setAside(file_, error);
@@ -135,6 +140,28 @@ bool StoreObject::read(std::string_view text, std::string& damage) {
   entries_ = std::move(entries);
   otherMembers_ = std::move(others);
   return true;
+}
+
+bool StoreObject::OnDisk::sameFileAs(const OnDisk& other) const {
+  return device == other.device && inode == other.inode && size == other.size &&
+         modifiedNs == other.modifiedNs;
+}
+
+std::optional<StoreObject::OnDisk> StoreObject::fileNow() const {
+  struct stat info {};
+  if (::stat(file_.c_str(), &info) != 0) return std::nullopt;
+  return OnDisk{{},
+                std::uint64_t(info.st_dev),
+                std::uint64_t(info.st_ino),
+                std::int64_t(info.st_size),
+                std::int64_t(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
+// Called right after the file was read or written; a file that cannot be looked at then is
+// remembered as nothing, so that the next flush writes.
+void StoreObject::remember(std::string text) {
+  onDisk_ = fileNow();
+  if (onDisk_) onDisk_->text = std::move(text);
 }
 
 const StoreObject::Entry* StoreObject::find(const std::string& key) const {
@@ -237,12 +264,18 @@ bool StoreObject::flush() {
         separator = ",\n";
       }
       text += entries_.empty() ? "}\n}\n" : "\n  }\n}\n";
+      if (onDisk_ && onDisk_->text == text) {
+        const auto now = fileNow();
+        if (now && now->sameFileAs(*onDisk_)) return true;
+      }
       std::error_code ec;
       std::filesystem::create_directories(file_.parent_path(), ec);
-      if (ec)
+      if (ec) {
         error = "cannot create " + file_.parent_path().string() + ": " + ec.message();
-      else if (files::writeAtomically(file_, text, error))
+      } else if (files::writeAtomically(file_, text, error)) {
+        remember(std::move(text));
         return true;
+      }
     }
   } catch (const std::exception& e) {
     error = e.what();
