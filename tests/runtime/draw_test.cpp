@@ -458,6 +458,38 @@ TEST_P(DrawTest, CaptionsDrawInsideTheirLook) {
   EXPECT_EQ(countWhere(b, {100, 100, 40, 60}, notWhite), 0) << "centred";
 }
 
+// The rows from the first to the last with ink in them, within `area`.
+int inkedHeight(const BitmapData& b, Rect area) {
+  int top = -1, bottom = -1;
+  for (int y = int(area.y); y < int(area.bottom()); ++y) {
+    for (int x = int(area.x); x < int(area.right()); ++x) {
+      if (notWhite(rgbAt(b, x, y))) {
+        if (top < 0) top = y;
+        bottom = y;
+        break;
+      }
+    }
+  }
+  return top < 0 ? 0 : bottom - top + 1;
+}
+
+TEST_P(DrawTest, CaptionsBreakBetweenWordsNeverInsideOne) {
+  if (!fontAvailable()) GTEST_SKIP() << "no font on this system";
+  // A tall, narrow shape (an arm) whose one-word caption is wider than it: the word stays whole
+  // on one line. Two words still wrap between them.
+  auto c = root->addChild(make<Clip>("arm"));
+  c->look = Look::rect({380, 100, 24, 120}, WHITE, "sleeve");
+  c->look.line = WHITE;
+  c->look.captionSize = 12;
+  Rect around{300, 80, 200, 160};
+  int oneWord = inkedHeight(shot(), around);
+  EXPECT_GT(oneWord, 4);
+  EXPECT_LT(oneWord, 16) << "one line, not the word cut in two";
+
+  c->look.caption = "left sleeve";
+  EXPECT_GT(inkedHeight(shot(), around), oneWord + 6) << "two words on two lines";
+}
+
 // A checklist mark with the three labels the game's trays use.
 class Mark : public Clip {
  public:

@@ -151,6 +151,8 @@ class TreatmentOnShell : public ModuleOnShell<Module> {
     this->driver.until("step.curtain", "frame", std::to_string(curtainOpenFrame_), 20);
   }
 
+  int curtainOpenFrame() const { return curtainOpenFrame_; }
+
   std::shared_ptr<Step> step() const {
     auto m = this->module();
     return m ? std::dynamic_pointer_cast<Step>(m->step) : nullptr;

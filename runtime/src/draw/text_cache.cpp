@@ -136,6 +136,24 @@ void TextCache::trim() {
   }
 }
 
+// The width of the widest word: lines may break only between words, so a wrap narrower than
+// a word would cut it in two ("slee" over "ve"). The caller shrinks or lets it spill instead.
+int TextCache::widestWord(TTF_Font* f, const std::string& text) {
+  int widest = 0;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find_first_of(" \n\t", start);
+    if (end == std::string::npos) end = text.size();
+    if (end > start) {
+      std::string word = text.substr(start, end - start);
+      int w = 0, h = 0;
+      if (TTF_SizeUTF8(f, word.c_str(), &w, &h) == 0) widest = std::max(widest, w);
+    }
+    start = end + 1;
+  }
+  return widest;
+}
+
 TextCache::Text TextCache::get(std::string_view text, int pixelSize, bool bold, int wrap,
                                LineAlign align, SDL_Color color) {
   if (text.empty() || pixelSize <= 0 || color.a == 0 || !hasFont()) return {};
@@ -159,7 +177,9 @@ TextCache::Text TextCache::get(std::string_view text, int pixelSize, bool bold, 
       TTF_SetFontWrappedAlign(f, align == LineAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                                  : align == LineAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                              : TTF_WRAPPED_ALIGN_LEFT);
-      s = TTF_RenderUTF8_Blended_Wrapped(f, e.text.c_str(), ink, Uint32(std::max(wrap, 0)));
+      // 0 wraps at newlines only; a width never cuts a word.
+      int width = wrap > 0 ? std::max(wrap, widestWord(f, e.text)) : 0;
+      s = TTF_RenderUTF8_Blended_Wrapped(f, e.text.c_str(), ink, Uint32(width));
     }
     if (s && color.a < 255) fade(s, color.a);
     if (s) {

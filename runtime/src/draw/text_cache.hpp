@@ -93,6 +93,7 @@ class TextCache {
   // opening it from disk costs several times as much, at each new size.
   using FontBytes = std::shared_ptr<const std::string>;
   static FontBytes bytesOf(const std::string& file);
+  static int widestWord(TTF_Font* f, const std::string& text);
   void warnOnce(const std::string& what);
   static void fade(SDL_Surface* s, Uint8 alpha);
 

@@ -1,52 +1,35 @@
-// The whole treatment played as a player plays it: untimed to the plain report and back to the
-// hub cured, against the clock to the clock report with its hearts and Replay, against the clock
-// with the time running out, and Yes on the exit popup.
+// The whole treatment played to each of its ends as a player plays it
+// (support/treatment_play_through_test.hpp): what the budgie's differ in, a cure finished after
+// the first heart is lost, and an exit popup open at the end.
 
 #include "BT1Test.hpp"
+#include "support/treatment_play_through_test.hpp"
 
 namespace bt1_testing {
 namespace {
 
-TEST_F(BT1Test, CuredUntimedReportsPlainAndGoesBackToTheHubCured) {
-  showTreatment();
-  EXPECT_FALSE(clip("gameBar")->visible);
-  EXPECT_EQ(step()->patientPose(), "sad");
-  cureAll();
-  EXPECT_EQ(step()->toolCount, 8);
-  EXPECT_TRUE(step()->endGame);
-  EXPECT_FALSE(step()->child("btn_Back")->visible) << "the eighth star hides the back button";
-  waitUntil("completePopup", "end", 60);
-  EXPECT_EQ(plays("LevelUp_BT1"), 1);
-  EXPECT_EQ(plays("TollyGreatJobSound_BT1"), 1);
-  EXPECT_EQ(SWCClass::clockheartCollected, 1);
-  tapOn("completePopup.btnNext");
-  backToTheHub();
-  EXPECT_EQ(shown(), "GamePlay");
-  EXPECT_TRUE(SWCClass::birdhappy);
-  EXPECT_TRUE(SWCClass::isLiftReturn);
-}
+CLINIC_TREATMENT_PLAY_THROUGH_TEST(BT1Test);
 
-TEST_F(BT1Test, CuredAgainstTheClockReportsThreeHeartsAndReplayStartsAfresh) {
-  showTreatment(true);
-  EXPECT_TRUE(clip("gameBar")->visible);
-  cureAll();
-  waitUntil("clockcompletePopup", "end", 60);
-  EXPECT_EQ(SWCClass::clockheartCollected, 3);
-  EXPECT_EQ(plays("TollyGreatJobSound_BT1"), 1) << "the hearts' voice once";
-  EXPECT_EQ(plays("SmileySound_BT1"), 1);
-  tapOn("clockcompletePopup.btnReplay");
-  driver.until("step.curtain", "frame", "10", 20);
-  EXPECT_EQ(step()->toolCount, 0);
-  EXPECT_EQ(step()->levelTime, 0);
-  EXPECT_EQ(label("panel2.laserChk"), "uncheck");
-  EXPECT_EQ(label("panel2.injectionChk"), "blank");
-  cureAll();
-  waitUntil("clockcompletePopup", "end", 60);
-  tapOn("clockcompletePopup.btnNext");
-  backToTheHub();
-  EXPECT_EQ(shown(), "GamePlay");
-  EXPECT_TRUE(SWCClass::birdhappy);
-  EXPECT_TRUE(SWCClass::isLiftReturn);
+// The bar steps once a clock second: the time is up at 01:39, with no voice.
+BT1TestPlayThrough::Table BT1TestPlayThrough::table() {
+  return {
+      .firstStep =
+          [](auto& t) {
+            t.thermometer();
+            t.settle();
+          },
+      .plainReport = {{"TollyGreatJobSound_BT1", 1}},
+      .clockReport = {{"TollyGreatJobSound_BT1", 1}, {"SmileySound_BT1", 1}},
+      .timeUpReport = {{"Tryagain_BT1", 0}},
+      .afresh = {{"panel2.laserChk", "uncheck"}, {"panel2.injectionChk", "blank"}},
+      .atStart = [](auto& t) { EXPECT_EQ(t.step()->patientPose(), "sad"); },
+      .atTimeUp =
+          [](auto& t) {
+            EXPECT_EQ(t.step()->levelTime, 99);
+            EXPECT_EQ(t.step()->template childAs<rt::TextField>("clockcompletePopup.txtTime")->text,
+                      "01:39");
+          },
+  };
 }
 
 // The bar steps once a clock second: its first heart goes at second 49, so a cure finished
@@ -61,41 +44,6 @@ TEST_F(BT1Test, CuredAfterTheFirstHeartIsLostEarnsTwo) {
   EXPECT_EQ(SWCClass::clockheartCollected, 2);
   EXPECT_EQ(plays("GreatEffortSound_BT1"), 1);
   EXPECT_FALSE(clip("clockcompletePopup.lHeart3")->visible);
-}
-
-// At clock second 99 (01:39) the bar's end ends a treatment still running: no heart, no voice,
-// the not-completed text, and Next returns without the cured flag.
-TEST_F(BT1Test, TimeRunningOutEndsWithoutHeartOrCuredFlag) {
-  showTreatment(true);
-  injection();
-  driver.wait(98 * 25);
-  EXPECT_EQ(frame("clockcompletePopup"), 1);
-  driver.wait(25);
-  EXPECT_EQ(step()->levelTime, 99);
-  EXPECT_EQ(step()->childAs<rt::TextField>("clockcompletePopup.txtTime")->text, "01:39");
-  waitUntil("clockcompletePopup", "end", 60);
-  EXPECT_EQ(frame("clockcompletePopup.levelTxt"), 2);
-  EXPECT_TRUE(step()->isNotComplete);
-  EXPECT_FALSE(clip("clockcompletePopup.lHeart1")->visible);
-  EXPECT_EQ(plays("Tryagain_BT1"), 0);
-  tapOn("clockcompletePopup.btnNext");
-  backToTheHub();
-  EXPECT_EQ(shown(), "GamePlay");
-  EXPECT_FALSE(SWCClass::birdhappy);
-  EXPECT_TRUE(SWCClass::isLiftReturn);
-}
-
-TEST_F(BT1Test, YesOnTheExitPopupReturnsWithoutTheCuredFlag) {
-  showTreatment();
-  thermometer();
-  settle();
-  tapOn("btn_Back");
-  waitUntil("exitPopup", "end", 10);
-  tapOn("exitPopup.btnYes");
-  backToTheHub();
-  EXPECT_EQ(shown(), "GamePlay");
-  EXPECT_TRUE(SWCClass::isLiftReturn);
-  EXPECT_FALSE(SWCClass::birdhappy);
 }
 
 // The report comes over an exit popup left open in the end delay, and the cure still counts.

@@ -1,51 +1,34 @@
-// The whole treatment played as a player plays it: untimed to the plain report and back to the
-// hub cured, against the clock to the clock report with its hearts and Replay, and against the
-// clock with the time running out, also with a tool on the finger.
+// The whole treatment played to each of its ends as a player plays it
+// (support/treatment_play_through_test.hpp): what the budgie's differ in, and the time running
+// out with a tool on the finger.
 
 #include "BT2Test.hpp"
+#include "support/treatment_play_through_test.hpp"
 
 namespace bt2_testing {
 namespace {
 
-TEST_F(BT2Test, CuredUntimedReportsPlainAndGoesBackToTheHubCured) {
-  showTreatment();
-  EXPECT_FALSE(clip("gameBar")->visible);
-  cureAll();
-  EXPECT_EQ(step()->toolCount, 8);
-  EXPECT_TRUE(step()->endGame);
-  EXPECT_FALSE(step()->child("btn_Back")->visible) << "the eighth star hides the back button";
-  waitUntil("completePopup", "end", 60);
-  EXPECT_EQ(frame("clockcompletePopup"), 1);
-  EXPECT_EQ(plays("LevelUp_BT2"), 1);
-  EXPECT_EQ(SWCClass::clockheartCollected, 1);
-  tapOn("completePopup.btnNext");
-  backToTheHub();
-  EXPECT_EQ(shown(), "GamePlay");
-  EXPECT_TRUE(SWCClass::birdhappy);
-  EXPECT_TRUE(SWCClass::isLiftReturn);
-}
+CLINIC_TREATMENT_PLAY_THROUGH_TEST(BT2Test);
 
-TEST_F(BT2Test, CuredAgainstTheClockReportsThreeHeartsAndReplayStartsAfresh) {
-  showTreatment(true);
-  EXPECT_TRUE(clip("gameBar")->visible);
-  cureAll();
-  waitUntil("clockcompletePopup", "end", 60);
-  EXPECT_EQ(SWCClass::clockheartCollected, 3);
-  tapOn("clockcompletePopup.btnReplay");
-  driver.until("step.curtain", "frame", "10", 20);
-  EXPECT_EQ(step()->toolCount, 0);
-  EXPECT_EQ(step()->levelTime, 0);
-  EXPECT_EQ(label("panel1.scannerChk"), "blank");
-  EXPECT_EQ(label("panel1.biscuitChk"), "uncheck");
-  EXPECT_EQ(frame("panel1.food"), 1) << "each play chooses its food again";
-  EXPECT_EQ(step()->sadSound, (std::vector<std::string>{"tollys1", "tollys2", "tollys3"}));
-  cureAll();
-  waitUntil("clockcompletePopup", "end", 60);
-  tapOn("clockcompletePopup.btnNext");
-  backToTheHub();
-  EXPECT_EQ(shown(), "GamePlay");
-  EXPECT_TRUE(SWCClass::birdhappy);
-  EXPECT_TRUE(SWCClass::isLiftReturn);
+BT2TestPlayThrough::Table BT2TestPlayThrough::table() {
+  return {
+      .firstStep = [](auto& t) { t.scanner(); },
+      // The meal's star comes while the exit popup is open over the eating budgie.
+      .lastStepBegun =
+          [](auto& t) {
+            t.pickFrom("foodPanel", "panel1.food", "FD_apple");
+            t.driver.wait(4);
+            t.dropOn("panel1.food", "bird.hit");
+            ASSERT_EQ(t.step()->patientPose(), "eat");
+          },
+      .afresh = {{"panel1.scannerChk", "blank"}, {"panel1.biscuitChk", "uncheck"}},
+      .afterReplay =
+          [](auto& t) {
+            EXPECT_EQ(t.frame("panel1.food"), 1) << "each play chooses its food again";
+            EXPECT_EQ(t.step()->sadSound,
+                      (std::vector<std::string>{"tollys1", "tollys2", "tollys3"}));
+          },
+  };
 }
 
 // At bar frame 100 (99 clock seconds) the bar ends a treatment still running: no heart, the
@@ -71,37 +54,6 @@ TEST_F(BT2Test, TimeRunningOutLetsTheHeldToolGoAndEndsWithoutHeartOrCuredFlag) {
   EXPECT_EQ(shown(), "GamePlay");
   EXPECT_FALSE(SWCClass::birdhappy);
   EXPECT_TRUE(SWCClass::isLiftReturn);
-}
-
-TEST_F(BT2Test, YesOnTheExitPopupReturnsWithoutTheCuredFlag) {
-  showTreatment();
-  scanner();
-  tapOn("btn_Back");
-  waitUntil("exitPopup", "end", 10);
-  tapOn("exitPopup.btnYes");
-  backToTheHub();
-  EXPECT_EQ(shown(), "GamePlay");
-  EXPECT_TRUE(SWCClass::isLiftReturn);
-  EXPECT_FALSE(SWCClass::birdhappy);
-}
-
-// The meal's star ends the cure while an exit popup is open over the eating budgie: the report
-// takes the popup's place, and its Next brings the budgie home cured.
-TEST_F(BT2Test, TheLastStarBehindTheExitPopupStillEndsInTheReport) {
-  showTreatment();
-  cureAllButTheLast();
-  pickFrom("foodPanel", "panel1.food", "FD_apple");
-  driver.wait(4);
-  dropOn("panel1.food", "bird.hit");
-  ASSERT_EQ(step()->patientPose(), "eat");
-  driver.back();
-  ASSERT_EQ(step()->GameState_T, "exitPopup");
-  waitUntil("completePopup", "end", 90);
-  EXPECT_EQ(step()->toolCount, 8);
-  EXPECT_EQ(frame("exitPopup"), 1) << "nothing to press under the report";
-  tapOn("completePopup.btnNext");
-  backToTheHub();
-  EXPECT_TRUE(SWCClass::birdhappy);
 }
 
 }  // namespace

@@ -1,30 +1,20 @@
-// The whole treatment played as a player plays it: untimed to the plain report and back to the
-// hub cured, against the clock to the clock report with its hearts and Replay, against the clock
-// with the time running out, and Yes on the exit popup.
+// The whole treatment played to each of its ends as a player plays it
+// (support/treatment_play_through_test.hpp): what the goldfish's differ in.
 
 #include "FT1Test.hpp"
+#include "support/treatment_play_through_test.hpp"
 
 namespace ft1_testing {
 namespace {
 
-TEST_F(FT1Test, CuredUntimedReportsPlainAndGoesBackToTheHubCured) {
-  showTreatment();
-  EXPECT_FALSE(clip("gameBar")->visible);
-  EXPECT_EQ(step()->patientPose(), "sleep");
-  cureAll();
-  EXPECT_EQ(step()->toolCount, 6);
-  EXPECT_TRUE(step()->endGame);
-  EXPECT_FALSE(step()->child("btn_Back")->visible) << "the sixth star hides the back button";
-  waitUntil("completePopup", "end", 30);
-  EXPECT_EQ(plays("PopUp_FT1"), 1) << "the end sounds the popup";
-  EXPECT_EQ(plays("LevelUp_FT1"), 0);
-  EXPECT_EQ(plays("StampSound_FT1"), 1);
-  EXPECT_EQ(SWCClass::clockheartCollected, 1);
-  tapOn("completePopup.btnNext");
-  backToTheHub();
-  EXPECT_EQ(shown(), "GamePlay");
-  EXPECT_TRUE(SWCClass::fishhappy);
-  EXPECT_TRUE(SWCClass::isLiftReturn);
+CLINIC_TREATMENT_PLAY_THROUGH_TEST(FT1Test);
+
+FT1TestPlayThrough::Table FT1TestPlayThrough::table() {
+  return {
+      .jinglePlays = 0,
+      .plainReport = {{"PopUp_FT1", 1} /* the end sounds the popup */, {"StampSound_FT1", 1}},
+      .atStart = [](auto& t) { EXPECT_EQ(t.step()->patientPose(), "sleep"); },
+  };
 }
 
 }  // namespace

@@ -1,67 +1,32 @@
-// The whole treatment played as a player plays it: untimed to the plain report and back to the
-// hub cured; against the clock to the clock report with its hearts; the time running out; and
-// the ways out that give no cure (Yes during play) or a fresh start (Replay).
+// The whole treatment played to each of its ends as a player plays it
+// (support/treatment_play_through_test.hpp): what the white cat's differ in; a report after the
+// first lost heart, and Replay from the time-up report.
 
 #include "PawsTest.hpp"
+#include "support/treatment_play_through_test.hpp"
 
 namespace wct2_testing {
 namespace {
 
-TEST_F(PawsTest, CuredUntimedReportsPlainAndGoesBackToTheHubCured) {
-  showTreatment();
-  EXPECT_FALSE(clip("gameBar")->visible);
-  EXPECT_EQ(label("cat"), "sad") << "the cat comes in poorly";
-  cureAll();
-  EXPECT_TRUE(step()->endGame);
-  EXPECT_FALSE(shows("btn_Back"));
-  EXPECT_EQ(label("cat"), "happy");
-  waitUntil("completePopup", "end", 60);
-  EXPECT_EQ(frame("clockcompletePopup"), 1);
-  EXPECT_EQ(SWCClass::clockheartCollected, 1);
-  EXPECT_EQ(plays("LevelUp_WCT2"), 1);
-  EXPECT_EQ(plays("SmileySound_WCT2"), 1);
-  EXPECT_EQ(plays("GoodJob_WCT2"), 1) << "the report's voice, after the end";
-  EXPECT_FALSE(SWCClass::wcathappy) << "nothing is handed over before Next";
-  tapOn("completePopup.btnNext");
-  backToTheHub();
-  EXPECT_EQ(shown(), "GamePlay");
-  EXPECT_TRUE(SWCClass::wcathappy);
-  EXPECT_TRUE(SWCClass::isLiftReturn);
-}
+CLINIC_TREATMENT_PLAY_THROUGH_TEST(PawsTest);
 
-TEST_F(PawsTest, CuredAgainstTheClockReportsThreeHearts) {
-  showTreatment(true);
-  EXPECT_TRUE(clip("gameBar")->visible);
-  cureAll();
-  waitUntil("clockcompletePopup", "end", 60);
-  EXPECT_EQ(SWCClass::clockheartCollected, 3);
-  EXPECT_EQ(frame("clockcompletePopup.levelTxt"), 1);
-  EXPECT_EQ(plays("GoodJob_WCT2"), 1) << "the three-heart voice, after the end";
-  tapOn("clockcompletePopup.btnNext");
-  backToTheHub();
-  EXPECT_EQ(shown(), "GamePlay");
-  EXPECT_TRUE(SWCClass::wcathappy);
-  EXPECT_TRUE(SWCClass::isLiftReturn);
-}
-
-// 99 bar steps of 36 frames: the clock report with no heart at 02:22, and Next gives no cure.
-TEST_F(PawsTest, TimeUpShowsTheClockReportWithoutHeartsAndGivesNoCure) {
-  showTreatment(true);
-  SWCClass::clockheartCollected = 0;
-  injection();
-  waitUntil("clockcompletePopup", "end", 99 * 36 + 20);
-  EXPECT_EQ(label("gameBar"), "end");
-  EXPECT_EQ(step()->toolCount, 1);
-  EXPECT_EQ(text("clockcompletePopup.txtTime1"), "02:22");
-  EXPECT_EQ(frame("clockcompletePopup.levelTxt"), 2);
-  EXPECT_TRUE(step()->isNotComplete);
-  EXPECT_EQ(SWCClass::clockheartCollected, 0) << "left as it was";
-  for (int i = 1; i <= 3; ++i) EXPECT_FALSE(shows("clockcompletePopup.lHeart" + std::to_string(i)));
-  EXPECT_EQ(plays("TryOnceAgain_WCT2"), 0) << "no voice without a heart";
-  tapOn("clockcompletePopup.btnNext");
-  backToTheHub();
-  EXPECT_TRUE(SWCClass::isLiftReturn);
-  EXPECT_FALSE(SWCClass::wcathappy);
+// 99 bar steps of 36 frames: the time-up report at 02:22, with no voice.
+PawsTestPlayThrough::Table PawsTestPlayThrough::table() {
+  return {
+      .firstStep = [](auto& t) { t.injection(); },
+      .plainReport = {{"SmileySound_WCT2", 1},
+                      {"GoodJob_WCT2", 1}},  // the report's voice, after the end
+      .clockReport = {{"GoodJob_WCT2", 1}},  // the three-heart voice
+      .timeUpReport = {{"TryOnceAgain_WCT2", 0}},
+      .exitPopup = {{"Doyouwanttoreturntohospitallobby_WCT2", 1}},
+      .atStart = [](auto& t) { EXPECT_EQ(t.label("cat"), "sad") << "the cat comes in poorly"; },
+      .afterTheLast = [](auto& t) { EXPECT_EQ(t.label("cat"), "happy"); },
+      .atTimeUp =
+          [](auto& t) {
+            EXPECT_EQ(t.step()->toolCount, 1);
+            EXPECT_EQ(t.text("clockcompletePopup.txtTime1"), "02:22");
+          },
+  };
 }
 
 // The first heart goes at 01:10 (49 bar steps): a report after that gives two.
@@ -76,21 +41,6 @@ TEST_F(PawsTest, AReportAfterTheFirstLostHeartGivesTwo) {
   EXPECT_EQ(plays("Goodtry_WCT2"), 1);
   EXPECT_TRUE(shows("clockcompletePopup.lHeart2"));
   EXPECT_FALSE(shows("clockcompletePopup.lHeart3"));
-}
-
-TEST_F(PawsTest, YesDuringPlayReturnsByTheLiftUncured) {
-  showTreatment();
-  SWCClass::clockheartCollected = 0;
-  injection();
-  tapOn("btn_Back");
-  waitUntil("exitPopup", "end", 10);
-  EXPECT_EQ(plays("Doyouwanttoreturntohospitallobby_WCT2"), 1);
-  tapOn("exitPopup.btnYes");
-  backToTheHub();
-  EXPECT_EQ(shown(), "GamePlay");
-  EXPECT_TRUE(SWCClass::isLiftReturn);
-  EXPECT_FALSE(SWCClass::wcathappy);
-  EXPECT_EQ(SWCClass::clockheartCollected, 0) << "untouched";
 }
 
 TEST_F(PawsTest, ReplayStartsAFreshSceneAgainstTheClockWithTheMusicFromItsStart) {

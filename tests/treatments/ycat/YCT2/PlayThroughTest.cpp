@@ -1,37 +1,23 @@
-// The whole treatment played as a player plays it: untimed to the plain report and back to the
-// hub cured, and against the clock to the clock report with its hearts.
+// The whole treatment played to each of its ends as a player plays it
+// (support/treatment_play_through_test.hpp): what the cold treatment's differ in, and a last
+// star just before the first heart goes.
 
 #include "ColdTest.hpp"
+#include "support/treatment_play_through_test.hpp"
 
 namespace yct2_testing {
 namespace {
 
-TEST_F(ColdTest, CuredUntimedReportsPlainAndGoesBackToTheHubCured) {
-  showTreatment();
-  EXPECT_EQ(label("cat"), "sneeze1") << "the curtain opens on the opening sneeze";
-  cureAll();
-  EXPECT_EQ(step()->toolCount, 8);
-  EXPECT_TRUE(step()->endGame);
-  driver.until("step.completePopup", "label", "end", 60);
-  EXPECT_EQ(frame("clockcompletePopup"), 1);
-  EXPECT_EQ(plays("LevelUp_YCT2"), 1);
-  tapOn("completePopup.btnNext");
-  for (int i = 0; i < 60 && shown() != "GamePlay"; ++i) driver.wait();
-  EXPECT_EQ(shown(), "GamePlay");
-  EXPECT_TRUE(SWCClass::ycathappy);
-  EXPECT_TRUE(SWCClass::isLiftReturn);
-}
+CLINIC_TREATMENT_PLAY_THROUGH_TEST(ColdTest);
 
-TEST_F(ColdTest, CuredAgainstTheClockReportsThreeHearts) {
-  showTreatment(true);
-  EXPECT_TRUE(clip("gameBar")->visible);
-  cureAll();
-  driver.until("step.clockcompletePopup", "label", "end", 60);
-  EXPECT_EQ(SWCClass::clockheartCollected, 3);
-  tapOn("clockcompletePopup.btnNext");
-  for (int i = 0; i < 60 && shown() != "GamePlay"; ++i) driver.wait();
-  EXPECT_EQ(shown(), "GamePlay");
-  EXPECT_TRUE(SWCClass::ycathappy);
+ColdTestPlayThrough::Table ColdTestPlayThrough::table() {
+  return {
+      .firstStep = [](auto& t) { t.tissue(); },
+      .atStart =
+          [](auto& t) {
+            EXPECT_EQ(t.label("cat"), "sneeze1") << "the curtain opens on the opening sneeze";
+          },
+  };
 }
 
 // The clock stands still from the last star: the end delay's 30 frames after a star in the
