@@ -1,9 +1,11 @@
 #pragma once
-// What the figures and pose clips read of the hub, in one place: the worn items, the heart
-// total, the lift's patient, and the hub's sound controller (absent before the hub's Main,
-// when every sound step does nothing).
+// What the figures and pose clips need of the hub, in one place: the worn items, the heart
+// total, the lift's patient, and Tolly's sounds. The heroine owns this list; the hub answers
+// it (hub/HeroineLink.cpp), so no file of the heroine reads the hub's own headers. Before the
+// hub's Main there is no sound controller and every sound step does nothing.
 
 #include <bitset>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 
@@ -11,11 +13,66 @@ namespace rt {
 class DisplayObject;
 }
 
-// A set of the hub's sound ids (SoundController_GamePlay::SOUND_...).
-using HubSoundSet = std::bitset<128>;
-HubSoundSet hubSounds(std::initializer_list<int> ids);
-
 namespace heroine {
+
+// The sounds Tolly's figures play or stop. Each is the hub's effect of the same name.
+enum class Sound : std::uint8_t {
+  awesome,
+  clap,
+  comeon,
+  diag1,
+  diag2,
+  diag3,
+  diag4,
+  diag5,
+  douthink,
+  drink,
+  eat,
+  fabulous,
+  fantastic,
+  giggle,
+  greatchoice,
+  haha,
+  hammer,
+  hdiag1,
+  hdiag2,
+  hdiag3,
+  hdiag4,
+  hdiag5,
+  hdiag6,
+  hdiag7,
+  hdiag8,
+  hdiag9,
+  hdiag10,
+  hdiag11,
+  helpdressup,
+  hi,
+  hurryup,
+  injection,
+  lala,
+  laugh,
+  notthat,
+  ring,
+  scissor,
+  superb,
+  takecall,
+  thanks,
+  thermometer,
+  updiag1,
+  watch,
+  welcomedoctor,
+  whatshouldiwear,
+  whattoeat,
+  wow,
+  write,
+  yummy,
+  count  // not a sound: how many there are
+};
+inline constexpr std::size_t SOUND_COUNT = std::size_t(Sound::count);
+
+// A set of Tolly's sounds, such as the lines a pose frame silences.
+using TollySounds = std::bitset<SOUND_COUNT>;
+TollySounds tollySounds(std::initializer_list<Sound> sounds);
 
 struct WornItems {
   const std::string& dress;
@@ -27,13 +84,13 @@ WornItems worn();
 
 int heartCollected();
 const std::string& currentTreatment();
-// GamePlay::statics.patient[petKey].happy; false for a key that names no pet.
+// Whether the pet of this key is cured; false for a key that names no pet.
 bool patientHappy(const std::string& petKey);
-// The hub's isFreePer["floor"]; false when `hub` is not the hub.
+// The floor's improvement is earned; false when `hub` is not the hub.
 bool isFreePerfloor(const rt::DisplayObject* hub);
 
-void playHubSound(int id);
-void stopHubSound(int id);
-void stopHubSounds(const HubSoundSet& ids);
+void playTollySound(Sound sound);
+void stopTollySound(Sound sound);
+void stopTollySounds(const TollySounds& sounds);
 
 }  // namespace heroine

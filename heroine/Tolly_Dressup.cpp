@@ -156,11 +156,12 @@ void Tolly_Dressup::placeHitArea(int frame) {
       frame, frame);
 }
 
-void Tolly_Dressup::declarePoseFrame(int frame, std::string name, HubSoundSet stops, bool redress) {
+void Tolly_Dressup::declarePoseFrame(int frame, std::string name, heroine::TollySounds stops,
+                                     bool redress) {
   label(frame, std::move(name));
   action(frame, [this, stops, redress] {
     stop();
     if (redress) addNewDress();
-    heroine::stopHubSounds(stops);
+    heroine::stopTollySounds(stops);
   });
 }

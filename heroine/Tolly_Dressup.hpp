@@ -57,7 +57,8 @@ class Tolly_Dressup : public rt::Clip {
   // Arriving at the frame from another one stays there, re-dresses when `redress` is set
   // and stops the hub's sounds in `stops`.
   template <class PoseT>
-  void poseFrame(int frame, std::string label, HubSoundSet stops = {}, bool redress = false) {
+  void poseFrame(int frame, std::string label, heroine::TollySounds stops = {},
+                 bool redress = false) {
     if (hitArea_ == HitArea::UnderPose) placeHitArea(frame);
     place<PoseT>("intolly", frame, frame);
     if (hitArea_ == HitArea::OverPose) placeHitArea(frame);
@@ -68,7 +69,7 @@ class Tolly_Dressup : public rt::Clip {
 
  private:
   void placeHitArea(int frame);
-  void declarePoseFrame(int frame, std::string label, HubSoundSet stops, bool redress);
+  void declarePoseFrame(int frame, std::string label, heroine::TollySounds stops, bool redress);
   void wearDress(const rt::Container& pose, int dress);
   void wearCapMaskTool(const rt::Container& pose);
 

@@ -11,6 +11,6 @@ class Mc_TYstandinggameplay : public Tolly_Dressup {
   Mc_TYstandinggameplay();
 
   // The voice lines the floor's poses stop: the base list of 22 and all 28.
-  static HubSoundSet baseStops();
-  static HubSoundSet floorLines();
+  static heroine::TollySounds baseStops();
+  static heroine::TollySounds floorLines();
 };

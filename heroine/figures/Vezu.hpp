@@ -9,5 +9,5 @@ class Vezu : public Tolly_Dressup {
  public:
   Vezu();
   // The 21 voice lines of the dress-up.
-  static HubSoundSet dressupLines();
+  static heroine::TollySounds dressupLines();
 };

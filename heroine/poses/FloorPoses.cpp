@@ -1,12 +1,11 @@
 #include "heroine/poses/FloorPoses.hpp"
 
 #include "heroine/poses/PoseParts.hpp"
-#include "hub/sound/SoundController_GamePlay.hpp"
 #include "shell/art/Placeholder.hpp"
 
 using namespace pose;
 using Floor = FloorTollyOwner;
-using S = SoundController_GamePlay;
+using heroine::Sound;
 using poseart::framedPicture;
 using rt::Look;
 
@@ -66,7 +65,7 @@ TY_Eat_382::TY_Eat_382() : PoseClip(40, {.rightArm = -150, .lip = false}) {
   script(1, {[](PoseClip& p) { showBurger(p, eatCount(p) == 1); }});
   script(4, {[](PoseClip& p) { showBurger(p, false); }});
   script(6, {[](PoseClip& p) { showBurger(p, false); }, cue<Floor>("eat")});
-  script(28, {stopSound(S::SOUND_EAT), [](PoseClip& p) {
+  script(28, {stopSound(Sound::eat), [](PoseClip& p) {
                 if (auto* floor = p.owner<Floor>(); floor && floor->eatCount == 0)
                   floor->playEffects("delicious");
               }});
@@ -119,7 +118,7 @@ TY_pleasehelp_432::TY_pleasehelp_432() : PoseClip(74, {.leftArm = 60}) {
 TY_Writing_403::TY_Writing_403() : PoseClip(45, {.rightArm = 70, .holds = "letter pad"}) {
   script(1, {mouth("normal")});
   script(4, {mouth("normal"), cue<Floor>("write")});
-  script(34, {stopSound(S::SOUND_WRITE)});
+  script(34, {stopSound(Sound::write)});
   script(45, {halt, showProp("letterpad"), call<Floor>(&Floor::afterExp)});
 }
 
@@ -127,20 +126,20 @@ TY_drinking_394::TY_drinking_394()
     : PoseClip(23, {.rightArm = -150, .lip = false, .holds = "juice"}) {
   script(4, {cue<Floor>("drink")});
   script(12, {cue<Floor>("yummy")});
-  script(20, {stopSound(S::SOUND_DRINK)});
+  script(20, {stopSound(Sound::drink)});
   script(23, {halt, showProp("juice", "free"), call<Floor>(&Floor::afterExp)});
 }
 
 TY_drinkingcoffe_399::TY_drinkingcoffe_399()
     : PoseClip(33, {.rightArm = -150, .lip = false, .holds = "coffee"}) {
   script(5, {cue<Floor>("drink")});
-  script(29, {stopSound(S::SOUND_DRINK)});
+  script(29, {stopSound(Sound::drink)});
   script(33, {halt, propToFrame("coffeemachine", 1), call<Floor>(&Floor::afterExp)});
 }
 
 TY_phonerecive_360::TY_phonerecive_360() : PoseClip(77, {.rightArm = -165, .holds = "phone"}) {
   script(1, {mouth("normal")});
-  script(4, {mouth("normal"), redress, stopSound(S::SOUND_RING)});
+  script(4, {mouth("normal"), redress, stopSound(Sound::ring)});
   script(7, {cue<Floor>("hi"), speaks, redress});
   script(28, {mouth("normal"), redress});
   script(30, {speaks, redress});

@@ -177,14 +177,14 @@ Step eyesFrom(int frame) {
     if (auto eye = p.childAs<rt::Clip>("eye")) eye->gotoAndPlay(frame);
   };
 }
-Step stopSound(int id) {
-  return [id](PoseClip&) { heroine::stopHubSound(id); };
+Step stopSound(heroine::Sound id) {
+  return [id](PoseClip&) { heroine::stopTollySound(id); };
 }
-Step toolSound(int id, bool onFloor) {
+Step toolSound(heroine::Sound id, bool onFloor) {
   return [id, onFloor](PoseClip& p) {
     auto* dressup = p.owner<DressupTollyOwner>();
     if ((onFloor && p.owner<FloorTollyOwner>()) || (dressup && !dressup->isImage))
-      heroine::playHubSound(id);
+      heroine::playTollySound(id);
   };
 }
 

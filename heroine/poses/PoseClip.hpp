@@ -67,14 +67,14 @@ inline const Step redress = redressNow;  // addNewDress on the figure
 inline const Step halt = haltNow;        // the clip stops on this frame
 inline const Step speaks = speakNow;     // the mouth plays on from its frame 2
 
-Step mouth(std::string label);  // the mouth to a shape by label ("normal", "laugh")
-Step mouth(int frame);          // the mouth to a shape by frame (1, 5, 13, 17)
-Step eyes(int frame);           // the eyes to a shape (1, 8, 10, 40)
-Step eyesFrom(int frame);       // the eyes play on from a frame (1, 8, 9)
-Step stopSound(int id);         // stops a hub effect, on any screen
+Step mouth(std::string label);      // the mouth to a shape by label ("normal", "laugh")
+Step mouth(int frame);              // the mouth to a shape by frame (1, 5, 13, 17)
+Step eyes(int frame);               // the eyes to a shape (1, 8, 10, 40)
+Step eyesFrom(int frame);           // the eyes play on from a frame (1, 8, 9)
+Step stopSound(heroine::Sound id);  // stops a hub effect, on any screen
 // Plays a tool's own sound: on the floor when `onFloor`, in the dress-up while no snapshot
 // is shown; nowhere else.
-Step toolSound(int id, bool onFloor);
+Step toolSound(heroine::Sound id, bool onFloor);
 // A tool's cue word to the dress-up's playEffects, while no snapshot is shown.
 Step toolCue(std::string word);
 

@@ -2,7 +2,6 @@
 
 #include "heroine/Tolly_Dressup.hpp"
 #include "heroine/poses/PoseParts.hpp"
-#include "hub/GamePlay.hpp"
 #include "shell/PetResults.hpp"
 #include "shell/art/Placeholder.hpp"
 
@@ -21,7 +20,7 @@ rt::Factory liftPet() {
   int frame = 1;
   looks.push_back(
       {frame++, art::captioned(Look::ellipse(art::box(60, 44), art::color::cream), "pet", 10)});
-  for (std::string_view pet : hub::PET_KEYS) {
+  for (std::string_view pet : PET_KEYS) {
     for (const char* which : {"treatment1", "treatment2"}) {
       std::string key = std::string(pet) + which;
       labels.emplace_back(frame, key);

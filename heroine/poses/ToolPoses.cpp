@@ -1,36 +1,34 @@
 #include "heroine/poses/ToolPoses.hpp"
 
-#include "hub/sound/SoundController_GamePlay.hpp"
-
 using namespace pose;
-using S = SoundController_GamePlay;
+using heroine::Sound;
 
 TY_Injection_407::TY_Injection_407() : PoseClip(24, {.rightArm = 80, .holds = "injection"}) {
   script(1, {mouth("normal")});
   script(4, {mouth("laugh")});
-  script(5, {toolSound(S::SOUND_INJECTION, true)});
-  script(12, {toolSound(S::SOUND_INJECTION, true)});
+  script(5, {toolSound(Sound::injection, true)});
+  script(12, {toolSound(Sound::injection, true)});
   script(21, {mouth("normal")});
 }
 
 TY_dollcheq_411::TY_dollcheq_411()
     : PoseClip(24, {.rightArm = 70, .leftGlove = false, .rightGlove = false, .holds = "doll"}) {
   script(1, {mouth("laugh")});
-  script(19, {toolSound(S::SOUND_GIGGLE, false)});
+  script(19, {toolSound(Sound::giggle, false)});
 }
 
 TY_dollhammer_418::TY_dollhammer_418()
     : PoseClip(12,
                {.rightArm = 100, .leftGlove = false, .rightGlove = false, .holds = "doll+hammer"}) {
   script(1, {mouth("laugh")});
-  script(4, {toolSound(S::SOUND_HAMMER, true)});
+  script(4, {toolSound(Sound::hammer, true)});
 }
 
 TY_Thermometer_423::TY_Thermometer_423()
     : PoseClip(64,
                {.rightArm = 80, .leftGlove = false, .rightGlove = false, .holds = "thermometer"}) {
   script(1, {mouth("normal"), redress});
-  script(8, {redress, toolSound(S::SOUND_THERMOMETER, true)});
+  script(8, {redress, toolSound(Sound::thermometer, true)});
   for (int f : {4, 10, 12, 14, 16, 22, 24}) script(f, {redress});
   script(61, {call<FloorTollyOwner>(&FloorTollyOwner::afterExp)});
 }

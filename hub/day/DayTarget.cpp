@@ -23,8 +23,8 @@ void Step_GamePlay::openDayEnd() {
   const bool bonusPaid = hub.isAllAttended;
   hub.isAllAttended = true;
   GameState_Step = NEW_DAY;
-  callNextDayPanel();
-  if (!bonusPaid) calculateBonusStar();
+  popups().callNextDayPanel();
+  if (!bonusPaid) popups().calculateBonusStar();
   hub.attendedPatient = 0;
   if (auto* gamePlay = ownerAs<GamePlay>(1)) gamePlay->updateSharedObject();
 }

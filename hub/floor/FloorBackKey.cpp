@@ -44,7 +44,7 @@ const std::pair<std::string_view, Back> kBackByState[]{
      [](Step_GamePlay& f) {
        f.GameState_Step = Step_GamePlay::MENU;
        f.gotoStop("snapPanel", 1);
-       f.resetPera();
+       f.camera().resetPera();
        f.busy = false;
        f.tollyTo("normal");
      }},

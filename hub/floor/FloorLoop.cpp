@@ -35,7 +35,7 @@ void Step_GamePlay::onEnter(rt::Event&) {
   if (isStart && ++timeCounter1 >= 1) {
     timeCounter1 = 0;
     isStart = false;
-    calculateRateStar();
+    popups_.calculateRateStar();
     addObject();
     addLevel();
   }
@@ -52,7 +52,7 @@ void Step_GamePlay::onEnter(rt::Event&) {
   addTollyDress();               // 9
   petFighting();                 // 10
   if (isPetCome) petReaction();  // 11
-  calculateRateStar();           // 12
+  popups_.calculateRateStar();   // 12
 }
 
 void Step_GamePlay::callTollyHint() {

@@ -24,8 +24,8 @@ SWCClass* shellOf(const Step_GamePlay& f) { return f.ownerAs<SWCClass>(2); }
 
 void nothing(Step_GamePlay&) {}
 void petCardButton(Step_GamePlay& f) { f.onPetCardButton(f.str); }
-void questionAnswer(Step_GamePlay& f) { f.onQuestionAnswer(f.str); }
-void notepadButton(Step_GamePlay& f) { f.onNotepadButton(f.str); }
+void questionAnswer(Step_GamePlay& f) { f.popups().onQuestionAnswer(f.str); }
+void notepadButton(Step_GamePlay& f) { f.popups().onNotepadButton(f.str); }
 void petTapped(Step_GamePlay& f) { f.openPetCard(f.childAs<Patients>(f.str)); }
 
 // The press table: each row tests its own condition.
@@ -75,7 +75,7 @@ const TapTable<Step_GamePlay> kPresses{
        f.playEffects("camera");
        GamePlay::statics.isPopUp = true;
        f.GameState_Step = Step_GamePlay::CAMERA_POPUP;
-       f.takeImage();
+       f.camera().takeImage();
      }},
     {"btnSnapClose",
      [](Step_GamePlay& f) {
@@ -84,7 +84,7 @@ const TapTable<Step_GamePlay> kPresses{
        GamePlay::statics.isPopUp = false;
        click();
        panel->gotoAndStop(1);
-       f.resetPera();
+       f.camera().resetPera();
        f.busy = false;
        f.tollyTo("normal");
        f.GameState_Step = Step_GamePlay::MENU;
@@ -93,7 +93,7 @@ const TapTable<Step_GamePlay> kPresses{
      [](Step_GamePlay& f) {
        click();
        f.GameState_Step = Step_GamePlay::CAMERA_IMG_POPUP;
-       f.saveImage();
+       f.camera().saveImage();
      }},
     {"btnImgSave",
      [](Step_GamePlay& f) {
@@ -140,8 +140,8 @@ const TapTable<Step_GamePlay> kPresses{
     {"writingpad", notepadButton},
     {"btn_NextDay", notepadButton},
     {"btn_NextClose", notepadButton},
-    {"nameHud", [](Step_GamePlay& f) { f.openRating(); }},
-    {"btn_RateClose", [](Step_GamePlay& f) { f.closeRating(); }},
+    {"nameHud", [](Step_GamePlay& f) { f.popups().openRating(); }},
+    {"btn_RateClose", [](Step_GamePlay& f) { f.popups().closeRating(); }},
 };
 }  // namespace
 

@@ -159,24 +159,22 @@ Step_GamePlay::~Step_GamePlay() = default;
 bool Step_GamePlay::isShown() const { return ownerAs<GamePlay>(1) != nullptr; }
 
 std::shared_ptr<rt::Clip> Step_GamePlay::clip(std::string_view path) const {
-  return childAs<rt::Clip>(path);
+  return lookups_.clip(path);
 }
 
 void Step_GamePlay::gotoStop(std::string_view path, std::string_view label) const {
-  if (auto c = clip(path); c && c->hasLabel(label)) c->gotoAndStop(label);
+  lookups_.gotoStop(path, label);
 }
 
 void Step_GamePlay::gotoStop(std::string_view path, int frame) const {
-  if (auto c = clip(path)) c->gotoAndStop(frame);
+  lookups_.gotoStop(path, frame);
 }
 
 void Step_GamePlay::gotoPlay(std::string_view path, int frame) const {
-  if (auto c = clip(path)) c->gotoAndPlay(frame);
+  lookups_.gotoPlay(path, frame);
 }
 
-void Step_GamePlay::toFront(std::string_view childName) {
-  if (auto c = getChildByName(childName)) setChildIndex(c.get(), numChildren() - 1);
-}
+void Step_GamePlay::toFront(std::string_view childName) { lookups_.toFront(childName); }
 
 void Step_GamePlay::tollyTo(std::string_view pose) {
   if (currentVezu && currentVezu->hasLabel(pose)) currentVezu->gotoAndStop(pose);

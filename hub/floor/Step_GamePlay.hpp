@@ -21,17 +21,22 @@
 #include <vector>
 
 #include "heroine/TollyOwner.hpp"
+#include "hub/camera/FloorCamera.hpp"
+#include "hub/floor/FloorLookups.hpp"
+#include "hub/floor/FloorState.hpp"
+#include "hub/popups/FloorPopups.hpp"
 #include "rt/clip.hpp"
 #include "rt/event.hpp"
 #include "rt/geometry.hpp"
 
 class GamePlay;
 class Patients;
-namespace rt {
-struct BitmapData;
-}
 
-class Step_GamePlay : public rt::Clip, public FloorTollyOwner {
+class Step_GamePlay : public rt::Clip,
+                      public FloorState,
+                      public FloorTollyOwner,
+                      public CameraFloor,
+                      public PopupsFloor {
  public:
   // ---- Class-wide ----
   struct Statics {
@@ -39,28 +44,6 @@ class Step_GamePlay : public rt::Clip, public FloorTollyOwner {
     std::string hintDay;   // its weekday, "SUN" .. "SAT"
   };
   static inline Statics statics;
-
-  // ---- The floor's states (GameState_Step) ----
-  static constexpr std::string_view MENU = "menu";
-  static constexpr std::string_view PET_INFO = "petInfo";
-  static constexpr std::string_view EXIT_POPUP = "exitPopup";
-  static constexpr std::string_view WRITING_PAD = "writingPad";
-  static constexpr std::string_view GAME_EXIT = "gameExit";
-  static constexpr std::string_view NEW_DAY = "newDay";
-  static constexpr std::string_view RATING = "rating";
-  static constexpr std::string_view CAMERA_POPUP = "cameraPopup";
-  static constexpr std::string_view CAMERA_IMG_POPUP = "cameraImgPopup";
-
-  // ---- The settings menu (btn_Setting) ----
-  static constexpr int SETTINGS_CLOSED = 1;
-  static constexpr int SETTINGS_OPEN = 2;
-  static constexpr int SETTINGS_CLOSING = 3;
-
-  static constexpr int SEATS = 8;
-  static constexpr double PARKED_X = -1000;  // where put-away clips wait, off the stage
-
-  // ---- State ----
-  std::string GameState_Step{MENU};
 
   // ---- Tolly ----
   std::shared_ptr<rt::Clip> currentVezu;  // tolly1 or tolly2, once decideAct has chosen
@@ -98,23 +81,8 @@ class Step_GamePlay : public rt::Clip, public FloorTollyOwner {
   std::vector<std::vector<std::string>> levelobjectArray;  // rows of levels 2 to 8
   std::array<std::string, 7> dayArray{};
 
-  // ---- The last snapshot ----
-  std::shared_ptr<rt::BitmapData> jData;
-
   // ---- Weather ----
   std::shared_ptr<rt::DisplayObject> snow;
-
-  // ---- Flags ----
-  bool busy = true;
-  bool isHint = true;
-  bool isClickable = false;
-  bool isSeatHint = false;
-  bool isStart = false;
-  bool showHand = true;
-  bool isFight = false;
-  bool canClick = false;
-  bool isHeart = false;
-  bool isPetCome = false;
 
   // ---- Counters ----
   int timeCounter1 = 0;
@@ -182,7 +150,6 @@ class Step_GamePlay : public rt::Clip, public FloorTollyOwner {
   void afterHappy(Patients& pet);
   void afterHappyGo(Patients* gp);
   void afterHeartAnim(Patients* gp);
-  void afterNextDayPanel();
   void afterDoorOpen();
   void SetHand();
   void planeLaugh();
@@ -207,27 +174,23 @@ class Step_GamePlay : public rt::Clip, public FloorTollyOwner {
   void upgradeObject();
   // The snow or the rain behind the windows, by the heart total.
   void showWeather();
-  void calculateRateStar();
   void calculateStar();
-  void calculateBonusStar();
   void callHint();
-  void callNextDayPanel();
   void checkTarget();
   void openPetCard(const std::shared_ptr<Patients>& pet);
   void onPetCardButton(const std::string& name);
-  void onQuestionAnswer(const std::string& name);
-  void onNotepadButton(const std::string& name);
   // "Yes" on the card's question: the pet goes home unhealed.
-  void sendPetHome();
-  void openRating();
-  void closeRating();
+  void sendPetHome() override;
+  const std::vector<std::shared_ptr<Patients>>& dayPatients() const override {
+    return photopatientArray;
+  }
 
   // ---- Tolly on the floor (filled by its own work; small here) ----
   void getOrder();
   void vezuReaction();
   void petFighting();
   void petReaction();
-  void setStaticTolly();
+  void setStaticTolly() override;
   void attachDragObject(const std::string& name);
   // The drag copy stops following the pointer and is parked; no drag is under way.
   void removeDragObject();
@@ -245,12 +208,9 @@ class Step_GamePlay : public rt::Clip, public FloorTollyOwner {
   // A tap on a prop Tolly wished for answers the wish.
   void answerWish(const std::string& prop);
   // ---- The camera (hub/camera/) ----
-  void takeImage();
-  void getImage();
-  // Adds jData to the photo roll; the note says whether it was written.
-  void saveImage();
-  void setPera();
-  void resetPera();
+  FloorCamera& camera() { return camera_; }
+  // ---- The popups (hub/popups/) ----
+  FloorPopups& popups() { return popups_; }
 
   // ---- Lookups ----
   std::shared_ptr<rt::Clip> clip(std::string_view path) const;
@@ -263,8 +223,10 @@ class Step_GamePlay : public rt::Clip, public FloorTollyOwner {
   // Tolly at the desk (0) or by the pets (1): the figure in front.
   std::shared_ptr<rt::Clip> figure() const { return currentVezu; }
   // Moves the shown figure to a pose and re-dresses it.
-  void tollyTo(std::string_view pose);
+  void tollyTo(std::string_view pose) override;
 
  private:
-  void layOut();
+  FloorLookups lookups_{*this};
+  FloorCamera camera_{lookups_, *this};
+  FloorPopups popups_{lookups_, *this, *this};
 };

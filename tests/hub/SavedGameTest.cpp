@@ -460,7 +460,7 @@ TEST_F(SavedGameTest, HeartsAreReadInARangeTheGameCanAddToAndHoldAtItsTop) {
   floor->checkPatientOrder(*rabbit, 5);
   EXPECT_EQ(GamePlay::statics.heartCollected, hub::MAX_HEARTS);
   GamePlay::statics.attendedPatient = 3;
-  floor->calculateBonusStar();
+  floor->popups().calculateBonusStar();
   EXPECT_EQ(GamePlay::statics.heartCollected, hub::MAX_HEARTS);
 
   newRun();

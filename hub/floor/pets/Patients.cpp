@@ -71,7 +71,7 @@ void Patients::resetMe() {
   hub.targetCompleted = true;
   if (auto* f = floor(1)) {
     f->GameState_Step = std::string(Step_GamePlay::NEW_DAY);
-    f->callNextDayPanel();
+    f->popups().callNextDayPanel();
   }
 }
 

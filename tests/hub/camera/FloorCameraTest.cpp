@@ -62,10 +62,10 @@ TEST_F(FloorCameraTest, ThePictureLeavesOutTheButtonsAndShowsTheTitleOnlyThere) 
   EXPECT_EQ(frameOf("snapPanel"), 2);
   EXPECT_EQ(floor->getChildIndex(floor->child("snapPanel").get()), floor->numChildren() - 1)
       << "in front of all";
-  ASSERT_TRUE(floor->jData);
-  EXPECT_EQ(floor->jData->width, 800);
-  EXPECT_EQ(floor->jData->height, 480);
-  for (std::uint32_t pixel : floor->jData->pixels)
+  ASSERT_TRUE(floor->camera().jData);
+  EXPECT_EQ(floor->camera().jData->width, 800);
+  EXPECT_EQ(floor->camera().jData->height, 480);
+  for (std::uint32_t pixel : floor->camera().jData->pixels)
     ASSERT_EQ(pixel >> 24, 0xFFu) << "the picture is opaque";
 
   auto shown = shownPicture();
@@ -85,7 +85,7 @@ TEST_F(FloorCameraTest, ThePictureLeavesOutTheButtonsAndShowsTheTitleOnlyThere) 
   floor->child("snapPanel")->visible = false;
   const auto now = snapshot::drawScreen(*floor);
   for (const char* name : {"btn_Setting", "nameHud", "hud", "writingpad"})
-    EXPECT_TRUE(differsOver(*floor->jData, *now, *floor->child(name)))
+    EXPECT_TRUE(differsOver(*floor->camera().jData, *now, *floor->child(name)))
         << name << " is not on the picture";
   clip("gameName")->gotoAndStop(1);
   const auto titled = snapshot::drawScreen(*floor);
@@ -93,7 +93,8 @@ TEST_F(FloorCameraTest, ThePictureLeavesOutTheButtonsAndShowsTheTitleOnlyThere) 
   clip("gameName")->gotoAndStop("blank");
   ASSERT_TRUE(title);
   EXPECT_TRUE(differsOver(*now, *titled, title)) << "the title shows when on";
-  EXPECT_FALSE(differsOver(*floor->jData, *titled, title)) << "the picture carries the title";
+  EXPECT_FALSE(differsOver(*floor->camera().jData, *titled, title))
+      << "the picture carries the title";
 }
 
 TEST_F(FloorCameraTest, TheCameraWaitsForTheSeatedDayAndForAFightToEnd) {
@@ -112,7 +113,7 @@ TEST_F(FloorCameraTest, TheCameraWaitsForTheSeatedDayAndForAFightToEnd) {
     tap("BtnCamera");
     EXPECT_EQ(floor->GameState_Step, "menu") << c.what;
     EXPECT_EQ(frameOf("snapPanel"), 1) << c.what;
-    EXPECT_FALSE(floor->jData) << c.what;
+    EXPECT_FALSE(floor->camera().jData) << c.what;
   }
 }
 

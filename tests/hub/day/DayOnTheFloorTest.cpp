@@ -323,7 +323,7 @@ TEST_F(DayTest, AfterLevelThirtyTheNextDayIsDrawnFromTwoToThirtyOne) {
       st.currentLevel = level;
       showFloor(2);
       st.isNewDay = true;
-      floor->afterNextDayPanel();
+      floor->popups().afterNextDayPanel();
       if (level == 29) {
         EXPECT_EQ(st.currentLevel, 30);
       } else {

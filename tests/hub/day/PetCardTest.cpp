@@ -125,7 +125,7 @@ TEST_F(PetCardTest, NoToSendingHomeKeepsTheCardOpen) {
   floor->onPetCardButton("btn_Exit");
   EXPECT_EQ(floor->GameState_Step, "exitPopup");
   for (int t = 0; t < 200 && labelOf("exitPopup") != "end"; ++t) driver.wait(1);
-  floor->onQuestionAnswer("btnNo");
+  floor->popups().onQuestionAnswer("btnNo");
   EXPECT_EQ(floor->GameState_Step, "petInfo");
   EXPECT_EQ(labelOf("petInfo"), "end");
   EXPECT_TRUE(GamePlay::statics.patient["rabbit"].Present);

@@ -26,7 +26,7 @@ Mc_pet_nextday_906::Mc_pet_nextday_906() {
   });
   action(LAST, [this] {
     stop();
-    if (auto* f = floor(1)) f->afterNextDayPanel();
+    if (auto* f = floor(1)) f->popups().afterNextDayPanel();
     gotoAndStop(1);
   });
 }

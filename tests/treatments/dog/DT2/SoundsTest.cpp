@@ -1,9 +1,10 @@
-// The treatment's sound table, its cue words and the sounds that cross the end.
+// The treatment's sound table, its cue words and who still sounds after the end
+// (support/treatment_sounds_test.hpp); the words' rule, and the sounds that cross the end.
 
-#include <algorithm>
 #include <cctype>
 
 #include "DT2Test.hpp"
+#include "support/treatment_sounds_test.hpp"
 #include "treatments/dog/DT2/sound/Cues_DT2.hpp"
 #include "treatments/dog/DT2/sound/SoundController_DT2.hpp"
 
@@ -12,53 +13,49 @@ namespace {
 
 using S = SoundController_DT2;
 
-// The rows that differ from a plain one-shot at gain 1, and ids whose place in the table matters.
-TEST(DT2Sounds, TheControllerBuildsOneMusicAndFiftyEffects) {
-  S sounds;
-  EXPECT_EQ(S::SOUND_COUNT, 50);
-  struct Row {
-    int id;
-    const char* asset;
-    double gain;
-    bool loops;
+CLINIC_TREATMENT_SOUNDS_TEST(DT2Test, SoundController_DT2);
+
+// The rows that differ from a plain one-shot at gain 1, and ids whose place in the table matters:
+// five work loops, the germs and the eleven toys from the tape player loop.
+DT2TestSounds::Table DT2TestSounds::table() {
+  return {
+      .count = 50,
+      .effects =
+          {
+              {S::SOUND_CLICK, "ClickSound_DT2", 1, false},
+              {S::SOUND_WRITE, "WriteSound_DT2", 0.3, false},
+              {S::SOUND_INJECTION, "Injection_DT2", 1, true},
+              {S::SOUND_GERMS, "GermsMovement_DT2", 0.5, true},
+              {S::SOUND_INJGERM, "InjGermsMovement_DT2", 1, true},
+              {S::SOUND_WAXMACHINE, "WaxMachine_DT2", 1, true},
+              {S::SOUND_TONGUEEXP, "TongueExp_DT2", 1, true},
+              {S::SOUND_HEADPHONE, "Headphone_DT2", 1, true},
+              {S::SOUND_TAPE, "CassetteRecorder_DT2", 1, true},
+              {S::SOUND_TRUMPET, "Saxophone_DT2", 1, true},
+              {S::SOUND_PANFLUTE, "Panflute_DT2", 1, true},
+              {S::SOUND_ITCHINGEXP, "ItchingExp_DT2", 1, false},
+              {S::SOUND_TOLLYST2, "GreatEffort_DT2", 1, false},
+              {S::SOUND_TOLLYP1, "Doyouwanttoreturntohospitallobby_DT2", 1, false},
+              {S::SOUND_LAUGH, "DogLaugh_DT2", 1, false},
+              {S::SOUND_LEVELUP, "LevelUp_DT2", 1, false},
+          },
+      .loops = 17,
+      .places = {{S::SOUND_TAPE, 37}, {S::SOUND_LEVELUP, 49}},
+      .music = "IngameSound1_DT2",
+      .cues = cues_dt2::table,
+      .unknown = {"injection", "levelup", "stamp", "TongueExp", "FD_", "germ5"},
+      // The jingle over the in-game music started again.
+      .report = {{"LevelUp_DT2", 1},
+                 {"IngameSound1_DT2", 1},
+                 {"SmileySound_DT2", 1},
+                 {"GoodJob_DT2", 1},
+                 {"StampSound_DT2", 1}},
   };
-  const Row rows[] = {
-      {S::SOUND_CLICK, "ClickSound_DT2", 1, false},
-      {S::SOUND_WRITE, "WriteSound_DT2", 0.3, false},
-      {S::SOUND_INJECTION, "Injection_DT2", 1, true},
-      {S::SOUND_GERMS, "GermsMovement_DT2", 0.5, true},
-      {S::SOUND_INJGERM, "InjGermsMovement_DT2", 1, true},
-      {S::SOUND_WAXMACHINE, "WaxMachine_DT2", 1, true},
-      {S::SOUND_TONGUEEXP, "TongueExp_DT2", 1, true},
-      {S::SOUND_HEADPHONE, "Headphone_DT2", 1, true},
-      {S::SOUND_TAPE, "CassetteRecorder_DT2", 1, true},
-      {S::SOUND_TRUMPET, "Saxophone_DT2", 1, true},
-      {S::SOUND_PANFLUTE, "Panflute_DT2", 1, true},
-      {S::SOUND_ITCHINGEXP, "ItchingExp_DT2", 1, false},
-      {S::SOUND_TOLLYST2, "GreatEffort_DT2", 1, false},
-      {S::SOUND_TOLLYP1, "Doyouwanttoreturntohospitallobby_DT2", 1, false},
-      {S::SOUND_LAUGH, "DogLaugh_DT2", 1, false},
-      {S::SOUND_LEVELUP, "LevelUp_DT2", 1, false},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.asset);
-    ASSERT_TRUE(sounds.soundAt(r.id));
-    EXPECT_EQ(sounds.soundAt(r.id)->assetClass(), r.asset);
-    EXPECT_EQ(sounds.soundAt(r.id)->gain(), r.gain);
-    EXPECT_EQ(sounds.soundAt(r.id)->isLooping, r.loops);
-  }
-  int loops = 0;
-  for (int id = 0; id < S::SOUND_COUNT; ++id) loops += sounds.soundAt(id)->isLooping ? 1 : 0;
-  EXPECT_EQ(loops, 17) << "five work loops, the germs and the eleven toys from the tape player";
-  EXPECT_EQ(S::SOUND_TAPE, 37);
-  EXPECT_EQ(S::SOUND_LEVELUP, 49);
-  ASSERT_TRUE(sounds.musicAt(S::MUSIC_INGAME1));
-  EXPECT_EQ(sounds.musicAt(S::MUSIC_INGAME1)->gain(), 0.3);
 }
 
 // A word plays SOUND_ and the word in capitals, except "removegerms" and the toys; the cue table
 // holds the 47 words in order, each with one effect.
-TEST(DT2Sounds, TheCueWordsFollowTheirRuleAndItsExceptions) {
+TEST(DT2Cues, TheCueWordsFollowTheirRuleAndItsExceptions) {
   const char* const words[] = {
       "click",        "drop",        "star",       "popup",        "highlight", "write",
       "germs",        "removegerms", "putgerms",   "miss",         "watersuck", "creamdrop",
@@ -120,9 +117,6 @@ TEST(DT2Sounds, TheCueWordsFollowTheirRuleAndItsExceptions) {
     EXPECT_EQ(cues_dt2::table[i].id, expected(words[i]));
     EXPECT_EQ(cues_dt2::table[i].action, Cue::Play);
   }
-  const CuePlayer cues(cues_dt2::table);
-  for (const char* word : {"injection", "levelup", "stamp", "TongueExp", "FD_", "germ5"})
-    EXPECT_FALSE(cues.knows(word)) << word;
 }
 
 TEST_F(DT2Test, TheScenesCheckAtTheStartFindsNothingMissing) {
@@ -146,7 +140,8 @@ TEST_F(DT2Test, TheGermsSoundFromTheOpenedCurtainToTheLastGermInTheTray) {
 
 // At the end the toy's loop stops, the jingle plays over the in-game music started again, and
 // the report's sounds play while every cue word is silent.
-TEST_F(DT2Test, AtTheEndTheToyStopsTheMusicReturnsAndOnlyTheReportSounds) {
+// At the end the toy's tune plays alone, and the report stops it.
+TEST_F(DT2Test, AtTheEndTheToyPlaysAloneUntilTheReport) {
   showTreatment();
   cureAllButTheLast();
   cureTheLast();
@@ -154,14 +149,7 @@ TEST_F(DT2Test, AtTheEndTheToyStopsTheMusicReturnsAndOnlyTheReportSounds) {
   EXPECT_GE(stops("IngameSound1_DT2"), 1) << "the toy's tune plays alone";
   waitUntil("completePopup", "end", 140);
   EXPECT_GE(stops("Guitar_DT2"), 1);
-  EXPECT_EQ(plays("LevelUp_DT2"), 1);
   EXPECT_EQ(plays("IngameSound1_DT2"), 2);
-  EXPECT_EQ(plays("SmileySound_DT2"), 1);
-  EXPECT_EQ(plays("GoodJob_DT2"), 1);
-  EXPECT_EQ(plays("StampSound_DT2"), 1);
-  recorder().clear();
-  step()->playEffects("star");
-  EXPECT_EQ(plays("StarSound_DT2"), 0) << "cue words are silent once the treatment is over";
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
-// The treatment's sound table and its cue words.
+// The treatment's sound table, its cue words and who still sounds after the end
+// (support/treatment_sounds_test.hpp); every word played through the scene, and the praise.
 
 #include <gtest/gtest.h>
 
 #include "BurnsTest.hpp"
+#include "support/treatment_sounds_test.hpp"
 #include "treatments/wcat/WCT1/sound/Cues_WCT1.hpp"
 #include "treatments/wcat/WCT1/sound/SoundController_WCT1.hpp"
 
@@ -12,49 +14,39 @@ namespace {
 using S = SoundController_WCT1;
 using Kind = rt::SoundLogEntry::Kind;
 
-TEST_F(BurnsTest, TheControllerBuildsOneMusicAndThirtySevenEffects) {
-  S sounds;
-  ASSERT_EQ(sounds.sounds.size(), 37u);
-  struct Row {
-    int id;
-    const char* asset;
-    double gain;
-    bool loops;
+CLINIC_TREATMENT_SOUNDS_TEST(BurnsTest, SoundController_WCT1);
+
+// The rows that differ from a plain effect, and the order of the last voices.
+BurnsTestSounds::Table BurnsTestSounds::table() {
+  return {
+      .count = 37,
+      .effects =
+          {
+              {S::SOUND_CLICK, "ClickSound_WCT1", 1, false},
+              {S::SOUND_STAR, "StarSound_WCT1", 0.5, false},
+              {S::SOUND_WRITE, "WriteSound_WCT1", 0.3, false},
+              {S::SOUND_TOWEL, "TowelSound_WCT1", 3, false},
+              {S::SOUND_INJECTION, "Injection_WCT1", 1, true},
+              {S::SOUND_SCAN, "Scan_WCT1", 1, true},
+              {S::SOUND_FAN, "FanSound_WCT1", 1, true},
+              {S::SOUND_CATLAUGH, "CatLaugh_WCT1", 3, false},
+              {S::SOUND_MONITER, "Heartbeatmonitor_WCT1", 1, true},
+              {S::SOUND_FASTBEAT, "FastHeartbeat_WCT1", 1, true},
+              {S::SOUND_SLOWBEAT, "SlowHeartbeat_WCT1", 1, true},
+              {S::SOUND_CATHURT, "CatHurt_WCT1", 3, false},
+              {S::SOUND_STAMP, "StampSound_WCT1", 3, false},
+              {S::SOUND_TOLLYP1, "Doctorthispatientwilllivehospital_WCT1", 1, false},
+              {S::SOUND_TOLLYS3, "Ohthatpatientlooksunhealthy_WCT1", 1, false},
+              {S::SOUND_SCISSOR, "ScissorSound_GamePlay", 1, true},
+              {S::SOUND_LEVELUP, "LevelUp_WCT1", 1, false},
+          },
+      .places = {{S::SOUND_TOLLYP1, 33}, {S::SOUND_TOLLYS3, 34}, {S::SOUND_SCISSOR, 35}},
+      .music = "IngameSound1_WCT1",
+      .cues = cues_wct1::table,
+      .wordless = {S::SOUND_LEVELUP},
+      .unknown = {"Fan", "fan ", "levelup", ""},
+      .report = {{"SmileySound_WCT1", 1}, {"TollyGreatJobSound_WCT1", 1}},
   };
-  // The rows that differ from a plain effect, and the order of the last voices.
-  const Row rows[] = {
-      {S::SOUND_CLICK, "ClickSound_WCT1", 1, false},
-      {S::SOUND_STAR, "StarSound_WCT1", 0.5, false},
-      {S::SOUND_WRITE, "WriteSound_WCT1", 0.3, false},
-      {S::SOUND_TOWEL, "TowelSound_WCT1", 3, false},
-      {S::SOUND_INJECTION, "Injection_WCT1", 1, true},
-      {S::SOUND_SCAN, "Scan_WCT1", 1, true},
-      {S::SOUND_FAN, "FanSound_WCT1", 1, true},
-      {S::SOUND_CATLAUGH, "CatLaugh_WCT1", 3, false},
-      {S::SOUND_MONITER, "Heartbeatmonitor_WCT1", 1, true},
-      {S::SOUND_FASTBEAT, "FastHeartbeat_WCT1", 1, true},
-      {S::SOUND_SLOWBEAT, "SlowHeartbeat_WCT1", 1, true},
-      {S::SOUND_CATHURT, "CatHurt_WCT1", 3, false},
-      {S::SOUND_STAMP, "StampSound_WCT1", 3, false},
-      {S::SOUND_TOLLYP1, "Doctorthispatientwilllivehospital_WCT1", 1, false},
-      {S::SOUND_TOLLYS3, "Ohthatpatientlooksunhealthy_WCT1", 1, false},
-      {S::SOUND_SCISSOR, "ScissorSound_GamePlay", 1, true},
-      {S::SOUND_LEVELUP, "LevelUp_WCT1", 1, false},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.asset);
-    ASSERT_TRUE(sounds.soundAt(r.id));
-    EXPECT_EQ(sounds.soundAt(r.id)->assetClass(), r.asset);
-    EXPECT_EQ(sounds.soundAt(r.id)->gain(), r.gain);
-    EXPECT_EQ(sounds.soundAt(r.id)->isLooping, r.loops);
-  }
-  EXPECT_EQ(S::SOUND_TOLLYP1, 33);
-  EXPECT_EQ(S::SOUND_TOLLYS3, 34);
-  EXPECT_EQ(S::SOUND_SCISSOR, 35);
-  ASSERT_TRUE(sounds.musicAt(S::MUSIC_INGAME1));
-  EXPECT_EQ(sounds.musicAt(S::MUSIC_INGAME1)->assetClass(), "IngameSound1_WCT1");
-  EXPECT_EQ(sounds.musicAt(S::MUSIC_INGAME1)->gain(), 0.3);
-  EXPECT_TRUE(sounds.musicAt(S::MUSIC_INGAME1)->isLooping);
 }
 
 // Every cue word and the effect it plays or stops; "catpos" is the laugh.
@@ -126,19 +118,6 @@ TEST_F(BurnsTest, LoopsStartOnceAndTheSilentWordsPlayNothing) {
   EXPECT_EQ(plays("FanSound_WCT1"), 0);
   EXPECT_EQ(plays("LevelUp_WCT1"), 0) << "no word names the end jingle";
   EXPECT_EQ(recorder().count(Kind::Play), 2) << "the fast beat once, the slow beat once";
-}
-
-TEST_F(BurnsTest, OnceTheReportIsUpCueWordsAreSilentButTheReportStillSpeaks) {
-  showTreatment();
-  cureAll();
-  recorder().clear();
-  waitUntil("completePopup", "end", 60);
-  EXPECT_EQ(plays("SmileySound_WCT1"), 1);
-  EXPECT_EQ(plays("TollyGreatJobSound_WCT1"), 1);
-  recorder().clear();
-  for (const CueRow& row : cues_wct1::table) step()->playEffects(row.word);
-  EXPECT_EQ(recorder().count(Kind::Play), 0);
-  EXPECT_EQ(recorder().count(Kind::Stop), 0);
 }
 
 // Praise voices in turn with every star: one, two, three, none, and again.

@@ -1,8 +1,11 @@
-// The treatment's sound table, its cue words, the empty slot and the silent words.
+// The treatment's sound table, its cue words and who still sounds after the end
+// (support/treatment_sounds_test.hpp); every word played through the scene, the empty slot and
+// the silent words, and the praise.
 
 #include <gtest/gtest.h>
 
 #include "PawsTest.hpp"
+#include "support/treatment_sounds_test.hpp"
 #include "treatments/wcat/WCT2/sound/Cues_WCT2.hpp"
 #include "treatments/wcat/WCT2/sound/SoundController_WCT2.hpp"
 
@@ -12,47 +15,35 @@ namespace {
 using S = SoundController_WCT2;
 using Kind = rt::SoundLogEntry::Kind;
 
-TEST_F(PawsTest, TheControllerBuildsOneMusicAndEveryEffectButTheEmptySlot) {
-  S sounds;
-  struct Row {
-    int id;
-    const char* asset;
-    double gain;
-    bool loops;
+CLINIC_TREATMENT_SOUNDS_TEST(PawsTest, SoundController_WCT2);
+
+// The rows that differ from a plain effect, and the order of the last voices; slot 6 stays
+// empty.
+PawsTestSounds::Table PawsTestSounds::table() {
+  return {
+      .count = 35,
+      .effects =
+          {
+              {S::SOUND_CLICK, "ClickSound_WCT2", 1, false},
+              {S::SOUND_STAR, "StarSound_WCT2", 1, false},
+              {S::SOUND_WRITE, "WriteSound_WCT2", 0.3, true},
+              {S::SOUND_CATPOS, "CatPositive_WCT2", 1, false},
+              {S::SOUND_INJECTION, "Injection_WCT2", 1, true},
+              {S::SOUND_REMOVE, "RemoveNeedle_WCT2", 1, false},
+              {S::SOUND_CATHURT, "HurtSound_WCT2", 1, false},
+              {S::SOUND_TOLLYST1, "GoodJob_WCT2", 1, false},
+              {S::SOUND_TOLLYP1, "Doyouwanttoreturntohospitallobby_WCT2", 1, false},
+              {S::SOUND_TOLLYS3, "Ohthatpatientlooksunhealthy_WCT2", 1, false},
+              {S::SOUND_LEVELUP, "LevelUp_WCT2", 1, false},
+          },
+      .empty = {S::SOUND_TOWEL},
+      .places = {{S::SOUND_TOLLYP1, 32}, {S::SOUND_TOLLYS3, 33}, {S::SOUND_LEVELUP, 34}},
+      .music = "IngameSound1_WCT2",
+      .cues = cues_wct2::table,
+      .wordless = {S::SOUND_LEVELUP, S::SOUND_CATPOS},
+      .unknown = {"Ice", "ice ", "levelup", "catpositive", ""},
+      .report = {{"SmileySound_WCT2", 1}, {"GoodJob_WCT2", 1}},
   };
-  // The rows that differ from a plain effect, and the order of the last voices.
-  const Row rows[] = {
-      {S::SOUND_CLICK, "ClickSound_WCT2", 1, false},
-      {S::SOUND_STAR, "StarSound_WCT2", 1, false},
-      {S::SOUND_WRITE, "WriteSound_WCT2", 0.3, true},
-      {S::SOUND_CATPOS, "CatPositive_WCT2", 1, false},
-      {S::SOUND_INJECTION, "Injection_WCT2", 1, true},
-      {S::SOUND_REMOVE, "RemoveNeedle_WCT2", 1, false},
-      {S::SOUND_CATHURT, "HurtSound_WCT2", 1, false},
-      {S::SOUND_TOLLYST1, "GoodJob_WCT2", 1, false},
-      {S::SOUND_TOLLYP1, "Doyouwanttoreturntohospitallobby_WCT2", 1, false},
-      {S::SOUND_TOLLYS3, "Ohthatpatientlooksunhealthy_WCT2", 1, false},
-      {S::SOUND_LEVELUP, "LevelUp_WCT2", 1, false},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.asset);
-    ASSERT_TRUE(sounds.soundAt(r.id));
-    EXPECT_EQ(sounds.soundAt(r.id)->assetClass(), r.asset);
-    EXPECT_EQ(sounds.soundAt(r.id)->gain(), r.gain);
-    EXPECT_EQ(sounds.soundAt(r.id)->isLooping, r.loops);
-  }
-  EXPECT_EQ(S::SOUND_TOLLYP1, 32);
-  EXPECT_EQ(S::SOUND_TOLLYS3, 33);
-  EXPECT_EQ(S::SOUND_LEVELUP, 34);
-  EXPECT_FALSE(sounds.soundAt(S::SOUND_TOWEL)) << "slot 6 stays empty";
-  for (int id = 0; id < S::SOUND_COUNT; ++id)
-    if (id != S::SOUND_TOWEL) {
-      EXPECT_TRUE(sounds.soundAt(id)) << id;
-    }
-  ASSERT_TRUE(sounds.musicAt(S::MUSIC_INGAME1));
-  EXPECT_EQ(sounds.musicAt(S::MUSIC_INGAME1)->assetClass(), "IngameSound1_WCT2");
-  EXPECT_EQ(sounds.musicAt(S::MUSIC_INGAME1)->gain(), 0.3);
-  EXPECT_TRUE(sounds.musicAt(S::MUSIC_INGAME1)->isLooping);
 }
 
 // Every cue word and the effect it plays or stops; "catpos" is the laugh.
@@ -125,19 +116,6 @@ TEST_F(PawsTest, TheSilentWordsAndTheEmptySlotPlayNothingAndFailNothing) {
   step()->sounds()->stopAllSoundEffects();
   EXPECT_EQ(recorder().count(Kind::Play), 0);
   EXPECT_EQ(plays("LevelUp_WCT2"), 0) << "no word names the end jingle";
-}
-
-TEST_F(PawsTest, OnceTheReportIsUpCueWordsAreSilentButTheReportStillSpeaks) {
-  showTreatment();
-  cureAll();
-  recorder().clear();
-  waitUntil("completePopup", "end", 60);
-  EXPECT_EQ(plays("SmileySound_WCT2"), 1);
-  EXPECT_EQ(plays("GoodJob_WCT2"), 1);
-  recorder().clear();
-  for (const CueRow& row : cues_wct2::table) step()->playEffects(row.word);
-  EXPECT_EQ(recorder().count(Kind::Play), 0);
-  EXPECT_EQ(recorder().count(Kind::Stop), 0);
 }
 
 // Praise voices in turn with every star: one, two, three, none, and again; a close-up that

@@ -1,41 +1,30 @@
-// The cold treatment's sound table and cue words.
+// The cold treatment's sound table, its cue words and who still sounds after the end
+// (support/treatment_sounds_test.hpp); the coaxing voices in turn.
 
 #include "ColdTest.hpp"
+#include "support/treatment_sounds_test.hpp"
 #include "treatments/ycat/YCT2/sound/Cues_YCT2.hpp"
 
 namespace yct2_testing {
 namespace {
 
-using S = SoundController_YCT2;
+CLINIC_TREATMENT_SOUNDS_TEST(ColdTest, SoundController_YCT2);
 
-TEST(ColdSounds, EveryEffectButTheEndJingleHasItsLowerCaseCueWord) {
-  SoundController_YCT2 controller;
-  EXPECT_EQ(S::SOUND_COUNT, 39);
-  const CuePlayer cues(cues_yct2::table);
-  int stopWords = 0;
-  for (const CueRow& row : cues_yct2::table)
-    if (row.action == Cue::Stop) ++stopWords;
-  EXPECT_EQ(stopWords, 6);
-  for (const char* word : {"thermometer", "germ", "boil", "blender", "drinksoup", "shiver",
-                           "tollys3", "comeon", "hurryup", "write", "injection", "funny"})
-    EXPECT_TRUE(cues.knows(word)) << word;
-  for (const char* word : {"levelup", "Germ", "germ ", "tollys1", "tollys2", "drinksoupstop"})
-    EXPECT_FALSE(cues.knows(word)) << word;
-}
-
-TEST_F(ColdTest, CueWordsAreSilentAfterTheEndButButtonsStillClick) {
-  showTreatment();
-  cureAll();
-  driver.until("step.completePopup", "label", "end", 60);
-  const int stars = plays("StarSound_YCT2");
-  const int germs = plays("GermsSound_YCT2");
-  step()->playEffects("star");
-  step()->playEffects("germ");
-  EXPECT_EQ(plays("StarSound_YCT2"), stars);
-  EXPECT_EQ(plays("GermsSound_YCT2"), germs);
-  const int clicks = plays("ClickSound_YCT2");
-  tapOn("completePopup.btnNext");
-  EXPECT_EQ(plays("ClickSound_YCT2"), clicks + 1);
+// Every effect but the end jingle has its lower-case cue word; six words stop a sound.
+ColdTestSounds::Table ColdTestSounds::table() {
+  using S = SoundController_YCT2;
+  return {
+      .count = 39,
+      .music = "IngameSound1_YCT2",
+      .cues = cues_yct2::table,
+      .oneWordAnEffect = true,
+      .wordless = {S::SOUND_LEVELUP},
+      .stopped = std::vector<int>{S::SOUND_THERMOMETER, S::SOUND_POUR, S::SOUND_GERM, S::SOUND_BOIL,
+                                  S::SOUND_BLENDER, S::SOUND_INJECTION},
+      .known = {"thermometer", "germ", "boil", "blender", "drinksoup", "shiver", "tollys3",
+                "comeon", "hurryup", "write", "injection", "funny"},
+      .unknown = {"levelup", "Germ", "germ ", "tollys1", "tollys2", "drinksoupstop"},
+  };
 }
 
 TEST_F(ColdTest, IdlePromptCoaxesWithItsThreeVoicesInTurn) {

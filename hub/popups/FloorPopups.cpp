@@ -1,12 +1,11 @@
-// The popups a player opens on the floor without a patient: the next-day notepad with its
-// day-skip question, and the clinic's rating.
+#include "hub/popups/FloorPopups.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
 #include "hub/GamePlay.hpp"
 #include "hub/day/RatingSteps.hpp"
-#include "hub/floor/Step_GamePlay.hpp"
 #include "hub/floor/clips/dialogs/FloorDialogs.hpp"
 #include "hub/floor/pets/Patients.hpp"
 #include "hub/save/SaveKeys.hpp"
@@ -31,64 +30,66 @@ constexpr const auto& kRatingSteps = day::RATING_STEPS;
 
 // ---- The notepad ----
 
-void Step_GamePlay::callNextDayPanel() {
+void FloorPopups::callNextDayPanel() {
   auto& hub = GamePlay::statics;
-  if (!isFight) setStaticTolly();
-  gotoPlay("nextdayPanel", 2);
-  toFront("nextdayPanel");
+  if (!state_.isFight) owner_.setStaticTolly();
+  floor_.gotoPlay("nextdayPanel", 2);
+  floor_.toFront("nextdayPanel");
   const int hearts = hub.heartCollected;
   if (hearts < 35)
-    gotoStop("nextdayPanel.inpanel.climateMc", 1);
+    floor_.gotoStop("nextdayPanel.inpanel.climateMc", 1);
   else
-    gotoStop("nextdayPanel.inpanel.climateMc", hearts < 130 ? "snow" : "rain");
+    floor_.gotoStop("nextdayPanel.inpanel.climateMc", hearts < 130 ? "snow" : "rain");
   char day[8];
   std::snprintf(day, sizeof day, "%02d", hub.currentDate.day);
-  if (auto t = childAs<rt::TextField>("nextdayPanel.inpanel.dateText")) t->text = day;
+  if (auto t = floor_.floor().childAs<rt::TextField>("nextdayPanel.inpanel.dateText"))
+    t->text = day;
   const int month = hub.currentDate.month;
-  if (auto t = childAs<rt::TextField>("nextdayPanel.inpanel.monthText"))
+  if (auto t = floor_.floor().childAs<rt::TextField>("nextdayPanel.inpanel.monthText"))
     t->text = month >= 1 && month <= 12 ? kMonths[month - 1] : "";
   // The day's patients, at most five boxes. Arrivals take seats in table order, so the seats
   // taken today tell which pets came in, also on a floor rebuilt since.
-  auto* gamePlay = ownerAs<GamePlay>(1);
+  auto* gamePlay = floor_.hub();
   const int arrived = gamePlay ? int(gamePlay->currentPosNoArray.size()) : 0;
+  const auto& patients = owner_.dayPatients();
   for (int n = 1; n <= 5; ++n) {
     const std::string box = "nextdayPanel.inpanel.box" + std::to_string(n);
-    if (n > int(photopatientArray.size()) || !photopatientArray[n - 1]) {
-      gotoStop(box, 1);
+    if (n > int(patients.size()) || !patients[n - 1]) {
+      floor_.gotoStop(box, 1);
       continue;
     }
-    const Patients& pet = *photopatientArray[n - 1];
-    gotoStop(box, pet.name);
+    const Patients& pet = *patients[n - 1];
+    floor_.gotoStop(box, pet.name);
     const auto* record = hub.patient.find(pet.petKey);
     std::string mark = pet.petStatus;
     if (pet.orderRecieved || (record && record->orderRecieved))
       mark = "check";
     else if (record && !record->Present && (pet.petStatus != "null" || n <= arrived))
       mark = "gone";  // came in today and was sent home
-    gotoStop(box + ".charLock", mark);
+    floor_.gotoStop(box + ".charLock", mark);
   }
 }
 
-void Step_GamePlay::calculateBonusStar() {
+void FloorPopups::calculateBonusStar() {
   auto& hub = GamePlay::statics;
   if (hub.currentLevel == 1) {
-    gotoStop("nextdayPanel.inpanel.bonusheart", 2);
+    floor_.gotoStop("nextdayPanel.inpanel.bonusheart", 2);
     hub.heartCollected = hub::heartsAfter(hub.heartCollected, 1);
   } else {
-    gotoStop("nextdayPanel.inpanel.bonusheart", hub.attendedPatient);
+    floor_.gotoStop("nextdayPanel.inpanel.bonusheart", hub.attendedPatient);
     hub.heartCollected = hub::heartsAfter(hub.heartCollected, hub.attendedPatient - 1);
   }
-  if (auto* gamePlay = ownerAs<GamePlay>(1)) gamePlay->updateSharedObject();
+  if (auto* gamePlay = floor_.hub()) gamePlay->updateSharedObject();
 }
 
-void Step_GamePlay::onNotepadButton(const std::string& name) {
+void FloorPopups::onNotepadButton(const std::string& name) {
   auto& hub = GamePlay::statics;
-  auto pad = clip("nextdayPanel");
+  auto pad = floor_.clip("nextdayPanel");
   if (!pad) return;
   if (name == "writingpad") {
-    if (!canClick || pad->currentFrame() != 1) return;
-    playEffects("notepadopen");
-    GameState_Step = WRITING_PAD;
+    if (!state_.canClick || pad->currentFrame() != 1) return;
+    owner_.playEffects("notepadopen");
+    state_.GameState_Step = FloorState::WRITING_PAD;
     hub.isPopUp = true;
     callNextDayPanel();
     return;
@@ -105,13 +106,13 @@ void Step_GamePlay::onNotepadButton(const std::string& name) {
     if (hub.targetCompleted) {
       startNewDay();
     } else {
-      GameState_Step = GAME_EXIT;
-      gotoPlay("gameexitPopup", 2);
-      toFront("gameexitPopup");
+      state_.GameState_Step = FloorState::GAME_EXIT;
+      floor_.gotoPlay("gameexitPopup", 2);
+      floor_.toFront("gameexitPopup");
     }
   } else if (name == "btn_NextClose") {
     click();
-    GameState_Step = MENU;
+    state_.GameState_Step = FloorState::MENU;
     if (hub.targetCompleted)
       startNewDay();
     else
@@ -119,10 +120,10 @@ void Step_GamePlay::onNotepadButton(const std::string& name) {
   }
 }
 
-void Step_GamePlay::afterNextDayPanel() {
+void FloorPopups::afterNextDayPanel() {
   auto& hub = GamePlay::statics;
   if (hub.soundController) hub.soundController->stopSound(Sounds::SOUND_CHEER);
-  auto* gamePlay = ownerAs<GamePlay>(1);
+  auto* gamePlay = floor_.hub();
   if (hub.isNewDay) {
     hub.isAllAttended = false;
     hub.currentLevel += 1;
@@ -142,86 +143,86 @@ void Step_GamePlay::afterNextDayPanel() {
     }
     return;
   }
-  GameState_Step = MENU;
-  busy = false;
-  tollyTo("normal");
+  state_.GameState_Step = FloorState::MENU;
+  state_.busy = false;
+  owner_.tollyTo("normal");
 }
 
 // ---- The two questions ----
 
-void Step_GamePlay::onQuestionAnswer(const std::string& name) {
+void FloorPopups::onQuestionAnswer(const std::string& name) {
   auto& hub = GamePlay::statics;
-  auto sendHome = clip("exitPopup");
-  auto skipDay = clip("gameexitPopup");
+  auto sendHome = floor_.clip("exitPopup");
+  auto skipDay = floor_.clip("gameexitPopup");
   if (name == "btnNo") {
     click();
-    canClick = true;
+    state_.canClick = true;
     if (hub.soundController) {
       hub.soundController->stopSound(Sounds::SOUND_EXITDIAG);
       hub.soundController->stopSound(Sounds::SOUND_NEWDAYDIAG);
     }
     if (atEnd(sendHome)) {
-      GameState_Step = PET_INFO;
+      state_.GameState_Step = FloorState::PET_INFO;
       sendHome->gotoAndPlay("goback");
     } else if (atEnd(skipDay)) {
-      GameState_Step = WRITING_PAD;
+      state_.GameState_Step = FloorState::WRITING_PAD;
       skipDay->gotoAndPlay("goback");
     }
     return;
   }
   if (name != "btnYes") return;
   if (atEnd(sendHome)) {
-    sendPetHome();
+    owner_.sendPetHome();
   } else if (atEnd(skipDay)) {
     click();
     hub.currentDate = hub.currentDate.plusDays(1);
     hub.isNewDay = true;
     skipDay->gotoAndPlay("goback");
-    gotoPlay("nextdayPanel", Mc_pet_nextday_906::GOBACK);
+    floor_.gotoPlay("nextdayPanel", Mc_pet_nextday_906::GOBACK);
   }
 }
 
 // ---- The rating ----
 
-void Step_GamePlay::openRating() {
-  if (!canClick) return;
-  auto* gamePlay = ownerAs<GamePlay>(1);
+void FloorPopups::openRating() {
+  if (!state_.canClick) return;
+  auto* gamePlay = floor_.hub();
   GamePlay::statics.isPopUp = true;
-  GameState_Step = RATING;
-  gotoStop("nameHud", 1);
-  gotoPlay("ratingPanel", 2);
-  toFront("ratingPanel");
+  state_.GameState_Step = FloorState::RATING;
+  floor_.gotoStop("nameHud", 1);
+  floor_.gotoPlay("ratingPanel", 2);
+  floor_.toFront("ratingPanel");
   if (!gamePlay) return;
   const int rating = ratingOf(GamePlay::statics.heartCollected);
   if (rating == 0) return;
   bool& seen = gamePlay->*kRatingSteps[rating - 1].seen;
   const std::string top = "ratingPanel.inpanel.nHeart" + std::to_string(rating);
   for (int n = 1; n < rating; ++n)
-    gotoStop("ratingPanel.inpanel.nHeart" + std::to_string(n), "end");
+    floor_.gotoStop("ratingPanel.inpanel.nHeart" + std::to_string(n), "end");
   if (!seen) {
     seen = true;
-    gotoPlay(top, 2);  // the new heart fills the first time
+    floor_.gotoPlay(top, 2);  // the new heart fills the first time
   } else {
-    gotoStop(top, "end");
+    floor_.gotoStop(top, "end");
   }
   gamePlay->updateSharedObject();
 }
 
-void Step_GamePlay::closeRating() {
-  auto panel = clip("ratingPanel");
+void FloorPopups::closeRating() {
+  auto panel = floor_.clip("ratingPanel");
   if (!panel || panel->currentFrame() == 1) return;
   click();
   panel->gotoAndStop(1);
-  GameState_Step = MENU;
+  state_.GameState_Step = FloorState::MENU;
 }
 
-void Step_GamePlay::calculateRateStar() {
-  auto* gamePlay = ownerAs<GamePlay>(1);
-  if (!gamePlay || !clip("ratingPanel.inpanel")) return;
+void FloorPopups::calculateRateStar() {
+  auto* gamePlay = floor_.hub();
+  if (!gamePlay || !floor_.clip("ratingPanel.inpanel")) return;
   const int rating = ratingOf(GamePlay::statics.heartCollected);
   if (rating == 0 || !(gamePlay->*kRatingSteps[rating - 1].seen)) return;
   for (int n = 1; n <= rating; ++n) {
-    auto heart = clip("ratingPanel.inpanel.nHeart" + std::to_string(n));
+    auto heart = floor_.clip("ratingPanel.inpanel.nHeart" + std::to_string(n));
     if (heart && !heart->isPlaying()) heart->gotoAndStop("end");
   }
 }
