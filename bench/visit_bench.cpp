@@ -8,9 +8,6 @@
 // writes it once, as one after a cure does.
 
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -21,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "child_process.hpp"
 #include "rt/renderer.hpp"
 #include "rt/scratch_folder.hpp"
 #include "rt/sound_recorder.hpp"
@@ -114,32 +112,14 @@ int firstLoad(const std::string& key) {
 }
 
 std::optional<double> timeFirstLoadInAProcess(const std::string& key, std::string& error) {
-  int out[2];
-  if (::pipe(out) != 0) return std::nullopt;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  std::string flag = "--first-load";
-  std::string keyArg = key;
-  char* argv[] = {self.data(), flag.data(), keyArg.data(), nullptr};
-  pid_t child = 0;
-  const int failed = posix_spawn(&child, self.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(out[1]);
-  std::string said;
-  char buffer[128];
-  for (ssize_t n; !failed && (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
-    said.append(buffer, std::size_t(n));
-  ::close(out[0]);
-  int status = 0;
-  if (!failed) ::waitpid(child, &status, 0);
-  if (failed || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || said.empty()) {
-    error = "the first load of " + key + " failed (see above)";
-    return std::nullopt;
-  }
-  return std::stod(said);
+  std::vector<std::string> environment;
+  for (char** e = environ; *e; ++e) environment.emplace_back(*e);
+  const auto run = bench::runChild(
+      {std::filesystem::read_symlink("/proc/self/exe").string(), "--first-load", key}, environment,
+      nullptr, /*quiet=*/false, 60'000);
+  if (run.answered && run.exitedWell && !run.said.empty()) return std::stod(run.said);
+  error = "the first load of " + key + " failed (see above)";
+  return std::nullopt;
 }
 
 void FirstLoad(benchmark::State& state, const std::string& key) {

@@ -6,23 +6,15 @@
 // sound card). Needs a display: scripts/bench.sh starts a virtual one (Xvfb) when there is none.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "child_process.hpp"
 #include "rt/scratch_folder.hpp"
 
 extern char** environ;
@@ -35,12 +27,6 @@ const Env kWithSound = {{"SDL_AUDIODRIVER", "dummy"}};
 const Env kWithoutSound = {{"SDL_AUDIODRIVER", std::nullopt},
                            {"PULSE_SERVER", "unix:/nonexistent/pulse"},
                            {"ALSA_CONFIG_PATH", "/dev/null"}};
-
-std::int64_t steadyNs() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
 
 std::vector<std::string> environmentWith(const Env& changes) {
   std::vector<std::string> out;
@@ -57,56 +43,18 @@ std::vector<std::string> environmentWith(const Env& changes) {
 // the reason in `error`, when it shows none within ten seconds.
 std::optional<double> timeStart(const std::vector<std::string>& command, const Env& changes,
                                 std::string& error) {
-  int out[2];
-  if (::pipe(out) != 0) {
-    error = "no pipe";
-    return std::nullopt;
-  }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  std::vector<std::string> env = environmentWith(changes);
-  std::vector<char*> argv, envp;
-  for (const auto& a : command) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  for (auto& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-
-  const std::int64_t spawned = steadyNs();
-  pid_t child = 0;
-  const int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(out[1]);
-  if (failed) {
-    ::close(out[0]);
-    error = "cannot start " + command[0] + ": " + std::strerror(failed);
-    return std::nullopt;
-  }
-  std::string said;
-  std::optional<double> ms;
-  const std::int64_t deadline = spawned + 10'000'000'000LL;
-  while (!ms) {
-    pollfd p{out[0], POLLIN, 0};
-    const int left = int((deadline - steadyNs()) / 1'000'000);
-    if (left <= 0 || ::poll(&p, 1, left) <= 0) break;
-    char buffer[256];
-    const ssize_t n = ::read(out[0], buffer, sizeof buffer);
-    if (n <= 0) break;
-    said.append(buffer, std::size_t(n));
-    long long at = 0;
-    if (const auto line = said.find("first frame at ");
-        line != std::string::npos && said.find('\n', line) != std::string::npos &&
-        std::sscanf(said.c_str() + line, "first frame at %lld", &at) == 1)
-      ms = double(at - spawned) / 1e6;
-  }
-  ::close(out[0]);
-  if (!ms) ::kill(child, SIGKILL);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (!ms) error = command[0] + " showed no frame (is there a display?)";
-  return ms;
+  long long at = 0;
+  const auto run = bench::runChild(
+      command, environmentWith(changes),
+      [&at](const std::string& said) {
+        const auto line = said.find("first frame at ");
+        return line != std::string::npos && said.find('\n', line) != std::string::npos &&
+               std::sscanf(said.c_str() + line, "first frame at %lld", &at) == 1;
+      },
+      /*quiet=*/true);
+  if (run.answered) return double(at - run.spawnedNs) / 1e6;
+  error = !run.error.empty() ? run.error : command[0] + " showed no frame (is there a display?)";
+  return std::nullopt;
 }
 
 struct Programs {
