@@ -266,6 +266,14 @@ TEST_F(StoreTest, AFlushWritesOnlyWhatTheFileDoesNotHold) {
        },
        false},
       {"a value changed", [](StoreTest&, rt::StoreObject& o) { o.set("level", 3); }, true},
+      {"a key removed", [](StoreTest&, rt::StoreObject& o) { o.remove("dress"); }, true},
+      {"everything cleared and set again as it was",
+       [](StoreTest&, rt::StoreObject& o) {
+         o.clear();
+         o.set("level", 2);
+         o.set("dress", "cap4");
+       },
+       false},
       {"a value changed and changed back",
        [](StoreTest& t, rt::StoreObject& o) {
          o.set("level", 3);
@@ -302,7 +310,7 @@ TEST_F(StoreTest, AFlushWritesOnlyWhatTheFileDoesNotHold) {
     ASSERT_TRUE(object->flush());
     EXPECT_EQ(!std::filesystem::equivalent(file(), witness()), c.written);
     EXPECT_EQ(reopen()->getInt("level"), object->getInt("level"));
-    EXPECT_EQ(reopen()->getText("dress"), std::optional<OptionalText>("cap4"));
+    EXPECT_EQ(reopen()->getText("dress"), object->getText("dress"));
   }
 }
 

@@ -164,8 +164,11 @@ class StoreObject {
   };
   // The file under the object's name as it is now, without its text; none when there is none.
   std::optional<OnDisk> fileNow() const;
+  bool sameFileOnDisk() const;  // the file is still the one remembered in onDisk_
   void remember(std::string text);
   std::optional<OnDisk> onDisk_;
+  // Nothing set, removed or cleared since the last flush found or made the file this state.
+  bool changedSinceFlush_ = true;
 };
 
 class Store {
