@@ -40,8 +40,8 @@ void busiestFloor(rt::Stage& stage) {
   floor->init();
   hub->addChild(floor);
   stage.tick();  // the first tick's work: the props and the improvements
-  floor->currentVezu = floor->childAs<rt::Clip>("tolly1");
-  floor->currentVezu->gotoAndStop("normal");
+  floor->tolly().currentVezu = floor->childAs<rt::Clip>("tolly1");
+  floor->tolly().currentVezu->gotoAndStop("normal");
   int seat = 1;
   for (std::string_view pet : hub::PET_KEYS) {
     auto p = floor->childAs<Patients>("patient" + std::string(pet));
@@ -66,7 +66,7 @@ void busiestFloor(rt::Stage& stage) {
         if (auto bubble = f->childAs<rt::Clip>("hint1"); bubble && bubble->currentFrame() == 1)
           bubble->gotoAndPlay(2);
       });
-  floor->goingPatient.reset();
+  floor->day().goingPatient.reset();
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // with captions, glows and running tags), against the same drawing handed straight to
 // SDL2 by a plain loop: the very calls the renderer made (the ratio: what the display
 // tree, the timelines and the renderer's own work add), and the same shapes as
-// SDL_RenderGeometry triangles with the same text textures.
+// SDL_RenderGeometry triangles with the same text textures. The same stage with 1,000 and
+// 3,000 objects shows whether the ratio grows with the size of the tree.
 
 #include <benchmark/benchmark.h>
 
@@ -20,9 +21,10 @@ using namespace rt;
 
 namespace {
 
-constexpr int GROUPS = 30;
-constexpr int PARTS = 9;   // per group: 1 + 30 + 270 clips on the stage
-constexpr int CYCLE = 50;  // frames of the whole scene's loop
+constexpr int GROUPS = 30;  // 1 + 30 + 270 clips on the stage
+constexpr int PARTS = 9;    // per group
+constexpr int SLOTS = 30;   // places for figures; more figures stack in layers over them
+constexpr int CYCLE = 50;   // frames of the whole scene's loop
 
 // A small figure: nine parts that sway, turn and fade through a 25-frame loop.
 class Group : public Clip {
@@ -63,14 +65,17 @@ class Group : public Clip {
   }
 };
 
-// The whole scene: a background and thirty figures drifting across a 50-frame loop.
+// The whole scene: a background and thirty figures drifting across a 50-frame loop. Beyond
+// thirty, figures stack over the first ones, a little offset, so that every figure stays on
+// the stage and costs SDL as much as the first thirty do.
 class Scene : public Clip {
  public:
-  explicit Scene(int fadeEvery) {
+  Scene(int fadeEvery, int groups) {
     frames(CYCLE);
     look = Look::rect({0, 0, 800, 480}, 0xE8F0D8);
-    for (int g = 0; g < GROUPS; ++g) {
-      double x = 70 + (g % 6) * 132.0, y = 70 + (g / 6) * 88.0;
+    for (int g = 0; g < groups; ++g) {
+      int slot = g % SLOTS, layer = g / SLOTS;
+      double x = 70 + (slot % 6) * 132.0 + layer * 4, y = 70 + (slot / 6) * 88.0 + layer * 3;
       place("group" + std::to_string(g), Factory([g, fadeEvery] {
               return std::shared_ptr<DisplayObject>(make<Group>(g, fadeEvery));
             }))
@@ -81,12 +86,27 @@ class Scene : public Clip {
   }
 };
 
-// One recorded SDL call.
 // The busy stage against its plain replay (bench/replay_fixture.hpp).
 struct Fixture : bench::ReplayFixture {
   // One part in `fadeEvery` fades in and out; the others stay opaque.
-  explicit Fixture(int fadeEvery)
-      : ReplayFixture(CYCLE, [fadeEvery](Stage& s) { s.addChild(make<Scene>(fadeEvery)); }) {}
+  explicit Fixture(int fadeEvery, int groups = GROUPS)
+      : ReplayFixture(
+            CYCLE, [fadeEvery, groups](Stage& s) { s.addChild(make<Scene>(fadeEvery, groups)); }) {}
+};
+
+// A larger stage made when its benchmark first runs and dropped when another one's is
+// needed: their recorded loops are large.
+struct Larger {
+  int groups = 0;
+  std::unique_ptr<Fixture> fixture;
+  Fixture& of(int g) {
+    if (groups != g) {
+      fixture.reset();
+      fixture = std::make_unique<Fixture>(5, g);
+      groups = g;
+    }
+    return *fixture;
+  }
 };
 
 void tickAndDraw(benchmark::State& state, Fixture& f) { bench::tickAndDrawAgainstReplay(state, f); }
@@ -126,6 +146,13 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("StageTickAndDrawAllFading", [&](benchmark::State& s) {
     tickAndDraw(s, fading);
   })->Unit(benchmark::kMillisecond);
+  Larger larger;
+  for (int groups : {100, 300}) {
+    std::string name = "StageTickAndDraw" + std::to_string(1 + groups * (1 + PARTS)) + "Objects";
+    benchmark::RegisterBenchmark(name.c_str(), [&larger, groups](benchmark::State& s) {
+      tickAndDraw(s, larger.of(groups));
+    })->Unit(benchmark::kMillisecond);
+  }
   benchmark::RegisterBenchmark("PlainSdlSameCalls", [&](benchmark::State& s) {
     plainSdl(s, fixture, fixture.sameCalls);
   })->Unit(benchmark::kMillisecond);

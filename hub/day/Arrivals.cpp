@@ -4,19 +4,20 @@
 #include <string>
 
 #include "hub/GamePlay.hpp"
+#include "hub/day/ClinicDay.hpp"
 #include "hub/day/LevelTable.hpp"
 #include "hub/floor/SeatTable.hpp"
-#include "hub/floor/Step_GamePlay.hpp"
 #include "hub/floor/pets/Patients.hpp"
 #include "rt/stage.hpp"
 
-void Step_GamePlay::addLevel() {
+void ClinicDay::addLevel() {
   auto& hub = GamePlay::statics;
   patientArray.clear();
   treatmentArray.clear();
   if (const auto* row = day::levelRow(hub.currentLevel)) {
     for (const auto& arrival : row->arrivals()) {
-      patientArray.push_back(childAs<Patients>("patient" + std::string(arrival.pet)));
+      patientArray.push_back(
+          floor_.floor().childAs<Patients>("patient" + std::string(arrival.pet)));
       treatmentArray.emplace_back(day::treatmentLabel(arrival.treatment));
     }
   }
@@ -27,20 +28,20 @@ void Step_GamePlay::addLevel() {
   photopatientArray = patientArray;
 }
 
-void Step_GamePlay::afterDoorOpen() {
+void ClinicDay::afterDoorOpen() {
   // The door seats the day from its first pet: seats saved before (a day begun again after its
   // welcome was lost) go, or the new ones would be saved on top of them.
-  if (auto* gamePlay = ownerAs<GamePlay>(1)) {
+  if (auto* gamePlay = floor_.hub()) {
     gamePlay->currentPosNoArray.clear();
     gamePlay->currentPosArray.clear();
   }
   for (int n = 0; n < GamePlay::statics.maxPatients; ++n) {
     addNewPatient();
-    canClick = true;
+    state_.canClick = true;
   }
 }
 
-int Step_GamePlay::getPosition() {
+int ClinicDay::getPosition() {
   auto* stage = rt::Stage::current();
   const int start = stage ? stage->services().random.nextInt(SEATS) : 0;
   for (int step = 0; step < SEATS; ++step) {
@@ -53,24 +54,25 @@ int Step_GamePlay::getPosition() {
   return 0;
 }
 
-void Step_GamePlay::setCounter(int seat) {
+void ClinicDay::setCounter(int seat) {
   if (seat >= 1 && seat <= SEATS && counter[std::size_t(seat - 1)] == "free")
     counter[std::size_t(seat - 1)] = "busy";
 }
 
-void Step_GamePlay::freeCounter(int seat) {
+void ClinicDay::freeCounter(int seat) {
   if (seat >= 1 && seat <= SEATS) counter[std::size_t(seat - 1)] = "free";
 }
 
-void Step_GamePlay::seatPet(Patients& pet, int seat, const std::string& treatment) {
+void ClinicDay::seatPet(Patients& pet, int seat, const std::string& treatment) {
   const rt::Point& at = SEAT_TABLE[std::size_t(seat - 1)];
   pet.petStatus = "free";
   pet.init(seat, at.x, at.y);
   const std::string bubble = "hint" + std::to_string(seat);
-  gotoStop(bubble + ".hint", pet.name);
-  if (auto hint = clip(bubble)) ordHudArray.push_back(hint);
+  floor_.gotoStop(bubble + ".hint", pet.name);
+  if (auto hint = floor_.clip(bubble)) ordHudArray.push_back(hint);
   if (seat >= 5) {  // the front row sits in front of its bench
-    if (auto bench = getChildByName("chair2")) setChildIndex(&pet, getChildIndex(bench.get()));
+    if (auto bench = floor_.floor().getChildByName("chair2"))
+      floor_.floor().setChildIndex(&pet, floor_.floor().getChildIndex(bench.get()));
   }
   auto happy = GamePlay::statics.patient.find(pet.petKey);
   pet.gotoAndStop(happy && happy->happy ? std::string("happy") : treatment);
@@ -81,10 +83,10 @@ void Step_GamePlay::seatPet(Patients& pet, int seat, const std::string& treatmen
   waitTime = 0;
 }
 
-void Step_GamePlay::addNewPatient() {
-  isPetCome = true;
+void ClinicDay::addNewPatient() {
+  state_.isPetCome = true;
   if (patientArray.empty()) return;
-  auto* gamePlay = ownerAs<GamePlay>(1);
+  auto* gamePlay = floor_.hub();
   auto pet = patientArray.front();
   const int seat = getPosition();
   if (gamePlay) gamePlay->currentPosNoArray.push_back(seat);
@@ -104,11 +106,11 @@ void Step_GamePlay::addNewPatient() {
   if (gamePlay) gamePlay->updateSharedObject();
 }
 
-void Step_GamePlay::addPresentPatient() {
+void ClinicDay::addPresentPatient() {
   auto& hub = GamePlay::statics;
-  auto* gamePlay = ownerAs<GamePlay>(1);
+  auto* gamePlay = floor_.hub();
   for (std::size_t i = 0; i < patientArray.size(); ++i) {
-    isPetCome = true;
+    state_.isPetCome = true;
     const auto& pet = patientArray[i];
     const auto* record = pet ? hub.patient.find(pet->petKey) : nullptr;
     if (!pet || !record) continue;
@@ -130,7 +132,7 @@ void Step_GamePlay::addPresentPatient() {
       pet->petStatus = "check";
       if (hub.attendedPatient >= hub.maxPatients || hub.isAllAttended) {
         hub.targetCompleted = true;
-        if (auto pad = clip("nextdayPanel"); pad && pad->currentFrame() == 1) openDayEnd();
+        if (auto pad = floor_.clip("nextdayPanel"); pad && pad->currentFrame() == 1) openDayEnd();
       }
     }
     if (!treatmentArray.empty()) treatmentArray.erase(treatmentArray.begin());

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "hub/GamePlay.hpp"
-#include "hub/floor/Step_GamePlay.hpp"
+#include "hub/day/ClinicDay.hpp"
 #include "hub/floor/clips/hud/HudClips.hpp"
 #include "hub/floor/pets/Patients.hpp"
 #include "hub/save/SaveKeys.hpp"
@@ -15,12 +15,12 @@ namespace {
 constexpr int kCheerLoops = 2;
 }  // namespace
 
-void Step_GamePlay::checkPatientOrder(Patients& pet, int seat) {
+void ClinicDay::checkPatientOrder(Patients& pet, int seat) {
   auto& hub = GamePlay::statics;
   auto* record = hub.patient.find(pet.petKey);
   if (!record || !record->happy) return;
-  auto* gamePlay = ownerAs<GamePlay>(1);
-  goingPatient = childAs<Patients>(pet.name);
+  auto* gamePlay = floor_.hub();
+  goingPatient = floor_.floor().childAs<Patients>(pet.name);
   hub.attendedPatient += 1;
   pet.orderRecieved = true;
   record->orderRecieved = true;
@@ -31,42 +31,42 @@ void Step_GamePlay::checkPatientOrder(Patients& pet, int seat) {
   hub.heartCollected = hub::heartsAfter(hub.heartCollected, pet_results::earnedHearts());
   if (hub.heartCollected == 1) {
     // The heart bar hides its badge at rest; the first heart shows it.
-    if (auto badge = clip("hud.hudNotification")) badge->visible = true;
-    gotoPlay("hud.hudNotification", 1);
-    playEffects("select");
+    if (auto badge = floor_.clip("hud.hudNotification")) badge->visible = true;
+    floor_.gotoPlay("hud.hudNotification", 1);
+    owner_.playEffects("select");
   }
   calculateStar();
-  gotoStop("hint" + std::to_string(seat), "blank");
-  gotoStop("confetti", 2);
-  busy = true;
-  playEffects("cheer");
-  tollyTo("hurray");
+  floor_.gotoStop("hint" + std::to_string(seat), "blank");
+  floor_.gotoStop("confetti", 2);
+  state_.busy = true;
+  owner_.playEffects("cheer");
+  owner_.tollyTo("hurray");
   auto* stage = rt::Stage::current();
-  playEffects(stage && stage->services().random.nextInt(2) == 1 ? "hdiag8" : "hdiag3");
+  owner_.playEffects(stage && stage->services().random.nextInt(2) == 1 ? "hdiag8" : "hdiag3");
   if (gamePlay) gamePlay->updateSharedObject();
 }
 
-void Step_GamePlay::afterHappy(Patients& pet) {
+void ClinicDay::afterHappy(Patients& pet) {
   if (++happyCount < kCheerLoops) return;
   happyCount = 0;
   pet.gotoAndStop("happyGo");
 }
 
-void Step_GamePlay::afterHappyGo(Patients* gp) {
+void ClinicDay::afterHappyGo(Patients* gp) {
   if (!gp) return;
-  gotoStop("heartAnim", gp->counterNo);
-  playEffects("smily");
-  isHeart = true;
+  floor_.gotoStop("heartAnim", gp->counterNo);
+  owner_.playEffects("smily");
+  state_.isHeart = true;
 }
 
-void Step_GamePlay::afterHeartAnim(Patients* gp) {
+void ClinicDay::afterHeartAnim(Patients* gp) {
   auto& hub = GamePlay::statics;
   if (!gp) return;
   pet_results::paidFor(gp->petKey);
-  if (auto* gamePlay = ownerAs<GamePlay>(1)) gamePlay->clockheartCollected = 0;
+  if (auto* gamePlay = floor_.hub()) gamePlay->clockheartCollected = 0;
   if (auto* record = hub.patient.find(gp->petKey)) record->happy = false;
-  if (auto hud = clip("hud")) showHearts(*hud, hub.heartCollected, hub.heartCollected);
-  gotoStop("writingpad", "notification");
-  playEffects("select");
+  if (auto hud = floor_.clip("hud")) showHearts(*hud, hub.heartCollected, hub.heartCollected);
+  floor_.gotoStop("writingpad", "notification");
+  owner_.playEffects("select");
   checkTarget();
 }

@@ -6,15 +6,19 @@
 #include <string>
 
 #include "hub/GamePlay.hpp"
+#include "hub/day/ClinicDay.hpp"
 #include "hub/day/RatingSteps.hpp"
 #include "hub/day/UpgradeTable.hpp"
-#include "hub/floor/Step_GamePlay.hpp"
+#include "hub/floor/clips/weather/Snow.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
 #include "shell/kit/ModuleSounds.hpp"
 
 using Sounds = ModuleSounds<GamePlay>;
 
 namespace {
+constexpr int SNOW_SPEED = 8;
+constexpr int SNOWFLAKES = 120;
+
 // How a prop improvement looks on the floor, and where its star bursts.
 struct PropLook {
   std::string_view item;
@@ -35,13 +39,14 @@ constexpr std::array<PropLook, 9> kPropLooks{{
 }};
 }  // namespace
 
-void Step_GamePlay::calculateStar() {
+void ClinicDay::calculateStar() {
   auto& hub = GamePlay::statics;
-  auto* gamePlay = ownerAs<GamePlay>(1);
+  auto* gamePlay = floor_.hub();
   const int hearts = hub.heartCollected;
   if (gamePlay) {
     for (const auto& notice : day::RATING_STEPS)
-      if (notice.hearts == hearts && !(gamePlay->*notice.seen)) gotoStop("nameHud", "notification");
+      if (notice.hearts == hearts && !(gamePlay->*notice.seen))
+        floor_.gotoStop("nameHud", "notification");
   }
   showWeather();
   const auto band = day::upgradeBand(hearts);
@@ -49,9 +54,10 @@ void Step_GamePlay::calculateStar() {
   bool* earned = gamePlay->isFreePer.find(day::UPGRADE_TABLE[*band].item);
   if (!earned) return;
   if (!*earned) {
-    if (currentVezu && currentVezu->hasLabel("talk")) currentVezu->gotoAndStop("talk");
-    addTollyDress();
-    playEffects("updiag1");
+    if (auto figure = owner_.figure(); figure && figure->hasLabel("talk"))
+      figure->gotoAndStop("talk");
+    owner_.addTollyDress();
+    owner_.playEffects("updiag1");
     Sounds::stop(Sounds::SOUND_LETSHAVEFUN);
   }
   *earned = true;
@@ -59,27 +65,27 @@ void Step_GamePlay::calculateStar() {
   upgradeObject();
 }
 
-void Step_GamePlay::upgradeObject() {
-  auto* gamePlay = ownerAs<GamePlay>(1);
+void ClinicDay::upgradeObject() {
+  auto* gamePlay = floor_.hub();
   if (!gamePlay) return;
   for (const auto& look : kPropLooks) {
     const bool* earned = gamePlay->isFreePer.find(look.item);
     if (!earned || !*earned) continue;
     const std::string item(look.item);
     if (look.item == "chair") {
-      gotoStop("chair1", "updated");
-      gotoStop("chair2", "updated");
+      floor_.gotoStop("chair1", "updated");
+      floor_.gotoStop("chair2", "updated");
     } else if (look.item == "floor") {
-      gotoStop("tollytable", "updated");
-      gotoStop("floor", "updated");
-      gotoStop("bg", "updated");
+      floor_.gotoStop("tollytable", "updated");
+      floor_.gotoStop("floor", "updated");
+      floor_.gotoStop("bg", "updated");
     } else if (look.item == "burger") {
-      gotoStop("burger", 1);
-      gotoStop("plate", 1);
-      gotoStop("burger.inburger", "updated");
+      floor_.gotoStop("burger", 1);
+      floor_.gotoStop("plate", 1);
+      floor_.gotoStop("burger.inburger", "updated");
     } else if (look.item == "dustbin") {
-      gotoStop("bg.dustbin", "updated");
-    } else if (auto prop = clip(item);
+      floor_.gotoStop("bg.dustbin", "updated");
+    } else if (auto prop = floor_.clip(item);
                prop && (!look.onlyWhileBlank || prop->currentLabel() == "blank")) {
       prop->gotoAndStop("updated");
     }
@@ -87,20 +93,20 @@ void Step_GamePlay::upgradeObject() {
     if (auto it = std::find(pending.begin(), pending.end(), item); it != pending.end()) {
       double starX = look.starX, starY = look.starY;
       if (!look.starAt.empty()) {
-        if (auto at = getChildByName(look.starAt)) {
+        if (auto at = floor_.floor().getChildByName(look.starAt)) {
           starX = at->x;
           starY = at->y;
         }
       }
-      playStarAnim(starX, starY);
+      owner_.playStarAnim(starX, starY);
       pending.erase(it);
     }
   }
 }
 
-void Step_GamePlay::showWeather() {
+void ClinicDay::showWeather() {
   const int hearts = GamePlay::statics.heartCollected;
-  auto holder = childAs<rt::Clip>("bg.snowMC");
+  auto holder = floor_.floor().childAs<rt::Clip>("bg.snowMC");
   if (hearts >= day::SNOW_FROM && hearts < day::RAIN_FROM) {
     if (holder && snow && snow->parent() != holder.get()) holder->addChild(snow);
   } else if (hearts >= day::RAIN_FROM) {
@@ -108,8 +114,12 @@ void Step_GamePlay::showWeather() {
       holder->removeChild(snow);
       Sounds::stop(Sounds::SOUND_SNOWFALL);
     }
-    gotoPlay("bg.rainMc", 2);
-    playEffects("thunder");
-    gotoPlay("bg.thunder", 2);
+    floor_.gotoPlay("bg.rainMc", 2);
+    owner_.playEffects("thunder");
+    floor_.gotoPlay("bg.thunder", 2);
   }
+}
+
+std::shared_ptr<rt::DisplayObject> ClinicDay::makeSnowfall() {
+  return rt::make<Snow>(SNOW_SPEED, SNOWFLAKES);
 }

@@ -20,7 +20,7 @@ const std::pair<std::string_view, Back> kBackByState[]{
        f.tollyTo("normal");
        if (hub.attendedPatient >= hub.maxPatients) {  // the notepad reopens as the end of the day
          hub.targetCompleted = true;
-         f.openDayEnd();  // as a met target does: the bonus once a day, and saved
+         f.day().openDayEnd();  // as a met target does: the bonus once a day, and saved
        }
      }},
     {Step_GamePlay::GAME_EXIT,

@@ -18,6 +18,9 @@ class FloorLookups {
   // The hub that shows the floor, or none while the floor is not shown.
   GamePlay* hub() const;
 
+  std::shared_ptr<rt::DisplayObject> child(std::string_view path) const {
+    return floor_.child(path);
+  }
   std::shared_ptr<rt::Clip> clip(std::string_view path) const {
     return floor_.childAs<rt::Clip>(path);
   }

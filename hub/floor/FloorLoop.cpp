@@ -1,11 +1,10 @@
-// The floor's per-frame loop and the idle count toward Tolly's next wish.
+// The floor's per-frame loop.
 
 #include "hub/GamePlay.hpp"
 #include "hub/floor/Step_GamePlay.hpp"
 #include "shell/SWCClass.hpp"
 
 namespace {
-constexpr int kTicksToWish = 100;
 constexpr int kTicksToHeart = 30;
 
 // The states whose popup keeps the back key from the shell.
@@ -37,7 +36,7 @@ void Step_GamePlay::onEnter(rt::Event&) {
     isStart = false;
     popups_.calculateRateStar();
     addObject();
-    addLevel();
+    day_.addLevel();
   }
   // 5. The reward heart of a cured pet.
   if (isHeart && ++heartTimer >= kTicksToHeart) {
@@ -46,31 +45,11 @@ void Step_GamePlay::onEnter(rt::Event&) {
     if (auto heart = clip("heartAnim.inheart"); heart && heart->currentFrame() == 1)
       heart->gotoAndPlay(2);
   }
-  callHint();                    // 6
-  callTollyHint();               // 7
-  if (!isFight) vezuReaction();  // 8
-  addTollyDress();               // 9
-  petFighting();                 // 10
-  if (isPetCome) petReaction();  // 11
-  popups_.calculateRateStar();   // 12
-}
-
-void Step_GamePlay::callTollyHint() {
-  if (busy || isHint || isFight) {
-    tollyHintCount = 0;
-    return;
-  }
-  if (++tollyHintCount >= kTicksToWish) {
-    tollyHintCount = 0;
-    getOrder();
-  }
-}
-
-void Step_GamePlay::resetTollyHint() {
-  isSeatHint = false;
-  isHint = false;
-  tollyHintCount = 0;
-  responseTime = 0;
-  gotoStop("tollyhint", 1);
-  gotoStop("hand", 1);
+  tolly_.callHint();                    // 6
+  tolly_.callTollyHint();               // 7
+  if (!isFight) tolly_.vezuReaction();  // 8
+  addTollyDress();                      // 9
+  tolly_.petFighting();                 // 10
+  if (isPetCome) tolly_.petReaction();  // 11
+  popups_.calculateRateStar();          // 12
 }

@@ -23,10 +23,10 @@ void click() { Sounds::play(Sounds::SOUND_CLICK); }
 SWCClass* shellOf(const Step_GamePlay& f) { return f.ownerAs<SWCClass>(2); }
 
 void nothing(Step_GamePlay&) {}
-void petCardButton(Step_GamePlay& f) { f.onPetCardButton(f.str); }
+void petCardButton(Step_GamePlay& f) { f.day().onPetCardButton(f.str); }
 void questionAnswer(Step_GamePlay& f) { f.popups().onQuestionAnswer(f.str); }
 void notepadButton(Step_GamePlay& f) { f.popups().onNotepadButton(f.str); }
-void petTapped(Step_GamePlay& f) { f.openPetCard(f.childAs<Patients>(f.str)); }
+void petTapped(Step_GamePlay& f) { f.day().openPetCard(f.childAs<Patients>(f.str)); }
 
 // The press table: each row tests its own condition.
 const TapTable<Step_GamePlay> kPresses{
@@ -122,7 +122,7 @@ const TapTable<Step_GamePlay> kPresses{
        hub.isUpgradeScreen = true;
        if (auto* gamePlay = f.ownerAs<GamePlay>(1)) gamePlay->createCurtainScreen();
      }},
-    {"tollyhit", [](Step_GamePlay& f) { f.tapTolly(); }},
+    {"tollyhit", [](Step_GamePlay& f) { f.tolly().tapTolly(); }},
     {"patientrabbit", petTapped},
     {"patientycat", petTapped},
     {"patientturtle", petTapped},
@@ -154,18 +154,18 @@ void Step_GamePlay::onDown(rt::MouseEvent& event) {
     if (!keeps) menu->gotoAndStop(SETTINGS_CLOSING);
   }
   // 2. The press table.
-  if (!dragObject) {
+  if (!tolly_.dragObject) {
     kPresses.run(*this, str);
   }
   // 3. A prop with a drag copy starts its drag.
-  if (!dragObject && !isClickable) attachDragObject(str);
+  if (!tolly_.dragObject && !isClickable) tolly_.attachDragObject(str);
   // 4. The props' own taps.
-  if (!dragObject) clickActivity(str);
+  if (!tolly_.dragObject) clickActivity(str);
 }
 
 void Step_GamePlay::onUp(rt::MouseEvent&) {
-  if (!dragObject || !isShown()) return;
-  const std::string copy = dragObject->name;
-  if (!busy && !isFight) giveDraggedProp(copy);
-  resetDragObject();
+  if (!tolly_.dragObject || !isShown()) return;
+  const std::string copy = tolly_.dragObject->name;
+  if (!busy && !isFight) tolly_.giveDraggedProp(copy);
+  tolly_.resetDragObject();
 }

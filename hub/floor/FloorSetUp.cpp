@@ -115,15 +115,15 @@ void Step_GamePlay::setInitialStates() {
   for (const auto& path : objectArray2)
     if (auto tool = child(path)) tool->visible = false;
   // 7. The day's lists.
-  patientArray.clear();
-  ordHudArray.clear();
+  day_.patientArray.clear();
+  day_.ordHudArray.clear();
   // 8, 9. The calendar.
   dayArray = {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
   setCalenderDate();
   // 10. The seats.
-  posArray1.assign(SEAT_TABLE.begin(), SEAT_TABLE.end());
+  day_.posArray1.assign(SEAT_TABLE.begin(), SEAT_TABLE.end());
   // 11. The snowfall, not shown yet.
-  snow = makeSnowfall();
+  day_.snow = ClinicDay::makeSnowfall();
   // 12. The level props.
   levelobjectArray.clear();
   for (const auto& row : kLevelProps) levelobjectArray.push_back(row.props);
@@ -143,10 +143,6 @@ void Step_GamePlay::writeCalendarDate(std::string_view page) {
 }
 
 void Step_GamePlay::afterCurtainOpen() { decideAct(); }
-
-void Step_GamePlay::addTollyDress() {
-  if (currentVezu) dressFigure(*currentVezu);
-}
 
 void Step_GamePlay::addObject() {
   auto& hub = GamePlay::statics;

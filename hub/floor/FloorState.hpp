@@ -9,6 +9,13 @@
 
 class FloorState {
  public:
+  // ---- Class-wide ----
+  struct Statics {
+    std::string hintDate;  // the calendar's day of the month, two digits, for the wish bubble
+    std::string hintDay;   // its weekday, "SUN" .. "SAT"
+  };
+  static inline Statics statics;
+
   // ---- The floor's states (GameState_Step) ----
   static constexpr std::string_view MENU = "menu";
   static constexpr std::string_view PET_INFO = "petInfo";

@@ -26,10 +26,10 @@ bool wishShown(const Step_GamePlay& f, std::string_view wish) {
 void showFigure(Step_GamePlay& f, const char* hide, const char* show, int position,
                 const char* pose) {
   f.gotoStop(hide, "blank");
-  f.currentVezu = f.clip(show);
+  f.tolly().currentVezu = f.clip(show);
   if (auto* gamePlay = f.ownerAs<GamePlay>(1)) {
     gamePlay->currentVezuPos = position;
-    gamePlay->currentVezu = f.currentVezu;
+    gamePlay->currentVezu = f.tolly().currentVezu;
   }
   f.tollyTo(pose);
 }
@@ -38,13 +38,13 @@ const TapTable<Step_GamePlay> kTaps{
     {"phone",
      [](Step_GamePlay& f) {
        auto phone = f.clip("phone");
-       if (!phone || f.busy || f.isFight || f.currentVezu != f.clip("tolly1")) return;
+       if (!phone || f.busy || f.isFight || f.tolly().currentVezu != f.clip("tolly1")) return;
        const std::string at = phone->currentLabel();
        if (at != "free" && at != "shake" && at != "updated") return;
-       f.resetTollyHint();  // she takes the call, whatever she wished for
+       f.tolly().resetTollyHint();  // she takes the call, whatever she wished for
        f.busy = true;
        using enum tolly::DeskProp;
-       tolly::putBack(f, {Burger, Juice, LetterPad});
+       tolly::putBack(f.lookups(), {Burger, Juice, LetterPad});
        if (at == "free" || at == "shake") {
          phone->gotoAndStop(Mc_telephone_776::PICK);
          f.tollyTo("phone");
@@ -74,7 +74,7 @@ const TapTable<Step_GamePlay> kTaps{
        auto horse = f.clip("horse");
        if (!horse || (horse->currentFrame() != 1 && horse->currentFrame() != 3)) return;
        f.playEffects("scooter");
-       f.answerWish("horse");
+       f.tolly().answerWish("horse");
        horse->nextFrame();
      }},
     {"salinebottle",
@@ -82,14 +82,14 @@ const TapTable<Step_GamePlay> kTaps{
        auto stand = f.clip("salinebottle");
        if (!stand || (stand->currentFrame() != 1 && stand->currentFrame() != 3)) return;
        f.playEffects(stand->currentFrame() == 1 ? "shake1" : "cylinder");
-       f.answerWish("salinebottle");
+       f.tolly().answerWish("salinebottle");
        stand->nextFrame();
      }},
     {"plane",
      [](Step_GamePlay& f) {
        auto card = f.clip("petInfo");
        if (card && card->currentFrame() != 1) return;
-       f.answerWish("plane");
+       f.tolly().answerWish("plane");
        f.gotoStop("plane", Mc_airoplane_788::FLIGHT);
        f.toFront("plane");
      }},
@@ -98,7 +98,7 @@ const TapTable<Step_GamePlay> kTaps{
        auto calendar = f.clip("calender");
        if (!calendar || calendar->currentFrame() != 1) return;
        f.playEffects("calender");
-       f.answerWish("calender");
+       f.tolly().answerWish("calender");
        calendar->gotoAndPlay(2);
        auto& date = GamePlay::statics.currentCalDate;
        date = date.plusDays(1);
@@ -125,11 +125,11 @@ const TapTable<Step_GamePlay> kTaps{
        if (wishShown(f, "h_fightpet")) {
          if (auto zone = f.child("droptolly1")) zone->mouseEnabled = false;
          f.isSeatHint = false;
-         f.resetTollyHint();
+         f.tolly().resetTollyHint();
          showFigure(f, "tolly1", "tolly2", 1, "no");
        } else if (wishShown(f, "h_pets")) {
          if (auto zone = f.child("droptolly1")) zone->mouseEnabled = false;
-         f.resetTollyHint();
+         f.tolly().resetTollyHint();
          f.busy = false;
          showFigure(f, "tolly1", "tolly2", 1, f.isFight ? "no" : "normal");
        }
@@ -138,14 +138,14 @@ const TapTable<Step_GamePlay> kTaps{
      [](Step_GamePlay& f) {
        if (!wishShown(f, "h_seat")) return;
        if (auto zone = f.child("droptolly2")) zone->mouseEnabled = false;
-       f.resetTollyHint();
+       f.tolly().resetTollyHint();
        showFigure(f, "tolly2", "tolly1", 0, "normal");
      }},
     {"fightCloud",
      [](Step_GamePlay& f) {
        if (!wishShown(f, "h_fight")) return;
        Sounds::stop(Sounds::SOUND_FIGHT);
-       f.resetTollyHint();
+       f.tolly().resetTollyHint();
        f.isFight = false;
        f.busy = false;
        f.isHint = false;

@@ -13,7 +13,6 @@
 #include "hub/floor/clips/settings/SettingsMenu.hpp"
 #include "hub/floor/clips/weather/Weather.hpp"
 #include "hub/floor/pets/Patients.hpp"
-#include "hub/tolly/PoseTool.hpp"
 #include "shell/art/Placeholder.hpp"
 
 namespace {
@@ -175,9 +174,3 @@ void Step_GamePlay::gotoPlay(std::string_view path, int frame) const {
 }
 
 void Step_GamePlay::toFront(std::string_view childName) { lookups_.toFront(childName); }
-
-void Step_GamePlay::tollyTo(std::string_view pose) {
-  if (currentVezu && currentVezu->hasLabel(pose)) currentVezu->gotoAndStop(pose);
-  tolly::hideHeldToolPropInHerPose(*this);
-  addTollyDress();
-}

@@ -4,15 +4,14 @@
 // the settings menu and the floor's popups live here. The hub makes a fresh floor at every
 // floor start, calls init() before showing it, and removeListeners() when it takes it down.
 //
-// The class is declared here once; its work is spread over files of one idea each:
-//   Step_GamePlay.cpp        the layout: every placed child, by role
-//   FloorSetUp.cpp           init, setInitialStates, addObject, the calendar date, the star
-//   FloorLoop.cpp            the per-frame loop and the idle count toward a wish
-//   FloorBackKey.cpp         the back key by state
-//   FloorPress.cpp           press and release dispatch, the settings menu, clickActivity
-//   FloorCues.cpp            cue words to sounds
-//   ClinicDaySeams.cpp       the clinic day's steps, small until that work fills them
-//   TollySeams.cpp           the tap on Tolly, her laugh, her welcome (the rest in hub/tolly/)
+// The floor holds its layout, its state, the press, the back key and the per-frame loop; its
+// parts are objects of their own, each asking the floor only what its interface lists:
+//   camera()   the snapshot camera (hub/camera/)
+//   popups()   the notepad, its questions and the rating (hub/popups/)
+//   day()      the clinic day: arrivals, seats, the pet card, cured pets, hearts (hub/day/)
+//   tolly()    Tolly's life on the floor: poses, wishes, props, fights (hub/tolly/)
+// Her figures report to the floor (FloorTollyOwner), and the floor's clips reach it
+// (ClipsFloor); the floor passes both on to its parts. The file map is hub/floor/README.md.
 
 #include <array>
 #include <memory>
@@ -22,12 +21,14 @@
 
 #include "heroine/TollyOwner.hpp"
 #include "hub/camera/FloorCamera.hpp"
+#include "hub/day/ClinicDay.hpp"
 #include "hub/floor/FloorLookups.hpp"
 #include "hub/floor/FloorState.hpp"
+#include "hub/floor/clips/ClipsFloor.hpp"
 #include "hub/popups/FloorPopups.hpp"
+#include "hub/tolly/FloorTolly.hpp"
 #include "rt/clip.hpp"
 #include "rt/event.hpp"
-#include "rt/geometry.hpp"
 
 class GamePlay;
 class Patients;
@@ -35,44 +36,14 @@ class Patients;
 class Step_GamePlay : public rt::Clip,
                       public FloorState,
                       public FloorTollyOwner,
+                      public ClipsFloor,
                       public CameraFloor,
-                      public PopupsFloor {
+                      public PopupsFloor,
+                      public DayFloor,
+                      public TollyFloor {
  public:
-  // ---- Class-wide ----
-  struct Statics {
-    std::string hintDate;  // the calendar's day of the month, two digits, for the wish bubble
-    std::string hintDay;   // its weekday, "SUN" .. "SAT"
-  };
-  static inline Statics statics;
-
-  // ---- Tolly ----
-  std::shared_ptr<rt::Clip> currentVezu;  // tolly1 or tolly2, once decideAct has chosen
-  std::vector<std::string> tollyOrderArray;
-  // The lines of her idle expressions: one is drawn for each talk and each watch.
-  std::vector<std::string> talkSoundArray{"diag1", "diag2", "diag3", "diag4", "diag5"};
-  std::vector<std::string> watchSoundArray{"giggle", "haha"};
-
-  // ---- Seats: seat n is entry n - 1 ----
-  std::array<std::string, SEATS> counter{"free", "free", "free", "free",
-                                         "free", "free", "free", "free"};
-  std::vector<rt::Point> posArray1;
-  int pos = 0;
-
-  // ---- Patients ----
-  std::vector<std::shared_ptr<Patients>> patientArray;
-  std::vector<std::string> treatmentArray;
-  std::vector<std::string> statusArray;
-  std::vector<std::shared_ptr<Patients>> photopatientArray;
-  std::vector<std::shared_ptr<rt::Clip>> ordHudArray;
-  std::shared_ptr<Patients> OriginalCust;
-  std::shared_ptr<Patients> goingPatient;
-  std::shared_ptr<Patients> petMc;
-  std::string petName = "null";
-
   // ---- Input ----
-  std::string str;
-  std::shared_ptr<rt::DisplayObject> dragObject;
-  std::shared_ptr<rt::DisplayObject> targetObject;
+  std::string str;  // the instance name under the last press
 
   // ---- Set-up lists ----
   std::vector<std::string> objectArray;                    // put on "blank"
@@ -81,41 +52,34 @@ class Step_GamePlay : public rt::Clip,
   std::vector<std::vector<std::string>> levelobjectArray;  // rows of levels 2 to 8
   std::array<std::string, 7> dayArray{};
 
-  // ---- Weather ----
-  std::shared_ptr<rt::DisplayObject> snow;
-
   // ---- Counters ----
   int timeCounter1 = 0;
-  int waitTime = 0;
-  int responseTime = 0;
-  int petresponseTime = 0;
-  int expCount = 0;
-  int tollyHintCount = 0;
-  int laughCount = 0;
-  int noCount = 0;
-  int happyCount = 0;
-  int fightCount = 0;
   int heartTimer = 0;
 
   Step_GamePlay();
   ~Step_GamePlay() override;
 
+  // ---- Its parts ----
+  FloorCamera& camera() { return camera_; }
+  FloorPopups& popups() override { return popups_; }
+  ClinicDay& day() override { return day_; }
+  FloorTolly& tolly() { return tolly_; }
+
   // ---- Life of the floor ----
   void init();
   void setInitialStates();
   void afterCurtainOpen();
-  void addTollyDress();
   void addObject();
   void addListeners();
   // Takes the press and per-frame handlers away and stops every clip of the floor.
   void removeListeners();
   // The floor is the shown child of the hub, so its release and key handlers may act.
   bool isShown() const;
+  // The start of a visit, once the curtain has opened (VisitStart.cpp).
+  void decideAct();
 
   // ---- The loop and input ----
   void onEnter(rt::Event& event);
-  void callTollyHint();
-  void resetTollyHint();
   void onBackPressed_Step(rt::KeyboardEvent& event);
   void onDown(rt::MouseEvent& event);
   void onUp(rt::MouseEvent& event);
@@ -124,93 +88,13 @@ class Step_GamePlay : public rt::Clip,
   // ---- Sounds ----
   void playEffects(const std::string& mySound) override;
 
-  // ---- Tolly's poses report here (filled by Tolly's own work; small here) ----
-  void afterExp() override;
-  void afterWelcome() override;
-  void afterEat() override;
-  void afterLookpet() override;
-  void afterNo() override;
-  void afterThanks() override;
-  void afterHurray() override;
-  void afterLaugh() override;
-
   // ---- Set-up helpers ----
-  void setCalenderDate();
+  void setCalenderDate() override;
   // The calendar's day onto one of its pages ("cPage1" the front) and into the statics.
   void writeCalendarDate(std::string_view page);
-  void playStarAnim(double x, double y);
+  void playStarAnim(double x, double y) override;
   // Shows every improvement earned on the hub as addObject does.
   void showImprovements(GamePlay& gamePlay);
-  // The snowfall the weather shows later.
-  std::shared_ptr<rt::DisplayObject> makeSnowfall();
-  // Re-dresses a figure of the floor from the hub's current items.
-  static void dressFigure(rt::Clip& figure);
-
-  // ---- Reached by the floor's clips ----
-  void afterHappy(Patients& pet);
-  void afterHappyGo(Patients* gp);
-  void afterHeartAnim(Patients* gp);
-  void afterDoorOpen();
-  void SetHand();
-  void planeLaugh();
-  void afterPlaneLaugh();
-
-  // ---- The clinic day (filled by its own work; small here) ----
-  void decideAct();
-  void addLevel();
-  void addNewPatient();
-  void addPresentPatient();
-  // Picks and takes a free seat, from a random one on; 0 when all eight are taken.
-  int getPosition();
-  void setCounter(int seat);
-  void freeCounter(int seat);
-  // Seats a pet at its seat in its waiting pose (or cheering, when just cured).
-  void seatPet(Patients& pet, int seat, const std::string& treatment);
-  // Pays and sends off a pet on its seat if it has just come back cured.
-  void checkPatientOrder(Patients& pet, int seat);
-  // The day-end notepad for a met target; its bonus once a day.
-  void openDayEnd();
-  // Shows every earned prop improvement; each new one's star bursts once.
-  void upgradeObject();
-  // The snow or the rain behind the windows, by the heart total.
-  void showWeather();
-  void calculateStar();
-  void callHint();
-  void checkTarget();
-  void openPetCard(const std::shared_ptr<Patients>& pet);
-  void onPetCardButton(const std::string& name);
-  // "Yes" on the card's question: the pet goes home unhealed.
-  void sendPetHome() override;
-  const std::vector<std::shared_ptr<Patients>>& dayPatients() const override {
-    return photopatientArray;
-  }
-
-  // ---- Tolly on the floor (filled by its own work; small here) ----
-  void getOrder();
-  void vezuReaction();
-  void petFighting();
-  void petReaction();
-  void setStaticTolly() override;
-  void attachDragObject(const std::string& name);
-  // The drag copy stops following the pointer and is parked; no drag is under way.
-  void removeDragObject();
-  // A drag that gave nothing: its prop is back in its place, the copy parked.
-  void resetDragObject();
-  void giveDraggedProp(const std::string& copyName);
-  // The wish bubble over Tolly shows `wish` (hub/tolly/).
-  void showHint(const std::string& wish);
-  // Two neighbours start a fight; the cloud stands at `cloudAt`, over the front bench when
-  // `frontRow`.
-  void startFight(rt::Point cloudAt, bool frontRow);
-  // A prop Tolly was using goes back to its place.
-  void putPropsBack();
-  void tapTolly();
-  // A tap on a prop Tolly wished for answers the wish.
-  void answerWish(const std::string& prop);
-  // ---- The camera (hub/camera/) ----
-  FloorCamera& camera() { return camera_; }
-  // ---- The popups (hub/popups/) ----
-  FloorPopups& popups() { return popups_; }
 
   // ---- Lookups ----
   std::shared_ptr<rt::Clip> clip(std::string_view path) const;
@@ -220,13 +104,40 @@ class Step_GamePlay : public rt::Clip,
   void gotoPlay(std::string_view path, int frame) const;
   // Brings a child to the front of the floor.
   void toFront(std::string_view name);
+  FloorState& state() override { return *this; }
+  FloorLookups lookups() const override { return lookups_; }
+
+  // ---- Tolly's figures report here; her life on the floor answers ----
+  void afterExp() override { tolly_.afterExp(); }
+  void afterWelcome() override { tolly_.afterWelcome(); }
+  void afterEat() override { tolly_.afterEat(); }
+  void afterLookpet() override { tolly_.afterLookpet(); }
+  void afterNo() override { tolly_.afterNo(); }
+  void afterThanks() override { tolly_.afterThanks(); }
+  void afterHurray() override { tolly_.afterHurray(); }
+  void afterLaugh() override { tolly_.afterLaugh(); }
+
+  // ---- What the parts and the clips ask of Tolly, answered by her life on the floor ----
   // Tolly at the desk (0) or by the pets (1): the figure in front.
-  std::shared_ptr<rt::Clip> figure() const { return currentVezu; }
+  std::shared_ptr<rt::Clip> figure() const override { return tolly_.currentVezu; }
   // Moves the shown figure to a pose and re-dresses it.
-  void tollyTo(std::string_view pose) override;
+  void tollyTo(std::string_view pose) override { tolly_.tollyTo(pose); }
+  void addTollyDress() override { tolly_.addTollyDress(); }
+  void setStaticTolly() override { tolly_.setStaticTolly(); }
+  void SetHand() override { tolly_.SetHand(); }
+  void planeLaugh() override { tolly_.planeLaugh(); }
+  void afterPlaneLaugh() override { tolly_.afterPlaneLaugh(); }
+
+  // ---- What the popups ask of the clinic day ----
+  void sendPetHome() override { day_.sendPetHome(); }
+  const std::vector<std::shared_ptr<Patients>>& dayPatients() const override {
+    return day_.photopatientArray;
+  }
 
  private:
   FloorLookups lookups_{*this};
   FloorCamera camera_{lookups_, *this};
   FloorPopups popups_{lookups_, *this, *this};
+  ClinicDay day_{lookups_, *this, *this};
+  FloorTolly tolly_{lookups_, *this, *this, eatCount};
 };

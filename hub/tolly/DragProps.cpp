@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "hub/floor/Step_GamePlay.hpp"
+#include "hub/tolly/FloorTolly.hpp"
 #include "rt/stage.hpp"
 
 namespace {
@@ -27,18 +27,18 @@ constexpr int kUpgradedBurger = 2;  // the frame of Dburger, and of burger.inbur
 bool isMachine(const rt::DisplayObject& source) { return source.name == "coffeemachine"; }
 }  // namespace
 
-void Step_GamePlay::attachDragObject(const std::string& pressed) {
+void FloorTolly::attachDragObject(const std::string& pressed) {
   if (dragObject) return;
   const Carried* carried = nullptr;
   for (const Carried& c : kCarried)
     if (c.pressed == pressed) carried = &c;
   if (!carried) return;
-  auto copy = clip(carried->copy);
-  auto source = clip(carried->source);
+  auto copy = floor_.clip(carried->copy);
+  auto source = floor_.clip(carried->source);
   if (!copy || !source) return;
 
   if (carried->copy == "Dburger") {
-    auto inside = clip("burger.inburger");
+    auto inside = floor_.clip("burger.inburger");
     copy->gotoAndStop(inside && inside->currentFrame() == kUpgradedBurger ? kUpgradedBurger : 1);
   }
   dragObject = copy;
@@ -46,9 +46,9 @@ void Step_GamePlay::attachDragObject(const std::string& pressed) {
   copy->visible = true;
   copy->mouseEnabled = false;
   copy->mouseChildren = false;
-  toFront(carried->copy);
-  if (rt::Stage* on = stage()) {
-    const rt::Point at = globalToLocal(on->pointer());
+  floor_.toFront(carried->copy);
+  if (rt::Stage* on = floor_.floor().stage()) {
+    const rt::Point at = floor_.floor().globalToLocal(on->pointer());
     copy->x = at.x;
     copy->y = at.y;
   }
@@ -60,15 +60,15 @@ void Step_GamePlay::attachDragObject(const std::string& pressed) {
     source->visible = false;
 }
 
-void Step_GamePlay::removeDragObject() {
+void FloorTolly::removeDragObject() {
   if (dragObject) {
     dragObject->stopDrag();
-    dragObject->x = PARKED_X;
+    dragObject->x = FloorState::PARKED_X;
   }
   dragObject.reset();
 }
 
-void Step_GamePlay::resetDragObject() {
+void FloorTolly::resetDragObject() {
   if (!dragObject) return;
   if (auto source = std::dynamic_pointer_cast<rt::Clip>(targetObject)) {
     source->mouseEnabled = true;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "hub/GamePlay.hpp"
-#include "hub/floor/Step_GamePlay.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
+#include "hub/tolly/FloorTolly.hpp"
 #include "hub/tolly/PutBack.hpp"
 #include "shell/kit/ModuleSounds.hpp"
 
@@ -31,23 +31,23 @@ const Gift kGifts[]{
     {"Dmobile", "mobile", true, {Burger, LetterPad, Phone, Juice}},
 };
 
-bool touchesTolly(const Step_GamePlay& floor, const rt::DisplayObject& copy) {
-  if (!floor.currentVezu) return false;
-  auto hit = floor.currentVezu->getChildByName("tollyhit");
+bool touchesTolly(const rt::Clip* figure, const rt::DisplayObject& copy) {
+  if (!figure) return false;
+  auto hit = figure->getChildByName("tollyhit");
   return hit && copy.hitTestObject(*hit);
 }
 }  // namespace
 
-void Step_GamePlay::giveDraggedProp(const std::string& copyName) {
-  if (!dragObject || !touchesTolly(*this, *dragObject)) return;
+void FloorTolly::giveDraggedProp(const std::string& copyName) {
+  if (!dragObject || !touchesTolly(currentVezu.get(), *dragObject)) return;
   for (const Gift& gift : kGifts) {
     if (gift.copy != copyName) continue;
     if (gift.answersMobile) Sounds::stop(Sounds::SOUND_MOBILE);
-    busy = true;
+    state_.busy = true;
     resetTollyHint();
     tollyTo(gift.pose);
     removeDragObject();
-    tolly::putBack(*this, gift.putBack);
+    tolly::putBack(floor_, gift.putBack);
     return;
   }
 }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "hub/GamePlay.hpp"
-#include "hub/floor/Step_GamePlay.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
+#include "hub/tolly/FloorTolly.hpp"
 #include "hub/tolly/PoseTool.hpp"
 #include "rt/stage.hpp"
 #include "shell/kit/ModuleSounds.hpp"
@@ -41,16 +41,16 @@ const std::string& drawn(const std::vector<std::string>& lines, rt::Stage* stage
 }
 }  // namespace
 
-void Step_GamePlay::vezuReaction() {
+void FloorTolly::vezuReaction() {
   if (responseTime >= kTicksToExpression) {
     if (currentVezu && currentVezu->currentLabel() == "normal") {
       const Expression& step = kExpressionSteps[expCount++];
-      const std::string& line =
-          drawn(step.voice == Voice::Talk ? talkSoundArray : watchSoundArray, stage());
+      const std::string& line = drawn(step.voice == Voice::Talk ? talkSoundArray : watchSoundArray,
+                                      floor_.floor().stage());
       const auto tool = expCount == kExpressions ? tolly::heldPoseTool() : std::nullopt;
-      if (step.voiceFirst) playEffects(line);
+      if (step.voiceFirst) owner_.playEffects(line);
       tollyTo(tool ? *tool : std::string(step.pose));
-      if (!step.voiceFirst) playEffects(line);
+      if (!step.voiceFirst) owner_.playEffects(line);
       if (expCount == kExpressions) expCount = 0;
     }
     responseTime = 0;
@@ -59,7 +59,7 @@ void Step_GamePlay::vezuReaction() {
   // Holding a tool but not showing its pose: the tool lies on the floor and makes no sound.
   if (auto tool = tolly::heldPoseTool();
       tool && (!currentVezu || currentVezu->currentLabel() != *tool)) {
-    if (auto prop = child(*tool)) prop->visible = true;
+    if (auto prop = floor_.child(*tool)) prop->visible = true;
     for (int id : {Sounds::SOUND_INJECTION, Sounds::SOUND_THERMOMETER, Sounds::SOUND_HAMMER,
                    Sounds::SOUND_SCISSOR, Sounds::SOUND_GIGGLE})
       Sounds::stop(id);

@@ -1,13 +1,14 @@
-// The pet fight, once a visit: 250 ticks that Tolly is not busy into the visit, the first
+// The pet fight, once a visit: 250 ticks that Tolly is not state_.busy into the visit, the first
 // pair of neighbouring pets starts a fight. Tolly is shocked, goes to the pets, says no, the
 // player taps the cloud, she thanks them and asks to go back to her desk.
 
 #include <array>
 
 #include "hub/GamePlay.hpp"
-#include "hub/floor/Step_GamePlay.hpp"
+#include "hub/day/ClinicDay.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
 #include "hub/tolly/FightCloud.hpp"
+#include "hub/tolly/FloorTolly.hpp"
 #include "hub/tolly/PoseTool.hpp"
 #include "shell/kit/ModuleSounds.hpp"
 
@@ -34,11 +35,13 @@ constexpr std::array<FightPair, 6> kFightPairs{{
 }};
 }  // namespace
 
-void Step_GamePlay::petFighting() {
-  if (busy) return;
+void FloorTolly::petFighting() {
+  if (state_.busy) return;
   if (fightCount == kFightTick) {
     for (const FightPair& pair : kFightPairs) {
-      if (counter[pair.seatA - 1] != "busy" || counter[pair.seatB - 1] != "busy") continue;
+      if (owner_.day().counter[pair.seatA - 1] != "busy" ||
+          owner_.day().counter[pair.seatB - 1] != "busy")
+        continue;
       startFight(pair.cloud, pair.frontRow);
       break;
     }
@@ -46,56 +49,57 @@ void Step_GamePlay::petFighting() {
   ++fightCount;
 }
 
-void Step_GamePlay::startFight(rt::Point cloudAt, bool frontRow) {
-  isFight = true;
-  playEffects("fight");
-  playEffects("ohno");
-  if (auto cloud = child("fightCloud")) {
+void FloorTolly::startFight(rt::Point cloudAt, bool frontRow) {
+  state_.isFight = true;
+  owner_.playEffects("fight");
+  owner_.playEffects("ohno");
+  if (auto cloud = floor_.child("fightCloud")) {
     cloud->x = cloudAt.x;
     cloud->y = cloudAt.y;
-    if (auto bench = child("chair2"); frontRow && bench)
-      setChildIndex(cloud.get(),
-                    tolly::frontRowCloudIndex(getChildIndex(bench.get()), numChildren()));
+    if (auto bench = floor_.child("chair2"); frontRow && bench)
+      floor_.floor().setChildIndex(
+          cloud.get(), tolly::frontRowCloudIndex(floor_.floor().getChildIndex(bench.get()),
+                                                 floor_.floor().numChildren()));
   }
   tollyTo("lookpet1");
   resetTollyHint();
-  tolly::showHeldToolProp(*this);
+  tolly::showHeldToolProp(floor_);
 }
 
-void Step_GamePlay::afterLookpet() {
+void FloorTolly::afterLookpet() {
   if (++noCount < 2) return;
   noCount = 0;
-  busy = true;
-  isHint = true;
+  state_.busy = true;
+  state_.isHint = true;
   if (tolly::heldPoseTool()) {
     Sounds::stop(Sounds::SOUND_SCISSOR);
     Sounds::stop(Sounds::SOUND_GIGGLE);
-    tolly::showHeldToolProp(*this);
+    tolly::showHeldToolProp(floor_);
   }
-  if (!isFight) return;
-  if (currentVezu && currentVezu == clip("tolly1")) {
-    gotoStop("hand", 1);
+  if (!state_.isFight) return;
+  if (currentVezu && currentVezu == floor_.clip("tolly1")) {
+    floor_.gotoStop("hand", 1);
     showHint("h_fightpet");  // go to the pets
-    isSeatHint = true;
+    state_.isSeatHint = true;
     setStaticTolly();
     responseTime = 0;
-    if (auto zone = child("droptolly1")) zone->mouseEnabled = true;
+    if (auto zone = floor_.child("droptolly1")) zone->mouseEnabled = true;
   } else {
     tollyTo("no");
   }
 }
 
-void Step_GamePlay::afterNo() {
-  busy = true;
+void FloorTolly::afterNo() {
+  state_.busy = true;
   setStaticTolly();
   showHint("h_fight");  // break the fight up
 }
 
-void Step_GamePlay::afterThanks() {
-  isFight = false;
-  busy = false;
-  isHint = false;
+void FloorTolly::afterThanks() {
+  state_.isFight = false;
+  state_.busy = false;
+  state_.isHint = false;
   setStaticTolly();
   showHint("h_seat");  // back to the desk
-  if (auto zone = child("droptolly2")) zone->mouseEnabled = true;
+  if (auto zone = floor_.child("droptolly2")) zone->mouseEnabled = true;
 }

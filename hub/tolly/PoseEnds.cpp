@@ -2,8 +2,8 @@
 // runs two loops and the cheer six before they do.
 
 #include "hub/GamePlay.hpp"
-#include "hub/floor/Step_GamePlay.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
+#include "hub/tolly/FloorTolly.hpp"
 #include "hub/tolly/PoseTool.hpp"
 #include "shell/kit/ModuleSounds.hpp"
 
@@ -14,30 +14,30 @@ constexpr int kEatingLoops = 2;
 constexpr int kCheerLoops = 6;
 }  // namespace
 
-void Step_GamePlay::afterExp() {
-  busy = false;
+void FloorTolly::afterExp() {
+  state_.busy = false;
   tollyTo("normal");
   responseTime = 0;
-  tolly::showHeldToolProp(*this);
-  if (auto desk = child("tollytable")) desk->visible = true;
+  tolly::showHeldToolProp(floor_);
+  if (auto desk = floor_.child("tollytable")) desk->visible = true;
   Sounds::stop(Sounds::SOUND_SCISSOR);
   Sounds::stop(Sounds::SOUND_GIGGLE);
 }
 
-void Step_GamePlay::afterEat() {
+void FloorTolly::afterEat() {
   if (++eatCount < kEatingLoops) return;
   eatCount = 0;
-  if (auto burger = clip("burger")) {
+  if (auto burger = floor_.clip("burger")) {
     burger->visible = true;
     burger->gotoAndStop(1);  // back on its plate
   }
   afterExp();
 }
 
-void Step_GamePlay::afterHurray() {
+void FloorTolly::afterHurray() {
   if (++laughCount < kCheerLoops) return;
   laughCount = 0;
   afterExp();
-  isClickable = false;
-  busy = false;
+  state_.isClickable = false;
+  state_.busy = false;
 }

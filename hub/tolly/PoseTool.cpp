@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "hub/GamePlay.hpp"
-#include "hub/floor/Step_GamePlay.hpp"
 
 namespace tolly {
 
@@ -17,14 +16,14 @@ std::optional<std::string> heldPoseTool() {
   return std::nullopt;
 }
 
-void showHeldToolProp(Step_GamePlay& floor) {
+void showHeldToolProp(const FloorLookups& floor) {
   if (auto tool = heldPoseTool())
     if (auto prop = floor.child(*tool)) prop->visible = true;
 }
 
-void hideHeldToolPropInHerPose(Step_GamePlay& floor) {
+void hideHeldToolPropInHerPose(const FloorLookups& floor, const std::shared_ptr<rt::Clip>& figure) {
   const auto tool = heldPoseTool();
-  if (!tool || !floor.currentVezu || floor.currentVezu->currentLabel() != *tool) return;
+  if (!tool || !figure || figure->currentLabel() != *tool) return;
   if (auto prop = floor.child(*tool)) prop->visible = false;
 }
 

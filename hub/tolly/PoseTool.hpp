@@ -3,10 +3,11 @@
 // scissors, injection: "tool6" to "tool10"). While she holds one but does not show its pose,
 // its floor prop stands on the floor.
 
+#include <memory>
 #include <optional>
 #include <string>
 
-class Step_GamePlay;
+#include "hub/floor/FloorLookups.hpp"
 
 namespace tolly {
 
@@ -14,9 +15,9 @@ namespace tolly {
 std::optional<std::string> heldPoseTool();
 
 // Shows the held pose tool's floor prop, when she holds one.
-void showHeldToolProp(Step_GamePlay& floor);
+void showHeldToolProp(const FloorLookups& floor);
 
 // Hides the held pose tool's floor prop while she shows its pose, so it is never seen twice.
-void hideHeldToolPropInHerPose(Step_GamePlay& floor);
+void hideHeldToolPropInHerPose(const FloorLookups& floor, const std::shared_ptr<rt::Clip>& figure);
 
 }  // namespace tolly

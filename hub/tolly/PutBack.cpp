@@ -1,16 +1,14 @@
 #include "hub/tolly/PutBack.hpp"
 
-#include "hub/floor/Step_GamePlay.hpp"
-
 namespace tolly {
 
 namespace {
-void toRest(Step_GamePlay& floor, const char* name) {
+void toRest(const FloorLookups& floor, const char* name) {
   if (auto prop = floor.clip(name); prop && prop->currentLabel() != "blank") prop->gotoAndStop(1);
 }
 }  // namespace
 
-void putBack(Step_GamePlay& floor, const std::vector<DeskProp>& props) {
+void putBack(const FloorLookups& floor, const std::vector<DeskProp>& props) {
   for (DeskProp prop : props) {
     switch (prop) {
       case DeskProp::Burger:

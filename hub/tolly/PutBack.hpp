@@ -5,7 +5,7 @@
 
 #include <vector>
 
-class Step_GamePlay;
+#include "hub/floor/FloorLookups.hpp"
 
 namespace tolly {
 
@@ -17,6 +17,6 @@ enum class DeskProp {
   RingingPhone,  // frame 1 only when it rings ("shake")
 };
 
-void putBack(Step_GamePlay& floor, const std::vector<DeskProp>& props);
+void putBack(const FloorLookups& floor, const std::vector<DeskProp>& props);
 
 }  // namespace tolly

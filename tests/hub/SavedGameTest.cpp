@@ -400,8 +400,8 @@ TEST_F(SavedGameTest, ADayWhoseWelcomeMarkIsLostIsSeatedAfreshNotOnTopOfItsSeats
   for (int tick = 0; tick < 100 && !welcomed(); ++tick) driver.wait(1);
   testing::internal::GetCapturedStderr();
   ASSERT_TRUE(welcomed()) << "the welcome does not play";
-  hub()->step->afterDoorOpen();  // as the door does when it has opened after the welcome
-  EXPECT_TRUE(hub()->step->patientArray.empty()) << "the day is not seated";
+  hub()->step->day().afterDoorOpen();  // as the door does when it has opened after the welcome
+  EXPECT_TRUE(hub()->step->day().patientArray.empty()) << "the day is not seated";
   EXPECT_EQ(hub()->currentPosNoArray.size(), 3u);
   EXPECT_EQ(hub()->currentPosArray.size(), 6u);
 
@@ -457,7 +457,7 @@ TEST_F(SavedGameTest, HeartsAreReadInARangeTheGameCanAddToAndHoldAtItsTop) {
   ASSERT_TRUE(rabbit);
   GamePlay::statics.patient["rabbit"].happy = true;
   SWCClass::clockheartCollected = 3;
-  floor->checkPatientOrder(*rabbit, 5);
+  floor->day().checkPatientOrder(*rabbit, 5);
   EXPECT_EQ(GamePlay::statics.heartCollected, hub::MAX_HEARTS);
   GamePlay::statics.attendedPatient = 3;
   floor->popups().calculateBonusStar();

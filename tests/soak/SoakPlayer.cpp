@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "rt/dialogs.hpp"
+#include "rt/store.hpp"
 #include "rt/timer.hpp"
 #include "rt/tween.hpp"
 #include "shell/app/GameRun.hpp"
@@ -102,7 +103,15 @@ SoakPlayer::~SoakPlayer() { stop(); }
 void SoakPlayer::start() {
   classAskedBefore_.clear();
   SWCClass::resetRunState();
-  stage_ = std::make_shared<rt::Stage>();
+  rt::Services services;
+  if (!entry_.save.empty()) {
+    if (!saveFolder_) saveFolder_ = std::make_unique<rt::ScratchFolder>("clinic-soak");
+    const auto store = *saveFolder_ / "store";
+    std::filesystem::remove_all(store);
+    std::filesystem::copy(entry_.save, store, std::filesystem::copy_options::recursive);
+    services.store = std::make_unique<rt::Store>(store);
+  }
+  stage_ = std::make_shared<rt::Stage>(std::move(services));
   shell_ = startGame(*stage_, moduleFolder_,
                      seed_ + std::uint64_t(outcome_.restarts + outcome_.standInStops));
   driver_ = std::make_unique<rt::Driver>(*stage_);
@@ -114,6 +123,17 @@ void SoakPlayer::start() {
         return s;
       });
   if (!entry_.openKey.empty()) openModule(*shell_, entry_.openKey, entry_.clock);
+  reachTheStart();
+}
+
+void SoakPlayer::reachTheStart() {
+  if (entry_.reach.empty()) return;
+  std::istringstream lines(entry_.reach);
+  std::ostringstream out, err;
+  if (driver_->runScript(lines, out, err) != 0) {
+    outcome_.failed = true;
+    outcome_.why = failure("the start was not reached: " + err.str() + shownTree());
+  }
 }
 
 void SoakPlayer::stop() {

@@ -15,16 +15,21 @@
 #include <vector>
 
 #include "rt/driver.hpp"
+#include "rt/scratch_folder.hpp"
 #include "rt/stage.hpp"
 #include "shell/SWCClass.hpp"
 
 namespace soak {
 
-// Where a run begins: the title menu from the start-up, or a module opened at once.
+// Where a run begins: the title menu from the start-up, or a module opened at once, on a new
+// game or on a saved one, and led on by a few script lines to the screen the run starts from.
+// Every start of the run, restarts too, begins there again.
 struct Entry {
-  std::string name;     // for messages: "title", "hub", "yct1-clock"
+  std::string name;     // for messages: "title", "floor-1", "yct1-clock"
   std::string openKey;  // a key of loadRequiredGame; empty for the normal start-up
   bool clock = false;
+  std::filesystem::path save;  // a save folder copied afresh at every start; empty: a new game
+  std::string reach;           // script lines from the module opened to the start's screen
 };
 
 // Names of screens that stand in for ones not built yet, with nothing to press by design: a
@@ -66,6 +71,7 @@ class SoakPlayer {
 
  private:
   void start();
+  void reachTheStart();
   void stop();
   void startAgain(const char* why);
   bool onStandIn() const;
@@ -92,6 +98,7 @@ class SoakPlayer {
   std::shared_ptr<rt::Stage> stage_;
   std::shared_ptr<SWCClass> shell_;
   std::unique_ptr<rt::Driver> driver_;
+  std::unique_ptr<rt::ScratchFolder> saveFolder_;  // the saved game's copy, for entries on one
   std::deque<std::string> lastEvents_;
   int event_ = 0;
   int stuckTicks_ = 0;

@@ -59,20 +59,60 @@ const StandIns kStandIns = {};
 struct Start {
   Entry entry;
   std::string moduleFile;  // the module the entry needs built
+  // A start that plays the code of another start on other data (the floor on a later morning,
+  // the dress-up): CI gives it one seed of half the budget, the long soak its whole budget.
+  bool brief = false;
 };
 
-// The title menu, the waiting room at once (as Play on the title menu opens it: the budget goes
-// to the floor rather than to the way in), and every treatment of the tree opened at once,
-// untimed and against the clock.
+// `module` names the module file the start needs, when it is not the one it opens.
+Start start(std::string name, std::string openKey, std::string module = "", bool clock = false,
+            std::filesystem::path save = {}, std::string reach = {}) {
+  Start s;
+  s.brief = !save.empty();
+  s.moduleFile = (module.empty() ? openKey : module) + ".so";
+  s.entry.name = std::move(name);
+  s.entry.openKey = std::move(openKey);
+  s.entry.clock = clock;
+  s.entry.save = std::move(save);
+  s.entry.reach = std::move(reach);
+  return s;
+}
+
+// Saved games of mornings further on (tests/soak/saves/level-<n>/), as the run through every
+// level leaves them: the level's pets seated, the props and upgrades of its hearts out.
+const std::filesystem::path kSaves =
+    std::filesystem::path(CLINIC_TESTS_SOURCE_DIR) / "soak" / "saves";
+// The floor of a saved game shown, and its heart total the saved one: a save the game could not
+// read would have the run play a new game instead.
+std::string toTheFloorWith(const std::string& hearts) {
+  return "until step exists true max 300\n"
+         "until step.curtain frame 10 max 60\n"
+         "expect step.hud.heartTxt text " +
+         hearts + "\n";
+}
+// From the floor, as the player gets there: a tap on Tolly, her laugh, and the hub's curtain.
+const std::string kOnToTheDressup =
+    "tap step.tolly1.tollyhit\n"
+    "until dressUp exists true max 400\n"
+    "until dressUp.iconPanel label end max 100\n";
+
+// The title menu; the waiting room at once (as Play on the title menu opens it: the budget goes
+// to the floor rather than to the way in) on a new game and on the mornings of later levels;
+// the dress-up; and every treatment of the tree opened at once, untimed and against the clock.
 std::vector<Start> starts() {
-  std::vector<Start> all = {{{"title", "", false}, "ClinovaIAP.so"},
-                            {{"hub", "GamePlay", false}, "GamePlay.so"}};
+  std::vector<Start> all = {
+      start("title", "", "ClinovaIAP"),
+      start("floor-1", "GamePlay"),
+      start("floor-5", "GamePlay", "", false, kSaves / "level-5", toTheFloorWith("29")),
+      start("floor-12", "GamePlay", "", false, kSaves / "level-12", toTheFloorWith("98")),
+      start("floor-25", "GamePlay", "", false, kSaves / "level-25", toTheFloorWith("MAX")),
+      start("dressup", "GamePlay", "", false, kSaves / "level-12",
+            toTheFloorWith("98") + kOnToTheDressup)};
   for (const auto& t : support::BUILT_TREATMENTS) {
     std::string name(t.className);
     for (auto& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const std::string file = std::string(t.className) + ".so";
-    all.push_back({{name, std::string(t.key), false}, file});
-    all.push_back({{name + "-clock", std::string(t.key), true}, file});
+    all.push_back(start(name, std::string(t.key), std::string(t.className)));
+    all.push_back(start(name + "-clock", std::string(t.key), std::string(t.className), true));
   }
   return all;
 }
@@ -88,11 +128,15 @@ TEST_P(Soak, RandomInputNeverErrsNorDeadEnds) {
   const std::filesystem::path modules = CLINIC_MODULE_DIR;
   if (!std::filesystem::exists(modules / start.moduleFile))
     GTEST_SKIP() << start.moduleFile << " is not built";
-  for (auto seed : seeds()) {
+  auto runSeeds = seeds();
+  int budget = events();
+  if (start.brief && !std::getenv("CLINIC_SOAK_SEEDS")) runSeeds.resize(1);
+  if (start.brief && !std::getenv("CLINIC_SOAK_EVENTS")) budget /= 2;
+  for (auto seed : runSeeds) {
     Outcome outcome;
     {
       SoakPlayer player(seed, start.entry, modules, kStandIns);
-      outcome = player.play(events());
+      outcome = player.play(budget);
     }
     std::cerr << "soak: seed " << seed << " from " << start.entry.name << ": "
               << outcome.eventsPlayed << " events, " << outcome.ticks << " ticks, "

@@ -8,14 +8,14 @@
 #include <string_view>
 
 #include "hub/GamePlay.hpp"
-#include "hub/floor/Step_GamePlay.hpp"
+#include "hub/floor/clips/ClipsFloor.hpp"
 #include "rt/clip.hpp"
 #include "shell/kit/ModuleSounds.hpp"
 
 class FloorClip : public rt::Clip {
  protected:
   // The floor `levels` steps up (1 the parent), or nullptr when the clip sits elsewhere.
-  Step_GamePlay* floor(int levels) const { return ownerAs<Step_GamePlay>(levels); }
+  ClipsFloor* floor(int levels) const { return ownerAs<ClipsFloor>(levels); }
   // Sends a cue word to the floor `levels` up, when the clip sits there.
   void cue(int levels, std::string_view word) const;
   // The parent as a clip, for runs that move the prop they play in.

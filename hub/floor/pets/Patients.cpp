@@ -2,6 +2,7 @@
 
 #include "hub/GamePlay.hpp"
 #include "hub/floor/pets/PetRuns.hpp"
+#include "hub/popups/FloorPopups.hpp"
 #include "shell/PetResults.hpp"
 #include "shell/art/Placeholder.hpp"
 
@@ -64,13 +65,13 @@ void Patients::resetMe() {
   orderRecieved = false;
   mouseChildren = false;
   gotoAndStop("blank");
-  x = Step_GamePlay::PARKED_X;
+  x = FloorState::PARKED_X;
   auto& hub = GamePlay::statics;
   if (!hub.isAllGone) return;
   hub.isAllGone = false;
   hub.targetCompleted = true;
   if (auto* f = floor(1)) {
-    f->GameState_Step = std::string(Step_GamePlay::NEW_DAY);
+    f->state().GameState_Step = std::string(FloorState::NEW_DAY);
     f->popups().callNextDayPanel();
   }
 }

@@ -1,5 +1,6 @@
 #include "hub/floor/pets/PetRuns.hpp"
 
+#include "hub/day/ClinicDay.hpp"
 #include "hub/floor/pets/Patients.hpp"
 #include "shell/art/Placeholder.hpp"
 
@@ -49,12 +50,12 @@ void PetRun::end(Kind kind, const std::string& backTo) {
       if (auto* p = parentClip(); p && p->hasLabel(backTo)) p->gotoAndStop(backTo);
       break;
     case Kind::Cheer:
-      if (auto* f = floor(2); f && pet) f->afterHappy(*pet);
+      if (auto* f = floor(2); f && pet) f->day().afterHappy(*pet);
       break;
     case Kind::Goodbye:
       stop();
       // The floor reads the seat number first; resetMe clears it.
-      if (auto* f = floor(2)) f->afterHappyGo(f->goingPatient.get());
+      if (auto* f = floor(2)) f->day().afterHappyGo(f->day().goingPatient.get());
       if (pet) pet->resetMe();
       break;
     case Kind::WalkAway:

@@ -28,7 +28,7 @@ class DayTest : public FloorTest {
     st.isGameStart = true;
     st.maxPatients = st.totalPatients = hub->patientArray[std::size_t(level)];
     showFloor(2);
-    floor->afterDoorOpen();
+    floor->day().afterDoorOpen();
   }
   std::shared_ptr<Patients> pet(const std::string& key) const {
     return floor->childAs<Patients>("patient" + key);
@@ -49,8 +49,8 @@ TEST_F(DayTest, TheFirstDayOfANewGameIsOneYellowCatForItsFirstTreatment) {
   showFloor(2);
   EXPECT_EQ(st.maxPatients, 1);
   EXPECT_EQ(st.totalPatients, 0);
-  floor->afterDoorOpen();
-  EXPECT_TRUE(floor->patientArray.empty());
+  floor->day().afterDoorOpen();
+  EXPECT_TRUE(floor->day().patientArray.empty());
   ASSERT_EQ(hub->currentPosNoArray.size(), 1u);
   const int seat = hub->currentPosNoArray[0];
   EXPECT_EQ(pet("ycat")->counterNo, seat);
@@ -58,7 +58,7 @@ TEST_F(DayTest, TheFirstDayOfANewGameIsOneYellowCatForItsFirstTreatment) {
   EXPECT_EQ(pet("ycat")->petStatus, "free");
   EXPECT_TRUE(st.patient["ycat"].Present);
   EXPECT_EQ(st.patient["ycat"].Treatment, "treatment1");
-  EXPECT_EQ(floor->counter[std::size_t(seat - 1)], "busy");
+  EXPECT_EQ(floor->day().counter[std::size_t(seat - 1)], "busy");
   EXPECT_TRUE(floor->canClick);
 }
 
@@ -95,18 +95,18 @@ TEST_F(DayTest, ASeatIsTheFirstFreeOneCountingOnCyclically) {
   };
   for (const auto& c : cases) {
     for (int draw = 0; draw < 16; ++draw) {
-      for (int seat = 1; seat <= 8; ++seat) floor->freeCounter(seat);
-      for (int seat : c.busy) floor->setCounter(seat);
-      const int got = floor->getPosition();
+      for (int seat = 1; seat <= 8; ++seat) floor->day().freeCounter(seat);
+      for (int seat : c.busy) floor->day().setCounter(seat);
+      const int got = floor->day().getPosition();
       EXPECT_TRUE(c.allowed.count(got)) << "got seat " << got;
       if (got > 0) {
-        EXPECT_EQ(floor->counter[std::size_t(got - 1)], "busy");
+        EXPECT_EQ(floor->day().counter[std::size_t(got - 1)], "busy");
       }
     }
   }
-  floor->setCounter(0);
-  floor->setCounter(9);
-  floor->freeCounter(-1);  // outside the seats: nothing changes, nothing breaks
+  floor->day().setCounter(0);
+  floor->day().setCounter(9);
+  floor->day().freeCounter(-1);  // outside the seats: nothing changes, nothing breaks
 }
 
 TEST_F(DayTest, PetsKeepTheirSeatsAcrossARebuiltFloorAndTheLeftTreatmentPaysNothing) {
@@ -123,7 +123,7 @@ TEST_F(DayTest, PetsKeepTheirSeatsAcrossARebuiltFloorAndTheLeftTreatmentPaysNoth
     EXPECT_EQ(p->counterNo, seats[i]) << arrivals[i].pet;
     EXPECT_EQ(p->petStatus, "free");
     EXPECT_EQ(p->currentLabel(), day::treatmentLabel(arrivals[i].treatment));
-    EXPECT_EQ(floor->counter[std::size_t(seats[i] - 1)], "busy");
+    EXPECT_EQ(floor->day().counter[std::size_t(seats[i] - 1)], "busy");
   }
   EXPECT_EQ(st.heartCollected, heartsBefore);
   EXPECT_EQ(st.attendedPatient, 0);
@@ -154,16 +154,16 @@ TEST_F(DayTest, ACuredPetIsPaidItsHeartsOnceAndThenLeaves) {
     EXPECT_TRUE(st.patient["rabbit"].orderRecieved);
     EXPECT_EQ(rabbit->petStatus, "check");
     EXPECT_EQ(rabbit->currentLabel(), "happy");
-    EXPECT_EQ(floor->counter[std::size_t(seat - 1)], "free");
-    EXPECT_EQ(floor->goingPatient, rabbit);
+    EXPECT_EQ(floor->day().counter[std::size_t(seat - 1)], "free");
+    EXPECT_EQ(floor->day().goingPatient, rabbit);
 
-    floor->afterHappy(*rabbit);
-    floor->afterHappy(*rabbit);
+    floor->day().afterHappy(*rabbit);
+    floor->day().afterHappy(*rabbit);
     EXPECT_EQ(rabbit->currentLabel(), "happyGo") << "two cheers, then goodbye";
-    floor->afterHappyGo(rabbit.get());
+    floor->day().afterHappyGo(rabbit.get());
     EXPECT_EQ(frameOf("heartAnim"), seat) << "the heart over the empty seat";
     EXPECT_TRUE(floor->isHeart);
-    floor->afterHeartAnim(rabbit.get());
+    floor->day().afterHeartAnim(rabbit.get());
     EXPECT_EQ(SWCClass::clockheartCollected, 0);
     EXPECT_FALSE(SWCClass::rabbithappy);
     EXPECT_FALSE(st.patient["rabbit"].happy);
@@ -187,7 +187,7 @@ TEST_F(DayTest, AFullHeartBarReadsMax) {
   for (const auto& c : {Case{181, "MAX", "end"}, Case{180, "180", ""}, Case{7, "7", ""}}) {
     showFloor(2);
     st.heartCollected = c.hearts;
-    floor->afterHeartAnim(pet("ycat").get());
+    floor->day().afterHeartAnim(pet("ycat").get());
     EXPECT_EQ(floor->childAs<rt::TextField>("hud.heartTxt")->text, c.text);
     if (!c.barLabel.empty())
       EXPECT_EQ(labelOf("hud.smilybar"), c.barLabel);
@@ -203,17 +203,17 @@ TEST_F(DayTest, APetSentHomeNeverComesBackAndTheLastOneEndsTheDayWithoutABonus) 
   // The yellow cat is cured and paid first.
   cureOnTheShell("ycat", 1);
   comeBack();
-  floor->afterHeartAnim(pet("ycat").get());
+  floor->day().afterHeartAnim(pet("ycat").get());
   const int hearts = st.heartCollected;
   // The rabbit is sent home through its card.
   auto rabbit = pet("rabbit");
-  floor->openPetCard(rabbit);
+  floor->day().openPetCard(rabbit);
   EXPECT_EQ(floor->GameState_Step, "petInfo");
-  EXPECT_EQ(floor->petMc, rabbit);
+  EXPECT_EQ(floor->day().petMc, rabbit);
   EXPECT_EQ(labelOf("petInfo.ininfopanel"), "rabbittreatment1");
-  floor->sendPetHome();
+  floor->day().sendPetHome();
   EXPECT_FALSE(st.patient["rabbit"].Present);
-  EXPECT_EQ(floor->counter[std::size_t(seats[1] - 1)], "free");
+  EXPECT_EQ(floor->day().counter[std::size_t(seats[1] - 1)], "free");
   EXPECT_EQ(rabbit->currentLabel(), "rabbittreatment1Go");
   EXPECT_TRUE(st.isAllGone);
   rabbit->resetMe();
@@ -261,8 +261,8 @@ TEST_F(DayTest, TheNotepadKeepsThePetSentHomeMarkedGoneOnARebuiltFloor) {
   const auto arrivals = day::levelRow(4)->arrivals();
   ASSERT_GE(arrivals.size(), 2u);
   const std::string sent(arrivals[1].pet);
-  floor->openPetCard(pet(sent));
-  floor->sendPetHome();
+  floor->day().openPetCard(pet(sent));
+  floor->day().sendPetHome();
   pet(sent)->resetMe();
   comeBack();
   floor->canClick = true;
@@ -292,7 +292,7 @@ TEST_F(DayTest, TheDayEndBonusIsPaidOnceAlsoWhenTheNotepadShowsAgain) {
       const std::string key(arrival.pet);
       cureOnTheShell(key, 1);
       comeBack();
-      floor->afterHeartAnim(pet(key).get());
+      floor->day().afterHeartAnim(pet(key).get());
     }
     EXPECT_EQ(floor->GameState_Step, "newDay");
     EXPECT_TRUE(st.isAllAttended);

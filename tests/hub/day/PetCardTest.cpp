@@ -25,7 +25,7 @@ class PetCardTest : public FloorTest {
     st.isGameStart = true;
     st.maxPatients = st.totalPatients = 2;
     showFloor(2);
-    floor->afterDoorOpen();
+    floor->day().afterDoorOpen();
   }
   std::shared_ptr<Patients> pet(const std::string& key) const {
     return floor->childAs<Patients>("patient" + key);
@@ -46,7 +46,7 @@ TEST_F(PetCardTest, ThePetAndItsCardSpeakOfItByName) {
   };
   seatLevelTwo();
   EXPECT_EQ(captionOf(pet("ycat")->childAs<rt::Clip>("body")), "Yellow cat");
-  floor->openPetCard(pet("ycat"));
+  floor->day().openPetCard(pet("ycat"));
   ASSERT_TRUE(waitForCardOpen());
   auto card = clip("petInfo.ininfopanel");
   ASSERT_EQ(card->currentLabel(), "ycattreatment2") << "the label keeps its key";
@@ -69,7 +69,9 @@ TEST_F(PetCardTest, OnlyAWaitingPetOpensTheCard) {
       {"two pets fighting", [](Step_GamePlay& f, Patients&) { f.isFight = true; }, false},
       {"Tolly off to dress up", [](Step_GamePlay& f, Patients&) { f.isClickable = true; }, false},
       {"another card open",
-       [](Step_GamePlay& f, Patients&) { f.openPetCard(f.childAs<Patients>("patientrabbit")); },
+       [](Step_GamePlay& f, Patients&) {
+         f.day().openPetCard(f.childAs<Patients>("patientrabbit"));
+       },
        false},
   };
   for (const auto& c : cases) {
@@ -78,8 +80,8 @@ TEST_F(PetCardTest, OnlyAWaitingPetOpensTheCard) {
     seatLevelTwo();
     auto ycat = pet("ycat");
     c.before(*floor, *ycat);
-    floor->openPetCard(ycat);
-    EXPECT_EQ(floor->petMc == ycat, c.opens);
+    floor->day().openPetCard(ycat);
+    EXPECT_EQ(floor->day().petMc == ycat, c.opens);
     if (c.opens) {
       EXPECT_EQ(floor->GameState_Step, "petInfo");
       EXPECT_TRUE(GamePlay::statics.isPopUp);
@@ -91,11 +93,11 @@ TEST_F(PetCardTest, OnlyAWaitingPetOpensTheCard) {
 
 TEST_F(PetCardTest, TheCardsButtonsActOnlyOnceItIsOpen) {
   seatLevelTwo();
-  floor->openPetCard(pet("rabbit"));
-  floor->onPetCardButton("btn_Treatment");
+  floor->day().openPetCard(pet("rabbit"));
+  floor->day().onPetCardButton("btn_Treatment");
   EXPECT_EQ(GamePlay::statics.currentTreatment, "null") << "still opening";
   ASSERT_TRUE(waitForCardOpen());
-  floor->onPetCardButton("btn_InfoClose");
+  floor->day().onPetCardButton("btn_InfoClose");
   EXPECT_EQ(floor->GameState_Step, "menu");
   EXPECT_EQ(labelOf("petInfo"), "goback");
   EXPECT_TRUE(floor->canClick);
@@ -108,9 +110,9 @@ TEST_F(PetCardTest, TheTreatmentButtonsSendTheCardsKeyUpUntimedOrAgainstTheClock
     GamePlay::statics.currentTreatment = "null";
     GamePlay::statics.soundOff = true;
     seatLevelTwo();
-    floor->openPetCard(pet("ycat"));
+    floor->day().openPetCard(pet("ycat"));
     ASSERT_TRUE(waitForCardOpen());
-    floor->onPetCardButton(clock ? "btn_Clock" : "btn_Treatment");
+    floor->day().onPetCardButton(clock ? "btn_Clock" : "btn_Treatment");
     EXPECT_EQ(GamePlay::statics.currentTreatment, "ycattreatment2");
     EXPECT_EQ(SWCClass::isClockMode, clock);
     EXPECT_FALSE(GamePlay::statics.isPopUp);
@@ -120,9 +122,9 @@ TEST_F(PetCardTest, TheTreatmentButtonsSendTheCardsKeyUpUntimedOrAgainstTheClock
 
 TEST_F(PetCardTest, NoToSendingHomeKeepsTheCardOpen) {
   seatLevelTwo();
-  floor->openPetCard(pet("rabbit"));
+  floor->day().openPetCard(pet("rabbit"));
   ASSERT_TRUE(waitForCardOpen());
-  floor->onPetCardButton("btn_Exit");
+  floor->day().onPetCardButton("btn_Exit");
   EXPECT_EQ(floor->GameState_Step, "exitPopup");
   for (int t = 0; t < 200 && labelOf("exitPopup") != "end"; ++t) driver.wait(1);
   floor->popups().onQuestionAnswer("btnNo");

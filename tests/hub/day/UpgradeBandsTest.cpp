@@ -52,13 +52,13 @@ TEST_F(EarningTest, ATotalEarnsItsBandsImprovementOnceWithOneStar) {
     hub->upgradeArray = hub::FIRST_UPGRADE_ARRAY;
     st.heartCollected = c.hearts;
     showFloor(2);
-    floor->calculateStar();
+    floor->day().calculateStar();
     for (auto item : hub::IMPROVEMENT_KEYS)
       EXPECT_EQ(hub->isFreePer[item], std::string(item) == c.item) << item;
     const auto pending = hub->upgradeArray.size();
     EXPECT_EQ(pending, hub::FIRST_UPGRADE_ARRAY.size() - (c.item.empty() ? 0 : 1))
         << "one star, for the new prop";
-    floor->calculateStar();
+    floor->day().calculateStar();
     EXPECT_EQ(hub->upgradeArray.size(), pending) << "the star does not play again";
   }
 }
@@ -67,18 +67,18 @@ TEST_F(EarningTest, TheSnowfallShowsInItsBandAndTheRainTakesItsPlace) {
   auto& st = GamePlay::statics;
   showFloor(2);
   auto holder = floor->childAs<rt::Clip>("bg.snowMC");
-  ASSERT_TRUE(holder && floor->snow);
+  ASSERT_TRUE(holder && floor->day().snow);
   st.heartCollected = 34;
-  floor->calculateStar();
-  EXPECT_EQ(floor->snow->parent(), nullptr);
+  floor->day().calculateStar();
+  EXPECT_EQ(floor->day().snow->parent(), nullptr);
   st.heartCollected = 35;
-  floor->calculateStar();
-  floor->calculateStar();
-  EXPECT_EQ(floor->snow->parent(), holder.get());
+  floor->day().calculateStar();
+  floor->day().calculateStar();
+  EXPECT_EQ(floor->day().snow->parent(), holder.get());
   EXPECT_EQ(holder->numChildren(), 1);
   st.heartCollected = 131;
-  floor->calculateStar();
-  EXPECT_EQ(floor->snow->parent(), nullptr);
+  floor->day().calculateStar();
+  EXPECT_EQ(floor->day().snow->parent(), nullptr);
   EXPECT_EQ(frameOf("bg.rainMc"), 2);
 }
 

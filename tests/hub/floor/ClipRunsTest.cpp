@@ -37,7 +37,7 @@ TEST_F(ClipRunsTest, AnAfraidPetGoesBackToItsOwnWaitingLabel) {
 TEST_F(ClipRunsTest, ThePetCardSpeaksAtEndAndFreesTollyOnlyAtTheEndOfItsClosingRun) {
   auto f = showFloor();
   f->busy = true;
-  f->petName = "ycat";
+  f->day().petName = "ycat";
   recorder().clear();
   clip("petInfo")->gotoAndPlay(2);
   driver.until("petInfo", "label", "end", 30);
@@ -49,7 +49,7 @@ TEST_F(ClipRunsTest, ThePetCardSpeaksAtEndAndFreesTollyOnlyAtTheEndOfItsClosingR
   driver.until("petInfo", "frame", "1", 5);
   EXPECT_FALSE(f->busy);
   EXPECT_TRUE(f->canClick);
-  EXPECT_EQ(f->petName, "null");
+  EXPECT_EQ(f->day().petName, "null");
   EXPECT_GE(stops(S::SOUND_DIAG4), 1) << "the card's line ends with it";
 }
 
@@ -163,7 +163,7 @@ TEST_F(ClipRunsTest, ThePlaneFlownWhileTollyIsBusyOnlyPlaysItsSound) {
   auto f = showFloor();
   GamePlay::statics.currentLevel = 7;
   f->addObject();
-  f->currentVezu = clip("tolly1");
+  f->tolly().currentVezu = clip("tolly1");
   f->busy = true;
   recorder().clear();
   f->clickActivity("plane");

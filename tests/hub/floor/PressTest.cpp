@@ -206,7 +206,7 @@ TEST_F(PressTest, TheNotepadsCloseButtonReturnsToTheFloorAtOnce) {
 
 TEST_F(PressTest, TollyRefusesATapWhileBusyFightingOrAskedToMove) {
   auto f = showFloor();
-  f->currentVezu = clip("tolly1");
+  f->tolly().currentVezu = clip("tolly1");
   struct Case {
     bool busy, fight, seatHint;
   };
@@ -230,7 +230,7 @@ TEST_F(PressTest, TollyRefusesATapWhileBusyFightingOrAskedToMove) {
 
 TEST_F(PressTest, WhileACopyIsDraggedNoPressIsDispatched) {
   auto f = showFloor();
-  f->dragObject = f->child("Dburger");
+  f->tolly().dragObject = f->child("Dburger");
   f->canClick = true;
   pressOn("writingpad");
   pressOn("btn_Setting");
@@ -238,7 +238,7 @@ TEST_F(PressTest, WhileACopyIsDraggedNoPressIsDispatched) {
   EXPECT_EQ(f->GameState_Step, "menu");
   EXPECT_EQ(settingsFrame(), 1);
   EXPECT_EQ(labelOf("coffeemachine"), "blank") << "untouched";
-  f->dragObject.reset();
+  f->tolly().dragObject.reset();
 }
 
 }  // namespace

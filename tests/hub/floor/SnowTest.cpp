@@ -148,11 +148,11 @@ class FloorWeatherTest : public FloorTest {};
 TEST_F(FloorWeatherTest, TheFloorsSnowfallOf120FlakesShowsInItsWindowOnly) {
   GamePlay::statics.heartCollected = 35;
   showFloor(2);
-  auto snow = std::dynamic_pointer_cast<Snow>(floor->snow);
+  auto snow = std::dynamic_pointer_cast<Snow>(floor->day().snow);
   ASSERT_TRUE(snow);
   EXPECT_EQ(snow->flakes().size(), 120u);
   for (const auto& f : snow->flakes()) EXPECT_LT(f->vel, 8.5);
-  floor->calculateStar();
+  floor->day().calculateStar();
   auto holder = clip("bg.snowMC");
   EXPECT_EQ(snow->parent(), holder.get());
   EXPECT_EQ(holder->mask(), floor->child("bg.snowWindow"));

@@ -22,7 +22,7 @@ TEST_F(FloorGoneTest, ACallbackAfterTheFloorIsGoneDoesNothing) {
     const char* pose;                          // Tolly's pose after it
   };
   const Case cases[]{
-      {"the idle wait's wish", [] {}, [](Step_GamePlay& f) { f.getOrder(); }, "normal"},
+      {"the idle wait's wish", [] {}, [](Step_GamePlay& f) { f.tolly().getOrder(); }, "normal"},
       {"the plane's landing",
        [this] {
          floor->tollyTo("planelaugh");
@@ -35,7 +35,7 @@ TEST_F(FloorGoneTest, ACallbackAfterTheFloorIsGoneDoesNothing) {
          showTollyAtDesk();
          driver.press(floor->child("letterpad")->localToGlobal({0, 0}));
          driver.move(floor->child("tolly1")->localToGlobal({0, 0}));
-         ASSERT_TRUE(floor->dragObject);
+         ASSERT_TRUE(floor->tolly().dragObject);
        },
        [](Step_GamePlay&) {}, "normal"},
   };
@@ -49,7 +49,7 @@ TEST_F(FloorGoneTest, ACallbackAfterTheFloorIsGoneDoesNothing) {
     c.late(*held);
     driver.wait(5);
     EXPECT_FALSE(held->isHint) << c.what;
-    EXPECT_EQ(held->currentVezu->currentLabel(), c.pose) << c.what;
+    EXPECT_EQ(held->tolly().currentVezu->currentLabel(), c.pose) << c.what;
     EXPECT_EQ(recorder().count(rt::SoundLogEntry::Kind::Play), 0) << c.what;
     EXPECT_EQ(recorder().count(rt::SoundLogEntry::Kind::Stop), 0) << c.what;
     EXPECT_FALSE(hub->curtain) << c.what;

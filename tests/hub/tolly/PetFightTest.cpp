@@ -19,8 +19,8 @@ class PetFightTest : public TollyFloorTest {
     const char* pets[]{"patientbird",   "patientdog",    "patientparrot",
                        "patientrabbit", "patientturtle", "patientwcat"};
     for (std::size_t i = 0; i < seats.size(); ++i) seat(pets[i], seats[i]);
-    floor->fightCount = 250;
-    floor->petFighting();
+    floor->tolly().fightCount = 250;
+    floor->tolly().petFighting();
   }
   rt::Point cloudAt() const {
     return {floor->child("fightCloud")->x, floor->child("fightCloud")->y};
@@ -46,7 +46,7 @@ TEST_F(PetFightTest, TheFirstPairOfNeighboursFightsAndTheCloudStandsOverThem) {
     fightTickWith(c.seats);
     ASSERT_EQ(floor->isFight, c.cloud.has_value())
         << "seats " << c.seats.front() << ", " << c.seats.back();
-    EXPECT_EQ(floor->fightCount, 251);
+    EXPECT_EQ(floor->tolly().fightCount, 251);
     if (!c.cloud) {
       EXPECT_EQ(cloudAt().x, Step_GamePlay::PARKED_X);
       continue;
@@ -67,10 +67,10 @@ TEST_F(PetFightTest, OnceAVisitAndOnlyWhileTollyIsFree) {
   floor->busy = true;
   fightTickWith({1, 2});
   EXPECT_FALSE(floor->isFight);
-  EXPECT_EQ(floor->fightCount, 250) << "a busy Tolly counts nothing";
+  EXPECT_EQ(floor->tolly().fightCount, 250) << "a busy Tolly counts nothing";
   floor->busy = false;
-  floor->fightCount = 251;  // neighbours seated after the fight's tick
-  floor->petFighting();
+  floor->tolly().fightCount = 251;  // neighbours seated after the fight's tick
+  floor->tolly().petFighting();
   EXPECT_FALSE(floor->isFight);
 }
 
@@ -93,7 +93,7 @@ TEST_F(PetFightTest, TollyCalmsTheFightAndGoesBackToHerDesk) {
     showTollyAtDesk();
     if (!c.atDesk) {
       floor->gotoStop("tolly1", "blank");
-      floor->currentVezu = clip("tolly2");
+      floor->tolly().currentVezu = clip("tolly2");
       floor->tollyTo("normal");
     }
     fightTickWith({5, 6});
@@ -102,7 +102,7 @@ TEST_F(PetFightTest, TollyCalmsTheFightAndGoesBackToHerDesk) {
       ASSERT_TRUE(waitUntil([&] { return wishShown() == "h_fightpet"; }))
           << "she asks to go to the pets";
       tap("droptolly1");
-      EXPECT_EQ(floor->currentVezu, clip("tolly2"));
+      EXPECT_EQ(floor->tolly().currentVezu, clip("tolly2"));
     }
     ASSERT_TRUE(waitUntil([&] { return wishShown() == "h_fight"; }))
         << c.where << ": she asks to stop the fight";
@@ -113,7 +113,7 @@ TEST_F(PetFightTest, TollyCalmsTheFightAndGoesBackToHerDesk) {
     ASSERT_TRUE(waitUntil([&] { return wishShown() == "h_seat"; }))
         << c.where << ": she asks to go back";
     tap("droptolly2");
-    EXPECT_EQ(floor->currentVezu, clip("tolly1")) << c.where;
+    EXPECT_EQ(floor->tolly().currentVezu, clip("tolly1")) << c.where;
     EXPECT_EQ(pose(), "normal");
   }
 }

@@ -12,8 +12,8 @@ class PetFrightTest : public TollyFloorTest {
  protected:
   // The fright's count has run out; one tick of the fright follows.
   void frightDue() {
-    floor->petresponseTime = 400;
-    floor->petReaction();
+    floor->tolly().petresponseTime = 400;
+    floor->tolly().petReaction();
   }
 };
 
@@ -31,7 +31,7 @@ TEST_F(PetFrightTest, APetThatHasLeftNeverTakesFright) {
     EXPECT_EQ(waiting->currentLabel(), "treatment1afraid") << "draw " << draw;
     waiting->gotoAndStop("treatment1");
   }
-  EXPECT_EQ(floor->petresponseTime, 1) << "the count starts again";
+  EXPECT_EQ(floor->tolly().petresponseTime, 1) << "the count starts again";
 }
 
 TEST_F(PetFrightTest, EachPetCriesWithItsSpeciesVoice) {
@@ -63,7 +63,7 @@ TEST_F(PetFrightTest, NoFrightWhileTollyIsBusyOrNoPetWaits) {
   floor->busy = true;
   frightDue();
   EXPECT_EQ(pet->currentLabel(), "treatment1");
-  EXPECT_EQ(floor->petresponseTime, 400) << "a busy Tolly counts nothing";
+  EXPECT_EQ(floor->tolly().petresponseTime, 400) << "a busy Tolly counts nothing";
   floor->busy = false;
   leave(pet);
   frightDue();

@@ -52,8 +52,8 @@ TEST_F(PoseCallbacksTest, TheIdleExpressionsComeInTurnAndTheSixthShowsTheHeldToo
     showTollyAtDesk();
     GamePlay::statics.currentTool = c.tool;
     for (std::size_t step = 0; step < c.poses.size(); ++step) {
-      floor->responseTime = 100;
-      floor->vezuReaction();
+      floor->tolly().responseTime = 100;
+      floor->tolly().vezuReaction();
       EXPECT_EQ(pose(), c.poses[step]) << c.tool << " step " << step + 1;
       if (c.poses[step] == c.tool) {
         EXPECT_FALSE(floor->child(c.tool)->visible) << "she holds it in her pose";
@@ -62,10 +62,10 @@ TEST_F(PoseCallbacksTest, TheIdleExpressionsComeInTurnAndTheSixthShowsTheHeldToo
     }
     // Out of "normal" the cycle only waits.
     floor->tollyTo("phone");
-    floor->responseTime = 100;
-    floor->vezuReaction();
+    floor->tolly().responseTime = 100;
+    floor->tolly().vezuReaction();
     EXPECT_EQ(pose(), "phone");
-    EXPECT_EQ(floor->responseTime, 1);
+    EXPECT_EQ(floor->tolly().responseTime, 1);
   }
   GamePlay::statics.currentTool = "null";
 }
@@ -79,8 +79,8 @@ TEST_F(PoseCallbacksTest, EveryIdleExpressionIsHeardWithALineOfItsKind) {
   showTollyAtDesk();
   for (int step = 1; step <= 6; ++step) {
     recorder().clear();
-    floor->responseTime = 100;
-    floor->vezuReaction();
+    floor->tolly().responseTime = 100;
+    floor->tolly().vezuReaction();
     const auto& lines = pose() == "talk" ? talkLines : watchLines;
     int heard = 0;
     for (int id : lines) heard += plays(assetOf(id));
@@ -93,7 +93,7 @@ TEST_F(PoseCallbacksTest, AHeldToolLiesOnTheFloorWhileTollyShowsAnotherPose) {
   showTollyAtDesk();
   GamePlay::statics.currentTool = "tool9";
   floor->child("tool9")->visible = false;
-  floor->vezuReaction();
+  floor->tolly().vezuReaction();
   EXPECT_TRUE(floor->child("tool9")->visible);
   GamePlay::statics.currentTool = "null";
 }
@@ -123,7 +123,7 @@ TEST_F(PoseCallbacksTest, ALaughEndingAfterTheFloorIsGoneOpensNothing) {
   held->afterLaugh();
   held->afterLaugh();
   EXPECT_FALSE(hub->curtain) << "no curtain closes over the hub";
-  EXPECT_EQ(held->laughCount, 0);
+  EXPECT_EQ(held->tolly().laughCount, 0);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ class PropTapsTest : public TollyFloorTest {
     GamePlay::statics.currentLevel = 8;
     showTollyAtDesk();
     floor->isHint = true;
-    floor->showHint(wish);
+    floor->tolly().showHint(wish);
     driver.wait(3);
     ASSERT_EQ(wishShown(), wish);
   }
@@ -100,7 +100,7 @@ TEST_F(PropTapsTest, ThePhoneIsNotTakenByThePetsNorWhileTollyIsBusy) {
   EXPECT_EQ(pose(), "normal") << "busy";
   floor->busy = false;
   floor->tollyTo("blank");
-  floor->currentVezu = clip("tolly2");
+  floor->tolly().currentVezu = clip("tolly2");
   floor->tollyTo("normal");
   tap("phone");
   EXPECT_EQ(pose(), "normal") << "by the pets";

@@ -20,7 +20,7 @@ class PropsTest : public TollyFloorTest {
     *hub->isFreePer.find("mobile") = true;
     showTollyAtDesk();
     floor->isHint = true;
-    floor->showHint("h_dressup");
+    floor->tolly().showHint("h_dressup");
     driver.wait(3);
     ASSERT_EQ(wishShown(), "h_dressup");
   }
@@ -56,7 +56,7 @@ TEST_F(PropsTest, EachPropGivenToTollyAnswersTheWishAndComesBackWhenHerPoseEnds)
     EXPECT_TRUE(floor->busy) << c.pressed;
     EXPECT_FALSE(floor->isHint) << c.pressed << ": the wish is answered";
     EXPECT_EQ(frameOf("tollyhint"), 1) << c.pressed;
-    EXPECT_FALSE(floor->dragObject) << c.pressed;
+    EXPECT_FALSE(floor->tolly().dragObject) << c.pressed;
     EXPECT_EQ(floor->child(c.copy)->x, Step_GamePlay::PARKED_X) << c.pressed;
     if (coffee) {
       EXPECT_EQ(labelOf("coffeemachine"), "end") << "the cup is in her hand";
@@ -101,7 +101,7 @@ TEST_F(PropsTest, APropNotTakenGoesBackToItsPlace) {
       EXPECT_TRUE(shown(c.source)) << what;
       EXPECT_EQ(frameOf(c.source), frameBefore) << what;
       EXPECT_TRUE(floor->child(c.source)->mouseEnabled) << what;
-      EXPECT_FALSE(floor->dragObject) << what;
+      EXPECT_FALSE(floor->tolly().dragObject) << what;
       EXPECT_EQ(floor->child(c.copy)->x, Step_GamePlay::PARKED_X) << what;
       EXPECT_EQ(wishShown(), "h_dressup") << what << ": the wish is still up";
       // It can be taken up again at once.
@@ -111,7 +111,7 @@ TEST_F(PropsTest, APropNotTakenGoesBackToItsPlace) {
                        ->child(c.pressed == std::string("coffeemachine.hitcoffee") ? "coffeemachine"
                                                                                    : c.source)
                        ->localToGlobal({0, 0}));
-      EXPECT_EQ(floor->dragObject, floor->child(c.copy)) << what << ": taken up again";
+      EXPECT_EQ(floor->tolly().dragObject, floor->child(c.copy)) << what << ": taken up again";
       driver.release({700, 60});
     }
   }
@@ -122,7 +122,7 @@ TEST_F(PropsTest, TheUpgradedBurgerIsTheOneCarried) {
     *hub->isFreePer.find("burger") = upgraded;
     showEveryProp();
     driver.press(floor->child("burger")->localToGlobal({0, 0}));
-    ASSERT_EQ(floor->dragObject, floor->child("Dburger"));
+    ASSERT_EQ(floor->tolly().dragObject, floor->child("Dburger"));
     EXPECT_EQ(frameOf("Dburger"), upgraded ? 2 : 1);
     driver.release({700, 60});
   }
@@ -132,12 +132,12 @@ TEST_F(PropsTest, OnlyTheFiveCarriedPropsAndABrewedCupCanBeTakenUp) {
   showEveryProp();
   for (const char* other : {"phone", "plane", "calender", "photoframe", "coffeemachine"}) {
     driver.press(floor->child(other)->localToGlobal({0, 0}));
-    EXPECT_FALSE(floor->dragObject) << other;
+    EXPECT_FALSE(floor->tolly().dragObject) << other;
     driver.release({700, 60});
   }
   EXPECT_GT(frameOf("coffeemachine"), 1) << "the press on the machine brews";
   driver.press(floor->child("coffeemachine")->localToGlobal({0, -8}));
-  EXPECT_FALSE(floor->dragObject) << "no cup to take while it brews";
+  EXPECT_FALSE(floor->tolly().dragObject) << "no cup to take while it brews";
   driver.release({700, 60});
   EXPECT_LT(frameOf("coffeemachine"), 35);
 }

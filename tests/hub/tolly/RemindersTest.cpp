@@ -17,11 +17,11 @@ class RemindersTest : public TollyFloorTest {
     showTollyAtDesk();
     floor->busy = true;
     for (auto [pet, seatNo] : {std::pair{"patientycat", 1}, std::pair{"patientdog", 6}}) {
-      floor->seatPet(*floor->childAs<Patients>(pet), seatNo, "treatment1");
-      floor->counter[std::size_t(seatNo - 1)] = "busy";
+      floor->day().seatPet(*floor->childAs<Patients>(pet), seatNo, "treatment1");
+      floor->day().counter[std::size_t(seatNo - 1)] = "busy";
     }
-    ASSERT_EQ(floor->ordHudArray.size(), 2u);
-    floor->waitTime = 0;
+    ASSERT_EQ(floor->day().ordHudArray.size(), 2u);
+    floor->day().waitTime = 0;
   }
   bool anyBubbleShows() { return frameOf("hint1") != 1 || frameOf("hint6") != 1; }
 };
@@ -32,7 +32,7 @@ TEST_F(RemindersTest, ABubblePopsEvery180Ticks) {
   EXPECT_FALSE(anyBubbleShows());
   driver.wait(1);
   EXPECT_TRUE(anyBubbleShows());
-  EXPECT_EQ(floor->waitTime, 0);
+  EXPECT_EQ(floor->day().waitTime, 0);
   // It plays its run and rests again before the next.
   ASSERT_TRUE(waitUntil([&] { return !anyBubbleShows(); }, 40));
   EXPECT_EQ(labelOf("hint1.hint"), "patientycat") << "each bubble shows its own pet";
@@ -51,7 +51,7 @@ TEST_F(RemindersTest, NoBubbleWithoutPetsOrDuringAFightOrAPopup) {
     } else {
       showTollyAtDesk();
       floor->busy = true;
-      floor->waitTime = 0;
+      floor->day().waitTime = 0;
     }
     floor->isFight = c.fight;
     if (c.popup) {
@@ -59,11 +59,11 @@ TEST_F(RemindersTest, NoBubbleWithoutPetsOrDuringAFightOrAPopup) {
       floor->GameState_Step = Step_GamePlay::PET_INFO;
     }
     for (int t = 0; t < 400; ++t) {
-      floor->callHint();
+      floor->tolly().callHint();
       ASSERT_FALSE(c.pets && anyBubbleShows()) << c.what << " tick " << t;
     }
     if (!c.pets) {
-      EXPECT_EQ(floor->waitTime, 400 % 180) << "the count runs, nothing pops";
+      EXPECT_EQ(floor->day().waitTime, 400 % 180) << "the count runs, nothing pops";
     }
     GamePlay::statics.isPopUp = false;
   }
@@ -75,7 +75,7 @@ TEST_F(RemindersTest, APopupHoldsTheFirstPetsBubbleAtRest) {
   driver.wait(3);
   ASSERT_NE(frameOf("hint1"), 1);
   GamePlay::statics.isPopUp = true;
-  floor->callHint();
+  floor->tolly().callHint();
   EXPECT_EQ(frameOf("hint1"), 1);
   GamePlay::statics.isPopUp = false;
 }
@@ -84,7 +84,7 @@ TEST_F(RemindersTest, APetGoneLeavesItsBubbleBlankAndItNeverPops) {
   seatTwoPets();
   clip("hint1")->gotoAndStop("blank");
   clip("hint6")->gotoAndStop("blank");
-  for (int t = 0; t < 400; ++t) floor->callHint();
+  for (int t = 0; t < 400; ++t) floor->tolly().callHint();
   EXPECT_EQ(labelOf("hint1"), "blank");
   EXPECT_EQ(labelOf("hint6"), "blank");
 }

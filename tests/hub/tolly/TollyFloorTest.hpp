@@ -16,7 +16,7 @@ class TollyFloorTest : public FloorTest {
   // A floor shown, Tolly standing at her desk in "normal" and free for the player.
   void showTollyAtDesk() {
     showFloor(2);
-    floor->currentVezu = clip("tolly1");
+    floor->tolly().currentVezu = clip("tolly1");
     floor->tollyTo("normal");
     floor->busy = false;
     floor->isHint = false;
@@ -28,14 +28,14 @@ class TollyFloorTest : public FloorTest {
     const rt::Point at = SEAT_TABLE[seatNo - 1];
     pet->init(seatNo, at.x, at.y);
     pet->gotoAndStop("treatment1");
-    floor->counter[seatNo - 1] = "busy";
-    floor->patientArray.push_back(pet);
+    floor->day().counter[seatNo - 1] = "busy";
+    floor->day().patientArray.push_back(pet);
     return pet;
   }
 
   // The pet has gone home: it stays on the day's list, as the list is kept.
   void leave(const std::shared_ptr<Patients>& pet) {
-    floor->counter[pet->counterNo - 1] = "free";
+    floor->day().counter[pet->counterNo - 1] = "free";
     pet->resetMe();
   }
 
@@ -51,7 +51,9 @@ class TollyFloorTest : public FloorTest {
   std::string wishShown() const {
     return labelOf("tollyhint") == "end" ? labelOf("tollyhint.tollyhint1") : "";
   }
-  std::string pose() const { return floor->currentVezu ? floor->currentVezu->currentLabel() : ""; }
+  std::string pose() const {
+    return floor->tolly().currentVezu ? floor->tolly().currentVezu->currentLabel() : "";
+  }
 };
 
 }  // namespace floor_testing

@@ -67,7 +67,7 @@ TEST_F(WishesTest, AWishComesAfterTheIdleWaitAndTheTapOnItsZoneAnswersIt) {
   showTollyAtDesk();
   // Wishes are drawn until Tolly asks to go to the pets.
   for (int asked = 0; asked < 40 && wishShown() != "h_pets"; ++asked) {
-    floor->resetTollyHint();
+    floor->tolly().resetTollyHint();
     floor->busy = false;
     floor->tollyTo("normal");
     ASSERT_TRUE(waitUntil([&] { return !wishShown().empty(); }, 120))
@@ -77,7 +77,7 @@ TEST_F(WishesTest, AWishComesAfterTheIdleWaitAndTheTapOnItsZoneAnswersIt) {
   ASSERT_EQ(wishShown(), "h_pets");
   EXPECT_TRUE(floor->isSeatHint) << "a wish to move refuses taps on Tolly";
   tap("droptolly1");
-  EXPECT_EQ(floor->currentVezu, clip("tolly2")) << "Tolly went to the pets";
+  EXPECT_EQ(floor->tolly().currentVezu, clip("tolly2")) << "Tolly went to the pets";
   EXPECT_FALSE(floor->isHint);
   EXPECT_EQ(labelOf("tollyhint"), "") << "the bubble is back at rest";
 }
@@ -90,10 +90,10 @@ TEST_F(WishesTest, EachWishStartsItsPropAndTollysPose) {
     showTollyAtDesk();
     if (draw % 2) {  // by the pets, too
       floor->tollyTo("blank");
-      floor->currentVezu = clip("tolly2");
+      floor->tolly().currentVezu = clip("tolly2");
       floor->tollyTo("normal");
     }
-    floor->getOrder();
+    floor->tolly().getOrder();
     driver.wait(3);
     const std::string wish = wishShown();
     ASSERT_FALSE(wish.empty());
@@ -125,10 +125,10 @@ TEST_F(WishesTest, TollyGoesToThePetsAndBackWhenSheAsks) {
   floor->busy = true;  // as the still pose of a fight leaves her
   floor->isHint = true;
   floor->isSeatHint = true;
-  floor->showHint("h_pets");
+  floor->tolly().showHint("h_pets");
   driver.wait(3);
   tap("droptolly1");
-  EXPECT_EQ(floor->currentVezu, clip("tolly2"));
+  EXPECT_EQ(floor->tolly().currentVezu, clip("tolly2"));
   EXPECT_EQ(hub->currentVezuPos, 1);
   EXPECT_EQ(labelOf("tolly1"), "blank");
   EXPECT_EQ(pose(), "normal");
@@ -136,15 +136,15 @@ TEST_F(WishesTest, TollyGoesToThePetsAndBackWhenSheAsks) {
   EXPECT_FALSE(floor->child("droptolly1")->mouseEnabled);
   // A tap on the other zone without its wish does nothing.
   tap("droptolly2");
-  EXPECT_EQ(floor->currentVezu, clip("tolly2"));
+  EXPECT_EQ(floor->tolly().currentVezu, clip("tolly2"));
 
   floor->isHint = true;
   floor->isSeatHint = true;
-  floor->showHint("h_seat");
+  floor->tolly().showHint("h_seat");
   driver.wait(3);
   ASSERT_TRUE(floor->child("droptolly2")->mouseEnabled) << "the bubble's end opens the zone";
   tap("droptolly2");
-  EXPECT_EQ(floor->currentVezu, clip("tolly1"));
+  EXPECT_EQ(floor->tolly().currentVezu, clip("tolly1"));
   EXPECT_EQ(hub->currentVezuPos, 0);
   EXPECT_EQ(labelOf("tolly2"), "blank");
   EXPECT_FALSE(floor->isHint);

@@ -68,7 +68,7 @@ TEST_F(UpgradeScreenTest, ACureLandingOnAThresholdOpensItAndTheBackButtonLeavesT
   // A total passing over the threshold keeps the floor; one on it opens the upgrades at once.
   for (int hearts : {36, 35}) {
     S.heartCollected = hearts;
-    hub()->step->checkTarget();
+    hub()->step->day().checkTarget();
   }
   ASSERT_TRUE(screen());
   EXPECT_FALSE(hub()->step) << "the floor is taken down";
@@ -102,7 +102,7 @@ TEST_F(UpgradeScreenTest, ACuredPetsHeartThatBringsTheTotalOntoAThresholdOpensTh
   S.maxPatients = S.totalPatients = 2;
   openHub();
   driver.wait(2);
-  hub()->step->afterDoorOpen();  // the day's two pets take their seats
+  hub()->step->day().afterDoorOpen();  // the day's two pets take their seats
   ASSERT_TRUE(S.patient["ycat"].Present);
 
   S.heartCollected = 34;

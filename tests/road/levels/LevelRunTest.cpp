@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -93,6 +94,66 @@ constexpr std::array<Upgrade, 11> UPGRADES{{{5, "Dustbin"},
 // The hearts of each heart of the rating.
 constexpr std::array<int, 5> RATING_HEARTS{5, 35, 90, 120, 180};
 
+// Tolly's wishes and how a player answers each, `fig` standing for the figure she is in
+// ("step.tolly1" at her desk, "step.tolly2" by the pets). The fights' own wishes are settled by
+// settleAFight; "h_seat" also ends a fight.
+struct WishAnswer {
+  const char* wish;
+  std::string (*lines)(const std::string& fig);
+};
+const std::array<WishAnswer, 13> WISHES{{
+    {"h_phone", [](const std::string&) -> std::string { return "tap phone\n"; }},
+    {"h_salinebottle", [](const std::string&) -> std::string { return "tap salinebottle\n"; }},
+    {"h_calender", [](const std::string&) -> std::string { return "tap calender\n"; }},
+    {"h_horse", [](const std::string&) -> std::string { return "tap horse\n"; }},
+    {"h_plane", [](const std::string&) -> std::string { return "tap plane\n"; }},
+    {"h_pets", [](const std::string&) -> std::string { return "tap droptolly1\n"; }},
+    {"h_seat", [](const std::string&) -> std::string { return "tap droptolly2\n"; }},
+    {"h_coffee",
+     [](const std::string& fig) -> std::string {
+       return "tap coffeemachine\n"
+              "until step.coffeemachine frame 35 max 100\n"
+              "drag hitcoffee to " +
+              fig + ".tollyhit\n";
+     }},
+    {"h_burger",
+     [](const std::string& fig) -> std::string { return "drag burger to " + fig + ".tollyhit\n"; }},
+    {"h_juice",
+     [](const std::string& fig) -> std::string { return "drag juice to " + fig + ".tollyhit\n"; }},
+    {"h_letterpad",
+     [](const std::string& fig) -> std::string {
+       return "drag letterpad to " + fig + ".tollyhit\n";
+     }},
+    {"h_mobile",
+     [](const std::string& fig) -> std::string { return "drag mobile to " + fig + ".tollyhit\n"; }},
+    // The dress-up, played by dressUpTolly.
+    {"h_dressup", nullptr},
+}};
+
+// The prop upgrades, whose star plays once on the floor (the saved "gameupgradeArray" holds
+// those still to play) and whose unlock the upgrade screen plays once ("gamePlay<Item>").
+constexpr std::array<const char*, 9> PROP_UPGRADES{
+    "dustbin", "mobile", "burger", "horse", "salinebottle", "phone", "ac", "floor", "chair"};
+int thresholdOf(std::string_view item) {
+  for (const auto& up : UPGRADES) {
+    std::string key = up.item;
+    key[0] = char(std::tolower(static_cast<unsigned char>(key[0])));
+    if (key == item) return up.threshold;
+  }
+  return -1;
+}
+
+// The weather behind the windows by the heart total.
+std::string weatherFor(int hearts) {
+  if (hearts >= 130) return "rain";
+  if (hearts >= 35) return "snow";
+  return "fair";
+}
+
+// What Tolly wears after her visit to the dress-up.
+constexpr const char* kCap = "cap4";
+constexpr const char* kDress = "docDress3";
+
 const std::array<const char*, 8> PETS{"ycat",   "rabbit", "turtle", "wcat",
                                       "parrot", "dog",    "bird",   "fish"};
 
@@ -129,9 +190,18 @@ constexpr int kLastLevel = 31;
 // Days skipped after the run, to see the levels drawn past the table's end.
 constexpr int kDaysAfterTheTable = 60;
 
-// Where the bands leave their saved games, one folder each.
+// Where the bands leave their saved games, one folder each (CLINIC_LEVELS_SAVES for a run of
+// its own, as the benchmark's, beside the test's).
 fs::path bandSave(int lastLevel) {
-  return fs::path(CLINIC_TEST_BIN_DIR) / "levels" / ("after-level-" + std::to_string(lastLevel));
+  const char* own = std::getenv("CLINIC_LEVELS_SAVES");
+  const fs::path folder = own ? fs::path(own) : fs::path(CLINIC_TEST_BIN_DIR) / "levels";
+  return folder / ("after-level-" + std::to_string(lastLevel));
+}
+// Beside each saved game, what the run has seen up to then: the wishes answered, the weathers,
+// the dress-up. A line a fact.
+fs::path bandRecord(int lastLevel) {
+  auto save = bandSave(lastLevel);
+  return save.replace_filename(save.filename().string() + ".seen");
 }
 
 class LevelRun : public RoadTest, public testing::WithParamInterface<Band> {
@@ -146,6 +216,8 @@ class LevelRun : public RoadTest, public testing::WithParamInterface<Band> {
       return;
     }
     fs::copy(from, scratch / "store", fs::copy_options::recursive);
+    std::ifstream record(bandRecord(band.first - 1));
+    for (std::string fact; std::getline(record, fact);) seen_.insert(fact);
     if (band.first == kLastLevel) setTheMorningOfTheLastLevel();
   }
 
@@ -187,11 +259,12 @@ class LevelRun : public RoadTest, public testing::WithParamInterface<Band> {
   std::string wishShown() const {
     return now("step.tollyhint", "label") == "end" ? now("step.tollyhint.tollyhint1", "label") : "";
   }
+  // The fight's own last wish, "h_seat", is also one of Tolly's wishes by the pets: settleAFight
+  // waits for it, so it is no sign of a fight here.
   bool aFightIsOn() const {
     const std::string x = now("step.fightCloud", "x");
     const std::string wish = wishShown();
-    return (x != "-1000" && x.front() != '(') || wish == "h_fightpet" || wish == "h_fight" ||
-           wish == "h_seat";
+    return (x != "-1000" && x.front() != '(') || wish == "h_fightpet" || wish == "h_fight";
   }
   // Two pets side by side may start a fight once a visit of the floor: Tolly asks to go to the
   // pets, to break it up, and to go back to her desk, and the player does each.
@@ -202,10 +275,13 @@ class LevelRun : public RoadTest, public testing::WithParamInterface<Band> {
         const std::string wish = wishShown();
         if (wish == "h_fightpet") {
           run("tap droptolly1\n");
+          seen_.insert("wish h_fightpet");
         } else if (wish == "h_fight") {
           run("tap fightCloud\n");
+          seen_.insert("wish h_fight");
         } else if (wish == "h_seat") {
           run("tap droptolly2\nwait 60\n");
+          seen_.insert("wish h_seat");
           return;
         }
         driver->wait();
@@ -226,6 +302,109 @@ class LevelRun : public RoadTest, public testing::WithParamInterface<Band> {
     }
     settleAFight(level);
     step(level, pet, what, body);
+  }
+
+  // The figure Tolly is in: at her desk or by the pets.
+  std::string figure() const {
+    return now("step.tolly2", "label") == "blank" ? "step.tolly1" : "step.tolly2";
+  }
+  bool answered(const std::string& wish) const { return seen_.count("wish " + wish) > 0; }
+
+  // Tolly's wish on the floor, answered as the player answers it: while some kind of wish is
+  // still to be answered the player waits for her next one; after that, one already showing is
+  // answered. A dress-up wish once the dress-up has been visited is left to stand.
+  void answerTolly(int level) {
+    const bool allAnswered = std::all_of(WISHES.begin(), WISHES.end(),
+                                         [this](const WishAnswer& w) { return answered(w.wish); });
+    if (allAnswered && wishShown().empty()) return;
+    for (int tick = 0; tick < 250 && wishShown().empty(); ++tick) driver->wait();
+    const std::string wish = wishShown();
+    if (wish.empty()) return;
+    if (wish == "h_fightpet" || wish == "h_fight") return settleAFight(level);
+    const auto it = std::find_if(WISHES.begin(), WISHES.end(),
+                                 [&](const WishAnswer& w) { return w.wish == wish; });
+    if (it == WISHES.end()) {
+      ADD_FAILURE() << where(level, "", "Tolly's wish") << ": no answer known to " << wish;
+      return;
+    }
+    if (!it->lines) {
+      if (!seen_.count("dressup")) dressUpTolly(level);
+      return;
+    }
+    const std::string fig = figure();
+    onTheFloor(level, "", "Tolly's wish " + wish + " answered", [&] {
+      run(it->lines(fig) + "expect step.tollyhint frame 1\n");
+      run("until " + figure() + " label normal max 600\n");
+    });
+    seen_.insert("wish " + wish);
+  }
+
+  // Tolly taken to the dress-up (a tap on her, which also answers a wish to change her clothes),
+  // given a doctor's coat and a cap (a fancy dress would take the cap off), and back on the floor
+  // wearing them.
+  void dressUpTolly(int level) {
+    const std::string fig = figure();
+    onTheFloor(level, "", "the dress-up visited", [&] {
+      run("tap " + fig +
+          ".tollyhit\n"
+          "until dressUp exists true max 400\n"
+          "until dressUp.iconPanel label end max 100\n"
+          "wait 10\n"
+          "tap doctorDressIcon\n"
+          "until dressUp.panel1 frame 2 max 50\n"
+          "drag " +
+          kDress +
+          " to dressUp.tolly\n"
+          "tap btnPanelClose1\n"
+          "until dressUp.iconPanel label end max 50\n"
+          "tap doccapIcon\n"
+          "until dressUp.panel1 frame 2 max 50\n"
+          "drag " +
+          kCap +
+          " to dressUp.tolly\n"
+          "tap btnPanelClose1\n"
+          "until dressUp.iconPanel label end max 50\n"
+          "tap btnBack\n"
+          "until step exists true max 400\n"
+          "until step.curtain frame 10 max 60\n"
+          "wait 30\n");
+    });
+    seen_.insert("dressup");
+    seen_.insert("wish h_dressup");
+    checkTheOutfit(where(level, "", "back from the dress-up"));
+  }
+
+  // The outfit chosen in the dress-up is the saved game's and Tolly's on the floor.
+  void checkTheOutfit(const std::string& at) {
+    if (!seen_.count("dressup")) return;
+    EXPECT_EQ(savedText("gameCap"), kCap) << at;
+    EXPECT_EQ(savedText("gameDress"), kDress) << at;
+    EXPECT_TRUE(wears(figure(), kCap) && wears(figure(), kDress))
+        << at << ": Tolly on the floor does not wear " << kCap << " and " << kDress;
+  }
+
+  // Whether the piece `item` is on the figure at `fig`, in whatever part of her pose it sits.
+  bool wears(const std::string& fig, const std::string& item) const {
+    const std::function<bool(const rt::DisplayObject&)> holds = [&](const rt::DisplayObject& o) {
+      if (o.name == item) return true;
+      if (!o.isContainer()) return false;
+      const auto& children = static_cast<const rt::Container&>(o).children();
+      return std::any_of(children.begin(), children.end(),
+                         [&](const auto& c) { return holds(*c); });
+    };
+    auto root = driver->find(fig);
+    return root && holds(*root);
+  }
+
+  std::string savedText(const std::string& key) const {
+    auto v = saved(key);
+    const auto* text = v ? std::get_if<std::string>(&v->data()) : nullptr;
+    return text ? *text : "(no text under " + key + ")";
+  }
+  std::vector<std::string> savedTexts(const std::string& key) const {
+    auto v = saved(key);
+    const auto* texts = v ? std::get_if<std::vector<std::string>>(&v->data()) : nullptr;
+    return texts ? *texts : std::vector<std::string>{"(no texts under " + key + ")"};
   }
 
   // The floor of a saved game opened again from the title menu.
@@ -264,6 +443,18 @@ class LevelRun : public RoadTest, public testing::WithParamInterface<Band> {
     }
     EXPECT_FALSE(savedFlag("gameisAllAttended")) << at;
     checkUpgrades(at);
+    checkTheWeather(at);
+    checkTheOutfit(at);
+  }
+
+  // Behind the windows: fair below 35 hearts, snow up to 129, then rain.
+  void checkTheWeather(const std::string& at) {
+    const std::string weather = weatherFor(hearts_);
+    EXPECT_EQ(now("step.bg.snowMC.snow", "exists") == "true", weather == "snow")
+        << at << ": the snow at " << hearts_ << " hearts";
+    EXPECT_EQ(now("step.bg.rainMc", "frame") != "1", weather == "rain")
+        << at << ": the rain at " << hearts_ << " hearts";
+    seen_.insert("weather " + weather);
   }
 
   // Every upgrade is earned once the total reaches it, and none before.
@@ -274,6 +465,12 @@ class LevelRun : public RoadTest, public testing::WithParamInterface<Band> {
           << at << ": " << up.item << " at " << hearts_ << " hearts";
       if (earned) seenUpgrades_.insert(up.item);
     }
+    // Each earned prop has had its one star on the floor; the others wait for theirs.
+    std::vector<std::string> starsToCome;
+    for (const char* item : PROP_UPGRADES)
+      if (hearts_ < thresholdOf(item)) starsToCome.emplace_back(item);
+    EXPECT_EQ(savedTexts("gameupgradeArray"), starsToCome)
+        << at << ": the props' stars still to play at " << hearts_ << " hearts";
   }
 
   // The rating panel shows as many hearts as the total has earned, and keeps the last one.
@@ -364,6 +561,13 @@ class LevelRun : public RoadTest, public testing::WithParamInterface<Band> {
             "wait 60\n");
       });
       ++upgradeScreens_;
+      // The screen has played the unlock of the prop earned, once (snow and rain keep no mark).
+      for (const auto& up : UPGRADES) {
+        const std::string item = up.item;
+        if (up.threshold != hearts_ || item == "Snow" || item == "Rain") continue;
+        EXPECT_TRUE(savedFlag("gamePlay" + item))
+            << where(level, pet, "the upgrade screen") << ": " << item << "'s unlock not kept";
+      }
     } else {
       step(level, pet, "the heart flown to the bar",
            [&] { run("until step.hud.heartTxt text " + heartText(hearts_) + " max 900\n"); });
@@ -386,6 +590,8 @@ class LevelRun : public RoadTest, public testing::WithParamInterface<Band> {
     for (size_t i = 0; i < toTreat.size(); ++i) {
       // Both ways occur on most days, in turn along the run.
       const bool clock = (level + int(i)) % 2 == 1;
+      answerTolly(level);
+      if (testing::Test::HasFatalFailure()) return;
       treat(level, toTreat[i].first, *toTreat[i].second, clock, i + 1 == toTreat.size());
       if (testing::Test::HasFatalFailure()) return;
     }
@@ -446,6 +652,8 @@ class LevelRun : public RoadTest, public testing::WithParamInterface<Band> {
     fs::remove_all(to);
     fs::create_directories(to.parent_path());
     fs::copy(scratch / "store", to, fs::copy_options::recursive);
+    std::ofstream record(bandRecord(lastLevel));
+    for (const auto& fact : seen_) record << fact << "\n";
   }
 
   std::string missingSave_;
@@ -458,6 +666,9 @@ class LevelRun : public RoadTest, public testing::WithParamInterface<Band> {
   std::chrono::steady_clock::time_point started_;
   std::set<std::string> missing_;
   std::set<std::string> seenUpgrades_;
+  // What the run has seen so far, carried from band to band: "wish h_phone", "weather snow",
+  // "dressup".
+  std::set<std::string> seen_;
 };
 
 TEST_P(LevelRun, EveryPetTreatedEveryDaySaved) {
@@ -499,6 +710,14 @@ TEST_P(LevelRun, EveryPetTreatedEveryDaySaved) {
       EXPECT_TRUE(seenUpgrades_.count(up.item) > 0) << up.item << " never seen earned";
     }
   }
+  for (const auto& w : WISHES)
+    EXPECT_TRUE(answered(w.wish)) << "Tolly's wish " << w.wish << " never answered in the run";
+  for (const char* wish : {"h_fightpet", "h_fight"})
+    EXPECT_TRUE(answered(wish)) << "no pets' fight brought Tolly's wish " << wish;
+  for (const char* weather : {"fair", "snow", "rain"})
+    EXPECT_TRUE(seen_.count(std::string("weather ") + weather) > 0)
+        << "the " << weather << " weather never seen on the floor";
+  EXPECT_TRUE(seen_.count("dressup") > 0) << "the dress-up never visited";
   // Then the days go on as the table's rule says: each level the one after the last, and past
   // 30 one drawn from 2 to 31, never level 1 again.
   std::set<int> seen;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "treatments/framework/TreatmentTest.hpp"
+#include "treatments/framework/families/BinFlight.hpp"
 #include "treatments/framework/families/CarryToTray.hpp"
 #include "treatments/framework/families/Cooking.hpp"
 #include "treatments/framework/families/Dropper.hpp"
@@ -558,6 +559,46 @@ TEST_F(FamiliesTest, ARubRemembersHowFarEachTargetGotThroughAPoseChange) {
   spot->gotoAndStop(1);  // the pose made its spot anew
   rub.restore(*s);
   EXPECT_EQ(spot->currentFrame(), 2);
+}
+
+// A used bandage flies from the finger into the open bin, one at a time, and lands blank, hidden
+// and parked; a bandage that keeps its place and depth flies from where it lies.
+TEST_F(FamiliesTest, ABandageFliesIntoTheOpenBinOneAtATimeAndLandsOutOfTheWay) {
+  auto s = step();
+  auto front = prop("frontdustbin", 650, 420, 2);
+  auto back = prop("backdustbin", 650, 400, 2);
+  auto first = prop("bandage1", 300, 300, 3);
+  auto second = prop("bandage2", 200, 200, 3);
+  first->label(2, "red");
+  first->label(3, "blank");
+  second->label(3, "blank");
+  int landed = 0;
+  BinFlight bin{.onLanded = [&] { ++landed; }};
+  driver.move({320, 310});
+  ASSERT_TRUE(bin.start(*s, first, "red"));
+  EXPECT_EQ(first->currentLabel(), "red") << "its colour shown as it flies";
+  EXPECT_EQ(first->x, 320) << "from the finger";
+  EXPECT_EQ(s->getChildIndex(first.get()), s->numChildren() - 1) << "over everything";
+  EXPECT_EQ(front->currentFrame(), 2);
+  EXPECT_EQ(back->currentFrame(), 2);
+  EXPECT_FALSE(bin.start(*s, second)) << "one flight at a time";
+  for (int i = 0; i < 30 && bin.flying; ++i) driver.wait(1);
+  ASSERT_FALSE(bin.flying);
+  EXPECT_EQ(landed, 1);
+  EXPECT_EQ(first->currentLabel(), "blank");
+  EXPECT_FALSE(first->visible);
+  EXPECT_LT(first->x, -500) << "parked off the stage";
+  EXPECT_EQ(front->currentFrame(), 1) << "the bin shut again";
+
+  BinFlight stays{.bins = {}, .fromFinger = false, .raise = false, .burst = false};
+  const int depth = s->getChildIndex(second.get());
+  ASSERT_TRUE(stays.start(*s, second));
+  EXPECT_EQ(second->x, 200) << "from its own place";
+  EXPECT_EQ(s->getChildIndex(second.get()), depth);
+  EXPECT_EQ(front->currentFrame(), 1) << "no bin opened";
+  for (int i = 0; i < 30 && stays.flying; ++i) driver.wait(1);
+  EXPECT_FALSE(stays.flying);
+  EXPECT_FALSE(BinFlight{.landing = "nobin"}.start(*s, first)) << "no bin, no flight";
 }
 
 }  // namespace

@@ -44,7 +44,6 @@ const TwinRow kTwins[] = {
     {"Dsalt", "salt", 0xECEFF1, 40, 56},
     {"Dtong", "tongs", 0x9E9E9E, 70, 24},
 };
-constexpr std::uint32_t COOKED = 0xA1887F;
 }  // namespace
 
 Step_DT1::Step_DT1() : TreatmentStep(dt1Settings()) {
@@ -108,20 +107,16 @@ void Step_DT1::placeArt() {
   place<Mc_chickenMiniGame_DT1>("chickenMiniGame");
   place("starMc1", made<StarBurst>()).pose({0, 0, 0.5, 0.5});
 
+  // Every twin touches with its tip.
   for (const TwinRow& t : kTwins)
-    place(t.name,
-          made<Twin_DT1>(std::string(t.caption), t.color, t.w, t.h, std::vector<TwinLook>{}))
+    place(t.name, made<ToolTwin>(std::vector<std::string>{t.caption}, t.color, t.w, t.h, true))
         .pose({PARKED_X, 0});
   place("Dneedleremover",
-        made<Twin_DT1>(
-            std::string("tweezers"), 0xCFD8DC, 30, 70,
-            std::vector<TwinLook>{{"empty", "tweezers"}, {"with a germ", "tweezers with a germ"}}))
+        made<ToolTwin>(std::vector<std::string>{"tweezers", "tweezers with a germ"}, 0xCFD8DC, 30.0,
+                       70.0, true, std::vector<std::string>{"empty", "with a germ"}))
       .pose({PARKED_X, 0});
-  place("Dchicken", made<Twin_DT1>(std::string(""), COOKED, 70, 50, cookedLooks("cooked")))
-      .pose({PARKED_X, 0});
-  place("Dchickentong",
-        made<Twin_DT1>(std::string(""), COOKED, 90, 40, cookedLooks("tongs with cooked")))
-      .pose({PARKED_X, 0});
+  place("Dchicken", cookedTwin("cooked", 70, 50)).pose({PARKED_X, 0});
+  place("Dchickentong", cookedTwin("tongs with cooked", 90, 40)).pose({PARKED_X, 0});
   placeFrameworkAbove();
 }
 

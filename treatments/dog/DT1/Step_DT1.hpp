@@ -15,6 +15,7 @@
 
 #include "treatments/framework/SceneOf.hpp"
 #include "treatments/framework/TreatmentStep.hpp"
+#include "treatments/framework/families/BinFlight.hpp"
 #include "treatments/framework/families/CarryToTray.hpp"
 #include "treatments/framework/families/Cooking.hpp"
 #include "treatments/framework/families/LineTrace.hpp"
@@ -118,8 +119,10 @@ class Step_DT1 : public TreatmentStep {
   bool isBandage = false;                   // the removal phase
   int bglowCount = 0;
   int removebandageCount = 0;
-  bool isTween = false;
-  std::shared_ptr<rt::Clip> tweenMc;
+  // The tapped bandage itself flies from where it is into the bin, which does not open.
+  BinFlight bin{.bins = {}, .landing = "dustbin", .fromFinger = false, .onLanded = [this] {
+                  onMotionFinish();
+                }};
   bool isBandageActDone = false;
 
   Overlay foodPanel;

@@ -1,10 +1,8 @@
 // The four bandages: each put on a cut and given a colour, then, once the dog has rested, each
 // lit in turn and tapped off into the bin.
 
-#include "rt/stage.hpp"
 #include "treatments/dog/DT1/Step_DT1.hpp"
 #include "treatments/dog/DT1/art/Art_DT1.hpp"
-#include "treatments/framework/families/MoveTween.hpp"
 
 namespace {
 std::string n(int i) { return std::to_string(i); }
@@ -59,19 +57,11 @@ void Step_DT1::tapBandage(int i) {
     bandagePanel.open(*this);
     return;
   }
-  if (isTween || !clickbandage[k]) return;
+  if (!clickbandage[k] || !bin.start(*this, clip("bandage" + n(i)))) return;
   playEffects("removebandage");
-  isTween = true;
   ++removebandageCount;
   clickbandage[k] = false;
   Cbandage[k] = "blank";
-  tweenMc = clip("bandage" + n(i));
-  auto bin = child("dustbin");
-  if (!tweenMc || !bin) return;
-  tweenMc->filters.clear();
-  burstAt("bandage" + n(i));
-  setChildIndex(tweenMc.get(), numChildren() - 1);
-  tweenTo(tweenMc, bin->x, bin->y, [this] { onMotionFinish(); });
 }
 
 // The removal lights the bandages one by one, a bandage every few frames, in the order they
@@ -96,13 +86,8 @@ void Step_DT1::setBGlow() {
   }
 }
 
+// A bandage has landed in the bin.
 void Step_DT1::onMotionFinish() {
-  if (tweenMc) {
-    tweenMc->gotoAndStop("blank");
-    tweenMc->x = PARKED_X;
-  }
-  tweenMc = nullptr;
-  isTween = false;
   if (removebandageCount < CUTS) return;
   isBandage = false;
   removebandageCount = 0;

@@ -68,14 +68,17 @@ ToolIcon::ToolIcon(std::string caption, int n, double captionSize) {
   stopAtEveryFrame(*this);
 }
 
-ToolTwin::ToolTwin(std::vector<std::string> looks, std::uint32_t fill, double w, double h,
-                   bool tip) {
+ToolTwin::ToolTwin(std::vector<std::string> looks, std::uint32_t fill, double w, double h, bool tip,
+                   std::vector<std::string> labels) {
   frames(std::max(1, int(looks.size())));
   mouseChildren = false;
   const double dx = tip ? w / 2 - 6 : 0, dy = tip ? h / 2 - 6 : 0;
-  for (int f = 1; f <= int(looks.size()); ++f)
+  for (int f = 1; f <= int(looks.size()); ++f) {
     place("look", fittedCaption(Look::round(box(w, h), fill), looks[std::size_t(f - 1)], 10), f, f)
         .pos(dx, dy);
+    if (std::size_t(f) <= labels.size() && !labels[std::size_t(f - 1)].empty())
+      label(f, labels[std::size_t(f - 1)]);
+  }
   if (tip) place("dghit", captioned(Look::ellipse(box(12, 12), 0xFF1744), "", 8));
   stopAtEveryFrame(*this);
 }

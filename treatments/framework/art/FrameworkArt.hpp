@@ -24,12 +24,13 @@ class ToolIcon : public rt::Clip {
 };
 
 // A drag twin: the tool as it rides on the finger, a captioned look a frame, each standing
-// still ("syringe", "used syringe"). With `tip`, its small part `dghit` lies under the finger
-// (what touches, a laser's point) and the tool is drawn beside it.
+// still ("syringe", "used syringe"), each frame labelled as `labels` says where it names one
+// (a twin the scene turns to a look by name). With `tip`, its small part `dghit` lies under the
+// finger (what touches, a laser's point) and the tool is drawn beside it.
 class ToolTwin : public rt::Clip {
  public:
-  ToolTwin(std::vector<std::string> looks, std::uint32_t fill, double w, double h,
-           bool tip = false);
+  ToolTwin(std::vector<std::string> looks, std::uint32_t fill, double w, double h, bool tip = false,
+           std::vector<std::string> labels = {});
 };
 
 // A tool tray: rest at frame 1, slides in over frame 2, "end" at frame 3, where it stops and

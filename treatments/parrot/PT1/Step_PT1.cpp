@@ -84,7 +84,8 @@ void Step_PT1::placeArt() {
   place<Mc_Medicinecopy_184>("dropPanel");
   place<Mc_blood_171>("zoomPanel");
   for (const TwinRow& t : kTwins)
-    place(t.name, made<Twin_PT1>(std::string(t.caption), t.color, t.w, t.h)).pose({PARKED_X, 0});
+    place(t.name, made<ToolTwin>(std::vector<std::string>{t.caption}, t.color, t.w, t.h))
+        .pose({PARKED_X, 0});
   placeFrameworkAbove();
   // No cursor hand follows the finger in this treatment.
   if (auto cursor = bighand()) removeChild(cursor.get());

@@ -11,6 +11,7 @@
 
 #include "treatments/framework/SceneOf.hpp"
 #include "treatments/framework/TreatmentStep.hpp"
+#include "treatments/framework/families/BinFlight.hpp"
 #include "treatments/framework/families/LineTrace.hpp"
 #include "treatments/framework/families/Overlay.hpp"
 #include "treatments/framework/families/Rub.hpp"
@@ -127,8 +128,7 @@ class Step_PT2 : public TreatmentStep {
   int currentBandage = 0;           // the bandage the colour panel paints
   std::vector<int> BandageArray{};  // in the order they were put on, waiting to glow
   int bglowCount = 0;
-  bool isTween = false;
-  std::shared_ptr<rt::Clip> tweenMc;
+  BinFlight bin{.raise = false, .onLanded = [this] { onMotionFinish(); }};
 
   static constexpr int WOUNDS = 2;
   static constexpr int GERMS = 4;

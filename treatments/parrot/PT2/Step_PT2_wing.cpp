@@ -2,8 +2,6 @@
 // carried into the bin) and the bandages (one on each cooled wound with its colour, then each
 // tapped off into the bin).
 
-#include "rt/stage.hpp"
-#include "treatments/framework/families/MoveTween.hpp"
 #include "treatments/parrot/PT2/Step_PT2.hpp"
 
 namespace {
@@ -183,28 +181,15 @@ void Step_PT2::tapBandage(int i) {
     bandagePanel.open(*this);
     return;
   }
-  if (!clickbandage[k] || isTween) return;
+  if (!clickbandage[k] || !bin.start(*this, clip("bandage" + n(i)))) return;
   playEffects("removebandage");
-  isTween = true;
-  for (const char* bin : kBins)
-    if (auto b = clip(bin)) b->gotoAndStop(2);
   ++removebandageCount;
-  tweenMc = clip("bandage" + n(i));
   if (auto b = part(bandage(i))) {
     b->filters.clear();
     b->gotoAndStop("blank");
   }
   Cbandage[k] = "blank";
   clickbandage[k] = false;
-  auto bin = child("backdustbin");
-  rt::Stage* stage = this->stage();
-  if (!tweenMc || !bin || !stage) return;
-  const rt::Point p = globalToLocal(stage->pointer());
-  tweenMc->x = p.x;
-  tweenMc->y = p.y;
-  tweenMc->visible = true;
-  burstAt(*tweenMc);
-  tweenTo(tweenMc, bin->x, bin->y, [this] { onMotionFinish(); });
 }
 
 void Step_PT2::lightNextBandage() {
@@ -217,16 +202,8 @@ void Step_PT2::lightNextBandage() {
   if (auto b = part(bandage(i))) b->filters = {gf};
 }
 
+// A bandage has landed in the bin.
 void Step_PT2::onMotionFinish() {
-  if (tweenMc) {
-    tweenMc->gotoAndStop("blank");
-    tweenMc->x = PARKED_X;
-    tweenMc->visible = false;
-  }
-  tweenMc = nullptr;
-  isTween = false;
-  for (const char* bin : kBins)
-    if (auto b = clip(bin)) b->gotoAndStop(1);
   if (removebandageCount < WOUNDS) return;
   isWait = true;
   isBandage = false;

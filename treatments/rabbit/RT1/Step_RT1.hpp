@@ -15,6 +15,7 @@
 
 #include "treatments/framework/SceneOf.hpp"
 #include "treatments/framework/TreatmentStep.hpp"
+#include "treatments/framework/families/BinFlight.hpp"
 #include "treatments/framework/families/CarryToTray.hpp"
 #include "treatments/framework/families/LineTrace.hpp"
 #include "treatments/framework/families/Overlay.hpp"
@@ -108,8 +109,8 @@ class Step_RT1 : public TreatmentStep {
   std::array<std::string, 5> Cb = {"null", "null", "null", "null", "null"};
   bool isBandage = false;
   std::array<bool, 5> clickb{};
-  bool isTween = false;
-  std::shared_ptr<rt::DisplayObject> tweenMc;
+  // The copies lie between the two parts of the bin: the bandage drops in behind its front.
+  BinFlight bin{.raise = false, .burst = false, .onLanded = [this] { onMotionFinish(); }};
   int nailCount = 0;
   bool isNailCuttingDone = false;
   bool LineDraw = false;

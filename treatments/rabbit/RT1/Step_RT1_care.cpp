@@ -1,8 +1,6 @@
 // The bandages: one on each wound in a colour of the child's choice, then, all five on, tapped
 // off one at a time into the bin; and the spray, chosen once and sprayed over five areas.
 
-#include "rt/stage.hpp"
-#include "treatments/framework/families/MoveTween.hpp"
 #include "treatments/rabbit/RT1/Step_RT1.hpp"
 #include "treatments/rabbit/RT1/patient/Targets_RT1.hpp"
 #include "treatments/rabbit/RT1/sound/SoundController_RT1.hpp"
@@ -64,35 +62,17 @@ void Step_RT1::tapBandage(int n) {
   const std::size_t i = std::size_t(n - 1);
   const std::string name = "b" + std::to_string(n);
   if (isBandage) {
-    if (!clickb[i] || isTween || Cb[i] == "blank") return;
-    isTween = true;
+    if (!clickb[i] || Cb[i] == "blank" || !bin.start(*this, clip(name), Cb[i])) return;
     clickb[i] = false;
     stopSound(SoundController_RT1::SOUND_HIGHLIGHT);
     promptOff();
     if (auto tap = child("hitb" + std::to_string(n))) tap->x = PARKED_X;
     playEffects("removebandage");
-    for (const char* bin : {"backdustbin", "frontdustbin"})
-      if (auto part = clip(bin)) part->gotoAndStop(2);
-    auto copy = clip(name);
-    if (!copy) return;
-    copy->filters.clear();
-    if (copy->hasLabel(Cb[i])) copy->gotoAndStop(Cb[i]);
-    copy->mouseEnabled = false;
-    copy->visible = true;
     if (auto b = target(name)) {
       b->gotoAndStop("blank");
       b->filters.clear();
     }
     Cb[i] = "blank";
-    if (rt::Stage* stage = this->stage()) {
-      const rt::Point p = globalToLocal(stage->pointer());
-      copy->x = p.x;
-      copy->y = p.y;
-    }
-    // The copies lie between the two parts of the bin: the bandage drops in behind its front.
-    tweenMc = copy;
-    auto bin = child("backdustbin");
-    tweenTo(copy, bin->x, bin->y, [this] { onMotionFinish(); });
     return;
   }
   // Fewer than five on: a laid bandage may take another colour.
@@ -103,16 +83,8 @@ void Step_RT1::tapBandage(int n) {
   bandagePanel.open(*this);
 }
 
+// A bandage has landed in the bin.
 void Step_RT1::onMotionFinish() {
-  isTween = false;
-  if (auto copy = std::dynamic_pointer_cast<rt::Clip>(tweenMc)) {
-    copy->gotoAndStop("blank");
-    copy->visible = false;
-    copy->x = PARKED_X;
-  }
-  tweenMc = nullptr;
-  for (const char* bin : {"backdustbin", "frontdustbin"})
-    if (auto part = clip(bin)) part->gotoAndStop(1);
   if (++removebandageCount < WOUNDS) return;
   isBandage = false;
   laugh();

@@ -123,15 +123,18 @@ void Step_TT1::placeArt() {
   place("starMc1", made<StarBurst>()).pose({0, 0, 0.5, 0.5});
 
   for (const TwinRow& t : kTwins)
-    place(t.name, made<Twin_TT1>(std::string(t.caption), t.color, t.w, t.h, false))
+    place(t.name, made<ToolTwin>(std::vector<std::string>{t.caption}, t.color, t.w, t.h))
         .pose({PARKED_X, 0});
-  place("Dpolisher", made<Twin_TT1>(std::string("polisher"), 0xCE93D8, 50, 60, true))
+  place("Dpolisher",
+        made<ToolTwin>(std::vector<std::string>{"polisher"}, 0xCE93D8, 50.0, 60.0, true))
       .pose({PARKED_X, 0});
   for (int i = 1; i <= SHELL_PIECES; ++i)
-    place("Dsp" + n(i), made<Twin_TT1>("piece " + n(i), 0x6D4C41, 56, 44, false))
+    place("Dsp" + n(i),
+          made<ToolTwin>(std::vector<std::string>{"piece " + n(i)}, 0x6D4C41, 56.0, 44.0))
         .pose({PARKED_X, 0});
   for (int i = 1; i <= BONES; ++i)
-    place("Dbone" + n(i), made<Twin_TT1>("bone " + n(i), 0x8D6E63, 56, 34, false))
+    place("Dbone" + n(i),
+          made<ToolTwin>(std::vector<std::string>{"bone " + n(i)}, 0x8D6E63, 56.0, 34.0))
         .pose({PARKED_X, 0});
   placeFrameworkAbove();
 }

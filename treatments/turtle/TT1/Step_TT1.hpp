@@ -11,6 +11,7 @@
 
 #include "treatments/framework/SceneOf.hpp"
 #include "treatments/framework/TreatmentStep.hpp"
+#include "treatments/framework/families/BinFlight.hpp"
 #include "treatments/framework/families/LineTrace.hpp"
 #include "treatments/framework/families/Overlay.hpp"
 #include "treatments/framework/families/Rub.hpp"
@@ -109,8 +110,7 @@ class Step_TT1 : public TreatmentStep {
   bool isBandage = false;                   // the bin phase
   int bglowCount = 0;
   int removebandageCount = 0;
-  bool isTween = false;
-  std::shared_ptr<rt::Clip> tweenMc;
+  BinFlight bin{.onLanded = [this] { onMotionFinish(); }};
   // ---- The polisher ----
   Rub polisher;  // its tip over the four areas, each counted once
   bool isPolishDone = false;

@@ -1,8 +1,6 @@
 // The x-ray that finds the crack, the gauze band's bone puzzle, the bandages with their colours
 // and the bin, and the polisher.
 
-#include "rt/stage.hpp"
-#include "treatments/framework/families/MoveTween.hpp"
 #include "treatments/turtle/TT1/Step_TT1.hpp"
 
 namespace {
@@ -122,27 +120,12 @@ void Step_TT1::tapBandage(int i) {
     bandagePanel.open(*this);
     return;
   }
-  if (isTween) return;
+  if (!bin.start(*this, clip("bandage" + n(i)))) return;
   playEffects("removebandage");
-  isTween = true;
-  for (const char* bin : {"frontdustbin", "backdustbin"})
-    if (auto b = clip(bin)) b->gotoAndStop(2);
   ++removebandageCount;
   clickbandage[k] = false;
-  tweenMc = clip("bandage" + n(i));
   Cbandage[k] = "blank";
   if (auto b = part("shell.bandage" + n(i))) b->gotoAndStop("blank");
-  auto bin = child("backdustbin");
-  rt::Stage* stage = this->stage();
-  if (!tweenMc || !bin || !stage) return;
-  tweenMc->filters.clear();
-  tweenMc->visible = true;
-  burstAt(*tweenMc);
-  const rt::Point p = globalToLocal(stage->pointer());
-  tweenMc->x = p.x;
-  tweenMc->y = p.y;
-  setChildIndex(tweenMc.get(), numChildren() - 1);
-  tweenTo(tweenMc, bin->x, bin->y, [this] { onMotionFinish(); });
 }
 
 void Step_TT1::lightNextBandage() {
@@ -167,15 +150,8 @@ void Step_TT1::setBGlow() {
   }
 }
 
+// A bandage has landed in the bin.
 void Step_TT1::onMotionFinish() {
-  if (tweenMc) {
-    tweenMc->gotoAndStop("blank");
-    tweenMc->x = PARKED_X;
-  }
-  tweenMc = nullptr;
-  isTween = false;
-  for (const char* bin : {"frontdustbin", "backdustbin"})
-    if (auto b = clip(bin)) b->gotoAndStop(1);
   if (removebandageCount < WOUNDS) return;
   isBandage = false;
   removebandageCount = 0;

@@ -35,6 +35,11 @@ const TwinRow kTwins[] = {
     {"Dbandage", "bandage", 0xFFE0B2, 66, 30, ""},
     {"Dcapsule", "capsule", 0xFF8A65, 56, 28, ""},
 };
+// A twin's looks: the tool, and the tool at work where it has one (the lotion being spread).
+std::vector<std::string> looksOf(const TwinRow& t) {
+  if (*t.working == '\0') return {t.caption};
+  return {t.caption, t.working};
+}
 
 std::string n(int i) { return std::to_string(i); }
 
@@ -115,8 +120,7 @@ void Step_TT2::placeArt() {
   place<Mc_pet_bandage2_90>("bandagePanel");
 
   for (const TwinRow& t : kTwins)
-    place(t.name, made<Twin_TT2>(std::string(t.caption), t.color, t.w, t.h, std::string(t.working)))
-        .pos(PARKED_X, 0);
+    place(t.name, made<ToolTwin>(looksOf(t), t.color, t.w, t.h, true)).pos(PARKED_X, 0);
   place("Dneedleremover1", made<LoadedTweezers_TT2>(false, true)).pos(PARKED_X, 0);
   place("Dglassremover1", made<LoadedTweezers_TT2>(true, true)).pos(PARKED_X, 0);
   placeFrameworkAbove();

@@ -12,6 +12,7 @@
 
 #include "treatments/framework/SceneOf.hpp"
 #include "treatments/framework/TreatmentStep.hpp"
+#include "treatments/framework/families/BinFlight.hpp"
 #include "treatments/framework/families/CarryToTray.hpp"
 #include "treatments/framework/families/LineTrace.hpp"
 #include "treatments/framework/families/Overlay.hpp"
@@ -135,8 +136,7 @@ class Step_TT2 : public TreatmentStep {
   std::vector<int> BandageArray{};  // bandages put on, by number, not yet made removable
   bool isBandage = false;           // the bandages glow and are made removable
   std::array<bool, 4> clickbandage{};
-  bool isTween = false;
-  std::shared_ptr<rt::Clip> tweenMc;
+  BinFlight bin{.onLanded = [this] { onMotionFinish(); }};
   bool isBandageActDone = false;
 
   static constexpr int DUST_SPOTS = 11;

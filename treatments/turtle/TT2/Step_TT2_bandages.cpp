@@ -1,8 +1,6 @@
 // The bandages on the stitched cuts, each in a colour from the panel, then taken off into the
 // bin; and the capsule fed at the mouth.
 
-#include "rt/stage.hpp"
-#include "treatments/framework/families/MoveTween.hpp"
 #include "treatments/turtle/TT2/Step_TT2.hpp"
 
 namespace {
@@ -60,16 +58,9 @@ void Step_TT2::tapBandage(int i) {
 
 void Step_TT2::removeBandage(int i) {
   const std::size_t k = std::size_t(i);
-  if (isTween || !clickbandage[k] || busy || Cbandage[k] == "blank") return;
-  isTween = true;
-  for (const char* bin : {"frontdustbin", "backdustbin"})
-    if (auto b = clip(bin)) b->gotoAndStop(2);
+  if (bin.flying || !clickbandage[k] || busy || Cbandage[k] == "blank") return;
+  if (!bin.start(*this, clip("bandage" + n(i)), Cbandage[k])) return;
   ++removebandageCount;
-  tweenMc = clip("bandage" + n(i));
-  if (tweenMc) {
-    tweenMc->filters.clear();
-    if (tweenMc->hasLabel(Cbandage[k])) tweenMc->gotoAndStop(Cbandage[k]);
-  }
   if (auto b = part("shell.bandage" + n(i))) {
     b->filters.clear();
     b->gotoAndStop("blank");
@@ -77,14 +68,6 @@ void Step_TT2::removeBandage(int i) {
   if (auto hit = child("hitbandage" + n(i))) hit->x = PARKED_X;
   Cbandage[k] = "blank";
   playEffects("removebandage");
-  auto bin = child("backdustbin");
-  if (!tweenMc || !bin) return;
-  const rt::Point p = pointerInScene();
-  tweenMc->x = p.x;
-  tweenMc->y = p.y;
-  setChildIndex(tweenMc.get(), numChildren() - 1);
-  burstAt(*tweenMc);
-  tweenTo(tweenMc, bin->x, bin->y, [this] { onMotionFinish(); });
 }
 
 // From the bin phase on, one bandage a frame becomes removable, in the order they were put on.
@@ -111,15 +94,8 @@ void Step_TT2::removeBGlow() {
     if (auto b = part("shell.bandage" + n(i))) b->filters.clear();
 }
 
+// A bandage has landed in the bin.
 void Step_TT2::onMotionFinish() {
-  if (tweenMc) {
-    tweenMc->gotoAndStop("blank");
-    tweenMc->x = PARKED_X;
-  }
-  tweenMc = nullptr;
-  isTween = false;
-  for (const char* bin : {"frontdustbin", "backdustbin"})
-    if (auto b = clip(bin)) b->gotoAndStop(1);
   if (removebandageCount < CUTS) return;
   isBandage = false;
   isBandageActDone = true;

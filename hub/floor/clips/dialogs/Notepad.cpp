@@ -1,5 +1,6 @@
 #include "hub/GamePlay.hpp"
 #include "hub/floor/clips/dialogs/FloorDialogs.hpp"
+#include "hub/popups/FloorPopups.hpp"
 #include "shell/PetResults.hpp"
 #include "shell/art/Placeholder.hpp"
 
@@ -22,7 +23,7 @@ Mc_pet_nextday_906::Mc_pet_nextday_906() {
   action(1, [this] { stop(); });
   action(END, [this] {
     stop();
-    if (auto* f = floor(1)) f->gotoStop("writingpad", 1);  // its badge goes
+    if (auto* f = floor(1)) f->lookups().gotoStop("writingpad", 1);  // its badge goes
   });
   action(LAST, [this] {
     stop();

@@ -1,4 +1,5 @@
 #include "hub/GamePlay.hpp"
+#include "hub/day/ClinicDay.hpp"
 #include "hub/floor/clips/dialogs/FloorDialogs.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
 #include "shell/PetResults.hpp"
@@ -29,7 +30,7 @@ Mc_pet_information_932::Mc_pet_information_932() {
   action(1, [this] {
     stop();
     Sounds::stop(Sounds::SOUND_DIAG4);
-    if (auto* f = floor(1)) f->petName = "null";
+    if (auto* f = floor(1)) f->day().petName = "null";
   });
   action(END, [this] {
     stop();
@@ -38,8 +39,8 @@ Mc_pet_information_932::Mc_pet_information_932() {
   action(LAST, [this] {
     stop();
     if (auto* f = floor(1)) {
-      f->canClick = true;
-      f->busy = false;
+      f->state().canClick = true;
+      f->state().busy = false;
     }
     gotoAndStop(1);
   });

@@ -1,6 +1,7 @@
 #include "hub/floor/clips/hearts/HeartReward.hpp"
 
 #include "hub/GamePlay.hpp"
+#include "hub/day/ClinicDay.hpp"
 #include "hub/floor/SeatTable.hpp"
 #include "shell/art/Placeholder.hpp"
 
@@ -33,7 +34,8 @@ hearts_1_843::hearts_1_843() {
     });
   action(LAST, [this] {
     stop();
-    if (auto* f = floor(2); f && f->goingPatient) f->afterHeartAnim(f->goingPatient.get());
+    if (auto* f = floor(2); f && f->day().goingPatient)
+      f->day().afterHeartAnim(f->day().goingPatient.get());
   });
 }
 

@@ -146,15 +146,15 @@ Mc_hintbubbletly1_862::Mc_hintbubbletly1_862() {
   action(at("h_calender"), [this] {
     stop();
     if (!floor(2)) return;
-    if (auto t = childAs<rt::TextField>("hDateTxt")) t->text = Step_GamePlay::statics.hintDate;
-    if (auto t = childAs<rt::TextField>("hDayTxt")) t->text = Step_GamePlay::statics.hintDay;
+    if (auto t = childAs<rt::TextField>("hDateTxt")) t->text = FloorState::statics.hintDate;
+    if (auto t = childAs<rt::TextField>("hDayTxt")) t->text = FloorState::statics.hintDay;
   });
 }
 
 void Mc_hintbubbletly1_862::mirror(const char* picture, const char* floorProp) {
   auto* f = floor(2);
   if (!f) return;
-  auto prop = f->clip(floorProp);
+  auto prop = f->lookups().clip(floorProp);
   auto mine = childAs<rt::Clip>(picture);
   if (prop && mine && prop->currentLabel() == "updated") mine->gotoAndStop("updated");
 }

@@ -80,9 +80,8 @@ calnderpagerfalldoen_781::calnderpagerfalldoen_781() {
   place("cPage1", page("cPage1"), 1, FALLEN).at(1, {}).at(FALLEN, {10, 60, 1, 0.1, 20, 0});
   restAt(1, [this] {
     // The front page shows the calendar's day, also when it comes back from "blank".
-    if (auto t = childAs<rt::TextField>("cPage1.cDateTxt"))
-      t->text = Step_GamePlay::statics.hintDate;
-    if (auto t = childAs<rt::TextField>("cPage1.cDayTxt")) t->text = Step_GamePlay::statics.hintDay;
+    if (auto t = childAs<rt::TextField>("cPage1.cDateTxt")) t->text = FloorState::statics.hintDate;
+    if (auto t = childAs<rt::TextField>("cPage1.cDayTxt")) t->text = FloorState::statics.hintDay;
   });
   action(FALLEN, [this] {
     gotoAndStop(1);

@@ -1,4 +1,5 @@
 #include "hub/GamePlay.hpp"
+#include "hub/day/ClinicDay.hpp"
 #include "hub/floor/clips/props/FloorProps.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
 #include "shell/art/Placeholder.hpp"
@@ -47,7 +48,7 @@ dooropen_728::dooropen_728() {
     stop();
     auto* door = parentClip();
     if (auto* f = floor(3)) {
-      f->afterDoorOpen();
+      f->day().afterDoorOpen();
       if (door) door->gotoAndStop("doorclose");
     }
   });

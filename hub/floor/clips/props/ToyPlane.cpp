@@ -23,7 +23,7 @@ Mc_airoplane_788::Mc_airoplane_788() {
   // At rest the plane stands behind everything but the floor's bottom child.
   restAt(1, [this] {
     Sounds::stop(Sounds::SOUND_PLANE);
-    if (auto* f = floor(1)) f->setChildIndex(this, 1);
+    if (auto* f = floor(1)) f->lookups().floor().setChildIndex(this, 1);
   });
   openAt(FLIGHT);
   restAt(UPDATED);
@@ -41,7 +41,7 @@ flying_790::flying_790() {
     auto* f = floor(2);
     if (!f) return;
     f->playEffects("plane");
-    if (f->busy || f->isFight || !f->currentVezu) return;
+    if (f->state().busy || f->state().isFight || !f->figure()) return;
     f->playEffects("laugh");
     f->tollyTo("planelaugh");
     f->planeLaugh();

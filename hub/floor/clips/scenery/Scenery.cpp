@@ -1,5 +1,6 @@
 #include "hub/floor/clips/scenery/Scenery.hpp"
 
+#include "heroine/TollyOwner.hpp"
 #include "hub/floor/clips/props/FloorProps.hpp"
 #include "hub/floor/clips/weather/Weather.hpp"
 #include "shell/art/Placeholder.hpp"

@@ -9,9 +9,9 @@
 
 class settingsbuton_881 : public FloorClip {
  public:
-  static constexpr int CLOSED = Step_GamePlay::SETTINGS_CLOSED;
-  static constexpr int OPEN = Step_GamePlay::SETTINGS_OPEN;
-  static constexpr int CLOSING = Step_GamePlay::SETTINGS_CLOSING;
+  static constexpr int CLOSED = FloorState::SETTINGS_CLOSED;
+  static constexpr int OPEN = FloorState::SETTINGS_OPEN;
+  static constexpr int CLOSING = FloorState::SETTINGS_CLOSING;
   settingsbuton_881();
 };
 

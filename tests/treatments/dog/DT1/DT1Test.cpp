@@ -87,7 +87,7 @@ void DT1Test::binBandages() {
   for (int i = 1; i <= Step_DT1::CUTS; ++i) {
     if (label("bandage" + n(i)) == "blank") continue;  // already in the bin
     tapOn("bandage" + n(i));
-    for (int t = 0; t < 30 && step()->isTween; ++t) driver.wait(1);
+    for (int t = 0; t < 30 && step()->bin.flying; ++t) driver.wait(1);
   }
 }
 

@@ -87,14 +87,14 @@ TEST_F(StepsTest, BandagesRecolourThenComeOffInTheOrderTheyWentOn) {
   EXPECT_EQ(step()->BandageArray,
             (std::vector<std::string>{"bandage1", "bandage4", "bandage2", "bandage3"}));
   tapOn("bandage1");
-  EXPECT_FALSE(step()->isTween) << "not lit yet";
+  EXPECT_FALSE(step()->bin.flying) << "not lit yet";
   driver.wait(Step_DT1::BANDAGE_GLOW_FRAMES);
   EXPECT_TRUE(step()->clickbandage[1]);
   EXPECT_FALSE(step()->clickbandage[4]);
   EXPECT_FALSE(clip("bandage1")->filters.empty()) << "the lit one glows";
   tapOn("bandage1");
-  EXPECT_TRUE(step()->isTween) << "on its way to the bin";
-  for (int t = 0; t < 30 && step()->isTween; ++t) driver.wait(1);
+  EXPECT_TRUE(step()->bin.flying) << "on its way to the bin";
+  for (int t = 0; t < 30 && step()->bin.flying; ++t) driver.wait(1);
   EXPECT_EQ(label("bandage1"), "blank");
   EXPECT_EQ(label("panel1.bandageChk"), "blank");
   driver.wait(3 * Step_DT1::BANDAGE_GLOW_FRAMES);

@@ -6,7 +6,7 @@ PT2Test::PT2Test() : TreatmentOnShell("PT2", "parrottreatment2", 6) {}
 
 void PT2Test::settle(int maxTicks) {
   for (int i = 0;
-       i < maxTicks && (step()->busy || step()->GameState_T != "menu" || step()->isTween ||
+       i < maxTicks && (step()->busy || step()->GameState_T != "menu" || step()->bin.flying ||
                         step()->patientPose() == "happy" || step()->patientPose() == "eatcherry");
        ++i)
     driver.wait(1);

@@ -65,7 +65,7 @@ TEST_F(CareTest, BandagesFlyToTheBinOneAtATime) {
   const rt1::TargetPlace& w2 = rt1::kWounds[1];
   pressAt(w1.x, w1.y);
   releaseAt(w1.x, w1.y);
-  EXPECT_TRUE(step()->isTween);
+  EXPECT_TRUE(step()->bin.flying);
   EXPECT_EQ(label("b1"), "bcolor_red") << "the flying copy wears the bandage's colour";
   EXPECT_EQ(label(on("b1")), "blank");
   pressAt(w2.x, w2.y);

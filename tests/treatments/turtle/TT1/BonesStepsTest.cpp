@@ -173,18 +173,18 @@ TEST_F(BonesStepsTest, AllFourBandagesAreTappedOffIntoTheBinOneFlightAtATime) {
   driver.wait(1);
   for (int i = 1; i <= Step_TT1::WOUNDS; ++i) EXPECT_TRUE(step()->clickbandage[std::size_t(i)]);
   tapOn("turtle.inturtle.shell.bandage3");
-  EXPECT_TRUE(step()->isTween);
+  EXPECT_TRUE(step()->bin.flying);
   EXPECT_EQ(frame("backdustbin"), 2);
   EXPECT_EQ(label("turtle.inturtle.shell.bandage3"), "blank");
   tapOn("turtle.inturtle.shell.bandage1");
   EXPECT_EQ(step()->removebandageCount, 1) << "ignored during the flight";
   EXPECT_EQ(label("turtle.inturtle.shell.bandage1"), "bcolorgreen");
-  for (int t = 0; t < 30 && step()->isTween; ++t) driver.wait(1);
+  for (int t = 0; t < 30 && step()->bin.flying; ++t) driver.wait(1);
   EXPECT_EQ(label("bandage3"), "blank");
   EXPECT_EQ(frame("backdustbin"), 1);
   for (int i : {1, 2, 4}) {
     tapOn("turtle.inturtle.shell.bandage" + std::to_string(i));
-    for (int t = 0; t < 30 && step()->isTween; ++t) driver.wait(1);
+    for (int t = 0; t < 30 && step()->bin.flying; ++t) driver.wait(1);
   }
   EXPECT_EQ(label("panel1.bandageChk"), "check");
   EXPECT_EQ(step()->toolCount, 1);
@@ -201,10 +201,10 @@ TEST_F(BonesStepsTest, ABandageFliesFromTheFingerNotFromItsOwnPlace) {
   const rt::Point finger{own.x + 18, own.y - 8};
   driver.move(finger);
   step()->tapBandage(1);
-  ASSERT_TRUE(step()->isTween);
+  ASSERT_TRUE(step()->bin.flying);
   EXPECT_DOUBLE_EQ(copy->x, finger.x);
   EXPECT_DOUBLE_EQ(copy->y, finger.y);
-  for (int t = 0; t < 30 && step()->isTween; ++t) driver.wait(1);
+  for (int t = 0; t < 30 && step()->bin.flying; ++t) driver.wait(1);
   EXPECT_EQ(copy->x, Step_TT1::PARKED_X) << "landed in the bin and put away";
 }
 

@@ -102,7 +102,7 @@ void TT1Test::bandages() {
   driver.wait(Step_TT1::BANDAGE_GLOW_FRAMES * Step_TT1::WOUNDS + 1);
   for (int i = 1; i <= Step_TT1::WOUNDS; ++i) {
     tapOn("bandage" + std::to_string(i));
-    for (int t = 0; t < 30 && step()->isTween; ++t) driver.wait(1);
+    for (int t = 0; t < 30 && step()->bin.flying; ++t) driver.wait(1);
   }
   ASSERT_EQ(label("panel1.bandageChk"), "check");
 }

@@ -46,7 +46,7 @@ TEST_F(BandagesTest, ATapRecoloursBeforeTheThirdBandageAndRemovesAfter) {
   driver.wait(Step_TT2::CUTS);
   tapOn(bandageOn(1));
   EXPECT_NE(step()->GameState_T, "bandagePanel");
-  EXPECT_TRUE(step()->isTween) << "the tap took it off";
+  EXPECT_TRUE(step()->bin.flying) << "the tap took it off";
   EXPECT_EQ(label("bandage1"), "bcolorblue") << "the flying bandage keeps its colour";
   EXPECT_EQ(label(bandageOn(1)), "blank");
 }
@@ -78,12 +78,12 @@ TEST_F(BandagesTest, ATapWhileABandageFliesDoesNothing) {
   for (int i = 1; i <= Step_TT2::CUTS; ++i) putOnBandage(i, "bcolorpink");
   driver.wait(Step_TT2::CUTS);
   tapOn("hitbandage1");
-  ASSERT_TRUE(step()->isTween);
+  ASSERT_TRUE(step()->bin.flying);
   EXPECT_EQ(frame("frontdustbin"), 2) << "the bin opens";
   tapOn("hitbandage2");
   EXPECT_EQ(step()->removebandageCount, 1);
   EXPECT_EQ(label(bandageOn(2)), "bcolorpink");
-  for (int t = 0; t < 30 && step()->isTween; ++t) driver.wait(1);
+  for (int t = 0; t < 30 && step()->bin.flying; ++t) driver.wait(1);
   EXPECT_EQ(frame("frontdustbin"), 1);
   tapOn("hitbandage2");
   EXPECT_EQ(step()->removebandageCount, 2);
@@ -111,7 +111,7 @@ TEST_F(BandagesTest, AChangeOfPoseKeepsTheBandagesColoursAndTheirTurn) {
   }
   for (int i = 1; i <= Step_TT2::CUTS; ++i) {
     tapOn("hitbandage" + std::to_string(i));
-    for (int t = 0; t < 30 && step()->isTween; ++t) driver.wait(1);
+    for (int t = 0; t < 30 && step()->bin.flying; ++t) driver.wait(1);
   }
   EXPECT_EQ(label("panel2.bandageChk"), "check");
 }

@@ -110,7 +110,7 @@ void TT2Test::bandages() {
   driver.wait(Step_TT2::CUTS + 1);
   for (int i = 1; i <= Step_TT2::CUTS; ++i) {
     tapOn("hitbandage" + n(i));
-    for (int t = 0; t < 30 && step()->isTween; ++t) driver.wait(1);
+    for (int t = 0; t < 30 && step()->bin.flying; ++t) driver.wait(1);
   }
   ASSERT_EQ(label("panel2.bandageChk"), "check");
 }

@@ -4,12 +4,14 @@
 #include "treatments/dog/DT1/Step_DT1.hpp"
 #include "treatments/dog/DT1/sound/SoundController_DT1.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
+#include "treatments/framework/art/FrameworkArt.hpp"
 
 namespace {
 using namespace art;
 using rt::Look;
 constexpr std::uint32_t fur = 0xD7A86E;
 constexpr std::uint32_t furDark = 0xA1887F;
+constexpr std::uint32_t cooked = 0xA1887F;
 
 void stillClip(rt::Clip& c) {
   c.mouseEnabled = false;
@@ -151,30 +153,13 @@ FoodIcon_DT1::FoodIcon_DT1() {
   stopAtEveryFrame(*this);
 }
 
-Twin_DT1::Twin_DT1(std::string caption, std::uint32_t fill, double w, double h,
-                   std::vector<TwinLook> looks) {
-  mouseChildren = false;
-  if (looks.empty()) {
-    place("look", captioned(Look::round(box(w, h), fill), caption, 11));
-    place("dghit", hitArea(20, 20)).pos(0, h / 2 - 10);
-    stop();
-    return;
+rt::Factory cookedTwin(const std::string& before, double w, double h) {
+  std::vector<std::string> looks, labels;
+  for (const PanelChoice& f : kFoods_DT1) {
+    looks.push_back(before + " " + std::string(f.caption));
+    labels.push_back("roast" + std::string(f.name));
   }
-  frames(int(looks.size()));
-  for (int f = 1; f <= int(looks.size()); ++f) {
-    const TwinLook& l = looks[std::size_t(f - 1)];
-    label(f, l.label);
-    place("look", captioned(Look::round(box(w, h), fill), l.caption, 10), f, f);
-  }
-  place("dghit", hitArea(20, 20)).pos(0, h / 2 - 10);
-  stopAtEveryFrame(*this);
-}
-
-std::vector<TwinLook> cookedLooks(const std::string& before) {
-  std::vector<TwinLook> out;
-  for (const PanelChoice& f : kFoods_DT1)
-    out.push_back({"roast" + std::string(f.name), before + " " + std::string(f.caption)});
-  return out;
+  return made<ToolTwin>(looks, cooked, w, h, true, labels);
 }
 
 TongsLift_DT1::TongsLift_DT1() {

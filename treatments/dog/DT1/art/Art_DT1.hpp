@@ -77,19 +77,9 @@ class FoodIcon_DT1 : public rt::Clip {
   FoodIcon_DT1();
 };
 
-// One look of a drag twin with more than one: its label and its caption.
-struct TwinLook {
-  std::string label;
-  std::string caption;
-};
-// A drag twin: a captioned shape, with a labelled look each where it has more than one.
-class Twin_DT1 : public rt::Clip {
- public:
-  Twin_DT1(std::string caption, std::uint32_t fill, double w, double h,
-           std::vector<TwinLook> looks = {});
-};
-// The looks of the cooked food, "roastFD_chicken" ..., each captioned "<before> <food>".
-std::vector<TwinLook> cookedLooks(const std::string& before);
+// The drag twin of the cooked food (the framework's ToolTwin, touching with its tip): a look a
+// food, labelled "roastFD_chicken" ..., each captioned "<before> <food>".
+rt::Factory cookedTwin(const std::string& before, double w, double h);
 
 // The tongs lifting the cooked food out of the pan: 1 nothing; played from 2; at 5 the food
 // leaves the pan; 8 (nothing drawn: the tongs are on the finger) stops and hangs the tongs

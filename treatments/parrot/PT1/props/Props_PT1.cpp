@@ -36,12 +36,6 @@ healingdropcopy_74::healingdropcopy_74() {
     });
 }
 
-Twin_PT1::Twin_PT1(std::string caption, std::uint32_t fill, double w, double h) {
-  mouseChildren = false;
-  place("look", captioned(Look::round(box(w, h), fill), caption, 10));
-  stop();
-}
-
 hartratemonitor_124::hartratemonitor_124() {
   frames(3);
   label(3, "blank");

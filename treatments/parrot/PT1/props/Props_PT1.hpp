@@ -1,5 +1,5 @@
 #pragma once
-// The treatment's props: the tool icons with looks of their own, the drag twins, the heart
+// The treatment's props: the tool icons with looks of their own, the heart
 // monitor's screen and its beat line, the shock machine and its charge bar, the scissors tray,
 // the bandage colour panel, the syringe and its swipe arrow, the eye dropper and its swipe hints.
 
@@ -21,12 +21,6 @@ rt::Factory icon(const std::string& caption);
 class healingdropcopy_74 : public rt::Clip {
  public:
   healingdropcopy_74();
-};
-
-// A drag twin: the tool as it rides on the finger.
-class Twin_PT1 : public rt::Clip {
- public:
-  Twin_PT1(std::string caption, std::uint32_t fill, double w, double h);
 };
 
 // The rate screen: 1 the rate (`rateTemp`) with the beat line `beats`, 2 silences the alarm,

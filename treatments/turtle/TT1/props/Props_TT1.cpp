@@ -26,13 +26,6 @@ CottonIcon_TT1::CottonIcon_TT1() {
   stopAtEveryFrame(*this);
 }
 
-Twin_TT1::Twin_TT1(std::string caption, std::uint32_t fill, double w, double h, bool tip) {
-  mouseChildren = false;
-  place("look", captioned(Look::round(box(w, h), fill), caption, 11));
-  if (tip) place("dghit", hitArea(24, 24)).pos(0, h / 2);
-  stop();
-}
-
 injectiontochnecopy2_78::injectiontochnecopy2_78() {
   frames(END + 1);
   label(END + 1, "blank");

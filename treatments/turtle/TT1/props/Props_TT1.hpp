@@ -1,5 +1,5 @@
 #pragma once
-// The treatment's props: the cotton's icon, the drag twins, the syringe and its swipe arrow, the
+// The treatment's props: the cotton's icon, the syringe and its swipe arrow, the
 // x-ray view and its red light, the bandages with their colour panel and the dustbin.
 
 #include <cstdint>
@@ -20,12 +20,6 @@ rt::Factory prop(double w, double h, std::uint32_t fill, const std::string& capt
 class CottonIcon_TT1 : public rt::Clip {
  public:
   CottonIcon_TT1();
-};
-
-// A drag twin: the tool as it rides on the finger; the polisher's has its tip `dghit`.
-class Twin_TT1 : public rt::Clip {
- public:
-  Twin_TT1(std::string caption, std::uint32_t fill, double w, double h, bool tip = false);
 };
 
 // The syringe on the flipper: "blank" hidden; 1 in place; played from 2 it injects and at 10

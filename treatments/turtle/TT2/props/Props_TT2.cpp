@@ -23,19 +23,6 @@ rt::Factory held(bool glass) {
 }
 }  // namespace
 
-Twin_TT2::Twin_TT2(std::string caption, std::uint32_t fill, double w, double h,
-                   std::string workingCaption) {
-  frames(workingCaption.empty() ? 1 : 2);
-  mouseChildren = false;
-  // Drawn above the finger, so the finger hides nothing of the tool.
-  const rt::Rect above{-w / 2, -h - 6, w, h};
-  place("look", fittedCaption(Look::round(above, fill), caption, 11), 1, 1);
-  if (!workingCaption.empty())
-    place("look", fittedCaption(Look::round(above, 0xFFF59D), workingCaption, 11), 2, 2);
-  place("dghit", tip());
-  stopAtEveryFrame(*this);
-}
-
 HeldGlass_TT2::HeldGlass_TT2() {
   frames(5);
   for (int f = 1; f <= 5; ++f) {

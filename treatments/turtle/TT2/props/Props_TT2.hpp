@@ -1,5 +1,5 @@
 #pragma once
-// The treatment's props: the drag twins, the tweezers holding what they picked, the tray that
+// The treatment's props: the tweezers holding what they picked, the tray that
 // slides in to take the thorns and splinters with its slots, and the bin's two halves.
 
 #include <cstdint>
@@ -7,14 +7,6 @@
 
 #include "rt/clip.hpp"
 #include "treatments/framework/art/OverlayPanel.hpp"
-
-// A drag twin: the tool drawn above the finger, its working tip `dghit` at the finger itself.
-// With `frames` 2 the second look is the tool at work (the lotion being spread).
-class Twin_TT2 : public rt::Clip {
- public:
-  Twin_TT2(std::string caption, std::uint32_t fill, double w, double h,
-           std::string workingCaption = {});
-};
 
 // What a pair of loaded tweezers holds, `inglass`: one frame a splinter, labelled "gl1".."gl5".
 class HeldGlass_TT2 : public rt::Clip {

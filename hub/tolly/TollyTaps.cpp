@@ -2,45 +2,45 @@
 // first start. Her wishes, props, poses and fights are in hub/tolly/.
 
 #include "hub/GamePlay.hpp"
-#include "hub/floor/Step_GamePlay.hpp"
 #include "hub/sound/SoundController_GamePlay.hpp"
+#include "hub/tolly/FloorTolly.hpp"
 #include "shell/kit/ModuleSounds.hpp"
 
 using Sounds = ModuleSounds<GamePlay>;
 
-void Step_GamePlay::tapTolly() {
-  if (dragObject || busy || isFight || isSeatHint || !currentVezu) return;
-  canClick = false;
+void FloorTolly::tapTolly() {
+  if (dragObject || state_.busy || state_.isFight || state_.isSeatHint || !currentVezu) return;
+  state_.canClick = false;
   GamePlay::statics.isDressUpScreen = true;
-  busy = true;
+  state_.busy = true;
   resetTollyHint();
-  playStarAnim(currentVezu->x, currentVezu->y);
-  isClickable = true;
+  owner_.playStarAnim(currentVezu->x, currentVezu->y);
+  state_.isClickable = true;
   tollyTo("laugh");
-  playEffects("laugh");
+  owner_.playEffects("laugh");
 }
 
-void Step_GamePlay::afterLaugh() {
+void FloorTolly::afterLaugh() {
   if (++laughCount < 2) return;
   laughCount = 0;
   afterExp();
   auto& hub = GamePlay::statics;
   if (hub.soundController) hub.soundController->stopAllSoundEffects();
-  auto* gamePlay = ownerAs<GamePlay>(1);
+  auto* gamePlay = floor_.hub();
   if (!gamePlay) return;
   gamePlay->updateSharedObject();
   hub.isDressUpScreen = true;
   gamePlay->createCurtainScreen();
 }
 
-void Step_GamePlay::afterWelcome() {
-  busy = false;
-  isHint = false;
+void FloorTolly::afterWelcome() {
+  state_.busy = false;
+  state_.isHint = false;
   tollyHintCount = 0;
-  if (auto tolly1 = clip("tolly1")) {
+  if (auto tolly1 = floor_.clip("tolly1")) {
     currentVezu = tolly1;
     tollyTo("normal");
   }
-  playEffects("door");
-  gotoStop("bg.door", 2);
+  owner_.playEffects("door");
+  floor_.gotoStop("bg.door", 2);
 }
