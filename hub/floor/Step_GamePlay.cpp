@@ -1,5 +1,6 @@
 #include "hub/floor/Step_GamePlay.hpp"
 
+#include "dressup/DressupItems.hpp"
 #include "heroine/figures/Mc_TYstandinggameplay.hpp"
 #include "heroine/figures/SmallFigures.hpp"
 #include "hub/GamePlay.hpp"
@@ -19,11 +20,10 @@ namespace {
 rt::Look piece(rt::Rect box, std::uint32_t fill, const std::string& caption, double size = 12) {
   return art::captioned(rt::Look::round(box, fill), caption, size);
 }
-// A piece with a plain look at frame 1 and its upgraded look at "updated".
-rt::Factory upgradable(rt::Rect box, std::uint32_t fill, std::uint32_t newFill,
-                       const std::string& caption) {
-  return plainPiece(
-      {{"", piece(box, fill, caption)}, {"updated", piece(box, newFill, "new " + caption)}});
+// A piece with a plain look at frame 1 and its upgraded look at "updated". The benches, the
+// desk and the floor go uncaptioned: the pets and the desk props stand on their middles.
+rt::Factory upgradable(rt::Rect box, std::uint32_t fill, std::uint32_t newFill) {
+  return plainPiece({{"", piece(box, fill, "")}, {"updated", piece(box, newFill, "")}});
 }
 rt::Factory takesNoPress(rt::Factory make) {
   return [make = std::move(make)] {
@@ -59,8 +59,8 @@ Step_GamePlay::Step_GamePlay() {
 
   // ---- The room ----
   place<Background_GamePlay>("bg");
-  place("floor", upgradable({0, 0, 800, 180}, 0xD7CCC8, 0xB2DFDB, "")).pos(0, 300);
-  place("chair1", upgradable({-200, -10, 400, 40}, 0x9575CD, 0x4DB6AC, "bench")).pos(600, 250);
+  place("floor", upgradable({0, 0, 800, 180}, 0xD7CCC8, 0xB2DFDB)).pos(0, 300);
+  place("chair1", upgradable({-200, -10, 400, 40}, 0x9575CD, 0x4DB6AC)).pos(600, 250);
   place<photoframe_738>("photoframe").pos(420, 90);
   // The air conditioner comes with its upgrade, switched off ("updated"); a tap switches it
   // on (frame 1, blowing) and off again.
@@ -68,7 +68,7 @@ Step_GamePlay::Step_GamePlay() {
                           {"updated", piece(box(120, 36), 0xB3E5FC, "air conditioner")},
                           {"blank", std::nullopt}}))
       .pos(600, 40);
-  place<Mc_object_743>("salinebottle").pos(335, 215);
+  place<Mc_object_743>("salinebottle").pos(345, 215);  // clear of the calendar at its left
   place<Mc_toy_784>("horse").pos(70, 430);
   place<Mc_airoplane_788>("plane").pos(
       560, 100);  // on the wall shelf: at rest it stands behind the floor
@@ -80,11 +80,10 @@ Step_GamePlay::Step_GamePlay() {
   place<Mc_TYstandinggameplay>("tolly2").pos(370, 330);
   // She stands behind her desk: the desk lets presses through to her, and nothing on the desk
   // stands in front of her body (x 115 to 225 above the desk top at y 310).
-  place("tollytable",
-        takesNoPress(upgradable({-150, -40, 300, 100}, 0xBCAAA4, 0x80CBC4, "Tolly's desk")))
+  place("tollytable", takesNoPress(upgradable({-150, -40, 300, 100}, 0xBCAAA4, 0x80CBC4)))
       .pos(170, 350);
   place<coffemachineanime_734>("coffeemachine").pos(45, 305);
-  place("coffeebox", blankable(piece(box(30, 30), 0x6D4C41, "beans", 10))).pos(88, 292);
+  place("coffeebox", blankable(piece(box(30, 30), 0x6D4C41, "beans", 10))).pos(92, 292);
   // The calendar hangs on the wall at her right, above the phone; the juice stands past it.
   place("calender1", blankable(piece(box(54, 10), color::ink, ""))).pos(285, 248);
   place<calnderpagerfalldoen_781>("calender").pos(285, 215);
@@ -96,8 +95,11 @@ Step_GamePlay::Step_GamePlay() {
   place<Mc_letterpad_770>("letterpad").pos(180, 345);
   place<UIpad_00_869>("writingpad").pos(250, 345);
   place<mc_stetscope_115>("stethoscope").pos(300, 385);
+  // The tools she holds in a pose, named and coloured as the dress-up shows them.
   for (const char* tool : {"tool4", "tool6", "tool7", "tool8", "tool9", "tool10"})
-    place(tool, plainPiece({{"", piece(box(40, 26), color::lilac, tool, 10)}})).pos(235, 240);
+    place(tool, plainPiece({{"", piece(box(40, 26), dressup::colorOf(tool),
+                                       dressup::captionOf(tool), 10)}}))
+        .pos(235, 240);
 
   // The drop zones: a faint patch where Tolly may be sent. They lie under the pets, so a pet
   // on a seat beside Tolly's place keeps its own taps while a wish to move opens the zone.
@@ -111,7 +113,7 @@ Step_GamePlay::Step_GamePlay() {
       {"patientrabbit", made<Rabbit>()}, {"patientturtle", made<Turtle>()},
       {"patientwcat", made<WhiteCat>()}, {"patientycat", made<YellowCat>()}};
   for (const auto& [petName, factory] : pets) place(petName, factory).pos(PARKED_X, 0);
-  place("chair2", upgradable({-200, -10, 400, 40}, 0x9575CD, 0x4DB6AC, "bench")).pos(555, 385);
+  place("chair2", upgradable({-200, -10, 400, 40}, 0x9575CD, 0x4DB6AC)).pos(555, 385);
   place<DragTolly>("dragtolly").pos(PARKED_X, 0);
 
   // ---- Hints and rewards ----

@@ -180,14 +180,23 @@ void TreatmentStep::aimHand() {
   pointer->y = bounds->y + bounds->height / 2;
 }
 
-void TreatmentStep::burstAt(const rt::DisplayObject& target, std::string_view name) {
-  auto star = clip(name);
-  auto* from = target.parent();
-  if (!star || !from) return;
-  const rt::Point p = globalToLocal(from->localToGlobal({target.x, target.y}));
+void TreatmentStep::burstAt(const rt::DisplayObject& target, BurstOptions burst) {
+  auto star = clip(burst.star);
+  if (!star) return;
+  rt::Point p;
+  if (burst.atBoundsCentre) {
+    const auto b = target.getBounds(this);
+    if (!b) return;
+    p = {b->x + b->width / 2, b->y + b->height / 2};
+  } else {
+    auto* from = target.parent();
+    if (!from) return;
+    p = globalToLocal(from->localToGlobal({target.x, target.y}));
+  }
   star->x = p.x;
   star->y = p.y;
   setChildIndex(star.get(), numChildren() - 1);
+  if (burst.raiseHands) raiseHands();
   star->gotoAndPlay(2);
 }
 

@@ -78,6 +78,15 @@ struct GlowCue {
   bool quiet = false;  // the mark comes without the glow cue's sound (a hint hand on the patient)
 };
 
+// Where the small star bursts over a treated target: at its origin, or at the centre of its
+// bounds (a target drawn off its origin, a part of a pose); with `raiseHands` the hint and
+// cursor hands stay over the star.
+struct BurstOptions {
+  bool atBoundsCentre = false;
+  bool raiseHands = false;
+  std::string_view star = "starMc1";
+};
+
 class TreatmentStep : public rt::Clip {
  public:
   explicit TreatmentStep(TreatmentSettings settings);
@@ -192,8 +201,8 @@ class TreatmentStep : public rt::Clip {
   // The hint hand and the cursor hand over everything the scene raised, under the curtain.
   void raiseHands();
   // The small star burst (the scene's clip `star`, played from its frame 2) over a treated
-  // target, wherever in the scene the target lies.
-  void burstAt(const rt::DisplayObject& target, std::string_view star = "starMc1");
+  // target, wherever in the scene the target lies (BurstOptions).
+  void burstAt(const rt::DisplayObject& target, BurstOptions burst = {});
 
   // ---- Clock and ending ----
   void clockBlock();

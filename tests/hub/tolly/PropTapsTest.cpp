@@ -149,5 +149,33 @@ TEST_F(PropTapsTest, TheAirConditionerSwitchesOnAndOff) {
   EXPECT_EQ(labelOf("ac"), "updated");
 }
 
+// Two props that answer taps never share a patch of the room: a tap in the shared patch would
+// go to the one drawn later, whatever the child meant. (Tolly's own press against the desk
+// props is the test above.)
+TEST_F(PropTapsTest, ThePropsThatAnswerTapsLieClearOfOneAnother) {
+  GamePlay::statics.currentLevel = 8;
+  for (const char* improvement :
+       {"dustbin", "mobile", "burger", "horse", "salinebottle", "phone", "ac", "floor", "chair"})
+    *hub->isFreePer.find(improvement) = true;
+  showTollyAtDesk();
+  const char* props[]{"photoframe", "ac",         "salinebottle", "horse",
+                      "plane",      "calender",   "juice",        "coffeemachine",
+                      "coffeebox",  "phone",      "mobile",       "burger",
+                      "letterpad",  "writingpad", "stethoscope",  "bg.dustbin"};
+  for (std::size_t i = 0; i < std::size(props); ++i)
+    for (std::size_t j = i + 1; j < std::size(props); ++j) {
+      auto a = floor->child(props[i]);
+      auto b = floor->child(props[j]);
+      ASSERT_TRUE(a && b) << props[i] << " " << props[j];
+      if (!a->visible || !b->visible) continue;
+      const rt::Rect ra = a->getBounds(stage.get()).value_or(rt::Rect{});
+      const rt::Rect rb = b->getBounds(stage.get()).value_or(rt::Rect{});
+      EXPECT_FALSE(ra.intersects(rb))
+          << props[i] << " at " << ra.left() << ".." << ra.right() << " x " << ra.top() << ".."
+          << ra.bottom() << " meets " << props[j] << " at " << rb.left() << ".." << rb.right()
+          << " x " << rb.top() << ".." << rb.bottom();
+    }
+}
+
 }  // namespace
 }  // namespace floor_testing

@@ -7,6 +7,7 @@
 #include "treatments/framework/TreatmentTest.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
 #include "treatments/framework/art/FrameworkArt.hpp"
+#include "treatments/framework/art/PatientPoses.hpp"
 
 namespace treatment_testing {
 namespace {
@@ -70,6 +71,39 @@ TEST(ToolTwins, ATipLiesUnderTheFingerAndEachLookIsAFrame) {
   EXPECT_EQ(syringe->totalFrames(), 2);
   EXPECT_FALSE(syringe->child("dghit"));
   EXPECT_EQ(syringe->child("look")->x, 0);
+  auto tweezers = rt::make<ToolTwin>(std::vector<std::string>{"tweezers", "with a germ"}, 0xCFD8DC,
+                                     30, 70, true, std::vector<std::string>{"empty", "germ"});
+  tweezers->gotoAndStop("germ");
+  EXPECT_EQ(tweezers->currentFrame(), 2) << "a look by its label";
+}
+
+// The patient's poses: a frame a pose by its label, each pose a fresh clip under one name, and
+// each frame tells the scene as it stands still.
+TEST_F(TreatmentTest, APoseHolderShowsEachPoseByItsLabelAndTellsTheScene) {
+  showTreatment();
+  auto pose = [](const char* caption) {
+    return [caption] {
+      auto c = rt::make<rt::Clip>();
+      c->look = rt::Look::rect(rt::Look::centered(40, 40), 0x888888, caption);
+      return std::shared_ptr<rt::DisplayObject>(c);
+    };
+  };
+  const PatientPose poses[] = {{"sad", pose("sad")}, {"happy", pose("happy")}};
+  auto holder = rt::make<rt::Clip>();
+  std::vector<int> shown;
+  placePoses(*holder, "inpet", poses, [&](TreatmentStep&, int f) { shown.push_back(f); });
+  step()->addChild(holder);
+  EXPECT_EQ(holder->totalFrames(), 2);
+  holder->gotoAndPlay("happy");
+  driver.wait(2);
+  EXPECT_EQ(holder->currentLabel(), "happy") << "it stands still at its pose";
+  auto first = holder->child("inpet");
+  ASSERT_TRUE(first);
+  holder->gotoAndPlay("sad");
+  driver.wait(2);
+  EXPECT_EQ(holder->currentLabel(), "sad");
+  EXPECT_NE(holder->child("inpet"), first) << "a fresh pose clip";
+  EXPECT_EQ(shown, (std::vector<int>{2, 1}));
 }
 
 TEST_F(TreatmentTest, APressOnAMarkCornerReachesItsIcon) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "treatments/framework/TreatmentTest.hpp"
+#include "treatments/framework/art/FrameworkArt.hpp"
 
 namespace treatment_testing {
 namespace {
@@ -90,6 +91,36 @@ TEST_F(TreatmentTest, TheGlowCueRetriesUntilItDrawsAnUntreatedTargetThenGlowsIt)
   releaseOn("writingPad");
   EXPECT_FALSE(s->glowMc) << "the glow leaves its target when the tool goes back";
   EXPECT_TRUE(targets[1]->filters.empty());
+}
+
+// The small star over a treated target: at its origin, or over the centre of its bounds for a
+// target drawn off its origin, the hands kept over it when asked.
+TEST_F(TreatmentTest, TheSmallStarBurstsAtATargetsOriginOrOverTheCentreOfItsBounds) {
+  showTreatment();
+  auto s = step();
+  auto star = rt::make<StarBurst>();
+  star->name = "starMc1";
+  s->addChild(star);
+  auto spot = rt::make<rt::Clip>();
+  spot->look = rt::Look::rect({20, 40, 40, 20}, 0x888888);  // drawn right of and below its origin
+  spot->x = 300;
+  spot->y = 200;
+  s->addChild(spot);
+  struct Case {
+    BurstOptions burst;
+    double x, y;
+    bool handsOver;
+  };
+  for (const Case& c : {Case{{}, 300, 200, false}, Case{{.atBoundsCentre = true}, 340, 250, false},
+                        Case{{.atBoundsCentre = true, .raiseHands = true}, 340, 250, true}}) {
+    SCOPED_TRACE(c.x);
+    s->burstAt(*spot, c.burst);
+    EXPECT_DOUBLE_EQ(star->x, c.x);
+    EXPECT_DOUBLE_EQ(star->y, c.y);
+    EXPECT_EQ(star->currentFrame(), 2) << "played from its frame 2";
+    EXPECT_EQ(s->getChildIndex(clip("hand").get()) > s->getChildIndex(star.get()), c.handsOver);
+    driver.wait(StarBurst::LAST);
+  }
 }
 
 }  // namespace

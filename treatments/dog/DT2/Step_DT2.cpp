@@ -505,17 +505,6 @@ std::shared_ptr<rt::Clip> Step_DT2::ear(const std::string& path) const {
   return clip("dog.indog." + path);
 }
 
-void Step_DT2::burstAt(const rt::DisplayObject& spot) {
-  auto star = clip("starMc1");
-  auto b = spot.getBounds(this);
-  if (!star || !b) return;
-  star->x = b->x + b->width / 2;
-  star->y = b->y + b->height / 2;
-  setChildIndex(star.get(), numChildren() - 1);
-  raiseHands();
-  star->gotoAndPlay(2);
-}
-
 // The dog's idle reaction: two cycles of poses, by the pose it shows, sharing one count.
 void Step_DT2::dogReaction() {
   struct CycleStep {

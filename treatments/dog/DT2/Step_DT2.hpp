@@ -43,7 +43,11 @@ class Step_DT2 : public TreatmentStep {
   // The laugh pose has passed its frame 7.
   void laughPassed();
   void afterDogReturn();
-  void burstAt(const rt::DisplayObject& spot);
+  // The small star over the centre of what was treated (the ear's parts are drawn off their
+  // origins), the hands kept over it.
+  void burstOver(const rt::DisplayObject& spot) {
+    burstAt(spot, {.atBoundsCentre = true, .raiseHands = true});
+  }
 
   // ---- The tweezers and the germs ----
   void removeGerms();

@@ -26,7 +26,7 @@ void Step_DT2::removeGerms() {
     playEffects(i % 2 == 1 ? "germ1" : "germ2");
     busy = true;
     handTo(1);
-    burstAt(*hit);
+    burstOver(*hit);
     hit->x = PARKED_X;
     if (auto in = clip("needleremover1.ingerm")) in->gotoAndStop(name);
     germ->gotoAndStop("blank");
@@ -123,7 +123,7 @@ void Step_DT2::afterScratch(const std::string& scratch) {
   isscratch[std::size_t(i)] = true;
   if (auto s = clip(scratch)) {
     s->gotoAndStop("blank");
-    burstAt(*s);
+    burstOver(*s);
   }
   ++scratchCount;
 }

@@ -90,7 +90,7 @@ void Step_DT2::chkObjectCollision() {
     if (!speck || speck->currentFrame() != 1 || !pointerOver(path)) continue;
     ++dustCount;
     isdust[std::size_t(i)] = true;
-    burstAt(*speck);
+    burstOver(*speck);
     speck->gotoAndStop("blank");
   }
   if (dustCount < DUST) return;

@@ -147,7 +147,7 @@ TempReading_BT1::TempReading_BT1() {
   stopAtEveryFrame(*this);
 }
 
-thermometer2_42::thermometer2_42() : BudgiePose_BT1(BudgieMood::Poorly, "temperature", END, false) {
+thermometer2_42::thermometer2_42() : BudgiePose_BT1(BudgieMood::Poorly, "feels hot", END, false) {
   place("thermometer", captioned(Look::round(box(90, 14), 0xECEFF1), "", 8))
       .pos(beakAt.x + 52, beakAt.y + 4);
   place("bulb", Look::ellipse(box(14, 14), sore)).pos(beakAt.x + 10, beakAt.y + 4);

@@ -8,6 +8,7 @@
 #include "treatments/bird/BT2/sound/SoundController_BT2.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
 #include "treatments/framework/art/Bandage.hpp"
+#include "treatments/framework/art/PatientPoses.hpp"
 
 namespace {
 using namespace art;
@@ -206,11 +207,7 @@ Budgiechaireat_59::Budgiechaireat_59() : BudgiePose_BT2("eating", END, BudgieMoo
 }
 
 Mc_Budgiechair_7::Mc_Budgiechair_7() {
-  struct PoseRow {
-    const char* label;
-    rt::Factory clip;
-  };
-  const PoseRow poses[] = {
+  const PatientPose poses[] = {
       {"normal", made<BudgiePose_BT2>(std::string("feeling poorly"), 1, BudgieMood::Poorly, true)},
       {"happy", made<Budgiechairlaugh_60>()},
       {"sleep", made<BudgiePose_BT2>(std::string("sleeping"), 1, BudgieMood::Squeezed, true)},
@@ -220,21 +217,13 @@ Mc_Budgiechair_7::Mc_Budgiechair_7() {
       {"shock", made<Budgiechairsho0ck_43>()},
       {"eat", made<Budgiechaireat_59>()},
   };
-  const int total = int(std::size(poses));
-  frames(total);
+  frames(int(std::size(poses)));
   place("perch", seeThrough(shape(Look::round({-110, 92, 220, 14}, 0x8D6E63))));
   place("hit", hitArea(190, 300)).pos(0, -30);
   place("headspot", seeThrough(shape(hitArea(10, 10)))).pose(head);
-  for (int f = 1; f <= total; ++f) {
-    label(f, poses[f - 1].label);
-    place("inbird", poses[f - 1].clip, f, f);
-    action(f, [this, f] {
-      stop();
-      tellScene(*this, [f](Step_BT2& s) {
-        // The scanner lifting, the shock and the meal end the heavy breathing.
-        if (f >= 6) s.stopSound(SoundController_BT2::SOUND_BREATH);
-        s.setVisibility();
-      });
-    });
-  }
+  placePoses(*this, "inbird", poses, [](TreatmentStep& s, int f) {
+    // The scanner lifting, the shock and the meal end the heavy breathing.
+    if (f >= 6) s.stopSound(SoundController_BT2::SOUND_BREATH);
+    s.setVisibility();
+  });
 }

@@ -5,6 +5,7 @@
 #include "treatments/dog/DT1/sound/SoundController_DT1.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
 #include "treatments/framework/art/FrameworkArt.hpp"
+#include "treatments/framework/art/PatientPoses.hpp"
 
 namespace {
 using namespace art;
@@ -88,11 +89,7 @@ Dogeat_55::Dogeat_55() : DogPose_DT1("eats, yum!", 10) {
 }
 
 Mc_Dog_6::Mc_Dog_6() {
-  struct PoseRow {
-    const char* label;
-    rt::Factory clip;
-  };
-  const PoseRow poses[] = {
+  const PatientPose poses[] = {
       {"sad", made<DogPose_DT1>(std::string("not feeling well"), 1)},
       {"wait", made<Dogtensenew_51>()},
       {"happy", made<Doghappy_64>()},
@@ -102,21 +99,13 @@ Mc_Dog_6::Mc_Dog_6() {
       {"eat", made<Dogeat_55>()},
       {"sniff", made<DogPose_DT1>(std::string("sniffs the food"), 1)},
   };
-  const int total = int(std::size(poses));
-  frames(total);
   stillClip(*this);
-  for (int f = 1; f <= total; ++f) {
-    label(f, poses[f - 1].label);
-    place("indog", poses[f - 1].clip, f, f);
-    action(f, [this, f] {
-      stop();
-      tellScene(*this, [f](Step_DT1& s) {
-        if (f != 5) s.stopSound(SoundController_DT1::SOUND_TONGUEEXP);
-        if (f == 1) s.stopSound(SoundController_DT1::SOUND_LAUGH);
-        s.setVisibility();
-      });
-    });
-  }
+  // Every pose but the tongue's ends its sound; back at rest the laugh ends too.
+  placePoses(*this, "indog", poses, [](TreatmentStep& s, int f) {
+    if (f != 5) s.stopSound(SoundController_DT1::SOUND_TONGUEEXP);
+    if (f == 1) s.stopSound(SoundController_DT1::SOUND_LAUGH);
+    s.setVisibility();
+  });
 }
 
 Spot_DT1::Spot_DT1(std::string caption, std::uint32_t fill, int total, bool lastShown) {

@@ -9,6 +9,7 @@
 #include "treatments/fish/FT2/props/Toys_FT2.hpp"
 #include "treatments/fish/FT2/sound/SoundController_FT2.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
+#include "treatments/framework/art/PatientPoses.hpp"
 
 namespace {
 using namespace art;
@@ -128,29 +129,17 @@ FishPicture_FT2::FishPicture_FT2(art::FishMood mood, double width, std::string c
 Mc_fishgold2_34::Mc_fishgold2_34() {
   using art::FishMood;
   const double w = fishWidth;
-  struct PoseRow {
-    const char* label;
-    rt::Factory clip;
-  };
-  const PoseRow poses[] = {
+  const PatientPose poses[] = {
       {"normal", made<FishPicture_FT2>(FishMood::Calm, w, std::string("Goldfish"), 0, false)},
       {"shiver",
        made<FishPicture_FT2>(FishMood::Sick, w, std::string("Goldfish: ouch, it hurts"), 6, false)},
       {"eat", made<FishPicture_FT2>(FishMood::Happy, w, std::string("Goldfish: yum!"), 0, false)},
       {"jump", made<fishfineppjump_65>()},
   };
-  frames(int(std::size(poses)));
-  for (int f = 1; f <= totalFrames(); ++f) {
-    label(f, poses[f - 1].label);
-    place("infish", poses[f - 1].clip, f, f);
-    action(f, [this, f] {
-      stop();
-      tellScene(*this, [f](Step_FT2& s) {
-        if (f <= 3) s.stopSound(SoundController_FT2::SOUND_FISHJUMP);
-        if (f == 1 || f == 4) s.setVisibility();
-      });
-    });
-  }
+  placePoses(*this, "infish", poses, [](TreatmentStep& s, int f) {
+    if (f <= 3) s.stopSound(SoundController_FT2::SOUND_FISHJUMP);
+    if (f == 1 || f == 4) s.setVisibility();
+  });
 }
 
 fishfineppjump_65::fishfineppjump_65() {

@@ -2,6 +2,7 @@
 
 #include "shell/art/Placeholder.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
+#include "treatments/framework/art/PatientPoses.hpp"
 #include "treatments/parrot/PT1/Step_PT1.hpp"
 #include "treatments/parrot/PT1/patient/Layout_PT1.hpp"
 #include "treatments/parrot/PT1/props/Props_PT1.hpp"
@@ -161,11 +162,7 @@ Parrotsong_53::Parrotsong_53() : ParrotPose_PT1("sings", 60) {
 }
 
 Mc_parrotbed_6::Mc_parrotbed_6() {
-  struct PoseRow {
-    const char* label;
-    rt::Factory clip;
-  };
-  const PoseRow poses[] = {
+  const PatientPose poses[] = {
       {"shaking", made<ParrotPose_PT1>(std::string("shaking"), 1)},
       {"sad", made<ParrotPose_PT1>(std::string("feels poorly"), 1)},
       {"sing", made<Parrotsong_53>()},
@@ -173,17 +170,9 @@ Mc_parrotbed_6::Mc_parrotbed_6() {
       {"shock", made<Parrotshcok_39>()},
       {"happy", made<Parrothappy_52>()},
   };
-  const int total = int(std::size(poses));
-  frames(total);
+  frames(int(std::size(poses)));
   place("bed", Look::round({-170, 60, 340, 80}, 0x90CAF9, ""));
-  for (int f = 1; f <= total; ++f) {
-    label(f, poses[f - 1].label);
-    place("inparrot", poses[f - 1].clip, f, f);
-    action(f, [this] {
-      stop();
-      tellScene(*this, [](Step_PT1& s) { s.setVisibility(); });
-    });
-  }
+  placePoses(*this, "inparrot", poses);
   place("headhit", hitArea(headHitW, headHitH)).pose(headAt);
   place("hit", hitArea(bodyHitW, bodyHitH)).pose(bodyAt);
 }

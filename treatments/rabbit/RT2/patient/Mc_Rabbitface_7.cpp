@@ -24,7 +24,7 @@ struct PoseRow {
 };
 
 const PoseRow kPoses[] = {
-    {"normal", made<RabbitPose_RT2>(RabbitMood::Calm, std::string("Rabbit: open wide"), 1, 0.0)},
+    {"normal", made<RabbitPose_RT2>(RabbitMood::Calm, std::string("Rabbit: resting"), 1, 0.0)},
     {"shaking", made<RabbitShake_RT2>()},
     {"no", made<Rbbitteethno_73>()},
     {"laugh", made<RabbitLaugh_RT2>()},

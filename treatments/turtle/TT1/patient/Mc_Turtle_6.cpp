@@ -2,6 +2,7 @@
 
 #include "shell/art/Placeholder.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
+#include "treatments/framework/art/PatientPoses.hpp"
 #include "treatments/turtle/TT1/Step_TT1.hpp"
 #include "treatments/turtle/TT1/patient/Layout_TT1.hpp"
 #include "treatments/turtle/TT1/props/Props_TT1.hpp"
@@ -99,7 +100,7 @@ TurtleShell_TT1::TurtleShell_TT1() {
 TurtlePose_TT1::TurtlePose_TT1(const std::string& caption, int total) {
   frames(total);
   place("table1", Look::round({-220, 95, 440, 40}, 0xBCAAA4, ""));
-  place("caption", captioned(Look::round(box(200, 24), color::white), "Turtle: " + caption, 13))
+  place("caption", fittedCaption(Look::round(box(240, 24), color::white), "Turtle: " + caption, 13))
       .pos(0, -178);
   const std::pair<const char*, const char*> targets[] = {
       {"d1", "dust"}, {"d2", "dust"}, {"d3", "dust"}, {"d4", "dust"}, {"sr5", ""}, {"sr4", ""}};
@@ -115,32 +116,19 @@ TurtlePose_TT1::TurtlePose_TT1(const std::string& caption, int total) {
 }
 
 Mc_Turtle_6::Mc_Turtle_6() {
-  struct PoseRow {
-    const char* label;
-    rt::Factory clip;
-  };
-  const PoseRow poses[] = {
-      {"normal", made<TurtlePose_TT1>(std::string("waiting"), 1)},
+  const PatientPose poses[] = {
+      {"normal", made<TurtlePose_TT1>(std::string("resting"), 1)},
       {"bodyin", made<Turtlebodyunder_50>()},
-      {"bodyinnormal", made<TurtlePose_TT1>(std::string("hiding in its shell"), 1)},
-      {"handmove", made<TurtlePose_TT1>(std::string("wiggles"), 1)},
+      {"bodyinnormal", made<TurtlePose_TT1>(std::string("scared, hides in its shell"), 1)},
+      {"handmove", made<TurtlePose_TT1>(std::string("that tickles!"), 1)},
       {"laugh", made<Turtlelaugh_54>()},
       {"no", made<Turtleno_53>()},
       {"pain", made<TurtlePose_TT1>(std::string("ouch!"), 1)},
   };
-  const int total = int(std::size(poses));
-  frames(total);
-  for (int f = 1; f <= total; ++f) {
-    label(f, poses[f - 1].label);
-    place("inturtle", poses[f - 1].clip, f, f);
-    action(f, [this] {
-      stop();
-      tellScene(*this, [](Step_TT1& s) { s.setVisibility(); });
-    });
-  }
+  placePoses(*this, "inturtle", poses);
 }
 
-Turtlebodyunder_50::Turtlebodyunder_50() : TurtlePose_TT1("hiding in its shell", 15) {
+Turtlebodyunder_50::Turtlebodyunder_50() : TurtlePose_TT1("scared, hides in its shell", 15) {
   action(13, [this] { tellScene(*this, [](Step_TT1& s) { s.playEffects("legsout"); }); });
   action(15, [this] {
     stop();
@@ -148,7 +136,7 @@ Turtlebodyunder_50::Turtlebodyunder_50() : TurtlePose_TT1("hiding in its shell",
   });
 }
 
-Turtlelaugh_54::Turtlelaugh_54() : TurtlePose_TT1("laughs", 10) {
+Turtlelaugh_54::Turtlelaugh_54() : TurtlePose_TT1("laughs, happy", 10) {
   place("ha", captioned(Look::round(box(60, 26), color::white), "ha ha!", 12))
       .at(1, {90, -150})
       .at(10, {90, -165});

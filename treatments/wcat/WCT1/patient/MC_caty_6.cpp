@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "treatments/framework/art/ArtKit.hpp"
+#include "treatments/framework/art/PatientPoses.hpp"
 #include "treatments/wcat/WCT1/Layout_WCT1.hpp"
 #include "treatments/wcat/WCT1/Step_WCT1.hpp"
 #include "treatments/wcat/WCT1/patient/Troubles_WCT1.hpp"
@@ -52,12 +53,8 @@ void patientTo(const rt::DisplayObject& pose, const std::string& label) {
   tellScene(pose, [&](Step_WCT1& s) { s.patientTo(label); });
 }
 
-struct Pose {
-  const char* label;
-  rt::Factory clip;
-};
 // Poses by frame; the last four are in the art but no step of this treatment uses them.
-const Pose kPoses[] = {
+const PatientPose kPoses[] = {
     {"sad", made<CatPose_WCT1>(std::string("poorly cat"), 1)},
     {"meow", made<catymeow_61>()},
     {"happy", made<catyhappy_55>()},
@@ -70,18 +67,7 @@ const Pose kPoses[] = {
 };
 }  // namespace
 
-MC_caty_6::MC_caty_6() {
-  const int total = int(std::size(kPoses));
-  frames(total);
-  for (int f = 1; f <= total; ++f) {
-    label(f, kPoses[f - 1].label);
-    place("incat", kPoses[f - 1].clip, f, f);
-    action(f, [this] {
-      stop();
-      if (Step_WCT1* scene = sceneOf<Step_WCT1>(*this)) scene->setVisibility();
-    });
-  }
-}
+MC_caty_6::MC_caty_6() { placePoses(*this, "incat", kPoses); }
 
 CatPose_WCT1::CatPose_WCT1(const std::string& caption, int total) {
   frames(total);
@@ -106,7 +92,7 @@ catymeow_61::catymeow_61() : CatPose_WCT1("meow!", 15) {
   });
 }
 
-catypanja_56::catypanja_56() : CatPose_WCT1("paw up: foam working", 19) {
+catypanja_56::catypanja_56() : CatPose_WCT1("paw up, feels better", 19) {
   action(2, [this] { tellScene(*this, [](Step_WCT1& s) { s.isClickable = true; }); });
   action(19, [this] {
     stop();
@@ -114,6 +100,6 @@ catypanja_56::catypanja_56() : CatPose_WCT1("paw up: foam working", 19) {
   });
 }
 
-catyscissordrop_62::catyscissordrop_62() : CatPose_WCT1("holding still", 10) {
+catyscissordrop_62::catyscissordrop_62() : CatPose_WCT1("scared, keeps still", 10) {
   action(5, [this] { tellScene(*this, [](Step_WCT1& s) { s.playEffects("catneg2"); }); });
 }

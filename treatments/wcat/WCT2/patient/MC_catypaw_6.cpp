@@ -1,6 +1,7 @@
 #include "treatments/wcat/WCT2/patient/MC_catypaw_6.hpp"
 
 #include "treatments/framework/art/ArtKit.hpp"
+#include "treatments/framework/art/PatientPoses.hpp"
 #include "treatments/wcat/WCT2/Layout_WCT2.hpp"
 #include "treatments/wcat/WCT2/Step_WCT2.hpp"
 #include "treatments/wcat/WCT2/patient/Troubles_WCT2.hpp"
@@ -61,12 +62,8 @@ void catTo(const rt::DisplayObject& pose, const std::string& label) {
   tellScene(pose, [&](Step_WCT2& s) { s.patientTo(label); });
 }
 
-struct Pose {
-  const char* label;
-  rt::Factory clip;
-};
 // Poses by frame: the two rests, then the ones the steps ask for.
-const Pose kPoses[] = {
+const PatientPose kPoses[] = {
     {"sad", made<CatPose_WCT2>(std::string("poorly cat"), 1)},
     {"normal", made<CatPose_WCT2>(std::string("feeling better"), 1)},
     {"meow", made<catymeow_40>()},
@@ -79,18 +76,7 @@ const Pose kPoses[] = {
 };
 }  // namespace
 
-MC_catypaw_6::MC_catypaw_6() {
-  const int total = int(std::size(kPoses));
-  frames(total);
-  for (int f = 1; f <= total; ++f) {
-    label(f, kPoses[f - 1].label);
-    place("incat", kPoses[f - 1].clip, f, f);
-    action(f, [this] {
-      stop();
-      if (Step_WCT2* scene = sceneOf<Step_WCT2>(*this)) scene->setVisibility();
-    });
-  }
-}
+MC_catypaw_6::MC_catypaw_6() { placePoses(*this, "incat", kPoses); }
 
 CatPose_WCT2::CatPose_WCT2(const std::string& caption, int total) {
   frames(total);

@@ -1,6 +1,7 @@
 #include "treatments/ycat/YCT1/patient/CatPoses_YCT1.hpp"
 
 #include "shell/art/Placeholder.hpp"
+#include "treatments/framework/art/ArtKit.hpp"
 #include "treatments/ycat/YCT1/Step_YCT1.hpp"
 #include "treatments/ycat/YCT1/panels/ItemClips_YCT1.hpp"
 #include "treatments/ycat/YCT1/sound/SoundController_YCT1.hpp"
@@ -25,9 +26,20 @@ std::vector<Part> catFigure(const std::string& pose) {
       {Look::ellipse(box(30, 12), 0xD84315), 0, -70, "mouth"},
       {Look::round({-45, 130, 36, 22}, furEdge), 0, 0, "pawLeft"},
       {Look::round({9, 130, 36, 22}, furEdge), 0, 0, "pawRight"},
-      {captioned(Look::round(box(150, 24), color::white), "Yellow cat: " + pose, 13), 0, 160,
+      {fittedCaption(Look::round(box(240, 24), color::white), "Yellow cat: " + pose, 13), 0, 160,
        "caption"},
   };
+}
+
+// What the cat feels in a resting pose, in a player's words (the pose's own name is the art's).
+std::string feelingOf(const std::string& pose) {
+  static const std::pair<const char*, const char*> kFeelings[] = {
+      {"waiting", "feels unwell"},   {"normal", "feeling better"}, {"fishnormal", "ouch, a bone!"},
+      {"mouthdirty", "messy mouth"}, {"sobbing", "crying"},
+  };
+  for (const auto& [name, feeling] : kFeelings)
+    if (pose == name) return feeling;
+  return pose;  // "sad", "tired", "happy" say it already
 }
 
 // The belly with its four bubbles, started while the bone is still inside.
@@ -80,7 +92,7 @@ CatPose_YCT1::CatPose_YCT1(const std::string& pose, int totalFrames, bool withBu
 }
 
 CatIdle_YCT1::CatIdle_YCT1(const std::string& pose, bool withBubbles)
-    : CatPose_YCT1(pose, 20, withBubbles) {
+    : CatPose_YCT1(feelingOf(pose), 20, withBubbles) {
   // A small breath so that a running pose shows that it runs.
   getChildByName("figure");
   if (pose == "fishnormal")
@@ -93,14 +105,15 @@ CatIdle_YCT1::CatIdle_YCT1(const std::string& pose, bool withBubbles)
     place("heart", propPicture(Look::ellipse({50, -170, 30, 26}, color::red), "", 10));
 }
 
-Yellowcat_laugh_YCT1::Yellowcat_laugh_YCT1() : CatPose_YCT1("laugh", 12, true) {
+Yellowcat_laugh_YCT1::Yellowcat_laugh_YCT1() : CatPose_YCT1("laughs, happy", 12, true) {
   place("ha", propPicture(Look::round({55, -160, 50, 26}, color::white), "ha ha"))
       .at(1, {0, 0})
       .at(12, {0, -10});
   action(9, [this] { tellScene(*this, [](Step_YCT1& s) { s.afterLaugh(); }); });
 }
 
-Yellowcat_fishout_YCT1::Yellowcat_fishout_YCT1() : CatPose_YCT1("fishout", 15, false) {
+Yellowcat_fishout_YCT1::Yellowcat_fishout_YCT1()
+    : CatPose_YCT1("phew, the bone is out", 15, false) {
   place("fish", propPicture(Look::ellipse({-30, -11, 60, 22}, 0x90A4AE), "fish bone", 10))
       .at(1, {0, -20, 0.3, 0.3})
       .at(15, {0, -71});
@@ -110,7 +123,7 @@ Yellowcat_fishout_YCT1::Yellowcat_fishout_YCT1() : CatPose_YCT1("fishout", 15, f
   });
 }
 
-Yellowcat_syrup_75::Yellowcat_syrup_75() : CatPose_YCT1("drinks", 1, false) {
+Yellowcat_syrup_75::Yellowcat_syrup_75() : CatPose_YCT1("drinks, yum!", 1, false) {
   place("inspoon", [] {
     auto spoon = std::make_shared<rt::Clip>();
     spoon->frames(2);
@@ -151,7 +164,7 @@ DSFDFF_79::DSFDFF_79() {
   });
 }
 
-Yellowcat_milk_37::Yellowcat_milk_37() : CatPose_YCT1("drinks", 12, false) {
+Yellowcat_milk_37::Yellowcat_milk_37() : CatPose_YCT1("drinks, yum!", 12, false) {
   place<FoodShown_YCT1>("infood").at(1, {45, -40}).at(6, {20, -60}).at(12, {45, -40});
   action(1, [this] {
     tellScene(*this, [this](Step_YCT1& s) {
@@ -161,7 +174,7 @@ Yellowcat_milk_37::Yellowcat_milk_37() : CatPose_YCT1("drinks", 12, false) {
   action(11, [this] { tellScene(*this, [](Step_YCT1& s) { s.afterDrinkMilk(); }); });
 }
 
-Yellowcat_EAT1_83::Yellowcat_EAT1_83() : CatPose_YCT1("licks", 32, false) {
+Yellowcat_EAT1_83::Yellowcat_EAT1_83() : CatPose_YCT1("licks, yum!", 32, false) {
   place("infood", twoFoods(propPicture(Look::ellipse(box(40, 50), 0xF8BBD0), "ice cream", 9),
                            propPicture(Look::ellipse(box(40, 40), 0xE040FB), "candy", 9)))
       .at(1, {50, -50})
@@ -171,7 +184,7 @@ Yellowcat_EAT1_83::Yellowcat_EAT1_83() : CatPose_YCT1("licks", 32, false) {
   action(31, [this] { tellScene(*this, [](Step_YCT1& s) { s.afterDrinkMilk(); }); });
 }
 
-Yellowcat_EAT2_85::Yellowcat_EAT2_85() : CatPose_YCT1("eats", 26, false) {
+Yellowcat_EAT2_85::Yellowcat_EAT2_85() : CatPose_YCT1("eats, yum!", 26, false) {
   place("infood", twoFoods(propPicture(Look::rect(box(50, 36), 0xFFCC80), "cake", 10),
                            propPicture(Look::ellipse(box(40, 40), color::red), "apple", 10)))
       .at(1, {55, -40})
@@ -186,7 +199,7 @@ Yellowcat_EAT2_85::Yellowcat_EAT2_85() : CatPose_YCT1("eats", 26, false) {
   });
 }
 
-Yellowcat_balloon_91::Yellowcat_balloon_91() : CatPose_YCT1("plays", 10, false) {
+Yellowcat_balloon_91::Yellowcat_balloon_91() : CatPose_YCT1("plays, happy", 10, false) {
   place("balloon", propPicture(Look::ellipse(box(44, 54), 0xEF5350), "balloon", 10))
       .at(1, {80, -120})
       .at(5, {70, -135})
@@ -194,7 +207,7 @@ Yellowcat_balloon_91::Yellowcat_balloon_91() : CatPose_YCT1("plays", 10, false) 
   action(9, [this] { tellScene(*this, [](Step_YCT1& s) { s.afterRatPlay(); }); });
 }
 
-Yellowcat_rattle_YCT1::Yellowcat_rattle_YCT1() : CatPose_YCT1("plays", 12, false) {
+Yellowcat_rattle_YCT1::Yellowcat_rattle_YCT1() : CatPose_YCT1("plays, happy", 12, false) {
   place("rattle", propPicture(Look::round(box(26, 56), 0x81D4FA), "rattle", 9))
       .at(1, {70, -40, 1, 1, -20})
       .at(6, {70, -40, 1, 1, 20})
@@ -202,7 +215,7 @@ Yellowcat_rattle_YCT1::Yellowcat_rattle_YCT1() : CatPose_YCT1("plays", 12, false
   action(12, [this] { tellScene(*this, [](Step_YCT1& s) { s.afterRatPlay(); }); });
 }
 
-Yellowcat_toy_58::Yellowcat_toy_58() : CatPose_YCT1("plays", 16, false) {
+Yellowcat_toy_58::Yellowcat_toy_58() : CatPose_YCT1("plays, happy", 16, false) {
   place<ToyShown_YCT1>("intoy").at(1, {80, 40}).at(8, {40, 60}).at(16, {80, 40});
   for (int f : {1, 3, 4, 8, 12, 13})
     action(f, [this] {

@@ -100,14 +100,14 @@ Yellowcat_surdi_26::Yellowcat_surdi_26() : CatPose_YCT2("sniffle", 9) {
   });
 }
 
-Yellowcat_relax_38::Yellowcat_relax_38() : CatPose_YCT2("relax", 12) {
+Yellowcat_relax_38::Yellowcat_relax_38() : CatPose_YCT2("relaxed", 12) {
   action(12, [this] {
     stop();
     tellScene(*this, [](Step_YCT2& s) { s.afterRelax(); });
   });
 }
 
-Yellowcat_Happy2_34::Yellowcat_Happy2_34() : CatPose_YCT2("laugh", 10) {
+Yellowcat_Happy2_34::Yellowcat_Happy2_34() : CatPose_YCT2("laughs, happy", 10) {
   place("ha", prop(50, 24, color::white, "ha ha")).at(1, {70, -160}).at(10, {70, -175});
   action(7, [this] { tellScene(*this, [](Step_YCT2& s) { s.afterLaugh(); }); });
 }
