@@ -133,5 +133,32 @@ TEST_F(PetCardTest, NoToSendingHomeKeepsTheCardOpen) {
   EXPECT_TRUE(GamePlay::statics.patient["rabbit"].Present);
 }
 
+// The question stands over its card: the card's buttons that show beside it take no tap until
+// it is answered, so the question never floats over the floor without its card.
+TEST_F(PetCardTest, TheSendHomeQuestionKeepsTheCardsButtonsBesideItFromTaps) {
+  for (const char* button : {"btn_InfoClose", "btn_Exit"}) {
+    SCOPED_TRACE(button);
+    seatLevelTwo();
+    floor->canClick = true;
+    tap("patientrabbit");
+    ASSERT_TRUE(waitForCardOpen());
+    tap("btn_Exit");
+    for (int t = 0; t < 200 && labelOf("exitPopup") != "end"; ++t) driver.wait(1);
+    ASSERT_EQ(labelOf("exitPopup"), "end");
+    const rt::Rect question =
+        floor->child("exitPopup.questionBack")->getBounds(stage.get()).value_or(rt::Rect{});
+    const rt::Point at =
+        floor->child("petInfo." + std::string(button))->getBounds(stage.get())->center();
+    ASSERT_FALSE(question.contains(at)) << "the button shows beside the question";
+    driver.tapAt(at);
+    driver.wait(10);
+    EXPECT_EQ(labelOf("petInfo"), "end");
+    EXPECT_EQ(labelOf("exitPopup"), "end");
+    EXPECT_EQ(floor->GameState_Step, "exitPopup");
+    tap("btnNo");
+    EXPECT_EQ(floor->GameState_Step, "petInfo") << "the question still answers";
+  }
+}
+
 }  // namespace
 }  // namespace floor_testing

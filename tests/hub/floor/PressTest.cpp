@@ -241,5 +241,29 @@ TEST_F(PressTest, WhileACopyIsDraggedNoPressIsDispatched) {
   f->tolly().dragObject.reset();
 }
 
+// The day-skip question stands over the notepad: the notepad's buttons that show beside it take
+// no tap until it is answered.
+TEST_F(PressTest, TheDaySkipQuestionKeepsTheNotepadsButtonsBesideItFromTaps) {
+  for (const char* button : {"btn_NextClose", "btn_NextDay"}) {
+    SCOPED_TRACE(button);
+    auto f = showFloor();
+    f->canClick = true;
+    tap("writingpad");
+    driver.until("nextdayPanel", "label", "end", 10);
+    tap("btn_NextDay");
+    driver.until("gameexitPopup", "label", "end", 10);
+    const rt::Rect question =
+        f->child("gameexitPopup.questionBack")->getBounds(stage.get()).value_or(rt::Rect{});
+    const rt::Point at =
+        f->child("nextdayPanel." + std::string(button))->getBounds(stage.get())->center();
+    ASSERT_FALSE(question.contains(at)) << "the button shows beside the question";
+    driver.tapAt(at);
+    driver.wait(10);
+    EXPECT_EQ(labelOf("nextdayPanel"), "end");
+    EXPECT_EQ(labelOf("gameexitPopup"), "end");
+    EXPECT_EQ(f->GameState_Step, "gameExit");
+  }
+}
+
 }  // namespace
 }  // namespace floor_testing

@@ -153,11 +153,7 @@ TEST_F(PropTapsTest, TheAirConditionerSwitchesOnAndOff) {
 // go to the one drawn later, whatever the child meant. (Tolly's own press against the desk
 // props is the test above.)
 TEST_F(PropTapsTest, ThePropsThatAnswerTapsLieClearOfOneAnother) {
-  GamePlay::statics.currentLevel = 8;
-  for (const char* improvement :
-       {"dustbin", "mobile", "burger", "horse", "salinebottle", "phone", "ac", "floor", "chair"})
-    *hub->isFreePer.find(improvement) = true;
-  showTollyAtDesk();
+  showBusiestFloor();
   const char* props[]{"photoframe", "ac",         "salinebottle", "horse",
                       "plane",      "calender",   "juice",        "coffeemachine",
                       "coffeebox",  "phone",      "mobile",       "burger",

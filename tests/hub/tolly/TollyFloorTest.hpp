@@ -22,6 +22,15 @@ class TollyFloorTest : public FloorTest {
     floor->isHint = false;
   }
 
+  // The busiest floor: the last level's props and every improvement out, Tolly at her desk.
+  void showBusiestFloor() {
+    GamePlay::statics.currentLevel = 8;
+    for (const char* improvement :
+         {"dustbin", "mobile", "burger", "horse", "salinebottle", "phone", "ac", "floor", "chair"})
+      *hub->isFreePer.find(improvement) = true;
+    showTollyAtDesk();
+  }
+
   // The pet sits on the seat waiting for its first treatment, and is on the day's list.
   std::shared_ptr<Patients> seat(const std::string& petClip, int seatNo) {
     auto pet = floor->childAs<Patients>(petClip);

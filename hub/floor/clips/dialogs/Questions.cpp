@@ -12,6 +12,11 @@ QuestionPopup::QuestionPopup(const char* question, int ownVoiceId, const char* v
   frames(LAST);
   label(END, "end");
   label(GOBACK, "goback");
+  // A question is answered before anything else: an undrawn shield over the whole stage keeps
+  // the card or the notepad beneath, whose buttons show beside the question, from taps.
+  rt::Look shield = rt::Look::rect({-400, -240, 800, 480}, color::white);
+  shield.drawn = false;
+  place("questionShield", shield, 2, LAST);
   placePanel("questionBack", captioned(rt::Look::round(box(360, 200), color::panel), question, 20),
              2, END, LAST)
       .pos(0, -20);
