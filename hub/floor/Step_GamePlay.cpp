@@ -68,7 +68,7 @@ Step_GamePlay::Step_GamePlay() {
                           {"updated", piece(box(120, 36), 0xB3E5FC, "air conditioner")},
                           {"blank", std::nullopt}}))
       .pos(600, 40);
-  place<Mc_object_743>("salinebottle").pos(345, 215);  // clear of the calendar at its left
+  place<Mc_object_743>("salinebottle").pos(350, 215);  // clear of the calendar at its left
   place<Mc_toy_784>("horse").pos(70, 430);
   place<Mc_airoplane_788>("plane").pos(
       560, 100);  // on the wall shelf: at rest it stands behind the floor
@@ -84,11 +84,12 @@ Step_GamePlay::Step_GamePlay() {
       .pos(170, 350);
   place<coffemachineanime_734>("coffeemachine").pos(45, 305);
   place("coffeebox", blankable(piece(box(30, 30), 0x6D4C41, "beans", 10))).pos(92, 292);
-  // The calendar hangs on the wall at her right, above the phone; the juice stands past it.
-  place("calender1", blankable(piece(box(54, 10), color::ink, ""))).pos(285, 248);
-  place<calnderpagerfalldoen_781>("calender").pos(285, 215);
-  place("juice", blankable(piece(box(26, 40), 0xFFA726, "juice", 10), "free")).pos(302, 286);
-  place<Mc_telephone_776>("phone").pos(255, 292);
+  // The calendar hangs on the wall at her right, above the phone, clear of the door's sign;
+  // the juice stands past the phone, and the phone clear of her hand.
+  place("calender1", blankable(piece(box(54, 10), color::ink, ""))).pos(292, 248);
+  place<calnderpagerfalldoen_781>("calender").pos(292, 215);
+  place("juice", blankable(piece(box(26, 40), 0xFFA726, "juice", 10), "free")).pos(307, 286);
+  place<Mc_telephone_776>("phone").pos(260, 292);
   place<Mobile_GamePlay>("mobile").pos(55, 345);
   place("plate", blankable(rt::Look::ellipse(box(60, 16), color::white))).pos(115, 352);
   place<burgger_763>("burger").pos(115, 340);

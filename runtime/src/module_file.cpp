@@ -23,28 +23,49 @@ using Phdr = ElfW(Phdr);
 using Shdr = ElfW(Shdr);
 using Sym = ElfW(Sym);
 
-// Far more than any module; a file beyond it is not read into memory.
+// Far more than any module; a file beyond it is refused unread.
 constexpr std::uintmax_t kMaxModuleBytes = 512u * 1024 * 1024;
 
-std::optional<std::vector<char>> readWhole(const std::filesystem::path& file, std::string& why) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(file, ec);
-  if (ec) {
-    why = ec.message();
-    return std::nullopt;
+// The parts of a module file the check reads: only the headers and the tables it looks at, so
+// that a module of tens of megabytes (with debugging information) is not read whole first.
+class FileParts {
+ public:
+  FileParts(const std::filesystem::path& file, std::string& why) : in_(file, std::ios::binary) {
+    std::error_code ec;
+    size_ = std::filesystem::file_size(file, ec);
+    if (ec)
+      why = ec.message();
+    else if (size_ > kMaxModuleBytes)
+      why = "is too large for a module";
+    else if (!in_)
+      why = "cannot be read";
   }
-  if (size > kMaxModuleBytes) {
-    why = "is too large for a module";
-    return std::nullopt;
+  std::uint64_t size() const { return size_; }
+  bool within(std::uint64_t offset, std::uint64_t length) const {
+    return offset <= size_ && length <= size_ - offset;
   }
-  std::vector<char> bytes(size);
-  std::ifstream in(file, std::ios::binary);
-  if (!in.read(bytes.data(), std::streamsize(size)) || in.gcount() != std::streamsize(size)) {
-    why = "cannot be read whole";
-    return std::nullopt;
+  // The `length` bytes at `offset`; none when they are not all in the file or cannot be read.
+  std::optional<std::vector<char>> bytes(std::uint64_t offset, std::uint64_t length) {
+    if (!within(offset, length)) return std::nullopt;
+    std::vector<char> out(length);
+    in_.clear();
+    in_.seekg(std::streamoff(offset));
+    if (!in_.read(out.data(), std::streamsize(length))) return std::nullopt;
+    return out;
   }
-  return bytes;
-}
+  template <class T>
+  std::optional<T> at(std::uint64_t offset) {
+    const auto raw = bytes(offset, sizeof(T));
+    if (!raw) return std::nullopt;
+    T value;
+    std::memcpy(&value, raw->data(), sizeof(T));
+    return value;
+  }
+
+ private:
+  std::ifstream in_;
+  std::uint64_t size_ = 0;
+};
 
 // The ELF header of the running program: what a module must match.
 std::optional<Ehdr> ownHeader() {
@@ -57,17 +78,6 @@ std::optional<Ehdr> ownHeader() {
   return own;
 }
 
-bool within(std::size_t fileSize, std::uint64_t offset, std::uint64_t length) {
-  return offset <= fileSize && length <= fileSize - offset;
-}
-
-template <class T>
-T at(const std::vector<char>& bytes, std::uint64_t offset) {
-  T value;
-  std::memcpy(&value, bytes.data() + offset, sizeof(T));
-  return value;
-}
-
 }  // namespace
 
 ModuleFileCheck checkModuleFile(const std::filesystem::path& file, std::string_view entry,
@@ -78,14 +88,14 @@ ModuleFileCheck checkModuleFile(const std::filesystem::path& file, std::string_v
     return result;
   };
   std::string why;
-  const auto read = readWhole(file, why);
-  if (!read) return fail(why);
-  const std::vector<char>& bytes = *read;
-  const std::size_t size = bytes.size();
+  FileParts parts(file, why);
+  if (!why.empty()) return fail(why);
+  const char* cutShort = "is cut short (an incomplete copy?)";
 
-  if (size < sizeof(Ehdr) || std::memcmp(bytes.data(), ELFMAG, SELFMAG) != 0)
+  const auto header = parts.at<Ehdr>(0);
+  if (!header || std::memcmp(header->e_ident, ELFMAG, SELFMAG) != 0)
     return fail("is not a shared library");
-  const auto h = at<Ehdr>(bytes, 0);
+  const Ehdr& h = *header;
   if (h.e_type != ET_DYN) return fail("is not a shared library");
   if (const auto own = ownHeader()) {
     if (h.e_ident[EI_CLASS] != own->e_ident[EI_CLASS] ||
@@ -97,20 +107,23 @@ ModuleFileCheck checkModuleFile(const std::filesystem::path& file, std::string_v
 
   // Every part the headers name must be in the file: a copy cut short is refused here rather
   // than crashing the game when the loader maps the missing part.
-  const char* cutShort = "is cut short (an incomplete copy?)";
-  if (!within(size, h.e_phoff, std::uint64_t(h.e_phnum) * sizeof(Phdr))) return fail(cutShort);
+  const auto programHeaders = parts.bytes(h.e_phoff, std::uint64_t(h.e_phnum) * sizeof(Phdr));
+  if (!programHeaders) return fail(cutShort);
   for (int i = 0; i < h.e_phnum; ++i) {
-    const auto p = at<Phdr>(bytes, h.e_phoff + std::uint64_t(i) * sizeof(Phdr));
-    if ((p.p_type == PT_LOAD || p.p_type == PT_DYNAMIC) && !within(size, p.p_offset, p.p_filesz))
+    Phdr p;
+    std::memcpy(&p, programHeaders->data() + std::size_t(i) * sizeof(Phdr), sizeof p);
+    if ((p.p_type == PT_LOAD || p.p_type == PT_DYNAMIC) && !parts.within(p.p_offset, p.p_filesz))
       return fail(cutShort);
   }
-  if (h.e_shnum == 0 || !within(size, h.e_shoff, std::uint64_t(h.e_shnum) * sizeof(Shdr)))
-    return fail(cutShort);
+  const auto sectionHeaders = h.e_shnum == 0
+                                  ? std::nullopt
+                                  : parts.bytes(h.e_shoff, std::uint64_t(h.e_shnum) * sizeof(Shdr));
+  if (!sectionHeaders) return fail(cutShort);
   std::vector<Shdr> sections(h.e_shnum);
   for (int i = 0; i < h.e_shnum; ++i) {
-    sections[i] = at<Shdr>(bytes, h.e_shoff + std::uint64_t(i) * sizeof(Shdr));
+    std::memcpy(&sections[i], sectionHeaders->data() + std::size_t(i) * sizeof(Shdr), sizeof(Shdr));
     if (sections[i].sh_type != SHT_NOBITS &&
-        !within(size, sections[i].sh_offset, sections[i].sh_size))
+        !parts.within(sections[i].sh_offset, sections[i].sh_size))
       return fail(cutShort);
   }
 
@@ -121,10 +134,14 @@ ModuleFileCheck checkModuleFile(const std::filesystem::path& file, std::string_v
     if (table.sh_type != SHT_DYNSYM || table.sh_entsize != sizeof(Sym)) continue;
     if (table.sh_link >= sections.size()) return fail("has a broken symbol table");
     const Shdr& names = sections[table.sh_link];
+    const auto symbols = parts.bytes(table.sh_offset, table.sh_size);
+    const auto nameBytes = parts.bytes(names.sh_offset, names.sh_size);
+    if (!symbols || !nameBytes) return fail("cannot be read");
     for (std::uint64_t off = 0; off + sizeof(Sym) <= table.sh_size; off += sizeof(Sym)) {
-      const auto sym = at<Sym>(bytes, table.sh_offset + off);
+      Sym sym;
+      std::memcpy(&sym, symbols->data() + off, sizeof sym);
       if (sym.st_shndx == SHN_UNDEF || sym.st_name >= names.sh_size) continue;
-      const char* name = bytes.data() + names.sh_offset + sym.st_name;
+      const char* name = nameBytes->data() + sym.st_name;
       const std::size_t room = names.sh_size - sym.st_name;
       const std::string_view symbol(name, strnlen(name, room));
       if (symbol == entry) hasEntry = ELF64_ST_TYPE(sym.st_info) == STT_FUNC;
@@ -134,8 +151,10 @@ ModuleFileCheck checkModuleFile(const std::filesystem::path& file, std::string_v
           sym.st_value - holder.sh_addr > holder.sh_size ||
           sym.st_size > holder.sh_size - (sym.st_value - holder.sh_addr))
         continue;
-      const char* text = bytes.data() + holder.sh_offset + (sym.st_value - holder.sh_addr);
-      stamp = std::string(text, strnlen(text, sym.st_size));
+      const auto text =
+          parts.bytes(holder.sh_offset + (sym.st_value - holder.sh_addr), sym.st_size);
+      if (!text) return fail("cannot be read");
+      stamp = std::string(text->data(), strnlen(text->data(), text->size()));
     }
   }
   if (!hasEntry) return fail("is not a module (no " + std::string(entry) + ")");

@@ -47,6 +47,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       line.clock = true;
     } else if (arg == "--window-questions") {
       line.windowQuestions = true;
+    } else if (arg == "--time-start") {
+      line.timeStart = true;
     } else {
       throw std::invalid_argument("unknown option \"" + arg + "\" (try --help)");
     }
@@ -54,6 +56,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   if (line.clock && !line.open) throw std::invalid_argument("--clock belongs to an --open run");
   if (!line.headless && (line.script || line.frames))
     throw std::invalid_argument("--script and --frames belong to a --headless run");
+  if (line.headless && line.timeStart)
+    throw std::invalid_argument("--time-start belongs to a run in a window");
   return line;
 }
 
@@ -74,5 +78,7 @@ std::string usageText() {
          "  --window-questions  ask yes/no questions in the game's own window, as where the\n"
          "                 system shows no message box (headless: 'answer' taps the panel)\n"
          "  --module-dir DIR  where the module libraries are (default: modules/ beside the "
-         "executable)\n";
+         "executable)\n"
+         "  --time-start   (in a window) print the steady clock in nanoseconds once the first\n"
+         "                 frame is shown, then leave: what bench/window_start_bench times\n";
 }

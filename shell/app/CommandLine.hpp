@@ -5,6 +5,7 @@
 //   clinic --headless [--seed N] [--data-dir DIR] [--script FILE] [--frames N] [--module-dir DIR]
 //   either run also takes [--open KEY [--clock]]: the module of KEY at once, for trying one module
 //   and [--window-questions]: the yes/no questions asked in the game's own window
+//   clinic --time-start [...]: the window's start, timed (the clock's reading at the first frame)
 
 #include <cstdint>
 #include <filesystem>
@@ -23,6 +24,7 @@ struct CommandLine {
   std::optional<std::string> open;  // a module key opened at start instead of the way in
   bool clock = false;               // with open: the run state of a treatment against the clock
   bool windowQuestions = false;     // the questions in the game's window, never a system box
+  bool timeStart = false;           // a window run that leaves once its first frame is shown
 };
 
 // Throws std::invalid_argument with one line saying what is wrong.

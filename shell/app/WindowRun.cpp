@@ -1,6 +1,8 @@
 #include "shell/app/WindowRun.hpp"
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <stdexcept>
 
@@ -28,14 +30,17 @@ bool noWindowSystem() {
 }  // namespace
 
 int runInWindow(const CommandLine& line, const std::filesystem::path& moduleFolder) {
-  std::string reason = "neither DISPLAY nor WAYLAND_DISPLAY is set";
-  if (noWindowSystem() || !rt::Window::displayAvailable(&reason)) {
+  auto noDisplay = [](const std::string& reason) {
     std::cerr << "clinic: no display to open a window on (" << reason
               << "); use --headless to play without one\n";
     return 2;
-  }
+  };
+  if (noWindowSystem()) return noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
   try {
-    rt::Window window(kTitle, 800, 480);
+    std::string reason;
+    auto opened = rt::Window::openOnDisplay(kTitle, 800, 480, reason);
+    if (!opened) return noDisplay(reason);
+    rt::Window& window = *opened;
     // Dialog answers are posted to the stage, which exists only once the services are made.
     rt::Stage* stageForPosts = nullptr;
     rt::DesktopServiceOptions options;
@@ -55,7 +60,16 @@ int runInWindow(const CommandLine& line, const std::filesystem::path& moduleFold
 
     auto shell = startGame(*stage, moduleFolder, line.seed ? *line.seed : clockSeed());
     if (line.open) openModule(*shell, *line.open, line.clock);
-    const int code = rt::runWindow(*stage, window);
+    std::function<void()> firstFrameShown;
+    if (line.timeStart)
+      firstFrameShown = [&stage] {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        std::cout << "first frame at "
+                  << std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() << " ns"
+                  << std::endl;
+        stage->application().exit(0);
+      };
+    const int code = rt::runWindow(*stage, window, firstFrameShown);
     stageForPosts = nullptr;
     return code;
   } catch (const std::exception& e) {

@@ -4,9 +4,11 @@
 
 #include "rt/sound_mixer.hpp"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <memory>
@@ -153,6 +155,36 @@ TEST(MixerSoundMissing, NoDeviceIsOneLineAndNothing) {
   if (mixer) GTEST_SKIP() << "the audio layer was already running with another driver";
   EXPECT_EQ(err.rfind("sound: ", 0), 0u) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+// A machine with an audio layer but no sound device: ALSA with an empty configuration opens
+// none. The game must start silent at once: one line, and SDL's audio left running, because
+// stopping it waits on its device-watching thread. Run in a process of its own (the test's
+// audio layer must not already run with another driver), answering by its exit code.
+int startsWithoutADevice() {
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    testing::internal::CaptureStderr();
+    auto mixer = rt::MixerSound::open();
+    const std::string err = testing::internal::GetCapturedStderr();
+    if (mixer) return 10 + attempt;  // a device opened after all
+    const auto lines = std::count(err.begin(), err.end(), '\n');
+    if (err.rfind("sound: ", 0) != 0 || lines != 1) {
+      std::fprintf(stderr, "said: %s", err.c_str());
+      return 20 + attempt;
+    }
+    if (err.find("cannot open the audio device") == std::string::npos)
+      return 0;  // no ALSA in this SDL: nothing was started, nothing waits
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) return 30 + attempt;
+  }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);  // the one start kept, however many opens failed
+  return SDL_WasInit(SDL_INIT_AUDIO) ? 40 : 0;
+}
+
+TEST(MixerSoundMissing, AFailedOpenKeepsTheAudioLayerStartedAndSaysOneLine) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::exit(startsWithoutADevice()), testing::ExitedWithCode(0), "");
 }
 
 TEST(SoundOrSilence, AlwaysGivesASoundSystem) {

@@ -32,7 +32,7 @@ inline int lineCount(const std::string& text) {
 }
 
 class StoreTest : public ::testing::Test {
- protected:
+ public:
   // A fresh store on the same folder: what the next run of the game sees.
   std::shared_ptr<rt::StoreObject> reopen(const std::string& name = "420") {
     stores_.push_back(std::make_unique<rt::Store>(folder_.path()));
@@ -49,6 +49,8 @@ class StoreTest : public ::testing::Test {
   std::filesystem::path file(const std::string& name = "420") const {
     return folder_ / (name + ".json");
   }
+  // A second name for a save's file, beside it, that the store never reads.
+  std::filesystem::path witness() const { return folder_ / "witness.link"; }
 
   ScratchFolder folder_;
   std::vector<std::unique_ptr<rt::Store>> stores_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -244,6 +245,96 @@ TEST_F(StoreTest, NothingIsWrittenUntilFlush) {
   reopen()->set("level", 2);
   EXPECT_FALSE(std::filesystem::exists(file()));
   EXPECT_FALSE(reopen()->has("level"));
+}
+
+// A flush after which the file still is the very file the store last read or wrote is no
+// write: the game saves the whole clinic at every change of screen, and each write is synced.
+// A hard link keeps the first file alive, so that "rewritten" is a new file, never a reused one.
+struct AfterFirstSave {
+  const char* what;
+  std::function<void(StoreTest&, rt::StoreObject&)> change;
+  bool written;
+};
+
+TEST_F(StoreTest, AFlushWritesOnlyWhatTheFileDoesNotHold) {
+  const AfterFirstSave cases[] = {
+      {"nothing changed", [](StoreTest&, rt::StoreObject&) {}, false},
+      {"every value set again as it was",
+       [](StoreTest&, rt::StoreObject& o) {
+         o.set("level", 2);
+         o.set("dress", "cap4");
+       },
+       false},
+      {"a value changed", [](StoreTest&, rt::StoreObject& o) { o.set("level", 3); }, true},
+      {"a key removed", [](StoreTest&, rt::StoreObject& o) { o.remove("dress"); }, true},
+      {"everything cleared and set again as it was",
+       [](StoreTest&, rt::StoreObject& o) {
+         o.clear();
+         o.set("level", 2);
+         o.set("dress", "cap4");
+       },
+       false},
+      {"a value changed and changed back",
+       [](StoreTest& t, rt::StoreObject& o) {
+         o.set("level", 3);
+         ASSERT_TRUE(o.flush());
+         std::filesystem::remove(t.witness());
+         std::filesystem::create_hard_link(t.file(), t.witness());
+         o.set("level", 2);
+       },
+       true},
+      {"the file removed by another program",
+       [](StoreTest& t, rt::StoreObject&) { std::filesystem::remove(t.file()); }, true},
+      {"the file replaced by another program",
+       [](StoreTest& t, rt::StoreObject&) {
+         writeFile(t.witness().string() + ".new", readFile(t.file()));
+         std::filesystem::rename(t.witness().string() + ".new", t.file());
+       },
+       true},
+      {"the file rewritten in place by another program",
+       [](StoreTest& t, rt::StoreObject&) { writeFile(t.file(), "{\"values\": {}}"); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(file());
+    std::filesystem::remove(witness());
+    auto object = reopen();
+    object->clear();
+    object->set("level", 2);
+    object->set("dress", "cap4");
+    ASSERT_TRUE(object->flush());
+    std::filesystem::create_hard_link(file(), witness());
+    const std::string saved = readFile(file());
+
+    c.change(*this, *object);
+    ASSERT_TRUE(object->flush());
+    EXPECT_EQ(!std::filesystem::equivalent(file(), witness()), c.written);
+    EXPECT_EQ(reopen()->getInt("level"), object->getInt("level"));
+    EXPECT_EQ(reopen()->getText("dress"), object->getText("dress"));
+  }
+}
+
+// What a new run reads is on disk already: saving it unchanged writes nothing, but a file in
+// another spelling is written once in the store's own.
+TEST_F(StoreTest, ASaveReadBackAndFlushedUnchangedIsNoWrite) {
+  auto first = reopen();
+  first->set("level", 2);
+  ASSERT_TRUE(first->flush());
+  std::filesystem::create_hard_link(file(), witness());
+  ASSERT_TRUE(reopen()->flush());
+  EXPECT_TRUE(std::filesystem::equivalent(file(), witness()));
+
+  std::filesystem::remove(witness());
+  writeFile(file(), "{\"format\":1,\"values\":{\"level\":{\"type\":\"int\",\"value\":2}}}");
+  std::filesystem::create_hard_link(file(), witness());
+  auto handWritten = reopen();
+  ASSERT_TRUE(handWritten->flush());
+  EXPECT_FALSE(std::filesystem::equivalent(file(), witness()));
+  std::filesystem::remove(witness());
+  std::filesystem::create_hard_link(file(), witness());
+  ASSERT_TRUE(handWritten->flush());
+  EXPECT_TRUE(std::filesystem::equivalent(file(), witness()));
+  EXPECT_EQ(reopen()->getInt("level"), 2);
 }
 
 struct Damage {

@@ -238,6 +238,11 @@ TEST(WindowAvailability, ADummyVideoDriverMeansNoDisplayWithAReason) {
   EXPECT_FALSE(Window::displayAvailable(&reason));
   EXPECT_NE(reason.find("dummy"), std::string::npos) << reason;
   EXPECT_EQ(reason.find('\n'), std::string::npos) << "one line";
+  const Uint32 startedBefore = SDL_WasInit(SDL_INIT_VIDEO);
+  std::string openReason;
+  EXPECT_FALSE(Window::openOnDisplay("test", 400, 240, openReason));
+  EXPECT_EQ(openReason, reason) << "the window's own check says the same";
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), startedBefore) << "nothing left started";
   if (before) {
     SDL_setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
   } else {

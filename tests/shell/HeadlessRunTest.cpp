@@ -27,6 +27,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   auto opened = parseCommandLine({"--open", "ycattreatment1", "--clock"});
   EXPECT_EQ(opened.open, "ycattreatment1");
   EXPECT_TRUE(opened.clock);
+  EXPECT_TRUE(parseCommandLine({"--time-start"}).timeStart);
 }
 
 TEST(CommandLineTest, RefusesWhatItCannotUse) {
@@ -42,6 +43,7 @@ TEST(CommandLineTest, RefusesWhatItCannotUse) {
       {"--seed", "99999999999999999999999"},
       {"--open"},
       {"--clock"},
+      {"--headless", "--time-start"},
   };
   for (const auto& args : bad)
     EXPECT_THROW(parseCommandLine(args), std::invalid_argument) << args[0];

@@ -37,7 +37,7 @@ Patients::Patients(std::string key, const PetRunSet& runs, std::uint32_t color)
   place("ailment", shape(captioned(rt::Look::round(box(82, 20), color::white), "sniffles", 12)), 2,
         2)
       .pos(0, 30);
-  place<dirt_227>("dirt", 1, 2).pos(24, -26);
+  place<dirt_227>("dirt", 1, 2).pos(0, -42);  // on the head, above the name
   place("run", runs.afraid1, 3, 3);
   place("run", runs.afraid2, 4, 4);
   place("run", runs.cheer, HAPPY, HAPPY);

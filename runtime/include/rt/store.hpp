@@ -33,7 +33,9 @@
 //
 // Writes are atomic and durable: a temporary file in the same folder, synced, renamed over the
 // old one, the folder synced. A process killed at any moment leaves the old state or the new
-// one. Each value takes one line, so a file's size follows what it holds.
+// one. Each value takes one line, so a file's size follows what it holds. A flush that would
+// write the very text the file holds, as this object last read or wrote it and unchanged on
+// disk since, writes nothing: the file already is that state, and a sync costs milliseconds.
 
 #include <cstdint>
 #include <filesystem>
@@ -150,6 +152,23 @@ class StoreObject {
   std::string keepsFile_;  // why the file found at load must not be written over, or empty
   std::map<std::string, Entry> entries_;
   std::map<std::string, std::string> otherMembers_;  // JSON texts of the top-level members not used
+  // The file as this object last read or wrote it: its text, and what tells that file from a
+  // later one under the same name (another file, or the same one rewritten).
+  struct OnDisk {
+    std::string text;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    bool sameFileAs(const OnDisk& other) const;
+  };
+  // The file under the object's name as it is now, without its text; none when there is none.
+  std::optional<OnDisk> fileNow() const;
+  bool sameFileOnDisk() const;  // the file is still the one remembered in onDisk_
+  void remember(std::string text);
+  std::optional<OnDisk> onDisk_;
+  // Nothing set, removed or cleared since the last flush found or made the file this state.
+  bool changedSinceFlush_ = true;
 };
 
 class Store {

@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +60,11 @@ class Window {
   // False, with a one-line reason, when no display can be used: SDL's video does not start,
   // or the video driver is a dummy or offscreen one.
   static bool displayAvailable(std::string* reason = nullptr);
+  // The window when a display can be used; otherwise none, with the one-line reason that
+  // displayAvailable gives. SDL's video is started once for the check and the window.
+  // Throws std::runtime_error when there is a display but the window cannot be made.
+  static std::unique_ptr<Window> openOnDisplay(const std::string& title, int width, int height,
+                                               std::string& reason);
 
   // Throws std::runtime_error when the window cannot be made.
   explicit Window(const std::string& title, int width = 800, int height = 480);
@@ -76,6 +82,10 @@ class Window {
   void size(int& width, int& height) const;
 
  private:
+  struct VideoStarted {};
+  explicit Window(VideoStarted);
+  void make(const std::string& title, int width, int height);
+
   bool videoStarted_ = false;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_{nullptr, SDL_DestroyWindow};
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> sdlRenderer_{nullptr, SDL_DestroyRenderer};
@@ -83,7 +93,8 @@ class Window {
 };
 
 // Runs the stage in the window until the application asks to exit; returns its exit code.
-// Also lets the stage draw itself (installDrawing) when nothing else has.
-int runWindow(Stage& stage, Window& window);
+// Also lets the stage draw itself (installDrawing) when nothing else has. The first frame is
+// drawn at once, before any wait, and `firstFrameShown` (when given) is called once it is.
+int runWindow(Stage& stage, Window& window, const std::function<void()>& firstFrameShown = {});
 
 }  // namespace rt

@@ -1,8 +1,11 @@
 #include "text_cache.hpp"
 
 #include <atomic>
+#include <fstream>
 #include <functional>
 #include <iostream>
+#include <mutex>
+#include <sstream>
 
 namespace rt::draw {
 
@@ -50,6 +53,8 @@ void TextCache::setFontFiles(FontFiles files) {
     warnOnce("text is not drawn: no DejaVu Sans font found (set CLINIC_FONT to a .ttf file)");
     return;
   }
+  regularBytes_ = bytesOf(files_.regular);
+  boldBytes_ = files_.bold.empty() ? nullptr : bytesOf(files_.bold);
   usable_ = true;
   if (!font(16, false)) {
     usable_ = false;
@@ -74,12 +79,30 @@ TTF_Font* TextCache::font(int pixelSize, bool bold) {
   int key = pixelSize * 2 + (bold ? 1 : 0);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
   if (fonts_.size() >= MAX_FONTS) fonts_.clear();  // sizes come and go with animated scales
-  bool ownBold = bold && !files_.bold.empty();
-  TTF_Font* f = TTF_OpenFont(ownBold ? files_.bold.c_str() : files_.regular.c_str(), pixelSize);
+  const bool ownBold = bold && boldBytes_;
+  const FontBytes& bytes = ownBold ? boldBytes_ : regularBytes_;
+  TTF_Font* f =
+      bytes ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, pixelSize)
+            : TTF_OpenFont(ownBold ? files_.bold.c_str() : files_.regular.c_str(), pixelSize);
   if (!f) return nullptr;
   if (bold && !ownBold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
   fonts_.emplace(key, std::unique_ptr<TTF_Font, void (*)(TTF_Font*)>(f, TTF_CloseFont));
   return f;
+}
+
+TextCache::FontBytes TextCache::bytesOf(const std::string& file) {
+  static std::mutex guard;
+  static std::map<std::string, FontBytes> read;
+  const std::lock_guard<std::mutex> lock(guard);
+  if (auto it = read.find(file); it != read.end()) return it->second;
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream all;
+  all << in.rdbuf();
+  // Unreadable here: the font is opened from its file, which says why when it fails.
+  FontBytes bytes =
+      in && all.str().size() > 0 ? std::make_shared<const std::string>(all.str()) : nullptr;
+  read.emplace(file, bytes);
+  return bytes;
 }
 
 // Scales the opacity of every pixel of a freshly rendered (32-bit ARGB) text.

@@ -89,6 +89,10 @@ class TextCache {
   };
 
   TTF_Font* font(int pixelSize, bool bold);
+  // A font file's bytes, read once per process: every size of a face opens from memory, where
+  // opening it from disk costs several times as much, at each new size.
+  using FontBytes = std::shared_ptr<const std::string>;
+  static FontBytes bytesOf(const std::string& file);
   static int widestWord(TTF_Font* f, const std::string& text);
   void warnOnce(const std::string& what);
   static void fade(SDL_Surface* s, Uint8 alpha);
@@ -98,6 +102,7 @@ class TextCache {
   bool resolved_ = false;
   bool usable_ = false;
   FontFiles files_;
+  FontBytes regularBytes_, boldBytes_;  // outlive fonts_, which read from them
   std::map<int, std::unique_ptr<TTF_Font, void (*)(TTF_Font*)>> fonts_;
   std::list<Entry> lru_;                                                // most recently used first
   std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;  // keys view into lru_

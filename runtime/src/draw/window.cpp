@@ -24,31 +24,51 @@ void setInputHints() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
 
+// With SDL's video started: why its display cannot be used, or empty when it can.
+std::string displayProblem() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || isHeadlessDriver(driver))
+    return std::string("no display: the video driver is ") + (driver ? driver : "none");
+  if (SDL_GetNumVideoDisplays() < 1) return "no display: SDL finds no screen";
+  return {};
+}
+
+// Starts SDL's video for a window, or says why it cannot; a dummy or offscreen driver asked
+// for by name is not even started.
+std::string startVideo() {
+  if (const char* env = std::getenv("SDL_VIDEODRIVER"); env && isHeadlessDriver(env))
+    return std::string("no display: SDL_VIDEODRIVER is ") + env;
+  setInputHints();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    return std::string("no display: ") + SDL_GetError();
+  return {};
+}
+
 }  // namespace
 
 bool Window::displayAvailable(std::string* reason) {
-  auto fail = [reason](std::string why) {
-    if (reason) *reason = std::move(why);
-    return false;
-  };
-  if (const char* env = std::getenv("SDL_VIDEODRIVER"); env && isHeadlessDriver(env)) {
-    return fail(std::string("no display: SDL_VIDEODRIVER is ") + env);
+  std::string why = startVideo();
+  if (why.empty()) {
+    why = displayProblem();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
-  setInputHints();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-    return fail(std::string("no display: ") + SDL_GetError());
-  bool ok = true;
-  std::string why;
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (!driver || isHeadlessDriver(driver)) {
-    ok = false;
-    why = std::string("no display: the video driver is ") + (driver ? driver : "none");
-  } else if (SDL_GetNumVideoDisplays() < 1) {
-    ok = false;
-    why = "no display: SDL finds no screen";
+  if (reason) *reason = why;
+  return why.empty();
+}
+
+std::unique_ptr<Window> Window::openOnDisplay(const std::string& title, int width, int height,
+                                              std::string& reason) {
+  reason = startVideo();
+  if (!reason.empty()) return nullptr;
+  reason = displayProblem();
+  if (!reason.empty()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return nullptr;
   }
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return ok ? true : fail(why);
+  // The check and the window share one start of SDL's video: starting it costs tens of ms.
+  std::unique_ptr<Window> window(new Window(VideoStarted{}));
+  window->make(title, width, height);
+  return window;
 }
 
 Window::Window(const std::string& title, int width, int height) {
@@ -56,22 +76,29 @@ Window::Window(const std::string& title, int width, int height) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw std::runtime_error(std::string("cannot start the display: ") + SDL_GetError());
   }
+  try {
+    make(title, width, height);
+  } catch (...) {
+    sdlRenderer_.reset();
+    window_.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw;
+  }
   videoStarted_ = true;
+}
+
+Window::Window(VideoStarted) : videoStarted_(true) {}
+
+void Window::make(const std::string& title, int width, int height) {
   window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-  if (!window_) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-  }
+  if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   sdlRenderer_.reset(
       SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!sdlRenderer_)
     sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-  if (!sdlRenderer_) {
-    window_.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (!sdlRenderer_)
     throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
-  }
   renderer_ = std::make_unique<Renderer>(sdlRenderer_.get());
   // SDL keeps the screen awake by default; the game asks for it when it wants it.
   SDL_EnableScreenSaver();
@@ -93,18 +120,22 @@ void Window::size(int& width, int& height) const {
   SDL_GetWindowSize(window_.get(), &width, &height);
 }
 
-int runWindow(Stage& stage, Window& window) {
+int runWindow(Stage& stage, Window& window, const std::function<void()>& firstFrameShown) {
   if (!stage.drawToBitmap) installDrawing(stage);
   WindowInput input(stage);
   TickPacer pacer;
   bool screenKeptAwake = false;
   bool redraw = true;
+  bool shownOnce = false;
   Uint64 last = SDL_GetPerformanceCounter();
   const double ticksPerMs = double(SDL_GetPerformanceFrequency()) / 1000.0;
 
   while (!stage.application().exitRequested()) {
     SDL_Event e;
-    int waitMs = std::max(1, int(pacer.untilNextMs()));
+    // The first frame is not kept waiting for an event (a window that starts minimized waits).
+    const bool firstFrameDue =
+        !shownOnce && (SDL_GetWindowFlags(window.sdlWindow()) & SDL_WINDOW_MINIMIZED) == 0;
+    const int waitMs = firstFrameDue ? 0 : std::max(1, int(pacer.untilNextMs()));
     if (SDL_WaitEventTimeout(&e, waitMs)) {
       int w = 0, h = 0;
       window.size(w, h);
@@ -135,6 +166,8 @@ int runWindow(Stage& stage, Window& window) {
     if ((due > 0 || redraw) && !minimized) {
       window.present(stage);
       redraw = false;
+      if (!shownOnce && firstFrameShown) firstFrameShown();
+      shownOnce = true;
     }
   }
   return stage.application().exitCode();

@@ -40,6 +40,16 @@ void applyPan(int channel, double pan) {
 
 struct MixerSound::Device {
   static inline bool inUse = false;  // SDL_mixer has one device per process
+  // Without a sound device SDL's audio still starts (its drivers load and a thread watches for
+  // devices) and only the open fails. Stopping it then waits up to a tenth of a second for that
+  // thread, so the first failed open keeps it started for the rest of the run, and the game
+  // starts silent at once.
+  static inline bool keptStarted = false;
+  static void keepStartedAfterFailure() {
+    if (keptStarted)
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);  // only this open's own start; the kept one stays
+    keptStarted = true;
+  }
 
   std::shared_ptr<SoundLibrary> library;
   std::unordered_map<std::string, ChunkPtr> chunks;  // null: the sound cannot be played
@@ -151,7 +161,7 @@ std::unique_ptr<MixerSound> MixerSound::open(std::shared_ptr<SoundLibrary> libra
   if (opened != 0) {
     std::cerr << "sound: cannot open the audio device (" << Mix_GetError()
               << "); the game plays silently\n";
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Device::keepStartedAfterFailure();
     return nullptr;
   }
   Mix_Init(MIX_INIT_OGG);  // without it, .ogg recordings fall back to made-up sounds

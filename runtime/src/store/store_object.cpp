@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <charconv>
 #include <iostream>
@@ -92,7 +94,10 @@ void StoreObject::load() {
       damage = "larger than " + std::to_string(MAX_FILE_BYTES >> 20) + " MB";
       break;
     case files::ReadOutcome::Read:
-      if (read(text, damage)) return;
+      if (read(text, damage)) {
+        remember(std::move(text));
+        return;
+      }
       break;
   }
   const auto aside = setAside(file_, error);
@@ -135,6 +140,33 @@ bool StoreObject::read(std::string_view text, std::string& damage) {
   entries_ = std::move(entries);
   otherMembers_ = std::move(others);
   return true;
+}
+
+bool StoreObject::OnDisk::sameFileAs(const OnDisk& other) const {
+  return device == other.device && inode == other.inode && size == other.size &&
+         modifiedNs == other.modifiedNs;
+}
+
+std::optional<StoreObject::OnDisk> StoreObject::fileNow() const {
+  struct stat info {};
+  if (::stat(file_.c_str(), &info) != 0) return std::nullopt;
+  return OnDisk{{},
+                std::uint64_t(info.st_dev),
+                std::uint64_t(info.st_ino),
+                std::int64_t(info.st_size),
+                std::int64_t(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
+bool StoreObject::sameFileOnDisk() const {
+  const auto now = fileNow();
+  return now && onDisk_ && now->sameFileAs(*onDisk_);
+}
+
+// Called right after the file was read or written; a file that cannot be looked at then is
+// remembered as nothing, so that the next flush writes.
+void StoreObject::remember(std::string text) {
+  onDisk_ = fileNow();
+  if (onDisk_) onDisk_->text = std::move(text);
 }
 
 const StoreObject::Entry* StoreObject::find(const std::string& key) const {
@@ -197,15 +229,23 @@ std::optional<std::vector<std::string>> StoreObject::getTexts(const std::string&
 bool StoreObject::set(const std::string& key, Value value) {
   if (const auto* date = std::get_if<DateTime>(&value.data()); date && !isStorableDate(*date))
     return false;
-  entries_[key] = Entry{std::move(value), {}};  // written as the game gave it from now on
+  Entry& entry = entries_[key];
+  if (entry.asWritten.empty() && entry.value == value) return true;  // as it was set before
+  entry = Entry{std::move(value), {}};  // written as the game gave it from now on
+  changedSinceFlush_ = true;
   return true;
 }
 
 bool StoreObject::has(const std::string& key) const { return find(key) != nullptr; }
 
-void StoreObject::remove(const std::string& key) { entries_.erase(key); }
+void StoreObject::remove(const std::string& key) {
+  if (entries_.erase(key)) changedSinceFlush_ = true;
+}
 
-void StoreObject::clear() { entries_.clear(); }
+void StoreObject::clear() {
+  if (!entries_.empty()) changedSinceFlush_ = true;
+  entries_.clear();
+}
 
 std::vector<std::string> StoreObject::keys() const {
   std::vector<std::string> out;
@@ -221,6 +261,8 @@ bool StoreObject::flush() {
       error = refusal_;
     } else if (!keepsFile_.empty()) {
       error = "it would replace " + file_.string() + ", but " + keepsFile_;
+    } else if (!changedSinceFlush_ && onDisk_ && sameFileOnDisk()) {
+      return true;  // the game saves every key at each change of screen, mostly unchanged
     } else {
       // One line a value: the file grows with what it holds, however deep a value nests.
       std::string text = "{\n  \"format\": " + std::to_string(FORMAT) + ",\n";
@@ -237,12 +279,19 @@ bool StoreObject::flush() {
         separator = ",\n";
       }
       text += entries_.empty() ? "}\n}\n" : "\n  }\n}\n";
+      if (onDisk_ && onDisk_->text == text && sameFileOnDisk()) {
+        changedSinceFlush_ = false;
+        return true;
+      }
       std::error_code ec;
       std::filesystem::create_directories(file_.parent_path(), ec);
-      if (ec)
+      if (ec) {
         error = "cannot create " + file_.parent_path().string() + ": " + ec.message();
-      else if (files::writeAtomically(file_, text, error))
+      } else if (files::writeAtomically(file_, text, error)) {
+        remember(std::move(text));
+        changedSinceFlush_ = !onDisk_;
         return true;
+      }
     }
   } catch (const std::exception& e) {
     error = e.what();

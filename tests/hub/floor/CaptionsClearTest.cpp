@@ -45,25 +45,41 @@ TEST_F(CaptionsClearTest, NothingLiesOverTheMiddleOfARoomCaption) {
     layers.emplace_back();
     drawnIn(child, layers.back());
   }
+  // Tolly's figures are the heroine's rig, her sleeves under her hands; every other piece is
+  // also checked against what it draws above its own caption (a pet's smudge, its tag).
+  auto checksItsOwn = [&](std::size_t layer) {
+    const std::string& name = floor->children()[layer]->name;
+    return name != "tolly1" && name != "tolly2" && name != "dragtolly";
+  };
   for (std::size_t i = 0; i < layers.size(); ++i)
-    for (const auto& captioned : layers[i]) {
+    for (std::size_t k = 0; k < layers[i].size(); ++k) {
+      const auto& captioned = layers[i][k];
       if (captioned->look.caption.empty()) continue;
       const rt::Point middle = captioned->localToGlobal(captioned->look.box.center());
       if (middle.x < 0 || middle.x > 800 || middle.y < 0 || middle.y > 480) continue;  // parked
-      // The middle and both ends of a line of the caption (a letter about half its size wide).
-      const double half =
-          std::min(captioned->look.box.width / 2,
-                   0.27 * captioned->look.captionSize * double(captioned->look.caption.size()));
-      for (double dx : {-half, 0.0, half}) {
-        const rt::Point at = captioned->localToGlobal(
-            {captioned->look.box.center().x + dx, captioned->look.box.center().y});
-        for (std::size_t j = i + 1; j < layers.size(); ++j)
-          for (const auto& over : layers[j])
-            if (over->look.fillAlpha > 0.5 && over->ownShapeAt(at))
-              ADD_FAILURE() << "\"" << captioned->look.caption << "\" of "
-                            << floor->children()[i]->name << " at " << at.x << "," << at.y
-                            << " lies under " << over->name << " of " << floor->children()[j]->name;
-      }
+      // Points along the caption's middle line and the lines above and below it, where a
+      // caption wrapped in two or three lines has its words (a letter about half its size wide).
+      const double size = captioned->look.captionSize;
+      const double half = std::min(captioned->look.box.width / 2,
+                                   0.27 * size * double(captioned->look.caption.size()));
+      const double rows = std::min(captioned->look.box.height / 2 - 2, 0.6 * size);
+      for (double dy : {-rows, 0.0, rows})
+        for (double dx : {-half, -half / 2, 0.0, half / 2, half}) {
+          const rt::Point at = captioned->localToGlobal(
+              {captioned->look.box.center().x + dx, captioned->look.box.center().y + dy});
+          for (std::size_t j = i; j < layers.size(); ++j) {
+            if (j == i && !checksItsOwn(i)) continue;
+            if (floor->children()[j]->name == "starMc") continue;  // a burst, gone at once
+            for (std::size_t m = j == i ? k + 1 : 0; m < layers[j].size(); ++m) {
+              const auto& over = layers[j][m];
+              if (over->look.fillAlpha > 0.5 && over->ownShapeAt(at))
+                ADD_FAILURE() << "\"" << captioned->look.caption << "\" of "
+                              << floor->children()[i]->name << " at " << at.x << "," << at.y
+                              << " lies under " << over->name << " of "
+                              << floor->children()[j]->name;
+            }
+          }
+        }
     }
 }
 

@@ -2,7 +2,7 @@
 // again on one save folder, and is killed with SIGKILL: at a random moment of the day, or in
 // the middle of one of its saves (a preloaded watch cuts a write short and kills it there).
 // After every kill the save on the device is one the game had put in place whole, byte for
-// byte the last or the one before (the last may not have been put in place yet), and the next
+// byte a state it wrote and never older than the one in place before the round, and the next
 // start reads it without a damaged key and without setting the file aside.
 //
 // CI plays a few rounds; scripts/game_kill_soak.sh plays hundreds (CLINIC_GAME_KILL_ROUNDS).
@@ -113,6 +113,7 @@ TEST_F(GameKillTest, AKilledGameLeavesASaveItWroteWhole) {
 
   std::mt19937_64 random(seed());
   int killedAtAMoment = 0, killedInASave = 0, endedFirst = 0;
+  std::size_t inPlace = 0;  // which written state (counted from 1) was on the device last round
   for (int round = 1; round < rounds(); ++round) {
     const bool inASave = random() % 3 == 0;
     std::string cut;
@@ -145,15 +146,20 @@ TEST_F(GameKillTest, AKilledGameLeavesASaveItWroteWhole) {
     for (const auto& entry : fs::directory_iterator(scratch / "save"))
       ASSERT_EQ(entry.path().filename().string().find(".corrupt"), std::string::npos)
           << what << ": " << entry.path();
+    // A kill inside a write leaves the state before it in place; two such kills in a row leave
+    // the same state in place twice, so it need not be one of the last two logged. What must
+    // hold: the save is a state the game wrote, and no older than the one in place before.
     const auto states = days.written();
     ASSERT_FALSE(states.empty());
     const std::string onDisk = readFile(days.saveFile());
-    const bool last = onDisk == states.back();
-    const bool beforeLast = states.size() >= 2 && onDisk == states[states.size() - 2];
-    ASSERT_TRUE(last || beforeLast)
-        << what << ": the save is none of the last two states the game wrote (" << states.size()
-        << " written); it holds " << onDisk.size() << " bytes:\n"
-        << onDisk.substr(0, 400);
+    std::size_t found = states.size();
+    while (found > 0 && states[found - 1] != onDisk) --found;
+    ASSERT_GT(found, 0u) << what << ": the save is none of the " << states.size()
+                         << " states the game wrote; it holds " << onDisk.size() << " bytes:\n"
+                         << onDisk.substr(0, 400);
+    ASSERT_GE(found, inPlace) << what << ": the save went back from state " << inPlace << " to "
+                              << found << " of the " << states.size() << " written";
+    inPlace = found;
   }
 
   // The start after the last kill reads that save whole, and plays the day again.

@@ -1,0 +1,39 @@
+// The yardstick of the window start: a plain SDL2 program that opens an 800 by 480 window with
+// the renderer the game asks for, clears it, shows it and prints the steady clock, as
+// `clinic --time-start` does for the game.
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <cstdio>
+
+int main(int, char**) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "plain_window: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_Window* window = SDL_CreateWindow("plain", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        800, 480, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Renderer* renderer =
+      window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
+             : nullptr;
+  if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    std::fprintf(stderr, "plain_window: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+  }
+  SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderPresent(renderer);
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  std::printf("first frame at %lld ns\n",
+              (long long)std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+  std::fflush(stdout);
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return 0;
+}
