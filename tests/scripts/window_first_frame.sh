@@ -10,6 +10,11 @@ command -v xvfb-run >/dev/null || { echo "no xvfb-run here"; exit 77; }
 saves=$(mktemp -d "${TMPDIR:-/tmp}/window-first-frame.XXXXXX")
 trap 'rm -rf "$saves"' EXIT
 
+# Under the sanitizers the leak check stays off for the real window: the display's own libraries
+# (D-Bus, the GL driver under the virtual display) keep allocations past exit that are not ours.
+# Memory errors are still caught; the headless tests check our leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 start() {  # start NAME ENV...: runs the game once, its output in $saves/NAME.out and .err
   local name=$1; shift
   set +e
