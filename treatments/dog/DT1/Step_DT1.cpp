@@ -248,17 +248,8 @@ void Step_DT1::listOverlays() {
                .clickOnClose = true,
                .onOpen = [this] { playEffects("germs"); },
                .afterClose = [this] { afterZoomPanel(); }};
-  bandagePanel = {.clip = "bandagePanel",
-                  .state = "bandagePanel",
-                  .closeLabel = "goback",
-                  .backLabel = "bandageEnd",
-                  .closeButton = "btnBandageClose",
-                  .openCue = "popup",
-                  .clickOnClose = true,
-                  .promptOnClose = false,
-                  .afterClose = [this] { afterBandagePanel(); },
-                  .itemPrefix = "bcolor",
-                  .onChoose = [this](const std::string& color) { selectBandage(color); }};
+  bandagePanel = bandageColourOverlay([this] { afterBandagePanel(); },
+                                      [this](const std::string& color) { selectBandage(color); });
   foodPanel = {.clip = "foodPanel",
                .state = "foodPanel",
                .closeLabel = "goback",

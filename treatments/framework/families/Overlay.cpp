@@ -1,5 +1,7 @@
 #include "treatments/framework/families/Overlay.hpp"
 
+#include <utility>
+
 void Overlay::open(TreatmentStep& step) {
   step.GameState_T = state;
   step.promptOff();
@@ -76,4 +78,19 @@ NameAction Overlay::button(TreatmentStep& step) {
 
 BackRow Overlay::backRow(TreatmentStep& step) {
   return {state, [this, &step] { closeByBack(step); }};
+}
+
+Overlay bandageColourOverlay(std::function<void()> afterClose,
+                             std::function<void(const std::string& colour)> onChoose) {
+  return {.clip = "bandagePanel",
+          .state = "bandagePanel",
+          .closeLabel = "goback",
+          .backLabel = "bandageEnd",
+          .closeButton = "btnBandageClose",
+          .openCue = "popup",
+          .clickOnClose = true,
+          .promptOnClose = false,
+          .afterClose = std::move(afterClose),
+          .itemPrefix = "bcolor",
+          .onChoose = std::move(onChoose)};
 }

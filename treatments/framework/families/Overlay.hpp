@@ -68,3 +68,9 @@ struct Overlay {
   // Played (or stopped) at the label, else frame 1 and closed at once.
   void leaveBy(TreatmentStep& step, const std::string& label, bool play);
 };
+
+// The bandage's colour panel (its art: bandageColourPanel): "bcolor" items, the close button
+// clicking and playing from "goback", the back key stopping it at "bandageEnd", "popup" as it
+// opens. A treatment sets what it adds or leaves out after it.
+Overlay bandageColourOverlay(std::function<void()> afterClose,
+                             std::function<void(const std::string& colour)> onChoose);

@@ -173,15 +173,10 @@ void Step_PT1::listTools() {
 }
 
 void Step_PT1::listOverlays() {
-  bandagePanel = {.clip = "bandagePanel",
-                  .state = "bandagePanel",
-                  .closeLabel = "goback",
-                  .backLabel = "bandageEnd",
-                  .closeButton = "btnBandageClose",
-                  .promptOnClose = false,
-                  .afterClose = [this] { afterBandagePanel(); },
-                  .itemPrefix = "bcolor",
-                  .onChoose = [this](const std::string& color) { selectBandage(color); }};
+  bandagePanel = bandageColourOverlay([this] { afterBandagePanel(); },
+                                      [this](const std::string& color) { selectBandage(color); });
+  bandagePanel.openCue.clear();  // opens without a sound
+  bandagePanel.clickOnClose = false;
   dropPanel = {.clip = "dropPanel",
                .state = "dropPanel",
                .closeUp = true,

@@ -279,16 +279,9 @@ void Step_PT2::listOverlays() {
                      isWingActDone = false;
                    },
                .afterClose = [this] { afterWingPanel(); }};
-  bandagePanel = {.clip = "bandagePanel",
-                  .state = "bandagePanel",
-                  .closeLabel = "goback",
-                  .backLabel = "bandageEnd",
-                  .closeButton = "btnBandageClose",
-                  .clickOnClose = true,
-                  .promptOnClose = false,
-                  .afterClose = [this] { afterBandagePanel(); },
-                  .itemPrefix = "bcolor",
-                  .onChoose = [this](const std::string& color) { selectBandage(color); }};
+  bandagePanel = bandageColourOverlay([this] { afterBandagePanel(); },
+                                      [this](const std::string& color) { selectBandage(color); });
+  bandagePanel.openCue.clear();  // opens without a sound
   foodPanel = {.clip = "foodPanel",
                .state = "foodPanel",
                .closeLabel = "goback",

@@ -245,17 +245,8 @@ void Step_TT2::listOverlays() {
                .onOpen = [this] { handTo(1); },
                .onClose = [this] { disarmGlow(); },
                .afterClose = [this] { afterZoomPanel(); }};
-  bandagePanel = {.clip = "bandagePanel",
-                  .state = "bandagePanel",
-                  .closeLabel = "goback",
-                  .backLabel = "bandageEnd",
-                  .closeButton = "btnBandageClose",
-                  .openCue = "popup",
-                  .clickOnClose = true,
-                  .promptOnClose = false,
-                  .afterClose = [this] { afterBandagePanel(); },
-                  .itemPrefix = "bcolor",
-                  .onChoose = [this](const std::string& color) { selectBandage(color); }};
+  bandagePanel = bandageColourOverlay([this] { afterBandagePanel(); },
+                                      [this](const std::string& color) { selectBandage(color); });
 }
 
 void Step_TT2::listTables() {

@@ -181,22 +181,15 @@ void Step_WCT1::listTools() {
 }
 
 void Step_WCT1::listOverlays() {
-  bandagePanel = {.clip = "bandagePanel",
-                  .state = "bandagePanel",
-                  .closeLabel = "goback",
-                  .backLabel = "bandageEnd",
-                  .closeButton = "btnBandageClose",
-                  .clickOnClose = true,
-                  .promptOnClose = false,
-                  .afterClose = [this] { afterBandagePanel(); },
-                  .itemPrefix = "bcolor",
-                  .onChoose =
-                      [this](const std::string& color) {
-                        if (auto inb = part("body.bandage1.inb"); inb && inb->hasLabel(color))
-                          inb->gotoAndStop(color);
-                        currentBandage = color;
-                        bandagePanel.close(*this);
-                      }};
+  bandagePanel =
+      bandageColourOverlay([this] { afterBandagePanel(); },
+                           [this](const std::string& color) {
+                             if (auto inb = part("body.bandage1.inb"); inb && inb->hasLabel(color))
+                               inb->gotoAndStop(color);
+                             currentBandage = color;
+                             bandagePanel.close(*this);
+                           });
+  bandagePanel.openCue.clear();  // opens without a sound
   heartZoom = {.clip = "zoomPanel",
                .state = "zoomScreen",
                .closeLabel = "goback",

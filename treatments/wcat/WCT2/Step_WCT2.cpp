@@ -213,23 +213,14 @@ void Step_WCT2::listOverlays() {
                 if (dragObject) resetDragObject();
               },
           .afterClose = [this] { afterZoomPanel(); }};
-  bandagePanel = {.clip = "bandagePanel",
-                  .state = "bandagePanel",
-                  .closeLabel = "goback",
-                  .backLabel = "bandageEnd",
-                  .closeButton = "btnBandageClose",
-                  .openCue = "popup",
-                  .clickOnClose = true,
-                  .promptOnClose = false,
-                  .afterClose = [this] { afterBandagePanel(); },
-                  .itemPrefix = "bcolor",
-                  .onChoose =
-                      [this](const std::string& color) {
-                        if (auto inb = part("paw1.bandage1.inb"); inb && inb->hasLabel(color))
-                          inb->gotoAndStop(color);
-                        currentBandage = color;
-                        bandagePanel.close(*this);
-                      }};
+  bandagePanel =
+      bandageColourOverlay([this] { afterBandagePanel(); },
+                           [this](const std::string& color) {
+                             if (auto inb = part("paw1.bandage1.inb"); inb && inb->hasLabel(color))
+                               inb->gotoAndStop(color);
+                             currentBandage = color;
+                             bandagePanel.close(*this);
+                           });
   foodPanel = {.clip = "foodPanel",
                .state = "foodPanel",
                .closeLabel = "goback",
