@@ -259,12 +259,14 @@ void ShapePainter::erodeRows(const Rows& in, int wx, int wy, Rows& out) {
 // Rows only ever go out as spans, straight to the batch.
 void ShapePainter::fillRows(const Rows& rows, SDL_Color color) {
   block_.clear();
-  block_.room(std::size_t(rows.size()));
+  const int n = rows.size(), first = rows.first;
+  PixelRects::Writer out = block_.writer(std::size_t(n));
   const int* fromOf = rows.from.data();
   const int* toOf = rows.to.data();
-  for (int k = 0; k < rows.size(); ++k) {
-    if (toOf[k] > fromOf[k]) block_.row(fromOf[k], toOf[k], rows.first + k);
+  for (int k = 0; k < n; ++k) {
+    if (toOf[k] > fromOf[k]) out.row(fromOf[k], toOf[k], first + k);
   }
+  block_.done(out);
   batch_.rects(block_, color);
 }
 
@@ -274,30 +276,35 @@ void ShapePainter::bandRows(const Rows& outer, const Rows& inner, SDL_Color colo
   block_.clear();
   rightParts_.clear();
   wholeRows_.clear();
-  block_.room(std::size_t(outer.size()));
-  rightParts_.room(std::size_t(outer.size()));
-  wholeRows_.room(std::size_t(outer.size()));
+  const int n = outer.size(), first = outer.first;
+  const int innerRows = inner.size(), innerFirst = inner.first;
+  PixelRects::Writer left = block_.writer(std::size_t(n)),
+                     right = rightParts_.writer(std::size_t(n)),
+                     whole = wholeRows_.writer(std::size_t(n));
   const int* outerFrom = outer.from.data();
   const int* outerTo = outer.to.data();
   const int* innerFrom = inner.from.data();
   const int* innerTo = inner.to.data();
-  for (int k = 0; k < outer.size(); ++k) {
-    int y = outer.first + k;
+  for (int k = 0; k < n; ++k) {
+    int y = first + k;
     int from = outerFrom[k], to = outerTo[k];
     if (to <= from) continue;
-    int i = y - inner.first;
+    int i = y - innerFirst;
     int holeFrom = 0, holeTo = 0;
-    if (i >= 0 && i < inner.size()) {
+    if (i >= 0 && i < innerRows) {
       holeFrom = std::max(from, innerFrom[i]);
       holeTo = std::min(to, innerTo[i]);
     }
     if (holeTo <= holeFrom) {
-      wholeRows_.row(from, to, y);
+      whole.row(from, to, y);
       continue;
     }
-    if (holeFrom > from) block_.row(from, holeFrom, y);
-    if (to > holeTo) rightParts_.row(holeTo, to, y);
+    if (holeFrom > from) left.row(from, holeFrom, y);
+    if (to > holeTo) right.row(holeTo, to, y);
   }
+  block_.done(left);
+  rightParts_.done(right);
+  wholeRows_.done(whole);
   block_.append(rightParts_);
   block_.append(wholeRows_);
   batch_.rects(block_, color);
