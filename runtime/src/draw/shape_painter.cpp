@@ -321,6 +321,7 @@ void ShapePainter::fill(Shape shape, const Rect& box, const Matrix& m, SDL_Color
   if (spans_) {
     if (upright(m)) {
       uprightRows(shape, box, {0, 0}, false, m, outerRows_);
+      outerEdge_.shape = Shape::None;
       traced_ = {shape, box, m};
     } else {
       int detail =
@@ -329,6 +330,7 @@ void ShapePainter::fill(Shape shape, const Rect& box, const Matrix& m, SDL_Color
               : cornerDetail(cornerRadius(box) * std::sqrt(std::abs(m.a * m.d - m.b * m.c)));
       trace(shape, box, {0, 0}, detail, false, m, outer_);
       scan(outer_, outerRows_);
+      outerEdge_.shape = Shape::None;
       traced_ = {shape, box, m};
     }
     fillRows(outerRows_, color);
@@ -380,6 +382,26 @@ void ShapePainter::fill(Shape shape, const Rect& box, const Matrix& m, SDL_Color
   for (int k = 0; k < n; ++k) batch_.triangle(centre, centre + 1 + k, centre + 1 + (k + 1) % n);
 }
 
+template <class MakeOuter, class MakeInner>
+void ShapePainter::edgeRows(const Edge& outer, const Edge& inner, MakeOuter&& makeOuter,
+                            MakeInner&& makeInner) {
+  // An outer glow's layers go outwards, an inner glow's inwards: either the last outer edge is
+  // this inner one, or the last inner edge is this outer one.
+  if ((outerEdge_.shape != Shape::None && outerEdge_ == inner) ||
+      (innerEdge_.shape != Shape::None && innerEdge_ == outer)) {
+    std::swap(outerRows_, innerRows_);
+    std::swap(outerEdge_, innerEdge_);
+  }
+  if (!(outerEdge_.shape != Shape::None && outerEdge_ == outer)) {
+    makeOuter();
+    outerEdge_ = outer;
+  }
+  if (!(innerEdge_.shape != Shape::None && innerEdge_ == inner)) {
+    makeInner();
+    innerEdge_ = inner;
+  }
+}
+
 void ShapePainter::band(Shape shape, const Rect& box, const Matrix& m, Point outer, Point inner,
                         SDL_Color color) {
   if (shape == Shape::None || color.a == 0) return;
@@ -407,12 +429,15 @@ void ShapePainter::band(Shape shape, const Rect& box, const Matrix& m, Point out
       int wy = std::max(1, int(std::lround(-inner.y * std::abs(m.d))));
       traced_.shape = Shape::None;
       erodeRows(outerRows_, wx, wy, innerRows_);
+      innerEdge_.shape = Shape::None;
       bandRows(outerRows_, innerRows_, color);
       return;
     }
-    uprightRows(shape, box, outer, roundCorners, m, outerRows_);
     traced_.shape = Shape::None;
-    uprightRows(shape, box, inner, roundCorners, m, innerRows_);
+    edgeRows(
+        {shape, box, outer, roundCorners, 0, m}, {shape, box, inner, roundCorners, 0, m},
+        [&] { uprightRows(shape, box, outer, roundCorners, m, outerRows_); },
+        [&] { uprightRows(shape, box, inner, roundCorners, m, innerRows_); });
     bandRows(outerRows_, innerRows_, color);
     return;
   }
@@ -429,13 +454,23 @@ void ShapePainter::band(Shape shape, const Rect& box, const Matrix& m, Point out
     // An outline just after the fill traces the same outer edge with the same detail: the
     // fill's rows are still in outerRows_.
     bool fromOwnEdge = !roundCorners && outer.x == 0 && outer.y == 0;
-    if (!(fromOwnEdge && sameAsTraced(shape, box, m))) {
+    auto traceOuter = [&] {
       trace(shape, box, outer, detail, roundCorners, m, outer_);
       scan(outer_, outerRows_);
+    };
+    auto traceInner = [&] {
+      trace(shape, box, inner, detail, roundCorners, m, inner_);
+      scan(inner_, innerRows_);
+    };
+    if (fromOwnEdge && sameAsTraced(shape, box, m)) {
+      traced_.shape = Shape::None;
+      traceInner();
+      innerEdge_.shape = Shape::None;
+    } else {
+      traced_.shape = Shape::None;
+      edgeRows({shape, box, outer, roundCorners, detail, m},
+               {shape, box, inner, roundCorners, detail, m}, traceOuter, traceInner);
     }
-    traced_.shape = Shape::None;
-    trace(shape, box, inner, detail, roundCorners, m, inner_);
-    scan(inner_, innerRows_);
     bandRows(outerRows_, innerRows_, color);
     return;
   }
