@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "rt/stage.hpp"
+#include "rt/tick_end.hpp"
 
 namespace rt {
 
@@ -159,7 +160,10 @@ int runWindow(Stage& stage, Window& window, const std::function<void()>& firstFr
     Uint64 now = SDL_GetPerformanceCounter();
     int due = pacer.advance(double(now - last) / ticksPerMs);
     last = now;
-    for (int i = 0; i < due && !stage.application().exitRequested(); ++i) stage.tick();
+    for (int i = 0; i < due && !stage.application().exitRequested(); ++i) {
+      if (i > 0) endTick(stage);  // a tick caught up is not drawn
+      stage.tick();
+    }
     if (stage.application().exitRequested()) break;
 
     bool minimized = (SDL_GetWindowFlags(window.sdlWindow()) & SDL_WINDOW_MINIMIZED) != 0;
@@ -169,6 +173,7 @@ int runWindow(Stage& stage, Window& window, const std::function<void()>& firstFr
       if (!shownOnce && firstFrameShown) firstFrameShown();
       shownOnce = true;
     }
+    endTick(stage);  // the frame of the last tick is shown: its saves are written now
   }
   return stage.application().exitCode();
 }
