@@ -12,6 +12,9 @@ namespace rt {
 
 namespace {
 
+// Of a 40 ms tick, what rendering texts ahead of their first draw may take after a frame.
+constexpr double IDLE_TEXT_MS = 3;
+
 bool isHeadlessDriver(std::string_view driver) {
   return driver == "dummy" || driver == "offscreen";
 }
@@ -167,13 +170,15 @@ int runWindow(Stage& stage, Window& window, const std::function<void()>& firstFr
     if (stage.application().exitRequested()) break;
 
     bool minimized = (SDL_GetWindowFlags(window.sdlWindow()) & SDL_WINDOW_MINIMIZED) != 0;
-    if ((due > 0 || redraw) && !minimized) {
+    const bool drawn = (due > 0 || redraw) && !minimized;
+    if (drawn) {
       window.present(stage);
       redraw = false;
       if (!shownOnce && firstFrameShown) firstFrameShown();
       shownOnce = true;
     }
     endTick(stage);  // the frame of the last tick is shown: its saves are written now
+    if (drawn) window.renderer().prepareTexts(stage, IDLE_TEXT_MS);  // before they are shown
   }
   return stage.application().exitCode();
 }
