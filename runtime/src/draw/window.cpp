@@ -48,6 +48,16 @@ std::string startVideo() {
   return {};
 }
 
+SDL_Renderer* makeRenderer(SDL_Window* window, WindowDrawing drawing) {
+  if (drawing == WindowDrawing::Accelerated)
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  // Left to itself SDL would show the software renderer's pixels through a GL texture, which
+  // costs the very GL start this choice avoids (an SDL_FRAMEBUFFER_ACCELERATION set by the user
+  // still wins over this hint).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 bool Window::displayAvailable(std::string* reason) {
@@ -97,12 +107,20 @@ void Window::make(const std::string& title, int width, int height) {
   window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-  sdlRenderer_.reset(
-      SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-  if (!sdlRenderer_)
-    sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  const WindowDrawing chosen = chooseWindowDrawing(displayDrawingFacts(window_.get()));
+  sdlRenderer_.reset(makeRenderer(window_.get(), chosen));
+  if (!sdlRenderer_) {
+    const WindowDrawing other =
+        chosen == WindowDrawing::Software ? WindowDrawing::Accelerated : WindowDrawing::Software;
+    sdlRenderer_.reset(makeRenderer(window_.get(), other));
+  }
   if (!sdlRenderer_)
     throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+  SDL_RendererInfo info;
+  drawing_ = SDL_GetRendererInfo(sdlRenderer_.get(), &info) == 0 &&
+                     (info.flags & SDL_RENDERER_SOFTWARE) != 0
+                 ? WindowDrawing::Software
+                 : WindowDrawing::Accelerated;
   renderer_ = std::make_unique<Renderer>(sdlRenderer_.get());
   // SDL keeps the screen awake by default; the game asks for it when it wants it.
   SDL_EnableScreenSaver();
