@@ -144,23 +144,16 @@ void GameWindowStart(benchmark::State& state, const Env& sound) {
   state.counters["x_accel_plain"] = gameMs / acceleratedMs;
 }
 
+// Twenty starts each: every one is a process of its own, timed by hand.
+void twentyStarts(benchmark::internal::Benchmark* b) {
+  b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+}
+
 }  // namespace
 
-BENCHMARK_CAPTURE(PlainWindowStart, Accelerated, false)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
-BENCHMARK_CAPTURE(PlainWindowStart, Software, true)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
-BENCHMARK_CAPTURE(GameWindowStart, WithSoundDevice, kWithSound)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
-BENCHMARK_CAPTURE(GameWindowStart, WithoutSoundDevice, kWithoutSound)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
+BENCHMARK_CAPTURE(PlainWindowStart, Accelerated, false)->Apply(twentyStarts);
+BENCHMARK_CAPTURE(PlainWindowStart, Software, true)->Apply(twentyStarts);
+BENCHMARK_CAPTURE(GameWindowStart, WithSoundDevice, kWithSound)->Apply(twentyStarts);
+BENCHMARK_CAPTURE(GameWindowStart, WithoutSoundDevice, kWithoutSound)->Apply(twentyStarts);
 
 BENCHMARK_MAIN();

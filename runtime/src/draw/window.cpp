@@ -6,10 +6,14 @@
 #include <string_view>
 
 #include "rt/stage.hpp"
+#include "rt/tick_end.hpp"
 
 namespace rt {
 
 namespace {
+
+// Of a 40 ms tick, what rendering texts ahead of their first draw may take after a frame.
+constexpr double IDLE_TEXT_MS = 3;
 
 bool isHeadlessDriver(std::string_view driver) {
   return driver == "dummy" || driver == "offscreen";
@@ -177,16 +181,22 @@ int runWindow(Stage& stage, Window& window, const std::function<void()>& firstFr
     Uint64 now = SDL_GetPerformanceCounter();
     int due = pacer.advance(double(now - last) / ticksPerMs);
     last = now;
-    for (int i = 0; i < due && !stage.application().exitRequested(); ++i) stage.tick();
+    for (int i = 0; i < due && !stage.application().exitRequested(); ++i) {
+      if (i > 0) endTick(stage);  // a tick caught up is not drawn
+      stage.tick();
+    }
     if (stage.application().exitRequested()) break;
 
     bool minimized = (SDL_GetWindowFlags(window.sdlWindow()) & SDL_WINDOW_MINIMIZED) != 0;
-    if ((due > 0 || redraw) && !minimized) {
+    const bool drawn = (due > 0 || redraw) && !minimized;
+    if (drawn) {
       window.present(stage);
       redraw = false;
       if (!shownOnce && firstFrameShown) firstFrameShown();
       shownOnce = true;
     }
+    endTick(stage);  // the frame of the last tick is shown: its saves are written now
+    if (drawn) window.renderer().prepareTexts(stage, IDLE_TEXT_MS);  // before they are shown
   }
   return stage.application().exitCode();
 }
