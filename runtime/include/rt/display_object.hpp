@@ -1,6 +1,7 @@
 #pragma once
 // The base of everything on the stage.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -124,6 +125,9 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   // What a renderer made of this object's shapes in its last frames (renderer.cpp), so that
   // an unchanged object is not made again; it goes with the object.
   mutable std::unique_ptr<draw::KeptShapes, draw::ForgetKeptShapes> keptShapes_;
+  // A hash of what each of its kept parts was last made from: what moves every frame is told
+  // by these alone, without a trip to keptShapes_.
+  mutable std::array<std::uint64_t, 3> keptHashes_{};
   std::weak_ptr<DisplayObject> mask_;
   int maskedBy_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -65,11 +66,9 @@ namespace draw {
 // everything they were made from: handed to SDL again while all of that is unchanged, made
 // afresh the moment any of it differs. Their making is most of the renderer's own work, and
 // most of a screen does not change from frame to frame. Shapes are kept once they are drawn
-// alike in two frames running, so that what moves every frame costs a comparison, not a
-// copy of its rectangles.
-//
-// A frame compares every drawn object's inputs with the last ones: they mostly stay in place,
-// beside the object's other kept things, so that a large tree costs no extra trip to memory.
+// alike in two frames running, so that what moves every frame costs a hash of its inputs
+// (kept on the object itself, DisplayObject::keptHashes_), not a trip to these or a copy of
+// its rectangles: only inputs whose hash is the last frame's are compared in full here.
 class MadeFrom {
  public:
   bool operator==(const std::vector<double>& in) const {
@@ -358,12 +357,40 @@ bool Renderer::Impl::onScreen(const Rect& d) const {
          d.y <= area.y + area.h;
 }
 
+namespace {
+// A hash of the inputs, to tell at once inputs that differ from the last ones; equal hashes
+// say nothing for certain, so equal inputs are then compared in full.
+std::uint64_t hashOf(const std::vector<double>& in) {
+  std::uint64_t h = 0x9E3779B97F4A7C15u;
+  for (double v : in) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    h = (h ^ bits) * 0x100000001B3u;
+    h ^= h >> 29;
+  }
+  return h;
+}
+}  // namespace
+
 // `inputs` holds what the shapes are made from, but for the output's size. Kept shapes are
 // made from nothing but their inputs: the painter keeps no rows of an earlier fill when they
 // start (an outline could take those up) and none when they end.
 template <class Make>
 void Renderer::Impl::drawKept(const DisplayObject& o, KeptPart part, Make&& make) {
   if (!painter.spans() || painter.keepsTracedRows()) {
+    make();
+    return;
+  }
+  inputs.push_back(outX);
+  inputs.push_back(outY);
+  inputs.push_back(viewport.w);
+  inputs.push_back(viewport.h);
+  // What differs from the last frame (most of what moves) is made afresh at once; only what
+  // looks the same goes on to the kept shapes.
+  std::uint64_t hash = hashOf(inputs);
+  std::uint64_t& lastHash = o.keptHashes_[std::size_t(part)];
+  if (hash != lastHash) {
+    lastHash = hash;
     make();
     return;
   }
@@ -379,23 +406,21 @@ void Renderer::Impl::drawKept(const DisplayObject& o, KeptPart part, Make&& make
     kept = glow.get();
   }
   draw::Kept& k = *kept;
-  inputs.push_back(outX);
-  inputs.push_back(outY);
-  inputs.push_back(viewport.w);
-  inputs.push_back(viewport.h);
-  if (!(k.madeFrom == inputs)) {
-    k.madeFrom.assign(inputs);
-    k.recorded = false;
-    make();
-    return;
-  }
-  if (k.recorded) {
+  if (k.madeFrom == inputs && k.recorded) {
     if (k.rects.replayable) {
       batch.replay(k.rects);
       ++stats.shapesKept;
     } else {
       make();
     }
+    return;
+  }
+  // Drawn alike in two frames running (as far as the hash tells): kept from now on, unless
+  // the inputs cannot equal themselves (a NaN).
+  k.madeFrom.assign(inputs);
+  k.recorded = false;
+  if (!(k.madeFrom == inputs)) {
+    make();
     return;
   }
   k.rects.clear();
