@@ -312,33 +312,18 @@ void Step_BT2::listTables() {
               foodPanel.backRow(*this)};
   handRows = {{.twin = "Dscissor", .when = [this] { return busy; }, .label = "h_bandage"}};
 
-  const auto atFirstFrame = [](rt::DisplayObject& o) {
-    auto* c = dynamic_cast<rt::Clip*>(&o);
-    return c && c->currentFrame() == 1;
-  };
   glowCues = {
       {.twin = "Dbrush",
        .when = [this] { return !busy && !isBrushActDone; },
-       .targets =
-           [this] {
-             std::vector<std::shared_ptr<rt::DisplayObject>> out;
-             for (const std::string& p : brush.targets)
-               if (auto c = child(p)) out.push_back(c);
-             return out;
-           },
-       .untreated = atFirstFrame,
+       .targets = childrenAt(brush.targets),
+       .untreated = clipAtFrame(1),
        .pointHand = true,
        .quiet = true},
       {.twin = "Dlinkertool",
        .when = [this] { return !isLinkerActDone; },
-       .targets =
-           [this] {
-             std::vector<std::shared_ptr<rt::DisplayObject>> out;
-             for (const char* line : {"lineyellow", "lineblue", "linegreen"})
-               if (auto c = child(std::string("zoomPanel.inpanel.") + line)) out.push_back(c);
-             return out;
-           },
-       .untreated = atFirstFrame,
+       .targets = childrenAt({"zoomPanel.inpanel.lineyellow", "zoomPanel.inpanel.lineblue",
+                              "zoomPanel.inpanel.linegreen"}),
+       .untreated = clipAtFrame(1),
        .pointHand = true,
        .quiet = true},
   };

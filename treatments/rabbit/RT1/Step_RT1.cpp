@@ -306,11 +306,7 @@ void Step_RT1::listTables() {
                            if (auto c = target(std::string(t.name))) out.push_back(c);
                          return out;
                        },
-                   .untreated =
-                       [](rt::DisplayObject& t) {
-                         auto* c = dynamic_cast<rt::Clip*>(&t);
-                         return c && c->currentFrame() == 1;
-                       },
+                   .untreated = clipAtFrame(1),
                    .pointHand = true,
                    .quiet = true};
   };
@@ -333,11 +329,7 @@ void Step_RT1::listTables() {
                if (auto n = inZoom("inzoompanel.nail" + std::to_string(i))) nails.push_back(n);
              return nails;
            },
-       .untreated =
-           [](rt::DisplayObject& nail) {
-             auto* c = dynamic_cast<rt::Clip*>(&nail);
-             return c && c->currentFrame() == 1;
-           }},
+       .untreated = clipAtFrame(1)},
   };
 }
 
