@@ -237,26 +237,20 @@ void Step_BT2::listOverlays() {
                .promptOnClose = false,
                .rewind = [this] { lineCount = 0; },
                .afterClose = [this] { afterZoomPanel(); }};
-  bandagePanel = {.clip = "bandagePanel",
-                  .state = "bandagePanel",
-                  .closeLabel = "goback",
-                  .backLabel = "bandageEnd",
-                  .closeButton = "btn_BandagePanel",
-                  .clickOnClose = true,
-                  .promptOnClose = false,
-                  .onOpen =
-                      [this] {
-                        if (auto icon = iconOf("bandage")) icon->visible = false;
-                      },
-                  .onClose =
-                      [this] {
-                        disarmGlow();
-                        currentBandage = "default";
-                      },
-                  .onBack = [this] { currentBandage = "default"; },
-                  .afterClose = [this] { afterBandagePanel(); },
-                  .itemPrefix = "bcolor",
-                  .onChoose = [this](const std::string& c) { selectBandage(c); }};
+  bandagePanel = bandageColourOverlay([this] { afterBandagePanel(); },
+                                      [this](const std::string& c) { selectBandage(c); });
+  bandagePanel.closeButton = "btn_BandagePanel";
+  bandagePanel.openCue.clear();  // opens without a sound
+  // The bandage's icon leaves its tray while the panel is open; closed without a choice, the
+  // colour goes back to the plain one.
+  bandagePanel.onOpen = [this] {
+    if (auto icon = iconOf("bandage")) icon->visible = false;
+  };
+  bandagePanel.onClose = [this] {
+    disarmGlow();
+    currentBandage = "default";
+  };
+  bandagePanel.onBack = [this] { currentBandage = "default"; };
   bonePanel = {.clip = "bonePanel",
                .state = "bonePanel",
                .closeLabel = "goback",
