@@ -71,7 +71,8 @@ const std::string URLHandler::WPCFBLogo{GameURL::fixedPages.WPCFBLogo};
 rt::UrlOpener* URLHandler::openerOverride = nullptr;
 
 URLHandler::URLHandler() {
-  gameURLS.emplace();
+  // A fixed table: made at the first handler of a run (or after a reset), not at every hub visit.
+  if (!gameURLS) gameURLS.emplace();
   WPCMore = categoryPage(CATEGORY.empty() ? pages.WPCDefaultCategory : std::string_view(CATEGORY));
   categoryArray.clear();
   for (std::string_view category : categoryKeys) {

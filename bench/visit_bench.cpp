@@ -3,9 +3,11 @@
 // reads the module's file, which stays read for the rest of a run, so each first load is timed
 // in a process of its own (this program started again with --first-load KEY), after the title
 // menu (and for a treatment the hub) as a player comes to it. Later visits alternate the hub
-// and a treatment in this process. Saves go to a scratch folder on disk, synced as the game's
-// are; before each later visit of the hub its save is made to look rewritten, so that the visit
-// writes it once, as one after a cure does.
+// and a treatment in this process. A visit is asked for inside a tick, as a tap asks for it, and
+// the tick ends as the window's loop ends it: after the frame, the saves it asked for are
+// written (counter save_ms, not part of the visit's time). Saves go to a scratch folder on disk,
+// synced as the game's are; before each later visit of the hub its save is made to look
+// rewritten, so that the visit writes it once, as one after a cure does.
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +26,7 @@
 #include "rt/sound_recorder.hpp"
 #include "rt/stage.hpp"
 #include "rt/store.hpp"
+#include "rt/tick_end.hpp"
 #include "shell/ModuleKeys.hpp"
 #include "shell/SWCClass.hpp"
 #include "shell/app/GameRun.hpp"
@@ -67,22 +70,28 @@ struct Game {
     const auto row = findModuleKey(key);
     return row && shell->loadedObject && shell->classname == row->className;
   }
-  // Asks for the module, ticks until it is shown and draws that frame; false when it does not
-  // come or the game recorded a runtime error.
+  // Asks for the module in a tick, ticks until it is shown and draws that frame, whose tick is
+  // left for endTick(); false when it does not come or the game recorded a runtime error.
   bool visit(const std::string& key) {
-    shell->loadRequiredGame(key);
+    stage->post([this, key] { shell->loadRequiredGame(key); });
     int ticks = 0;
-    do stage->tick();
-    while (!shows(key) && ++ticks < kMaxTicks);
+    stage->tick();
+    while (!shows(key) && ++ticks < kMaxTicks) {
+      endTick();
+      stage->tick();
+    }
     canvas.draw(*stage);
     return shows(key) && stage->errors().empty();
   }
+  void endTick() { rt::endTick(*stage); }
   // A visit, then a few frames more, untimed: what was shown before the visit measured.
   bool settle(const std::string& key) {
     if (!visit(key)) return false;
+    endTick();
     for (int i = 0; i < 10; ++i) {
       stage->tick();
       canvas.draw(*stage);
+      endTick();
     }
     return stage->errors().empty();
   }
@@ -103,6 +112,7 @@ int firstLoad(const std::string& key) {
   const auto start = std::chrono::steady_clock::now();
   const bool shown = game.visit(key);
   const double ms = msSince(start);
+  game.endTick();
   if (!shown) {
     game.report(key);
     return 1;
@@ -148,6 +158,7 @@ void LaterVisit(benchmark::State& state, const std::string& key, const std::stri
     return;
   }
   const auto save = g.saves.path() / rt::Store::fileNameFor("420");
+  double savingMs = 0;
   for (auto _ : state) {
     // Another file time: the store takes the save for rewritten, and the hub writes it again.
     std::error_code ec;
@@ -156,12 +167,38 @@ void LaterVisit(benchmark::State& state, const std::string& key, const std::stri
     const auto start = std::chrono::steady_clock::now();
     const bool shown = g.visit(key);
     state.SetIterationTime(msSince(start) / 1000);
-    if (!shown || !g.visit(between)) {
+    const auto frameShown = std::chrono::steady_clock::now();
+    g.endTick();
+    savingMs += msSince(frameShown);
+    const bool back = shown && g.visit(between);
+    g.endTick();
+    if (!back) {
       g.report(key + " or " + between);
       state.SkipWithError("not shown");
       return;
     }
   }
+  // What the visit's tick spends after its frame, on the saves it asked for.
+  state.counters["save_ms"] = benchmark::Counter(savingMs / double(state.iterations()));
+}
+
+// The pass the window makes after each frame to render texts ahead of their first draw, on the
+// hub's floor once every text is cached: what each frame pays for it from then on.
+void PrepareTextsOnTheFloor(benchmark::State& state) {
+  Game& g = game();
+  if (!g.settle(kHub) || !g.canvas.renderer().prepareTexts(*g.stage, 10'000)) {
+    g.report("the hub's texts");
+    state.SkipWithError("not prepared");
+    return;
+  }
+  const int rendered = g.canvas.renderer().stats().textRenders;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(g.canvas.renderer().prepareTexts(*g.stage, 3));
+    state.SetIterationTime(msSince(start) / 1000);
+  }
+  if (g.canvas.renderer().stats().textRenders != rendered)
+    state.SkipWithError("a prepared text was rendered again");
 }
 
 }  // namespace
@@ -189,6 +226,9 @@ int main(int argc, char** argv) {
              [someTreatment](benchmark::State& s) { LaterVisit(s, kHub, someTreatment); });
   for (const auto& key : treatments)
     registered("LaterVisit/" + key, [key](benchmark::State& s) { LaterVisit(s, key, kHub); });
+  benchmark::RegisterBenchmark("PrepareTexts/hub", PrepareTextsOnTheFloor)
+      ->UseManualTime()
+      ->Unit(benchmark::kMicrosecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -3,7 +3,10 @@
 // just before it is spawned to the steady clock it prints once its first frame is shown. With
 // a sound device (SDL's dummy driver, which opens and plays into nothing) and without one (no
 // sound server, and an ALSA without a single device: the open fails as on a machine without a
-// sound card). Needs a display: scripts/bench.sh starts a virtual one (Xvfb) when there is none.
+// sound card). The plain window draws with the renderer the game chose (which each start
+// names), and also with an accelerated one, as it would where nothing were chosen: under Xvfb
+// the game takes SDL's software renderer, and an accelerated one is Mesa's GL in software.
+// Needs a display: scripts/bench.sh starts a virtual one (Xvfb) when there is none.
 
 #include <benchmark/benchmark.h>
 
@@ -39,10 +42,15 @@ std::vector<std::string> environmentWith(const Env& changes) {
   return out;
 }
 
-// Milliseconds from the spawn to the first frame the program says it showed; nullopt, with
-// the reason in `error`, when it shows none within ten seconds.
-std::optional<double> timeStart(const std::vector<std::string>& command, const Env& changes,
-                                std::string& error) {
+struct Start {
+  double ms = 0;         // from the spawn to the first frame
+  std::string renderer;  // what drew it, as SDL names it
+};
+
+// The start of `command`; nullopt, with the reason in `error`, when it shows no frame within
+// ten seconds.
+std::optional<Start> timeStart(const std::vector<std::string>& command, const Env& changes,
+                               std::string& error) {
   long long at = 0;
   const auto run = bench::runChild(
       command, environmentWith(changes),
@@ -52,16 +60,28 @@ std::optional<double> timeStart(const std::vector<std::string>& command, const E
                std::sscanf(said.c_str() + line, "first frame at %lld", &at) == 1;
       },
       /*quiet=*/true);
-  if (run.answered) return double(at - run.spawnedNs) / 1e6;
-  error = !run.error.empty() ? run.error : command[0] + " showed no frame (is there a display?)";
-  return std::nullopt;
+  if (!run.answered) {
+    error = !run.error.empty() ? run.error : command[0] + " showed no frame (is there a display?)";
+    return std::nullopt;
+  }
+  Start start{double(at - run.spawnedNs) / 1e6, "?"};
+  if (const auto named = run.said.find("window renderer: "); named != std::string::npos) {
+    const auto from = named + std::string("window renderer: ").size();
+    start.renderer = run.said.substr(from, run.said.find('\n', from) - from);
+  }
+  return start;
 }
 
 struct Programs {
-  std::vector<std::string> plain{PLAIN_WINDOW};
+  std::vector<std::string> plainAccelerated{PLAIN_WINDOW};
+  std::vector<std::string> plainSoftware{PLAIN_WINDOW, "software"};
   rt::ScratchFolder saves{"window-start-bench"};
   std::vector<std::string> clinic{CLINIC_EXECUTABLE, "--time-start", "--data-dir",
                                   saves.path().string()};
+  // The plain window that draws as the game did.
+  const std::vector<std::string>& plainLike(const std::string& renderer) const {
+    return renderer == "software" ? plainSoftware : plainAccelerated;
+  }
 };
 
 Programs& programs() {
@@ -77,49 +97,63 @@ bool displayOrSkip(benchmark::State& state) {
   return false;
 }
 
-void PlainWindowStart(benchmark::State& state) {
+void PlainWindowStart(benchmark::State& state, bool software) {
   if (!displayOrSkip(state)) return;
+  const auto& plain = software ? programs().plainSoftware : programs().plainAccelerated;
+  std::string renderer;
   for (auto _ : state) {
     std::string error;
-    const auto ms = timeStart(programs().plain, {}, error);
-    if (!ms) {
+    const auto start = timeStart(plain, {}, error);
+    if (!start) {
       state.SkipWithError(error.c_str());
       return;
     }
-    state.SetIterationTime(*ms / 1000);
+    state.SetIterationTime(start->ms / 1000);
+    renderer = start->renderer;
   }
+  state.SetLabel(renderer);
 }
 
-// Each game start is followed by a plain one, so that both see the same machine.
+// Each game start is followed by a plain one with the game's renderer and a plain accelerated
+// one, so that all three see the same machine.
 void GameWindowStart(benchmark::State& state, const Env& sound) {
   if (!displayOrSkip(state)) return;
-  double plainMs = 0, gameMs = 0;
+  double gameMs = 0, plainMs = 0, acceleratedMs = 0;
+  std::string renderer;
   for (auto _ : state) {
     std::string error;
     const auto game = timeStart(programs().clinic, sound, error);
-    const auto plain = game ? timeStart(programs().plain, {}, error) : std::nullopt;
-    if (!game || !plain) {
+    const auto plain =
+        game ? timeStart(programs().plainLike(game->renderer), {}, error) : std::nullopt;
+    const auto accelerated =
+        plain ? timeStart(programs().plainAccelerated, {}, error) : std::nullopt;
+    if (!accelerated) {
       state.SkipWithError(error.c_str());
       return;
     }
-    state.SetIterationTime(*game / 1000);
-    gameMs += *game;
-    plainMs += *plain;
+    state.SetIterationTime(game->ms / 1000);
+    gameMs += game->ms;
+    plainMs += plain->ms;
+    acceleratedMs += accelerated->ms;
+    renderer = game->renderer;
   }
+  state.SetLabel(renderer);
   state.counters["plain_ms"] = plainMs / double(state.iterations());
   state.counters["x_plain"] = gameMs / plainMs;
+  state.counters["accel_plain_ms"] = acceleratedMs / double(state.iterations());
+  state.counters["x_accel_plain"] = gameMs / acceleratedMs;
+}
+
+// Twenty starts each: every one is a process of its own, timed by hand.
+void twentyStarts(benchmark::internal::Benchmark* b) {
+  b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 }
 
 }  // namespace
 
-BENCHMARK(PlainWindowStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK_CAPTURE(GameWindowStart, WithSoundDevice, kWithSound)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
-BENCHMARK_CAPTURE(GameWindowStart, WithoutSoundDevice, kWithoutSound)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
+BENCHMARK_CAPTURE(PlainWindowStart, Accelerated, false)->Apply(twentyStarts);
+BENCHMARK_CAPTURE(PlainWindowStart, Software, true)->Apply(twentyStarts);
+BENCHMARK_CAPTURE(GameWindowStart, WithSoundDevice, kWithSound)->Apply(twentyStarts);
+BENCHMARK_CAPTURE(GameWindowStart, WithoutSoundDevice, kWithoutSound)->Apply(twentyStarts);
 
 BENCHMARK_MAIN();

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "rt/stage.hpp"
+#include "rt/store.hpp"
 #include "shell/ModuleKeys.hpp"
 #include "shell/SWCClass.hpp"
 #include "shell/clips/LoadingCurtain.hpp"
@@ -72,6 +73,8 @@ void SWCClass::loadRequiredGame(const std::string& key) {
   if (curtain) curtain->gotoAndStop(LoadingCurtain::UP);
   requester_ = loadedObject ? shownKey_ : std::string();
   if (loadedObject) removeGame();
+  // What the module shown asked to save reaches the disk before the next one is made.
+  if (auto* store = stage_.services().store.get()) store->writeHeld();
   GameState = std::string(row->gameState);
   loadSwf(moduleFileOf(row->className), std::string(row->className));
 }

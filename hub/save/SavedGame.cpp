@@ -76,7 +76,7 @@ void GamePlay::updateSharedObject() {
   if (!gamedata) return;
   for (const auto& k : hub::saveKeys())
     if (!k.firstRunOnly) gamedata->set(k.key, k.write(*this, statics));
-  gamedata->flush();
+  gamedata->flushAtTickEnd();
 }
 
 void GamePlay::resetAllVariables() {

@@ -79,6 +79,7 @@ std::string usageText() {
          "                 system shows no message box (headless: 'answer' taps the panel)\n"
          "  --module-dir DIR  where the module libraries are (default: modules/ beside the "
          "executable)\n"
-         "  --time-start   (in a window) print the steady clock in nanoseconds once the first\n"
-         "                 frame is shown, then leave: what bench/window_start_bench times\n";
+         "  --time-start   (in a window) once the first frame is shown, print the renderer\n"
+         "                 that draws it and the steady clock in nanoseconds, then leave: what\n"
+         "                 bench/window_start_bench times\n";
 }

@@ -62,8 +62,11 @@ int runInWindow(const CommandLine& line, const std::filesystem::path& moduleFold
     if (line.open) openModule(*shell, *line.open, line.clock);
     std::function<void()> firstFrameShown;
     if (line.timeStart)
-      firstFrameShown = [&stage] {
+      firstFrameShown = [&stage, &window] {
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(window.sdlRenderer(), &info) == 0)
+          std::cout << "window renderer: " << info.name << "\n";
         std::cout << "first frame at "
                   << std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() << " ns"
                   << std::endl;

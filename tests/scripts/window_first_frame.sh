@@ -2,7 +2,8 @@
 # The game started in a real window (under a virtual display) shows its first frame and, asked
 # by --time-start, says so and leaves: with a sound device (SDL's dummy driver) in silence on
 # stderr, and without one (no sound server, ALSA without a device) with the one line that says
-# the game plays silently. Skipped (77) where there is no xvfb-run.
+# the game plays silently. The virtual display has no direct rendering, so the game draws with
+# SDL's software renderer. Skipped (77) where there is no xvfb-run.
 #   window_first_frame.sh CLINIC
 set -euo pipefail
 clinic=$1
@@ -17,14 +18,22 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 start() {  # start NAME ENV...: runs the game once, its output in $saves/NAME.out and .err
   local name=$1; shift
-  set +e
-  env -u SDL_VIDEODRIVER "$@" timeout 60 xvfb-run -a "$clinic" --time-start \
-    --data-dir "$saves/data" >"$saves/$name.out" 2>"$saves/$name.err"
-  local code=$?
-  set -e
+  local code
+  # The virtual X server now and then resets a new connection; the game then finds no display
+  # (exit 2). A few tries tell that from a game that cannot start.
+  for _ in 1 2 3; do
+    set +e
+    env -u SDL_VIDEODRIVER -u SDL_RENDER_DRIVER "$@" timeout 60 xvfb-run -a "$clinic" \
+      --time-start --data-dir "$saves/data" >"$saves/$name.out" 2>"$saves/$name.err"
+    code=$?
+    set -e
+    [ "$code" -eq 2 ] && grep -q "^clinic: no display" "$saves/$name.err" || break
+  done
   [ "$code" -eq 0 ] || { echo "$name: ended with $code"; cat "$saves/$name.err"; exit 1; }
   grep -q "^first frame at [0-9]* ns$" "$saves/$name.out" ||
     { echo "$name: no first frame said"; cat "$saves/$name.out"; exit 1; }
+  grep -q "^window renderer: software$" "$saves/$name.out" ||
+    { echo "$name: not drawn by the software renderer"; cat "$saves/$name.out"; exit 1; }
 }
 ours() { grep -c -E "^(clinic|sound|store): " "$1" || true; }
 

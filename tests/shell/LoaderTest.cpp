@@ -7,6 +7,7 @@
 #include <cctype>
 #include <fstream>
 
+#include "rt/store.hpp"
 #include "shell/ShellTest.hpp"
 #include "shell/clips/LoadingCurtain.hpp"
 
@@ -61,6 +62,28 @@ TEST_F(Loader, ANewModuleIsReadUnderTheCoverThenMadeAddedAndStarted) {
   EXPECT_TRUE(contains(menu, "ClinovaIAP.clearGraphics"));
   EXPECT_LT(std::find(menu.begin(), menu.end(), "ClinovaIAP.clearGraphics"),
             std::find(menu.begin(), menu.end(), "ClinovaIAP.resetAll"));
+}
+
+// Saves wait for the end of the tick that asked for them, but not past a module switch.
+TEST_F(Loader, WhatTheModuleShownAskedToSaveIsWrittenBeforeTheNextModuleIsAskedFor) {
+  startShell();
+  toHub();
+  rt::Store& store = *stage->services().store;
+  std::vector<std::string> heldBefore, heldAfter;
+  std::filesystem::path file;
+  stage->post([&] {
+    auto save = store.getLocal("clinic");
+    save->set("level", 2);
+    save->flushAtTickEnd();
+    file = save->file();
+    heldBefore = store.held();
+    shell->loadRequiredGame("ycattreatment1");
+    heldAfter = store.held();
+  });
+  driver.wait(1);
+  EXPECT_EQ(heldBefore, std::vector<std::string>{"clinic"}) << "held in the tick";
+  EXPECT_TRUE(heldAfter.empty()) << "written by the switch";
+  EXPECT_TRUE(std::filesystem::exists(file));
 }
 
 TEST_F(Loader, AModuleReadBeforeIsMadeAtOnceInsideTheCallWithItsClassWideValuesKept) {

@@ -60,6 +60,11 @@ class Renderer {
   void drawFrame(const DisplayObject& root);
   // The same without clearing first.
   void draw(const DisplayObject& root);
+  // Renders into the text cache, for about `budgetMs` at most, the texts that drawing `root`
+  // would draw and that are not cached yet, hidden objects' texts among them (a popup shown
+  // later): for idle time after a frame, so that no later frame waits on a new text. Draws
+  // nothing. True when every such text is cached.
+  bool prepareTexts(const DisplayObject& root, double budgetMs);
 
   // How shapes reach SDL: as triangles (SDL_RenderGeometry; what GPU renderers take best) or
   // as rows of rectangles (SDL_RenderFillRectsF; several times faster on SDL's software

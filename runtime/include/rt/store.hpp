@@ -36,6 +36,12 @@
 // one. Each value takes one line, so a file's size follows what it holds. A flush that would
 // write the very text the file holds, as this object last read or wrote it and unchanged on
 // disk since, writes nothing: the file already is that state, and a sync costs milliseconds.
+//
+// A save asked for with flushAtTickEnd() during a tick of a loop that ends its ticks with
+// rt::endTick (rt/tick_end.hpp) is written there: after the tick's frame is shown, in the same
+// tick, in the order the saves were asked for. The player sees the new screen without waiting
+// on the disk, and the state still reaches it before the next tick. Outside such a tick (before
+// the loop's first tick end, between ticks, in a test that ticks by itself) it writes at once.
 
 #include <cstdint>
 #include <filesystem>
@@ -51,6 +57,8 @@
 #include "rt/services.hpp"
 
 namespace rt {
+
+class Stage;
 
 // The absent value of a text, distinct from the text "null".
 struct NoText {
@@ -129,6 +137,9 @@ class StoreObject {
 
   // Writes the object to its file. False, with one line on stderr, when it cannot; never throws.
   bool flush();
+  // flush() at the end of the tick under way (see above), or at once outside one. A write that
+  // fails then says so on stderr, as flush() does.
+  void flushAtTickEnd();
   // Where the object is kept; empty for an object that cannot be kept (a name the store refuses).
   const std::filesystem::path& file() const { return file_; }
 
@@ -140,7 +151,9 @@ class StoreObject {
     std::optional<Value> value;
     std::string asWritten;
   };
-  StoreObject(std::string name, std::filesystem::path file, std::string refusal);
+  struct HeldWrites;
+  StoreObject(std::string name, std::filesystem::path file, std::string refusal,
+              std::shared_ptr<HeldWrites> held);
   void load();
   // False, with what is wrong in `damage`, when the text is no save; nothing changes then.
   bool read(std::string_view text, std::string& damage);
@@ -169,6 +182,7 @@ class StoreObject {
   std::optional<OnDisk> onDisk_;
   // Nothing set, removed or cleared since the last flush found or made the file this state.
   bool changedSinceFlush_ = true;
+  std::shared_ptr<HeldWrites> held_;  // shared with the store, which may go first
 };
 
 class Store {
@@ -185,6 +199,15 @@ class Store {
   std::shared_ptr<StoreObject> getLocal(const std::string& name);
   const std::filesystem::path& folder() const { return folder_; }
 
+  // The end of a tick of `stage`, whose store this is: the saves held for it are written, and
+  // from now on the stage's ticks hold theirs (flushAtTickEnd) until the next call.
+  void tickEnded(const Stage& stage);
+  // Writes every save held, in the order asked for: at a tick's end, before a module switch,
+  // and when the store goes.
+  void writeHeld();
+  // The names of the objects whose saves are held, in the order they will be written.
+  std::vector<std::string> held() const;
+
   // The file name of an object: letters, digits, '-' and '_' as they are, every other byte as
   // %XX, then ".json". Empty when the name is refused. A name never reaches outside the folder.
   static std::string fileNameFor(std::string_view name);
@@ -192,6 +215,7 @@ class Store {
  private:
   std::filesystem::path folder_;
   std::map<std::string, std::shared_ptr<StoreObject>> objects_;
+  std::shared_ptr<StoreObject::HeldWrites> held_;
 };
 
 // The per-user save folder (SDL_GetPrefPath), created if missing; "./save" when there is none.

@@ -55,6 +55,24 @@ class WindowInput {
   std::optional<SDL_FingerID> finger_;  // the finger that drives the pointer
 };
 
+// ---- How the window draws ----
+// A display with hardware drawing gets an accelerated renderer (with vsync). One without it (an
+// X server that offers no direct rendering: a virtual or remote display) gets SDL's software
+// renderer, which there starts in a fraction of a millisecond, where a GL renderer that itself
+// draws in software takes about 90 ms, and draws the game's rows of rectangles faster. The
+// software renderer has no vsync: the tick pacer sets the pace. SDL_RENDER_DRIVER, when set,
+// decides: "software" for the software renderer, any other name for that accelerated one.
+enum class WindowDrawing { Accelerated, Software };
+
+struct DisplayDrawingFacts {
+  std::string videoDriver;              // SDL's current video driver: "x11", "wayland", ...
+  std::string renderDriver;             // SDL_RENDER_DRIVER; empty when not asked for
+  std::optional<bool> directRendering;  // on X: whether the server offers direct rendering
+};
+WindowDrawing chooseWindowDrawing(const DisplayDrawingFacts& facts);
+// The facts for a window that SDL has made: cheap (on X, a few questions to the server).
+DisplayDrawingFacts displayDrawingFacts(SDL_Window* window);
+
 class Window {
  public:
   // False, with a one-line reason, when no display can be used: SDL's video does not start,
@@ -75,6 +93,8 @@ class Window {
   SDL_Window* sdlWindow() const { return window_.get(); }
   SDL_Renderer* sdlRenderer() const { return sdlRenderer_.get(); }
   Renderer& renderer() { return *renderer_; }
+  // How the renderer made draws (a fallback can differ from what was chosen).
+  WindowDrawing drawing() const { return drawing_; }
 
   // Draws the tree stretched over the whole window and shows it.
   void present(const DisplayObject& root);
@@ -87,6 +107,7 @@ class Window {
   void make(const std::string& title, int width, int height);
 
   bool videoStarted_ = false;
+  WindowDrawing drawing_ = WindowDrawing::Accelerated;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_{nullptr, SDL_DestroyWindow};
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> sdlRenderer_{nullptr, SDL_DestroyRenderer};
   std::unique_ptr<Renderer> renderer_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <unordered_map>
@@ -119,6 +120,9 @@ struct Renderer::Impl {
   draw::TextCache texts;
   std::uint32_t background = 0xFFFFFF;
   Stats stats;
+  // A pass that only renders the texts a frame would draw, hidden objects' too (prepareTexts):
+  // nothing reaches SDL.
+  bool textsOnly = false;
 
   // The current frame.
   double outX = 1, outY = 1;
@@ -142,6 +146,8 @@ struct Renderer::Impl {
   void drawKept(const DisplayObject& o, KeptPart part, Make&& make);
 
   void frame(const DisplayObject& root, bool clear);
+  bool beginOutput();
+  bool prepareTexts(const DisplayObject& root, double budgetMs);
   void object(const DisplayObject& o, const Matrix& m, double alpha, bool isRoot);
   void content(const DisplayObject& o, const Clip* clip, const Matrix& m, double alpha);
   void look(const DisplayObject& o, const Look& l, const Matrix& m, double alpha, const Clip* clip);
@@ -218,6 +224,9 @@ void Renderer::setFontFiles(const std::string& regular, const std::string& bold)
 }
 bool Renderer::hasFont() { return impl_->texts.hasFont(); }
 void Renderer::drawFrame(const DisplayObject& root) { impl_->frame(root, true); }
+bool Renderer::prepareTexts(const DisplayObject& root, double budgetMs) {
+  return impl_->prepareTexts(root, budgetMs);
+}
 void Renderer::draw(const DisplayObject& root) { impl_->frame(root, false); }
 const Renderer::Stats& Renderer::stats() const { return impl_->stats; }
 void Renderer::setTextCacheLimits(std::size_t entries, std::size_t bytes) {
@@ -233,15 +242,39 @@ void Renderer::setSubmitObserver(SubmitObserver observer) {
   impl_->batch.setObserver(std::move(observer));
 }
 
-void Renderer::Impl::frame(const DisplayObject& root, bool clear) {
+bool Renderer::Impl::beginOutput() {
   int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(target, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  if (SDL_GetRendererOutputSize(target, &w, &h) != 0 || w <= 0 || h <= 0) return false;
   outX = w / Stage::WIDTH;
   outY = h / Stage::HEIGHT;
   viewport = {0, 0, w, h};
   painter.setViewport(w, h);
   clips.clear();
   SDL_RenderSetClipRect(target, nullptr);
+  return true;
+}
+
+// The same walk as a frame's, so that each text gets the very key its draw will ask for.
+bool Renderer::Impl::prepareTexts(const DisplayObject& root, double budgetMs) {
+  if (!beginOutput()) return true;
+  const int objects = stats.objects;
+  textsOnly = true;
+  texts.renderUntil(std::chrono::steady_clock::now() +
+                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                        std::chrono::duration<double, std::milli>(budgetMs)));
+  object(root, Matrix{outX, 0, 0, outY, 0, 0} * root.concatenatedMatrix(), 1.0, true);
+  const bool all = !texts.deadlinePassed();
+  texts.renderUntil(std::nullopt);
+  textsOnly = false;
+  SDL_RenderSetClipRect(target, nullptr);
+  stats.objects = objects;
+  stats.cachedTexts = texts.size();
+  stats.textRenders = texts.renders();
+  return all;
+}
+
+void Renderer::Impl::frame(const DisplayObject& root, bool clear) {
+  if (!beginOutput()) return;
   if (clear) {
     SDL_Color bg = colorOf(background, 1);
     SDL_SetRenderDrawColor(target, bg.r, bg.g, bg.b, 255);
@@ -267,7 +300,7 @@ void Renderer::Impl::frame(const DisplayObject& root, bool clear) {
 }
 
 void Renderer::Impl::object(const DisplayObject& o, const Matrix& m, double alpha, bool isRoot) {
-  if (!isRoot && (!o.visible || o.isMask())) return;
+  if (!isRoot && ((!o.visible && !textsOnly) || o.isMask())) return;
   double a = alpha * std::clamp(o.alpha, 0.0, 1.0);
   if (!(a > 0.0)) return;  // also a NaN alpha
   ++stats.objects;
@@ -285,7 +318,7 @@ void Renderer::Impl::object(const DisplayObject& o, const Matrix& m, double alph
     knockout = knockout || f.knockout;
     innerGlow = innerGlow || f.inner;
   }
-  if (!o.filters.empty()) glows(o, m, a, false);
+  if (!o.filters.empty() && !textsOnly) glows(o, m, a, false);
   if (!knockout) {
     content(o, clip, m, a);
     if (o.isContainer()) {
@@ -293,11 +326,11 @@ void Renderer::Impl::object(const DisplayObject& o, const Matrix& m, double alph
         object(*child, m * child->matrix(), a, false);
       }
     }
-    if (clip && drawnLook(o.look) && clip->isPlaying() && clip->totalFrames() > 1) {
+    if (clip && drawnLook(o.look) && clip->isPlaying() && clip->totalFrames() > 1 && !textsOnly) {
       runningTag(*clip, o.look.box, m, a);
     }
   }
-  if (innerGlow) glows(o, m, a, true);
+  if (innerGlow && !textsOnly) glows(o, m, a, true);
 
   if (clipped) popMask();
 }
@@ -314,7 +347,7 @@ void Renderer::Impl::content(const DisplayObject& o, const Clip* clip, const Mat
   look(o, o.look, m, a, nullptr);
   if (o.displayKind() == DisplayKind::Text) {
     textField(static_cast<const TextField&>(o), m, a);
-  } else if (o.displayKind() == DisplayKind::Picture) {
+  } else if (o.displayKind() == DisplayKind::Picture && !textsOnly) {
     bitmap(static_cast<const Bitmap&>(o), m, a);
   }
 }
@@ -406,7 +439,7 @@ void Renderer::Impl::look(const DisplayObject& o, const Look& l, const Matrix& m
                           const Clip* clip) {
   if (!drawnLook(l)) return;
   if (!onScreen(m.mapRect(l.box))) return;
-  shapeOf(o, l, m, a);
+  if (!textsOnly) shapeOf(o, l, m, a);
   if (l.showsLabel && clip) {
     std::string label = clip->currentLabel();
     if (l.caption.empty()) {
@@ -455,6 +488,7 @@ void Renderer::Impl::caption(std::string_view text, double size, std::uint32_t c
       }
     }
   }
+  if (textsOnly) return;
   // A caption is a label: it stays upright and unmirrored at the middle of its shape,
   // however the shape turns, so that it can always be read (and it blits fast).
   Point c = m.apply(box.center());
@@ -465,8 +499,8 @@ void Renderer::Impl::caption(std::string_view text, double size, std::uint32_t c
 void Renderer::Impl::textField(const TextField& t, const Matrix& m, double a) {
   const Rect& box = t.box;
   if (!onScreen(m.mapRect(box))) return;
-  if (t.background) painter.fill(Shape::Rect, box, m, colorOf(t.backgroundColor, a));
-  if (t.border) {
+  if (t.background && !textsOnly) painter.fill(Shape::Rect, box, m, colorOf(t.backgroundColor, a));
+  if (t.border && !textsOnly) {
     Point unit = stageScale(m);
     if (unit.x > 1e-9 && unit.y > 1e-9) {
       painter.band(Shape::Rect, box, m, {0, 0}, {-OUTLINE_WIDTH / unit.x, -OUTLINE_WIDTH / unit.y},
@@ -483,7 +517,7 @@ void Renderer::Impl::textField(const TextField& t, const Matrix& m, double a) {
   double wrapUnits = t.wordWrap ? std::max(box.width - 2 * GUTTER, 1.0) : 0.0;
   if (t.wordWrap) wrapMode = draw::Wrap::AT_NEWLINES;
   Prepared p = prepare(t.text, t.size, t.bold, wrapUnits, wrapMode, align, m, t.textColor, a);
-  if (!p.text.texture) return;
+  if (!p.text.texture || textsOnly) return;
   double w = p.text.width * p.unit, h = p.text.height * p.unit;
   double x = box.x + GUTTER;
   if (t.align == TextAlign::Center) x = box.x + (box.width - w) / 2;

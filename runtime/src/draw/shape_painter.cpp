@@ -46,8 +46,7 @@ DeviceBox snappedBox(const Rect& box, const Matrix& m) {
 // (and NaN from a degenerate transform) are pinned rather than overflowing an int.
 int ceilOf(float v) {
   constexpr float FAR = 1e8f;
-  if (!(v >= -FAR)) return -int(FAR);
-  if (!(v <= FAR)) return int(FAR);
+  v = std::min(FAR, std::max(-FAR, v));  // in this order a NaN becomes -FAR
   int i = int(v);
   return i + (float(i) < v ? 1 : 0);
 }
@@ -139,8 +138,7 @@ void ShapePainter::deviceRect(float x0, float y0, float x1, float y1, SDL_Color 
 }
 
 void ShapePainter::scan(const std::vector<SDL_FPoint>& p, Rows& rows) const {
-  rows.from.clear();
-  rows.to.clear();
+  rows.clear();
   if (p.size() < 3) return;
   float top = p[0].y, bottom = p[0].y;
   for (const auto& q : p) {
@@ -158,9 +156,10 @@ void ShapePainter::scan(const std::vector<SDL_FPoint>& p, Rows& rows) const {
     const SDL_FPoint& a = p[j];
     const SDL_FPoint& b = p[i];
     if (a.y == b.y) continue;
-    float slope = (b.x - a.x) / (b.y - a.y);
     int e0 = std::max(r0, ceilOf(std::min(a.y, b.y) - 0.5f));
     int e1 = std::min(r1, ceilOf(std::max(a.y, b.y) - 0.5f));
+    if (e1 <= e0) continue;  // between two row centres: most edges of a small curve
+    float slope = (b.x - a.x) / (b.y - a.y);
     for (int y = e0; y < e1; ++y) {
       float x = a.x + (float(y) + 0.5f - a.y) * slope;
       auto k = std::size_t(y - r0);
@@ -168,43 +167,57 @@ void ShapePainter::scan(const std::vector<SDL_FPoint>& p, Rows& rows) const {
       high_[k] = std::max(high_[k], x);
     }
   }
-  rows.first = r0;
-  rows.from.resize(std::size_t(n));
-  rows.to.resize(std::size_t(n));
+  rows.reset(r0, n);
+  int* from = rows.from.data();
+  int* to = rows.to.data();
+  const int width = viewWidth_;
   for (std::size_t k = 0; k < std::size_t(n); ++k) {
     // Pixels whose centre lies inside: columns from ceil(low - 0.5) up to ceil(high - 0.5).
-    if (low_[k] > high_[k]) {
-      rows.from[k] = rows.to[k] = 0;
-      continue;
-    }
-    rows.from[k] = std::clamp(ceilOf(low_[k] - 0.5f), 0, viewWidth_);
-    rows.to[k] = std::clamp(ceilOf(high_[k] - 0.5f), 0, viewWidth_);
+    float lo = low_[k], hi = high_[k];
+    int f = std::clamp(ceilOf(lo - 0.5f), 0, width), t = std::clamp(ceilOf(hi - 0.5f), 0, width);
+    bool none = lo > hi;  // no edge crossed the row's centre
+    from[k] = none ? 0 : f;
+    to[k] = none ? 0 : t;
   }
 }
 
 void ShapePainter::uprightRows(const Rect& d, double rx, double ry, Rows& rows) const {
-  rows.from.clear();
-  rows.to.clear();
+  rows.clear();
   int r0 = std::max(0, ceilOf(float(d.y - 0.5)));
   int r1 = std::min(viewHeight_, ceilOf(float(d.bottom() - 0.5)));
   if (r1 <= r0 || d.width <= 0) return;
-  rows.first = r0;
-  rows.from.resize(std::size_t(r1 - r0));
-  rows.to.resize(std::size_t(r1 - r0));
+  rows.reset(r0, r1 - r0);
+  int* fromOf = rows.from.data();
+  int* toOf = rows.to.data();
   // In floats from here: a row's ends are whole pixels anyway.
   const float left = float(d.x) - 0.5f, right = float(d.right()) - 0.5f;
   const float top = float(d.y + ry), bottom = float(d.bottom() - ry);
   const float frx = float(rx), invRy = ry > 0 ? float(1.0 / ry) : 0.0f;
   const int width = viewWidth_;
-  for (int y = r0; y < r1; ++y) {
-    float yc = float(y) + 0.5f;
-    float t = yc < top ? (top - yc) * invRy : yc > bottom ? (yc - bottom) * invRy : 0.0f;
-    float inset = t > 0 ? frx * (1.0f - std::sqrt(std::max(0.0f, 1.0f - t * t))) : 0.0f;
+  auto put = [&](int y, float inset) {
     auto k = std::size_t(y - r0);
     int from = ceilOf(left + inset), to = ceilOf(right - inset);
-    rows.from[k] = from < 0 ? 0 : from > width ? width : from;
-    rows.to[k] = to < 0 ? 0 : to > width ? width : to;
+    fromOf[k] = from < 0 ? 0 : from > width ? width : from;
+    toOf[k] = to < 0 ? 0 : to > width ? width : to;
+  };
+  // How far the corner's curve lies inside the box at t (0 at the straight edge, 1 at the
+  // corner's far end).
+  auto inset = [&](float t) {
+    return t > 0 ? frx * (1.0f - std::sqrt(std::max(0.0f, 1.0f - t * t))) : 0.0f;
+  };
+  auto centre = [](int y) { return float(y) + 0.5f; };
+  int y = r0;
+  for (; y < r1 && centre(y) < top; ++y) put(y, inset((top - centre(y)) * invRy));
+  if (y < r1 && centre(y) <= bottom) {
+    // Between the corners every row is the same.
+    put(y, 0.0f);
+    int from = fromOf[y - r0], to = toOf[y - r0];
+    for (++y; y < r1 && centre(y) <= bottom; ++y) {
+      fromOf[y - r0] = from;
+      toOf[y - r0] = to;
+    }
   }
+  for (; y < r1; ++y) put(y, inset((centre(y) - bottom) * invRy));
 }
 
 void ShapePainter::uprightRows(Shape shape, const Rect& box, Point grow, bool roundCorners,
@@ -226,18 +239,17 @@ void ShapePainter::uprightRows(Shape shape, const Rect& box, Point grow, bool ro
 }
 
 void ShapePainter::erodeRows(const Rows& in, int wx, int wy, Rows& out) {
-  out.from.clear();
-  out.to.clear();
+  out.clear();
   int n = in.size() - 2 * wy;
   if (n <= 0) return;
-  out.first = in.first + wy;
-  out.from.resize(std::size_t(n));
-  out.to.resize(std::size_t(n));
+  out.reset(in.first + wy, n);
+  const int* inFrom = in.from.data();
+  const int* inTo = in.to.data();
   for (int k = 0; k < n; ++k) {
-    int from = std::numeric_limits<int>::min(), to = std::numeric_limits<int>::max();
-    for (int j = k; j <= k + 2 * wy; ++j) {
-      from = std::max(from, in.from[std::size_t(j)]);
-      to = std::min(to, in.to[std::size_t(j)]);
+    int from = inFrom[k], to = inTo[k];
+    for (int j = k + 1; j <= k + 2 * wy; ++j) {
+      from = std::max(from, inFrom[j]);
+      to = std::min(to, inTo[j]);
     }
     out.from[std::size_t(k)] = from + wx;
     out.to[std::size_t(k)] = to - wx;
@@ -246,39 +258,49 @@ void ShapePainter::erodeRows(const Rows& in, int wx, int wy, Rows& out) {
 
 // Rows only ever go out as spans, straight to the batch.
 void ShapePainter::fillRows(const Rows& rows, SDL_Color color) {
+  block_.clear();
+  block_.room(std::size_t(rows.size()));
+  const int* fromOf = rows.from.data();
+  const int* toOf = rows.to.data();
   for (int k = 0; k < rows.size(); ++k) {
-    int from = rows.from[std::size_t(k)], to = rows.to[std::size_t(k)];
-    if (to > from)
-      batch_.rect(float(from), float(rows.first + k), float(to), float(rows.first + k + 1), color);
+    if (toOf[k] > fromOf[k]) block_.row(fromOf[k], toOf[k], rows.first + k);
   }
+  batch_.rects(block_, color);
 }
 
 void ShapePainter::bandRows(const Rows& outer, const Rows& inner, SDL_Color color) {
   // Left parts first, then right parts, then whole rows, so that runs of equal spans merge
   // into tall rectangles.
+  block_.clear();
   rightParts_.clear();
   wholeRows_.clear();
+  block_.room(std::size_t(outer.size()));
+  rightParts_.room(std::size_t(outer.size()));
+  wholeRows_.room(std::size_t(outer.size()));
+  const int* outerFrom = outer.from.data();
+  const int* outerTo = outer.to.data();
+  const int* innerFrom = inner.from.data();
+  const int* innerTo = inner.to.data();
   for (int k = 0; k < outer.size(); ++k) {
     int y = outer.first + k;
-    int from = outer.from[std::size_t(k)], to = outer.to[std::size_t(k)];
+    int from = outerFrom[k], to = outerTo[k];
     if (to <= from) continue;
     int i = y - inner.first;
     int holeFrom = 0, holeTo = 0;
     if (i >= 0 && i < inner.size()) {
-      holeFrom = std::max(from, inner.from[std::size_t(i)]);
-      holeTo = std::min(to, inner.to[std::size_t(i)]);
+      holeFrom = std::max(from, innerFrom[i]);
+      holeTo = std::min(to, innerTo[i]);
     }
     if (holeTo <= holeFrom) {
-      wholeRows_.push_back({from, y, to});
+      wholeRows_.row(from, to, y);
       continue;
     }
-    if (holeFrom > from) batch_.rect(float(from), float(y), float(holeFrom), float(y + 1), color);
-    if (to > holeTo) rightParts_.push_back({holeTo, y, to});
+    if (holeFrom > from) block_.row(from, holeFrom, y);
+    if (to > holeTo) rightParts_.row(holeTo, to, y);
   }
-  for (const Span& r : rightParts_)
-    batch_.rect(float(r.from), float(r.y), float(r.to), float(r.y + 1), color);
-  for (const Span& r : wholeRows_)
-    batch_.rect(float(r.from), float(r.y), float(r.to), float(r.y + 1), color);
+  block_.append(rightParts_);
+  block_.append(wholeRows_);
+  batch_.rects(block_, color);
 }
 
 void ShapePainter::fill(Shape shape, const Rect& box, const Matrix& m, SDL_Color color) {

@@ -66,10 +66,21 @@ class ShapePainter {
   int cornerDetail(double radiusPx) const;
 
   // The pixel rows a convex polygon covers: for row first + i, columns [from[i], to[i]).
+  // The arrays only grow, so that a steady frame neither allocates nor clears them.
   struct Rows {
     int first = 0;
+    int count = 0;
     std::vector<int> from, to;
-    int size() const { return int(from.size()); }
+    int size() const { return count; }
+    void clear() { count = 0; }
+    void reset(int firstRow, int rows) {
+      first = firstRow;
+      count = rows;
+      if (from.size() < std::size_t(rows)) {
+        from.resize(std::size_t(rows));
+        to.resize(std::size_t(rows));
+      }
+    }
   };
   void scan(const std::vector<SDL_FPoint>& polygon, Rows& rows) const;
   // The rows of an upright box with elliptic corners of radii rx, ry (device pixels): a
@@ -89,10 +100,7 @@ class ShapePainter {
   std::vector<SDL_FPoint> outer_, inner_;
   mutable std::vector<float> low_, high_;
   Rows outerRows_, innerRows_;
-  struct Span {
-    int from, y, to;
-  };
-  std::vector<Span> rightParts_, wholeRows_;
+  PixelRects block_, rightParts_, wholeRows_;
   // What outerRows_ holds after a fill, so that the outline just after it (a band from the
   // shape's own edge inwards) need not trace the same edge again.
   struct Traced {

@@ -154,6 +154,11 @@ int TextCache::widestWord(TTF_Font* f, const std::string& text) {
   return widest;
 }
 
+void TextCache::renderUntil(Deadline deadline) {
+  deadline_ = deadline;
+  deadlinePassed_ = false;
+}
+
 TextCache::Text TextCache::get(std::string_view text, int pixelSize, bool bold, int wrap,
                                LineAlign align, SDL_Color color) {
   if (text.empty() || pixelSize <= 0 || color.a == 0 || !hasFont()) return {};
@@ -166,6 +171,10 @@ TextCache::Text TextCache::get(std::string_view text, int pixelSize, bool bold, 
     return {e.texture.get(), e.width, e.height};
   }
 
+  if (deadline_ && std::chrono::steady_clock::now() >= *deadline_) {
+    deadlinePassed_ = true;
+    return {};
+  }
   Entry e{std::string(text), pixelSize, bold, wrap, align, packed};
   ++renders_;
   if (TTF_Font* f = font(pixelSize, bold)) {

@@ -9,11 +9,13 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -52,6 +54,13 @@ class TextCache {
   // alpha) is rendered into the texture.
   Text get(std::string_view text, int pixelSize, bool bold, int wrap, LineAlign align,
            SDL_Color color = {255, 255, 255, 255});
+
+  // Texts rendered ahead of their first draw, in idle time: until `deadline`, get() renders what
+  // it lacks as always; past it, get() gives an empty Text for a text not in the cache (and
+  // says so in deadlinePassed()). No deadline: every text is rendered.
+  using Deadline = std::optional<std::chrono::steady_clock::time_point>;
+  void renderUntil(Deadline deadline);
+  bool deadlinePassed() const { return deadlinePassed_; }
 
   // Drops the least recently used texts over the limits. Called between frames, so that
   // every texture handed out during a frame stays valid until the frame is drawn.
@@ -110,6 +119,8 @@ class TextCache {
   std::size_t maxBytes_ = std::size_t(48) << 20;
   std::size_t bytes_ = 0;
   int renders_ = 0;
+  Deadline deadline_;
+  bool deadlinePassed_ = false;
   // Said once per run, however many renderers come and go (headless snapshots make many).
   static std::atomic<bool> fontWarningGiven_;
 };

@@ -6,9 +6,12 @@
 namespace rt::draw {
 
 SDL_Color colorOf(std::uint32_t rgb, double alpha) {
-  double a = std::clamp(alpha, 0.0, 1.0);
-  return SDL_Color{Uint8((rgb >> 16) & 0xFF), Uint8((rgb >> 8) & 0xFF), Uint8(rgb & 0xFF),
-                   Uint8(std::lround(a * 255.0))};
+  double a = std::clamp(alpha, 0.0, 1.0) * 255.0;  // a NaN alpha clamps to NaN
+  // Rounded half away from zero, as std::lround does, without the library call: the
+  // fraction of a value in [0, 255] is exact.
+  int whole = int(a);
+  Uint8 opacity = std::isnan(a) ? Uint8(std::lround(a)) : Uint8(whole + (a - whole >= 0.5 ? 1 : 0));
+  return SDL_Color{Uint8((rgb >> 16) & 0xFF), Uint8((rgb >> 8) & 0xFF), Uint8(rgb & 0xFF), opacity};
 }
 
 void VertexBatch::startRects(SDL_Color c) {
@@ -48,6 +51,29 @@ void VertexBatch::replay(const KeptRects& kept) {
     rect(r->x, r->y, r->x + r->w, r->y + r->h, run.color);
     rects_.insert(rects_.end(), r + 1, r + run.count);
     needsSplit_ = needsSplit_ || run.needsSplit;
+  }
+}
+
+// The first rectangle goes through rect(), which may merge it with the batch's last one; no
+// later one can merge with the one before it (PixelRects merged those already), nor with what
+// the first became, which ends where the first does.
+void VertexBatch::rects(const PixelRects& block, SDL_Color c) {
+  std::span<const PixelRect> all = block.all();
+  if (all.empty()) return;
+  const PixelRect& first = all.front();
+  rect(float(first.x0), float(first.y0), float(first.x1), float(first.y1), c);
+  std::size_t need = rects_.size() + all.size() - 1;
+  if (rects_.capacity() < need) rects_.reserve(std::max(need, 2 * rects_.capacity()));
+  bool split = false;
+  for (const PixelRect& r : all.subspan(1)) {
+    float w = float(r.x1 - r.x0);
+    rects_.push_back(SDL_FRect{float(r.x0), float(r.y0), w, float(r.y1 - r.y0)});
+    split = split || (w > SPLIT_COLUMN && w < SPLIT_WIDE);
+  }
+  needsSplit_ = needsSplit_ || split;
+  if (recording_) {
+    for (const PixelRect& r : all.subspan(1))
+      keep(float(r.x0), float(r.y0), float(r.x1), float(r.y1), c);
   }
 }
 

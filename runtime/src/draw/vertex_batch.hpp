@@ -6,8 +6,10 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -36,6 +38,48 @@ struct KeptRects {
     rects.clear();
     replayable = true;
   }
+};
+
+// A rectangle of whole pixels, columns [x0, x1) of rows [y0, y1).
+struct PixelRect {
+  int x0, x1, y0, y1;
+};
+
+// Rectangles of whole pixels gathered before they go to the batch, merged as the batch
+// would merge them one by one (a rectangle right below the last one, as wide, makes that one
+// taller), but in integers and without the batch's other checks: shapes hand over many rows.
+// The storage only grows, so that a steady frame allocates nothing.
+class PixelRects {
+ public:
+  // Makes room for `more` rectangles beyond those held: add() and row() may be called that
+  // many times before the next room().
+  void room(std::size_t more) {
+    std::size_t need = 1 + count_ + more;
+    if (store_.size() < need) store_.resize(std::max(need, 2 * store_.size()));
+    // The one before the first can merge with nothing.
+    store_[0] = {std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), 0, 0};
+  }
+  void clear() { count_ = 0; }
+  bool empty() const { return count_ == 0; }
+  std::span<const PixelRect> all() const { return {store_.data() + 1, count_}; }
+  [[gnu::always_inline]] void add(int x0, int x1, int y0, int y1) {
+    PixelRect* at = store_.data() + count_;  // the last one, or the one before the first
+    if (at->x0 == x0 && at->x1 == x1 && at->y1 == y0) {
+      at->y1 = y1;
+      return;
+    }
+    at[1] = {x0, x1, y0, y1};
+    ++count_;
+  }
+  [[gnu::always_inline]] void row(int x0, int x1, int y) { add(x0, x1, y, y + 1); }
+  void append(const PixelRects& more) {
+    room(more.count_);
+    for (const PixelRect& r : more.all()) add(r.x0, r.x1, r.y0, r.y1);
+  }
+
+ private:
+  std::vector<PixelRect> store_;
+  std::size_t count_ = 0;
 };
 
 class VertexBatch {
@@ -92,6 +136,9 @@ class VertexBatch {
     rects_.push_back(SDL_FRect{x0, y0, x1 - x0, y1 - y0});
     needsSplit_ = needsSplit_ || (x1 - x0 > SPLIT_COLUMN && x1 - x0 < SPLIT_WIDE);
   }
+
+  // Rectangles gathered in PixelRects, exactly as rect() would have taken them one by one.
+  void rects(const PixelRects& block, SDL_Color c);
 
   void flush();
   // While `into` is set, every rectangle handed to rect() is also kept there.

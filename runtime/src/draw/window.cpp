@@ -6,10 +6,14 @@
 #include <string_view>
 
 #include "rt/stage.hpp"
+#include "rt/tick_end.hpp"
 
 namespace rt {
 
 namespace {
+
+// Of a 40 ms tick, what rendering texts ahead of their first draw may take after a frame.
+constexpr double IDLE_TEXT_MS = 3;
 
 bool isHeadlessDriver(std::string_view driver) {
   return driver == "dummy" || driver == "offscreen";
@@ -42,6 +46,16 @@ std::string startVideo() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     return std::string("no display: ") + SDL_GetError();
   return {};
+}
+
+SDL_Renderer* makeRenderer(SDL_Window* window, WindowDrawing drawing) {
+  if (drawing == WindowDrawing::Accelerated)
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  // Left to itself SDL would show the software renderer's pixels through a GL texture, which
+  // costs the very GL start this choice avoids (an SDL_FRAMEBUFFER_ACCELERATION set by the user
+  // still wins over this hint).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
 }  // namespace
@@ -93,12 +107,20 @@ void Window::make(const std::string& title, int width, int height) {
   window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-  sdlRenderer_.reset(
-      SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-  if (!sdlRenderer_)
-    sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  const WindowDrawing chosen = chooseWindowDrawing(displayDrawingFacts(window_.get()));
+  sdlRenderer_.reset(makeRenderer(window_.get(), chosen));
+  if (!sdlRenderer_) {
+    const WindowDrawing other =
+        chosen == WindowDrawing::Software ? WindowDrawing::Accelerated : WindowDrawing::Software;
+    sdlRenderer_.reset(makeRenderer(window_.get(), other));
+  }
   if (!sdlRenderer_)
     throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+  SDL_RendererInfo info;
+  drawing_ = SDL_GetRendererInfo(sdlRenderer_.get(), &info) == 0 &&
+                     (info.flags & SDL_RENDERER_SOFTWARE) != 0
+                 ? WindowDrawing::Software
+                 : WindowDrawing::Accelerated;
   renderer_ = std::make_unique<Renderer>(sdlRenderer_.get());
   // SDL keeps the screen awake by default; the game asks for it when it wants it.
   SDL_EnableScreenSaver();
@@ -159,16 +181,22 @@ int runWindow(Stage& stage, Window& window, const std::function<void()>& firstFr
     Uint64 now = SDL_GetPerformanceCounter();
     int due = pacer.advance(double(now - last) / ticksPerMs);
     last = now;
-    for (int i = 0; i < due && !stage.application().exitRequested(); ++i) stage.tick();
+    for (int i = 0; i < due && !stage.application().exitRequested(); ++i) {
+      if (i > 0) endTick(stage);  // a tick caught up is not drawn
+      stage.tick();
+    }
     if (stage.application().exitRequested()) break;
 
     bool minimized = (SDL_GetWindowFlags(window.sdlWindow()) & SDL_WINDOW_MINIMIZED) != 0;
-    if ((due > 0 || redraw) && !minimized) {
+    const bool drawn = (due > 0 || redraw) && !minimized;
+    if (drawn) {
       window.present(stage);
       redraw = false;
       if (!shownOnce && firstFrameShown) firstFrameShown();
       shownOnce = true;
     }
+    endTick(stage);  // the frame of the last tick is shown: its saves are written now
+    if (drawn) window.renderer().prepareTexts(stage, IDLE_TEXT_MS);  // before they are shown
   }
   return stage.application().exitCode();
 }

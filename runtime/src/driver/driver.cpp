@@ -14,6 +14,7 @@
 #include "rt/question_panel.hpp"
 #include "rt/simple_button.hpp"
 #include "rt/text_field.hpp"
+#include "rt/tick_end.hpp"
 
 namespace rt {
 
@@ -114,6 +115,7 @@ Point Driver::centerOf(std::string_view path) const {
 void Driver::wait(int ticks) {
   for (int i = 0; i < ticks; ++i) {
     stage_.tick();
+    endTick(stage_);  // no frame is drawn here: the tick's saves are written at once
     if (afterTick_) afterTick_();
   }
 }

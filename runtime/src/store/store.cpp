@@ -1,5 +1,7 @@
 #include "rt/store.hpp"
 
+#include "held_writes.hpp"
+
 namespace rt {
 namespace {
 constexpr std::size_t MAX_NAME_BYTES = 100;
@@ -7,9 +9,32 @@ constexpr std::size_t MAX_NAME_BYTES = 100;
 constexpr std::size_t MAX_FILE_NAME_BYTES = 255 - 12;
 }  // namespace
 
-Store::Store(std::filesystem::path folder) : folder_(std::move(folder)) {}
+Store::Store(std::filesystem::path folder)
+    : folder_(std::move(folder)), held_(std::make_shared<StoreObject::HeldWrites>()) {}
 
-Store::~Store() = default;
+// At exit nothing the game asked to save is lost; objects that outlive the store write at once.
+Store::~Store() {
+  writeHeld();
+  held_->stage = nullptr;
+}
+
+void Store::tickEnded(const Stage& stage) {
+  writeHeld();
+  held_->stage = &stage;
+  held_->endedTick = stage.frameCount();
+}
+
+void Store::writeHeld() {
+  std::vector<StoreObject*> waiting;
+  waiting.swap(held_->waiting);
+  for (StoreObject* object : waiting) object->flush();
+}
+
+std::vector<std::string> Store::held() const {
+  std::vector<std::string> names;
+  for (const StoreObject* object : held_->waiting) names.push_back(object->name());
+  return names;
+}
 
 std::string Store::fileNameFor(std::string_view name) {
   if (name.empty() || name.size() > MAX_NAME_BYTES) return {};
@@ -36,10 +61,10 @@ std::shared_ptr<StoreObject> Store::getLocal(const std::string& name) {
   const std::string fileName = fileNameFor(name);
   std::shared_ptr<StoreObject> object;
   if (fileName.empty()) {
-    object.reset(new StoreObject(name, {},
-                                 name.empty() ? "an object needs a name" : "the name is too long"));
+    object.reset(new StoreObject(
+        name, {}, name.empty() ? "an object needs a name" : "the name is too long", held_));
   } else {
-    object.reset(new StoreObject(name, folder_ / fileName, {}));
+    object.reset(new StoreObject(name, folder_ / fileName, {}, held_));
   }
   object->load();
   objects_.emplace(name, object);

@@ -8,6 +8,7 @@
 
 #include "../files/durable_write.hpp"
 #include "../files/read_regular_file.hpp"
+#include "held_writes.hpp"
 #include "json_members.hpp"
 #include "rt/store.hpp"
 #include "value_json.hpp"
@@ -71,8 +72,12 @@ std::string quoted(const std::string& text) {
 
 }  // namespace
 
-StoreObject::StoreObject(std::string name, std::filesystem::path file, std::string refusal)
-    : name_(std::move(name)), file_(std::move(file)), refusal_(std::move(refusal)) {}
+StoreObject::StoreObject(std::string name, std::filesystem::path file, std::string refusal,
+                         std::shared_ptr<HeldWrites> held)
+    : name_(std::move(name)),
+      file_(std::move(file)),
+      refusal_(std::move(refusal)),
+      held_(std::move(held)) {}
 
 StoreObject::~StoreObject() = default;
 
@@ -298,6 +303,15 @@ bool StoreObject::flush() {
   }
   std::cerr << "store: cannot save object \"" << name_ << "\": " << error << "\n";
   return false;
+}
+
+void StoreObject::flushAtTickEnd() {
+  // Several saves in one tick are one write, of the state the tick ends with.
+  if (held_ && held_->holding()) {
+    held_->hold(this);
+    return;
+  }
+  flush();
 }
 
 }  // namespace rt
