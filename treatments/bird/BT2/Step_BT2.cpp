@@ -267,15 +267,7 @@ void Step_BT2::listOverlays() {
                    },
                .onClose = [this] { disarmGlow(); },
                .afterClose = [this] { afterBoneZoomPanel(); }};
-  foodPanel = {.clip = "foodPanel",
-               .state = "foodPanel",
-               .closeLabel = "goback",
-               .closeButton = "btnFoodClose",
-               .clickOnClose = true,
-               .promptOnClose = false,
-               .itemPrefix = "FD_",
-               .icon = "panel1.food",
-               .onChoose = [this](const std::string& f) { selectFood(f); }};
+  foodPanel = foodPanelOverlay("panel1.food", [this](const std::string& f) { selectFood(f); });
 }
 
 void Step_BT2::listTables() {

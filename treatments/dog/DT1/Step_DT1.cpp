@@ -252,24 +252,18 @@ void Step_DT1::listOverlays() {
                .afterClose = [this] { afterZoomPanel(); }};
   bandagePanel = bandageColourOverlay([this] { afterBandagePanel(); },
                                       [this](const std::string& color) { selectBandage(color); });
-  foodPanel = {.clip = "foodPanel",
-               .state = "foodPanel",
-               .closeLabel = "goback",
-               .closeButton = "btnFoodClose",
-               .openCue = "popup",
-               .clickOnClose = true,
-               .afterClose =
-                   [this] {
-                     // A food chosen goes to the stove; none chosen, the icon comes back.
-                     if (!foodName.empty() && !isCooked) {
-                       chickenMiniGame.open(*this);
-                     } else if (auto icon = iconOf("chicken"); icon && !isCooked) {
-                       icon->visible = true;
-                       icon->gotoAndStop(1);
-                     }
-                   },
-               .itemPrefix = "FD_",
-               .onChoose = [this](const std::string& item) { selectFood(item); }};
+  foodPanel = foodPanelOverlay("", [this](const std::string& item) { selectFood(item); });
+  foodPanel.openCue = "popup";
+  foodPanel.promptOnClose = true;  // the idle prompt starts again once it has closed
+  foodPanel.afterClose = [this] {
+    // A food chosen goes to the stove; none chosen, the icon comes back.
+    if (!foodName.empty() && !isCooked) {
+      chickenMiniGame.open(*this);
+    } else if (auto icon = iconOf("chicken"); icon && !isCooked) {
+      icon->visible = true;
+      icon->gotoAndStop(1);
+    }
+  };
   chickenMiniGame = {.clip = "chickenMiniGame",
                      .state = "miniGame",
                      .closeUp = true,

@@ -304,14 +304,7 @@ void Step_DT2::listOverlays() {
                .onClose = [this] { stopMixing(); },
                .onBack = [this] { stopMixing(); },
                .afterClose = [this] { afterdropPanel(); }};
-  foodPanel = {.clip = "foodPanel",
-               .state = "foodPanel",
-               .closeLabel = "goback",
-               .closeButton = "btnFoodClose",
-               .clickOnClose = true,
-               .promptOnClose = false,
-               .itemPrefix = "FD_",
-               .onChoose = [this](const std::string& item) { selectMusicItem(item); }};
+  foodPanel = foodPanelOverlay("", [this](const std::string& item) { selectMusicItem(item); });
 }
 
 void Step_DT2::listTables() {

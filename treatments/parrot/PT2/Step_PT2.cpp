@@ -282,15 +282,8 @@ void Step_PT2::listOverlays() {
   bandagePanel = bandageColourOverlay([this] { afterBandagePanel(); },
                                       [this](const std::string& color) { selectBandage(color); });
   bandagePanel.openCue.clear();  // opens without a sound
-  foodPanel = {.clip = "foodPanel",
-               .state = "foodPanel",
-               .closeLabel = "goback",
-               .closeButton = "btnFoodClose",
-               .clickOnClose = true,
-               .promptOnClose = false,
-               .itemPrefix = "FD_",
-               .icon = "panel1.food",
-               .onChoose = [this](const std::string& item) { selectFood(item); }};
+  foodPanel =
+      foodPanelOverlay("panel1.food", [this](const std::string& item) { selectFood(item); });
 }
 
 void Step_PT2::listTables() {

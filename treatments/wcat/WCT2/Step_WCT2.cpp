@@ -221,14 +221,7 @@ void Step_WCT2::listOverlays() {
                              currentBandage = color;
                              bandagePanel.close(*this);
                            });
-  foodPanel = {.clip = "foodPanel",
-               .state = "foodPanel",
-               .closeLabel = "goback",
-               .closeButton = "btnFoodClose",
-               .clickOnClose = true,
-               .promptOnClose = false,
-               .itemPrefix = "FD_",
-               .icon = "panel2.food"};
+  foodPanel = foodPanelOverlay("panel2.food");
 
   const auto slot = [](const char* piece) {
     return SlotPuzzle::Slot{std::string("D") + piece,

@@ -209,25 +209,16 @@ void Step_YCT2::listOverlays() {
                  },
              .onBack = [this] { playEffects("germstop"); },
              .afterClose = [this] { afterZoomPanel(); }};
-  foodPanel = {.clip = "foodPanel",
-               .state = "foodPanel",
-               .closeLabel = "goback",
-               .closeButton = "btnFoodClose",
-               .openCue = "popup",
-               .clickOnClose = true,
-               .promptOnClose = false,
-               .onClose =
-                   [this] {
-                     disarmGlow();
-                     handTo(1);
-                   },
-               .itemPrefix = "FD_",
-               .onChoose =
-                   [this](const std::string& food) {
-                     statics.foodName = food;
-                     clip("foodPanel")->gotoAndStop(1);
-                     soupGame.open(*this);
-                   }};
+  foodPanel = foodPanelOverlay("", [this](const std::string& food) {
+    statics.foodName = food;
+    clip("foodPanel")->gotoAndStop(1);
+    soupGame.open(*this);
+  });
+  foodPanel.openCue = "popup";
+  foodPanel.onClose = [this] {
+    disarmGlow();
+    handTo(1);
+  };
   soupPot = {.pot = "soupMiniGame.inMini.pot",
              .groups = {{"Dcarrot", "Dsalt"}, {"Dblender"}},
              .turnsPot = false,
