@@ -28,23 +28,16 @@ rt::Factory spotArea(double w, double h) {
   };
 }
 
-struct TwinRow {
-  const char* name;
-  const char* caption;
-  std::uint32_t color;
-  double w;
-  double h;
-};
-const TwinRow kTwins[] = {
-    {"Dinjection", "syringe", 0xE1F5FE, 70, 24},
-    {"Dointment", "ointment", 0xFFF59D, 44, 60},
-    {"Dmagnifier", "magnifier", 0xB3E5FC, 64, 64},
-    {"Dbandage", "bandage", 0xFFE0B2, 56, 30},
-    {"Dbugremover", "germ spray", 0xC5E1A5, 40, 64},
-    {"Dice", "ice", 0xE0F7FA, 50, 44},
-    {"Dplate", "plate of food", 0xFFFFFF, 70, 50},
-    {"Dsalt", "salt", 0xECEFF1, 40, 56},
-    {"Dtong", "tongs", 0x9E9E9E, 70, 24},
+const ToolTwinRow kTwins[] = {
+    {"Dinjection", {"syringe"}, 0xE1F5FE, 70, 24, true},
+    {"Dointment", {"ointment"}, 0xFFF59D, 44, 60, true},
+    {"Dmagnifier", {"magnifier"}, 0xB3E5FC, 64, 64, true},
+    {"Dbandage", {"bandage"}, 0xFFE0B2, 56, 30, true},
+    {"Dbugremover", {"germ spray"}, 0xC5E1A5, 40, 64, true},
+    {"Dice", {"ice"}, 0xE0F7FA, 50, 44, true},
+    {"Dplate", {"plate of food"}, 0xFFFFFF, 70, 50, true},
+    {"Dsalt", {"salt"}, 0xECEFF1, 40, 56, true},
+    {"Dtong", {"tongs"}, 0x9E9E9E, 70, 24, true},
 };
 }  // namespace
 
@@ -110,9 +103,7 @@ void Step_DT1::placeArt() {
   place("starMc1", made<StarBurst>()).pose({0, 0, 0.5, 0.5});
 
   // Every twin touches with its tip.
-  for (const TwinRow& t : kTwins)
-    place(t.name, made<ToolTwin>(std::vector<std::string>{t.caption}, t.color, t.w, t.h, true))
-        .pose({PARKED_X, 0});
+  placeTwins(*this, kTwins, PARKED_X);
   place("Dneedleremover",
         made<ToolTwin>(std::vector<std::string>{"tweezers", "tweezers with a germ"}, 0xCFD8DC, 30.0,
                        70.0, true, std::vector<std::string>{"empty", "with a germ"}))

@@ -17,28 +17,20 @@ using namespace layout_pt2;
 using rt::Look;
 using S = SoundController_PT2;
 
-struct TwinRow {
-  const char* name;
-  const char* caption;
-  const char* working;  // its look at work, for a tool with a tip; nullptr: none
-  std::uint32_t color;
-  double w;
-  double h;
-};
-const TwinRow kTwins[] = {
-    {"Dice", "ice pack", nullptr, 0xE3F2FD, 60, 44},
-    {"Dbugspray", "germ spray", "spraying", 0xC5E1A5, 44, 64},
-    {"Dointment", "ointment", "smearing", 0xFFF59D, 44, 64},
-    {"Dinjection", "syringe", nullptr, 0xE1F5FE, 70, 24},
-    {"Dsaline", "saline bag", nullptr, 0xB3E5FC, 56, 70},
-    {"Dsaline1", "drip line", nullptr, 0x81D4FA, 34, 34},
-    {"Dclip", "wing clip", nullptr, 0x90A4AE, 60, 34},
-    {"Dclip1", "wing clip", nullptr, 0x90A4AE, 60, 34},
-    {"Dclip2", "old clip", nullptr, 0x90A4AE, 60, 34},
-    {"Dbandage", "bandage", nullptr, 0xFFF3E0, 70, 30},
-    {"Dredwing", "red feather", nullptr, 0xE53935, 64, 40},
-    {"Dgreenwing", "green feather", nullptr, 0x43A047, 64, 40},
-    {"Dbluewing", "blue feather", nullptr, 0x1E88E5, 64, 40},
+const ToolTwinRow kTwins[] = {
+    {"Dice", {"ice pack"}, 0xE3F2FD, 60, 44},
+    {"Dbugspray", {"germ spray", "spraying"}, 0xC5E1A5, 44, 64, true},
+    {"Dointment", {"ointment", "smearing"}, 0xFFF59D, 44, 64, true},
+    {"Dinjection", {"syringe"}, 0xE1F5FE, 70, 24},
+    {"Dsaline", {"saline bag"}, 0xB3E5FC, 56, 70},
+    {"Dsaline1", {"drip line"}, 0x81D4FA, 34, 34},
+    {"Dclip", {"wing clip"}, 0x90A4AE, 60, 34},
+    {"Dclip1", {"wing clip"}, 0x90A4AE, 60, 34},
+    {"Dclip2", {"old clip"}, 0x90A4AE, 60, 34},
+    {"Dbandage", {"bandage"}, 0xFFF3E0, 70, 30},
+    {"Dredwing", {"red feather"}, 0xE53935, 64, 40},
+    {"Dgreenwing", {"green feather"}, 0x43A047, 64, 40},
+    {"Dbluewing", {"blue feather"}, 0x1E88E5, 64, 40},
 };
 const char* const kFeathers[] = {"redwing", "greenwing", "bluewing"};
 
@@ -81,12 +73,7 @@ void Step_PT2::placeArt() {
   place<Mc_parrotwing_225>("wingPanel");
   place<Mc_pet_bandage3_201>("bandagePanel");
   place<Mc_pet_foodpanel_214>("foodPanel");
-  for (const TwinRow& t : kTwins) {
-    std::vector<std::string> looks{t.caption};
-    if (t.working) looks.push_back(t.working);
-    place(t.name, made<ToolTwin>(looks, t.color, t.w, t.h, t.working != nullptr))
-        .pose({PARKED_X, 0});
-  }
+  placeTwins(*this, kTwins, PARKED_X);
   for (const PanelChoice& food : props_pt2::FOODS)
     place("D" + props_pt2::foodWord(food.name) + "1",
           made<ToolTwin>(std::vector<std::string>{std::string(food.caption)}, food.fill, 56.0, 50.0,

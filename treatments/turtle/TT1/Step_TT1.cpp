@@ -15,18 +15,14 @@ using namespace art;
 using namespace layout_tt1;
 using rt::Look;
 
-struct TwinRow {
-  const char* name;
-  const char* caption;
-  std::uint32_t color;
-  double w;
-  double h;
-};
-const TwinRow kTwins[] = {
-    {"Dtowel", "towel", 0x81D4FA, 70, 50},         {"Dcotton", "cotton", 0xFFFFFF, 44, 34},
-    {"Dmagnifier", "magnifier", 0xB3E5FC, 64, 64}, {"Dinjection", "syringe", 0xE1F5FE, 70, 24},
-    {"Dxraymachine", "x-ray", 0x90A4AE, 80, 60},   {"Dgauzeband", "gauze band", 0xFFF3E0, 70, 34},
-    {"Dbandage", "bandage", 0xFFE0B2, 56, 30},
+const ToolTwinRow kTwins[] = {
+    {"Dtowel", {"towel"}, 0x81D4FA, 70, 50},
+    {"Dcotton", {"cotton"}, 0xFFFFFF, 44, 34},
+    {"Dmagnifier", {"magnifier"}, 0xB3E5FC, 64, 64},
+    {"Dinjection", {"syringe"}, 0xE1F5FE, 70, 24},
+    {"Dxraymachine", {"x-ray"}, 0x90A4AE, 80, 60},
+    {"Dgauzeband", {"gauze band"}, 0xFFF3E0, 70, 34},
+    {"Dbandage", {"bandage"}, 0xFFE0B2, 56, 30},
 };
 
 std::string n(int i) { return std::to_string(i); }
@@ -122,9 +118,7 @@ void Step_TT1::placeArt() {
       .pos(PARKED_X, 0);
   place("starMc1", made<StarBurst>()).pose({0, 0, 0.5, 0.5});
 
-  for (const TwinRow& t : kTwins)
-    place(t.name, made<ToolTwin>(std::vector<std::string>{t.caption}, t.color, t.w, t.h))
-        .pose({PARKED_X, 0});
+  placeTwins(*this, kTwins, PARKED_X);
   place("Dpolisher",
         made<ToolTwin>(std::vector<std::string>{"polisher"}, 0xCE93D8, 50.0, 60.0, true))
       .pose({PARKED_X, 0});
