@@ -259,12 +259,14 @@ void ShapePainter::erodeRows(const Rows& in, int wx, int wy, Rows& out) {
 // Rows only ever go out as spans, straight to the batch.
 void ShapePainter::fillRows(const Rows& rows, SDL_Color color) {
   block_.clear();
-  block_.room(std::size_t(rows.size()));
+  const int n = rows.size(), first = rows.first;
+  PixelRects::Writer out = block_.writer(std::size_t(n));
   const int* fromOf = rows.from.data();
   const int* toOf = rows.to.data();
-  for (int k = 0; k < rows.size(); ++k) {
-    if (toOf[k] > fromOf[k]) block_.row(fromOf[k], toOf[k], rows.first + k);
+  for (int k = 0; k < n; ++k) {
+    if (toOf[k] > fromOf[k]) out.row(fromOf[k], toOf[k], first + k);
   }
+  block_.done(out);
   batch_.rects(block_, color);
 }
 
@@ -274,30 +276,35 @@ void ShapePainter::bandRows(const Rows& outer, const Rows& inner, SDL_Color colo
   block_.clear();
   rightParts_.clear();
   wholeRows_.clear();
-  block_.room(std::size_t(outer.size()));
-  rightParts_.room(std::size_t(outer.size()));
-  wholeRows_.room(std::size_t(outer.size()));
+  const int n = outer.size(), first = outer.first;
+  const int innerRows = inner.size(), innerFirst = inner.first;
+  PixelRects::Writer left = block_.writer(std::size_t(n)),
+                     right = rightParts_.writer(std::size_t(n)),
+                     whole = wholeRows_.writer(std::size_t(n));
   const int* outerFrom = outer.from.data();
   const int* outerTo = outer.to.data();
   const int* innerFrom = inner.from.data();
   const int* innerTo = inner.to.data();
-  for (int k = 0; k < outer.size(); ++k) {
-    int y = outer.first + k;
+  for (int k = 0; k < n; ++k) {
+    int y = first + k;
     int from = outerFrom[k], to = outerTo[k];
     if (to <= from) continue;
-    int i = y - inner.first;
+    int i = y - innerFirst;
     int holeFrom = 0, holeTo = 0;
-    if (i >= 0 && i < inner.size()) {
+    if (i >= 0 && i < innerRows) {
       holeFrom = std::max(from, innerFrom[i]);
       holeTo = std::min(to, innerTo[i]);
     }
     if (holeTo <= holeFrom) {
-      wholeRows_.row(from, to, y);
+      whole.row(from, to, y);
       continue;
     }
-    if (holeFrom > from) block_.row(from, holeFrom, y);
-    if (to > holeTo) rightParts_.row(holeTo, to, y);
+    if (holeFrom > from) left.row(from, holeFrom, y);
+    if (to > holeTo) right.row(holeTo, to, y);
   }
+  block_.done(left);
+  rightParts_.done(right);
+  wholeRows_.done(whole);
   block_.append(rightParts_);
   block_.append(wholeRows_);
   batch_.rects(block_, color);
@@ -314,6 +321,7 @@ void ShapePainter::fill(Shape shape, const Rect& box, const Matrix& m, SDL_Color
   if (spans_) {
     if (upright(m)) {
       uprightRows(shape, box, {0, 0}, false, m, outerRows_);
+      outerEdge_.shape = Shape::None;
       traced_ = {shape, box, m};
     } else {
       int detail =
@@ -322,6 +330,7 @@ void ShapePainter::fill(Shape shape, const Rect& box, const Matrix& m, SDL_Color
               : cornerDetail(cornerRadius(box) * std::sqrt(std::abs(m.a * m.d - m.b * m.c)));
       trace(shape, box, {0, 0}, detail, false, m, outer_);
       scan(outer_, outerRows_);
+      outerEdge_.shape = Shape::None;
       traced_ = {shape, box, m};
     }
     fillRows(outerRows_, color);
@@ -373,6 +382,26 @@ void ShapePainter::fill(Shape shape, const Rect& box, const Matrix& m, SDL_Color
   for (int k = 0; k < n; ++k) batch_.triangle(centre, centre + 1 + k, centre + 1 + (k + 1) % n);
 }
 
+template <class MakeOuter, class MakeInner>
+void ShapePainter::edgeRows(const Edge& outer, const Edge& inner, MakeOuter&& makeOuter,
+                            MakeInner&& makeInner) {
+  // An outer glow's layers go outwards, an inner glow's inwards: either the last outer edge is
+  // this inner one, or the last inner edge is this outer one.
+  if ((outerEdge_.shape != Shape::None && outerEdge_ == inner) ||
+      (innerEdge_.shape != Shape::None && innerEdge_ == outer)) {
+    std::swap(outerRows_, innerRows_);
+    std::swap(outerEdge_, innerEdge_);
+  }
+  if (!(outerEdge_.shape != Shape::None && outerEdge_ == outer)) {
+    makeOuter();
+    outerEdge_ = outer;
+  }
+  if (!(innerEdge_.shape != Shape::None && innerEdge_ == inner)) {
+    makeInner();
+    innerEdge_ = inner;
+  }
+}
+
 void ShapePainter::band(Shape shape, const Rect& box, const Matrix& m, Point outer, Point inner,
                         SDL_Color color) {
   if (shape == Shape::None || color.a == 0) return;
@@ -400,12 +429,15 @@ void ShapePainter::band(Shape shape, const Rect& box, const Matrix& m, Point out
       int wy = std::max(1, int(std::lround(-inner.y * std::abs(m.d))));
       traced_.shape = Shape::None;
       erodeRows(outerRows_, wx, wy, innerRows_);
+      innerEdge_.shape = Shape::None;
       bandRows(outerRows_, innerRows_, color);
       return;
     }
-    uprightRows(shape, box, outer, roundCorners, m, outerRows_);
     traced_.shape = Shape::None;
-    uprightRows(shape, box, inner, roundCorners, m, innerRows_);
+    edgeRows(
+        {shape, box, outer, roundCorners, 0, m}, {shape, box, inner, roundCorners, 0, m},
+        [&] { uprightRows(shape, box, outer, roundCorners, m, outerRows_); },
+        [&] { uprightRows(shape, box, inner, roundCorners, m, innerRows_); });
     bandRows(outerRows_, innerRows_, color);
     return;
   }
@@ -422,13 +454,23 @@ void ShapePainter::band(Shape shape, const Rect& box, const Matrix& m, Point out
     // An outline just after the fill traces the same outer edge with the same detail: the
     // fill's rows are still in outerRows_.
     bool fromOwnEdge = !roundCorners && outer.x == 0 && outer.y == 0;
-    if (!(fromOwnEdge && sameAsTraced(shape, box, m))) {
+    auto traceOuter = [&] {
       trace(shape, box, outer, detail, roundCorners, m, outer_);
       scan(outer_, outerRows_);
+    };
+    auto traceInner = [&] {
+      trace(shape, box, inner, detail, roundCorners, m, inner_);
+      scan(inner_, innerRows_);
+    };
+    if (fromOwnEdge && sameAsTraced(shape, box, m)) {
+      traced_.shape = Shape::None;
+      traceInner();
+      innerEdge_.shape = Shape::None;
+    } else {
+      traced_.shape = Shape::None;
+      edgeRows({shape, box, outer, roundCorners, detail, m},
+               {shape, box, inner, roundCorners, detail, m}, traceOuter, traceInner);
     }
-    traced_.shape = Shape::None;
-    trace(shape, box, inner, detail, roundCorners, m, inner_);
-    scan(inner_, innerRows_);
     bandRows(outerRows_, innerRows_, color);
     return;
   }

@@ -40,6 +40,7 @@ class ShapePainter {
     viewWidth_ = width;
     viewHeight_ = height;
     traced_.shape = Shape::None;
+    outerEdge_.shape = innerEdge_.shape = Shape::None;
   }
 
   void fill(Shape shape, const Rect& box, const Matrix& toDevice, SDL_Color color);
@@ -101,6 +102,21 @@ class ShapePainter {
   mutable std::vector<float> low_, high_;
   Rows outerRows_, innerRows_;
   PixelRects block_, rightParts_, wholeRows_;
+  // The edge whose rows outerRows_ and innerRows_ hold, when a band made them: the layers of
+  // a glow share their edges (a layer's inner edge is the next one's outer edge), so the next
+  // layer takes those rows as they are. Shape::None: rows of no such edge.
+  struct Edge {
+    Shape shape = Shape::None;
+    Rect box;
+    Point grow;
+    bool roundCorners = false;
+    int detail = 0;  // points a quarter when traced, 0 when made upright
+    Matrix m;
+    friend bool operator==(const Edge&, const Edge&) = default;
+  };
+  Edge outerEdge_, innerEdge_;
+  template <class MakeOuter, class MakeInner>
+  void edgeRows(const Edge& outer, const Edge& inner, MakeOuter&& makeOuter, MakeInner&& makeInner);
   // What outerRows_ holds after a fill, so that the outline just after it (a band from the
   // shape's own edge inwards) need not trace the same edge again.
   struct Traced {

@@ -1,6 +1,7 @@
 #include "vertex_batch.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace rt::draw {
@@ -19,6 +20,7 @@ void VertexBatch::startRects(SDL_Color c) {
   kind_ = Kind::Rects;
   color_ = c;
   mode_ = modeFor(c);
+  splits_ = mode_ == SDL_BLENDMODE_NONE;
 }
 
 void VertexBatch::keep(float x0, float y0, float x1, float y1, SDL_Color c) {
@@ -29,7 +31,7 @@ void VertexBatch::keep(float x0, float y0, float x1, float y1, SDL_Color c) {
   auto whole = [](float v) { return v > -EXACT && v < EXACT && float(int(v)) == v; };
   if (!(whole(x0) && whole(y0) && whole(x1) && whole(y1))) k.replayable = false;
   if (k.runs.empty() || packed(k.runs.back().color) != packed(c)) {
-    k.runs.push_back({c, false, std::uint32_t(k.rects.size()), 0});
+    k.runs.push_back({c, std::uint32_t(k.rects.size()), 0});
   } else {
     SDL_FRect& last = k.rects.back();
     if (last.x == x0 && last.w == x1 - x0 && last.y + last.h == y0) {
@@ -40,7 +42,6 @@ void VertexBatch::keep(float x0, float y0, float x1, float y1, SDL_Color c) {
   KeptRects::Run& run = k.runs.back();
   k.rects.push_back(SDL_FRect{x0, y0, x1 - x0, y1 - y0});
   ++run.count;
-  run.needsSplit = run.needsSplit || (x1 - x0 > SPLIT_COLUMN && x1 - x0 < SPLIT_WIDE);
 }
 
 // The first rectangle of a run goes through rect(), which may merge it with the batch's last
@@ -49,8 +50,10 @@ void VertexBatch::replay(const KeptRects& kept) {
   for (const KeptRects::Run& run : kept.runs) {
     const SDL_FRect* r = kept.rects.data() + run.first;
     rect(r->x, r->y, r->x + r->w, r->y + r->h, run.color);
-    rects_.insert(rects_.end(), r + 1, r + run.count);
-    needsSplit_ = needsSplit_ || run.needsSplit;
+    for (const SDL_FRect* end = r + run.count; ++r != end;) {
+      settleLast();
+      rects_.push_back(*r);
+    }
   }
 }
 
@@ -62,15 +65,10 @@ void VertexBatch::rects(const PixelRects& block, SDL_Color c) {
   if (all.empty()) return;
   const PixelRect& first = all.front();
   rect(float(first.x0), float(first.y0), float(first.x1), float(first.y1), c);
-  std::size_t need = rects_.size() + all.size() - 1;
-  if (rects_.capacity() < need) rects_.reserve(std::max(need, 2 * rects_.capacity()));
-  bool split = false;
   for (const PixelRect& r : all.subspan(1)) {
-    float w = float(r.x1 - r.x0);
-    rects_.push_back(SDL_FRect{float(r.x0), float(r.y0), w, float(r.y1 - r.y0)});
-    split = split || (w > SPLIT_COLUMN && w < SPLIT_WIDE);
+    settleLast();
+    rects_.push_back(SDL_FRect{float(r.x0), float(r.y0), float(r.x1 - r.x0), float(r.y1 - r.y0)});
   }
-  needsSplit_ = needsSplit_ || split;
   if (recording_) {
     for (const PixelRect& r : all.subspan(1))
       keep(float(r.x0), float(r.y0), float(r.x1), float(r.y1), c);
@@ -81,26 +79,33 @@ void VertexBatch::rects(const PixelRects& block, SDL_Color c) {
 // a quarter of a microsecond a row, whatever its length, where a row of 15 pixels costs
 // a tenth of that. Opaque rectangles of middling width are therefore cut into columns of
 // at most 15 pixels; the wide ones (backgrounds) stay whole, where streaming pays.
-void VertexBatch::splitForFill() {
-  if (!needsSplit_) return;
-  split_.clear();
-  for (const SDL_FRect& r : rects_) {
-    if (r.w <= SPLIT_COLUMN || r.w >= SPLIT_WIDE) {
-      split_.push_back(r);
-      continue;
+void VertexBatch::splitLast() {
+  SDL_FRect r = rects_.back();
+  // The column width for a width of whole pixels, as the sums below make it.
+  static const auto widths = [] {
+    std::array<float, std::size_t(SPLIT_WIDE)> w{};
+    for (int i = 1; i < int(SPLIT_WIDE); ++i) {
+      int columns = (i + int(SPLIT_COLUMN) - 1) / int(SPLIT_COLUMN);
+      w[std::size_t(i)] = float((i + columns - 1) / columns);
     }
+    return w;
+  }();
+  float step;
+  if (auto whole = std::size_t(r.w); float(whole) == r.w) {
+    step = widths[whole];
+  } else {
     // ceil of a positive quotient by truncation: std::ceil is a long sequence without SSE4.1.
     auto ceilOfPositive = [](float v) {
       int i = int(v);
       return i + (float(i) < v ? 1 : 0);
     };
     int columns = ceilOfPositive(r.w / SPLIT_COLUMN);
-    float step = float(ceilOfPositive(r.w / float(columns)));
-    float end = r.x + r.w;
-    for (float x = r.x; x < end; x += step)
-      split_.push_back({x, r.y, std::min(step, end - x), r.h});
+    step = float(ceilOfPositive(r.w / float(columns)));
   }
-  rects_.swap(split_);
+  float end = r.x + r.w;
+  rects_.back().w = step;
+  for (float x = r.x + step; x < end; x += step)
+    rects_.push_back({x, r.y, std::min(step, end - x), r.h});
 }
 
 void VertexBatch::flush() {
@@ -124,7 +129,7 @@ void VertexBatch::flush() {
     verticesSent += int(vertices_.size());
     indicesSent += int(indices_.size());
   } else if (kind_ == Kind::Rects && !rects_.empty()) {
-    if (mode_ == SDL_BLENDMODE_NONE) splitForFill();
+    settleLast();
     SDL_SetRenderDrawBlendMode(target_, mode_);
     SDL_SetRenderDrawColor(target_, color_.r, color_.g, color_.b, color_.a);
     if (observer_) {
@@ -141,7 +146,6 @@ void VertexBatch::flush() {
   vertices_.clear();
   indices_.clear();
   rects_.clear();
-  needsSplit_ = false;
   kind_ = Kind::None;
 }
 

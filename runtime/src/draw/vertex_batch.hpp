@@ -25,7 +25,6 @@ SDL_Color colorOf(std::uint32_t rgb, double alpha);
 struct KeptRects {
   struct Run {
     SDL_Color color;
-    bool needsSplit;
     std::uint32_t first, count;
   };
   std::vector<Run> runs;
@@ -51,30 +50,41 @@ struct PixelRect {
 // The storage only grows, so that a steady frame allocates nothing.
 class PixelRects {
  public:
-  // Makes room for `more` rectangles beyond those held: add() and row() may be called that
-  // many times before the next room().
-  void room(std::size_t more) {
+  // Adds rectangles through a pointer held in a register while many rows are added.
+  class Writer {
+   public:
+    [[gnu::always_inline]] void add(int x0, int x1, int y0, int y1) {
+      if (last_->x0 == x0 && last_->x1 == x1 && last_->y1 == y0) {
+        last_->y1 = y1;
+        return;
+      }
+      *++last_ = {x0, x1, y0, y1};
+    }
+    [[gnu::always_inline]] void row(int x0, int x1, int y) { add(x0, x1, y, y + 1); }
+
+   private:
+    friend class PixelRects;
+    explicit Writer(PixelRect* last) : last_(last) {}
+    PixelRect* last_;  // the last one, or the one before the first
+  };
+
+  // A writer that may add up to `more` rectangles beyond those held; done() takes them in.
+  Writer writer(std::size_t more) {
     std::size_t need = 1 + count_ + more;
     if (store_.size() < need) store_.resize(std::max(need, 2 * store_.size()));
     // The one before the first can merge with nothing.
     store_[0] = {std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), 0, 0};
+    return Writer(store_.data() + count_);
   }
+  void done(const Writer& w) { count_ = std::size_t(w.last_ - store_.data()); }
+
   void clear() { count_ = 0; }
   bool empty() const { return count_ == 0; }
   std::span<const PixelRect> all() const { return {store_.data() + 1, count_}; }
-  [[gnu::always_inline]] void add(int x0, int x1, int y0, int y1) {
-    PixelRect* at = store_.data() + count_;  // the last one, or the one before the first
-    if (at->x0 == x0 && at->x1 == x1 && at->y1 == y0) {
-      at->y1 = y1;
-      return;
-    }
-    at[1] = {x0, x1, y0, y1};
-    ++count_;
-  }
-  [[gnu::always_inline]] void row(int x0, int x1, int y) { add(x0, x1, y, y + 1); }
   void append(const PixelRects& more) {
-    room(more.count_);
-    for (const PixelRect& r : more.all()) add(r.x0, r.x1, r.y0, r.y1);
+    Writer w = writer(more.count_);
+    for (const PixelRect& r : more.all()) w.add(r.x0, r.x1, r.y0, r.y1);
+    done(w);
   }
 
  private:
@@ -132,9 +142,9 @@ class VertexBatch {
         last.h += y1 - y0;
         return;
       }
+      settleLast();
     }
     rects_.push_back(SDL_FRect{x0, y0, x1 - x0, y1 - y0});
-    needsSplit_ = needsSplit_ || (x1 - x0 > SPLIT_COLUMN && x1 - x0 < SPLIT_WIDE);
   }
 
   // Rectangles gathered in PixelRects, exactly as rect() would have taken them one by one.
@@ -161,7 +171,13 @@ class VertexBatch {
   }
   void startRects(SDL_Color c);
   void keep(float x0, float y0, float x1, float y1, SDL_Color c);
-  void splitForFill();
+  // The last rectangle of the run can grow no more: an opaque one of middling width is cut
+  // into columns (splitLast) now, where the fill would otherwise take them one row at a time.
+  [[gnu::always_inline]] void settleLast() {
+    float w = rects_.back().w;
+    if (splits_ && w > SPLIT_COLUMN && w < SPLIT_WIDE) splitLast();
+  }
+  void splitLast();
   static SDL_BlendMode modeFor(SDL_Color c) {
     return c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   }
@@ -173,9 +189,8 @@ class VertexBatch {
   SDL_Color color_{0, 0, 0, 0};
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
-  std::vector<SDL_FRect> rects_;
-  std::vector<SDL_FRect> split_;
-  bool needsSplit_ = false;  // some rectangle of this run is of a width splitForFill cuts
+  std::vector<SDL_FRect> rects_;  // all settled but the last
+  bool splits_ = false;           // the run is opaque: settleLast() cuts rectangles
   static constexpr float SPLIT_COLUMN = 15, SPLIT_WIDE = 160;
   Renderer::SubmitObserver observer_;
   KeptRects* recording_ = nullptr;
