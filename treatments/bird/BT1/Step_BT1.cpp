@@ -208,12 +208,6 @@ void Step_BT1::listTables() {
       {.twin = "Dthermometer", .when = [this] { return !busy && beakClean(); }, .label = "h_mouth"},
   };
 
-  const auto atFrame = [](int frame) {
-    return [frame](rt::DisplayObject& o) {
-      auto* c = dynamic_cast<rt::Clip*>(&o);
-      return c && c->currentFrame() == frame;
-    };
-  };
   glowCues = {
       {.when =
            [this] {
@@ -227,7 +221,7 @@ void Step_BT1::listTables() {
                if (auto s = spot(i)) out.push_back(s);
              return out;
            },
-       .untreated = atFrame(2),
+       .untreated = clipAtFrame(2),
        .pointHand = true,
        .quiet = true},
       {.twin = "Dlaser1",
@@ -239,7 +233,7 @@ void Step_BT1::listTables() {
                if (auto g = germ(i)) out.push_back(g);
              return out;
            },
-       .untreated = atFrame(1),
+       .untreated = clipAtFrame(1),
        .pointHand = true,
        .quiet = true},
   };

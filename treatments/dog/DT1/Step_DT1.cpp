@@ -1,5 +1,7 @@
 #include "treatments/dog/DT1/Step_DT1.hpp"
 
+#include <utility>
+
 #include "shell/art/Placeholder.hpp"
 #include "treatments/dog/DT1/Settings_DT1.hpp"
 #include "treatments/dog/DT1/art/Art_DT1.hpp"
@@ -326,52 +328,40 @@ void Step_DT1::listTables() {
   };
 
   const auto spotsOf = [this](const auto& table) {
-    return [this, &table] {
-      std::vector<std::shared_ptr<rt::DisplayObject>> out;
-      for (const Spot& s : table)
-        if (auto c = child(s.name)) out.push_back(c);
-      return out;
-    };
-  };
-  const auto frameOne = [](rt::DisplayObject& o) {
-    auto* c = dynamic_cast<rt::Clip*>(&o);
-    return c && c->currentFrame() == 1;
-  };
-  const auto notEnd = [](rt::DisplayObject& o) {
-    auto* c = dynamic_cast<rt::Clip*>(&o);
-    return c && c->currentLabel() != "end";
-  };
-  const auto onFrameOne = [this](const std::string& twin, const bool& done) {
-    return [this, twin, &done] { return currentFrame() == 1 && !busy && holding(twin) && !done; };
+    std::vector<std::string> names;
+    for (const Spot& s : table) names.push_back(s.name);
+    return childrenAt(std::move(names));
   };
   glowCues = {
-      {.when = onFrameOne("Dointment", isCreamActDone),
+      {.twin = "Dointment",
+       .when = onPatientUntil(isCreamActDone),
        .targets = spotsOf(scratches),
-       .untreated = notEnd,
+       .untreated = clipNotAtLabel("end"),
        .pointHand = true,
        .quiet = true},
-      {.when = onFrameOne("Dbandage", isBandageActDone),
+      {.twin = "Dbandage",
+       .when = onPatientUntil(isBandageActDone),
        .targets = spotsOf(cuts),
-       .untreated = frameOne,
+       .untreated = clipAtFrame(1),
        .pointHand = true,
        .quiet = true},
-      {.when = onFrameOne("Dice", isIceActDone),
+      {.twin = "Dice",
+       .when = onPatientUntil(isIceActDone),
        .targets = spotsOf(wounds),
-       .untreated = notEnd,
+       .untreated = clipNotAtLabel("end"),
        .pointHand = true,
        .quiet = true},
-      {.when = onFrameOne("Dbugremover", isSprayActDone),
+      {.twin = "Dbugremover",
+       .when = onPatientUntil(isSprayActDone),
        .targets = spotsOf(germs),
-       .untreated = frameOne,
+       .untreated = clipAtFrame(1),
        .pointHand = true,
        .quiet = true},
-      {.when = onFrameOne("Dneedleremover", isNeedleRemoverActDone),
+      {.twin = "Dneedleremover",
+       .when = onPatientUntil(isNeedleRemoverActDone),
        .targets = spotsOf(germs),
        .untreated =
-           [](rt::DisplayObject& o) {
-             auto* c = dynamic_cast<rt::Clip*>(&o);
-             return c && c->visible && c->currentLabel() == "end";
-           },
+           [atEnd = clipAtLabel("end")](rt::DisplayObject& o) { return o.visible && atEnd(o); },
        .pointHand = true,
        .quiet = true},
   };

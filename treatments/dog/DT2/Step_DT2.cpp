@@ -375,34 +375,19 @@ void Step_DT2::listTables() {
   };
 
   const auto onFrame1 = [this] { return currentFrame() == 1 && !busy; };
-  const auto spots = [this](std::vector<std::string> paths) {
-    return [this, paths] {
-      std::vector<std::shared_ptr<rt::DisplayObject>> out;
-      for (const std::string& p : paths)
-        if (auto c = child(p)) out.push_back(c);
-      return out;
-    };
-  };
   glowCues = {
       {.twin = "Dneedleremover",
        .when = [this, onFrame1] { return onFrame1() && germCount < GERMS; },
-       .targets = spots({"dog.indog.ear1.germ1", "dog.indog.ear1.germ2", "dog.indog.ear1.germ3",
-                         "dog.indog.ear2.germ4", "dog.indog.ear2.germ5"}),
-       .untreated =
-           [](rt::DisplayObject& o) {
-             auto* c = dynamic_cast<rt::Clip*>(&o);
-             return c && c->currentLabel() != "blank";
-           },
+       .targets =
+           childrenAt({"dog.indog.ear1.germ1", "dog.indog.ear1.germ2", "dog.indog.ear1.germ3",
+                       "dog.indog.ear2.germ4", "dog.indog.ear2.germ5"}),
+       .untreated = clipNotAtLabel("blank"),
        .pointHand = true,
        .quiet = true},
       {.twin = "Dointment",
        .when = [this, onFrame1] { return onFrame1() && !isCreamActDone; },
-       .targets = spots(ointment.targets),
-       .untreated =
-           [](rt::DisplayObject& o) {
-             auto* c = dynamic_cast<rt::Clip*>(&o);
-             return c && c->currentFrame() == 1;
-           }},
+       .targets = childrenAt(ointment.targets),
+       .untreated = clipAtFrame(1)},
   };
 }
 

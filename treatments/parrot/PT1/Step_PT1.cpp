@@ -278,22 +278,18 @@ void Step_PT1::listTables() {
        .label = "h_bandage"},
   };
 
-  const auto atFirstFrame = [](rt::DisplayObject& o) {
-    auto* c = dynamic_cast<rt::Clip*>(&o);
-    return c && c->currentFrame() == 1;
-  };
   glowCues = {
       {.twin = "Dice",
-       .when = [this] { return currentFrame() == 1 && !busy && !isIceActDone; },
+       .when = onPatientUntil(isIceActDone),
        .targets = childrenAt(
            {"parrot.inparrot.head.sp1", "parrot.inparrot.head.sp2", "parrot.inparrot.head.sp3"}),
-       .untreated = atFirstFrame,
+       .untreated = clipAtFrame(1),
        .pointHand = true,
        .quiet = true},
       {.twin = "Deyedrop",
-       .when = [this] { return currentFrame() == 1 && !busy && !isEyeDropActDone; },
+       .when = onPatientUntil(isEyeDropActDone),
        .targets = childrenAt({"parrot.inparrot.eye1.eye11", "parrot.inparrot.eye2.eye22"}),
-       .untreated = atFirstFrame,
+       .untreated = clipAtFrame(1),
        .pointHand = true,
        .quiet = true},
   };

@@ -350,47 +350,29 @@ void Step_PT2::listTables() {
                         .act = [this, slot] { showSlotPreview(slot); }});
   }
 
-  const auto targets = [this](const std::vector<std::string>& paths) {
-    return [this, paths] {
-      std::vector<std::shared_ptr<rt::DisplayObject>> out;
-      for (const std::string& p : paths)
-        if (auto c = child(p)) out.push_back(c);
-      return out;
-    };
-  };
-  const auto atFirstFrame = [](rt::DisplayObject& o) {
-    auto* c = dynamic_cast<rt::Clip*>(&o);
-    return c && c->currentFrame() == 1;
-  };
-  const auto atLabel = [](std::string label, bool wanted) {
-    return [label, wanted](rt::DisplayObject& o) {
-      auto* c = dynamic_cast<rt::Clip*>(&o);
-      return c && (c->currentLabel() == label) == wanted;
-    };
-  };
   glowCues = {
       {.twin = "Dbugspray",
        .when = [this] { return !busy && !isBugActDone; },
-       .targets = targets(bugspray.targets),
-       .untreated = atFirstFrame,
+       .targets = childrenAt(bugspray.targets),
+       .untreated = clipAtFrame(1),
        .pointHand = true,
        .quiet = true},
       {.twin = "Dice",
        .when = [this] { return !busy && !isIceActDone; },
-       .targets = targets(ice.targets),
-       .untreated = atLabel("end", false),
+       .targets = childrenAt(ice.targets),
+       .untreated = clipNotAtLabel("end"),
        .pointHand = true,
        .quiet = true},
       {.twin = "Dbandage",
        .when = [this] { return !busy && !isBandageActDone; },
-       .targets = targets(ice.targets),
-       .untreated = atLabel("end", true),
+       .targets = childrenAt(ice.targets),
+       .untreated = clipAtLabel("end"),
        .pointHand = true,
        .quiet = true},
       {.twin = "Dointment",
        .when = [this] { return !busy && !isCreamActDone; },
-       .targets = targets(ointment.targets),
-       .untreated = atFirstFrame,
+       .targets = childrenAt(ointment.targets),
+       .untreated = clipAtFrame(1),
        .pointHand = true,
        .quiet = true},
   };

@@ -356,13 +356,6 @@ void Step_TT1::listTables() {
     handRows.push_back(
         {.twin = "Dbone" + n(i), .when = notDone(isBoneActDone), .label = "h_bone" + n(i)});
 
-  const auto atFirstFrame = [](rt::DisplayObject& o) {
-    auto* c = dynamic_cast<rt::Clip*>(&o);
-    return c && c->currentFrame() == 1;
-  };
-  const auto onTreatmentFrame = [this](const std::string& twin, const bool& done) {
-    return [this, twin, &done] { return currentFrame() == 1 && !busy && holding(twin) && !done; };
-  };
   std::vector<std::string> wounds, pieces, bones;
   for (int i = 1; i <= WOUNDS; ++i) wounds.push_back("turtle.inturtle.shell.wound" + n(i));
   for (int i = 1; i <= SHELL_PIECES; ++i) pieces.push_back("zoomPanel.inpanel.sp" + n(i));
@@ -376,25 +369,29 @@ void Step_TT1::listTables() {
   };
   const auto shown = [](rt::DisplayObject& o) { return o.visible; };
   glowCues = {
-      {.when = onTreatmentFrame("Dtowel", isTowelActDone),
+      {.twin = "Dtowel",
+       .when = onPatientUntil(isTowelActDone),
        .targets = childrenAt(towel.targets),
        .untreated =
-           [this, atFirstFrame](rt::DisplayObject& spot) {
+           [this, atFirstFrame = clipAtFrame(1)](rt::DisplayObject& spot) {
              return atFirstFrame(spot) && patientPose() == "normal";
            },
        .pointHand = true,
        .quiet = true},
-      {.when = onTreatmentFrame("Dcotton", isCottonActDone),
+      {.twin = "Dcotton",
+       .when = onPatientUntil(isCottonActDone),
        .targets = childrenAt(cotton.targets),
-       .untreated = atFirstFrame,
+       .untreated = clipAtFrame(1),
        .pointHand = true,
        .quiet = true},
-      {.when = onTreatmentFrame("Dbandage", isBandageActDone),
+      {.twin = "Dbandage",
+       .when = onPatientUntil(isBandageActDone),
        .targets = childrenAt(wounds),
-       .untreated = atFirstFrame,
+       .untreated = clipAtFrame(1),
        .pointHand = true,
        .quiet = true},
-      {.when = onTreatmentFrame("Dpolisher", isPolishDone),
+      {.twin = "Dpolisher",
+       .when = onPatientUntil(isPolishDone),
        .targets = childrenAt({"turtle.inturtle.shell"}),
        .pointHand = true,
        .quiet = true},

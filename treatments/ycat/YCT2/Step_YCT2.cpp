@@ -333,18 +333,8 @@ void Step_YCT2::listTables() {
              return dragObject && standsAtEnd("zoomPanel") && currentZoomObject == "earbud1" &&
                     !isEarbudActDone;
            },
-       .targets =
-           [this] {
-             std::vector<std::shared_ptr<rt::DisplayObject>> spots;
-             for (const std::string& spot : dust.targets)
-               if (auto c = child(spot)) spots.push_back(c);
-             return spots;
-           },
-       .untreated =
-           [](rt::DisplayObject& spot) {
-             auto* c = dynamic_cast<rt::Clip*>(&spot);
-             return c && c->currentLabel() != "blank";
-           }},
+       .targets = childrenAt(dust.targets),
+       .untreated = clipNotAtLabel("blank")},
   };
 }
 
