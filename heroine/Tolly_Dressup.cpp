@@ -28,42 +28,61 @@ void toolFrame(const rt::Container& pose, std::string_view path, int frame) {
 
 Tolly_Dressup::Tolly_Dressup(HitArea hitArea) : hitArea_(hitArea) {
   stop();
-  all_.reserve(DRESSES.size() * SLOT_COUNT + CAP_COUNT + MASK_COUNT);
-  for (std::size_t d = 0; d < DRESSES.size(); ++d) {
-    const DressRow& row = DRESSES[d];
-    for (int s = 0; s < SLOT_COUNT; ++s) {
-      std::string name = std::string(SLOTS[s].prefix) + std::string(row.dress);
-      dresses_[d][s] =
-          std::make_shared<WardrobePiece>(std::move(name), row.symbol(s), SLOTS[s].part);
-      all_.push_back(dresses_[d][s]);
-    }
-  }
-  for (int n = 1; n <= CAP_COUNT; ++n) {
-    caps_[n - 1] = std::make_shared<WardrobePiece>("cap" + std::to_string(n),
-                                                   "Cap" + std::to_string(n), "cap");
-    all_.push_back(caps_[n - 1]);
-  }
-  for (int n = 1; n <= MASK_COUNT; ++n) {
-    masks_[n - 1] =
-        std::make_shared<WardrobePiece>("mask" + std::to_string(n), "Mask" + std::to_string(n),
-                                        isMouthMask(n) ? "mouthmask" : "goggles");
-    all_.push_back(masks_[n - 1]);
-  }
   setInitState();
+}
+
+const std::shared_ptr<WardrobePiece>& Tolly_Dressup::dressPiece(std::size_t dress, int slot) const {
+  auto& piece = dresses_[dress][std::size_t(slot)];
+  if (!piece) {
+    piece = std::make_shared<WardrobePiece>(
+        std::string(SLOTS[slot].prefix) + std::string(DRESSES[dress].dress),
+        DRESSES[dress].symbol(slot), SLOTS[slot].part);
+  }
+  return piece;
+}
+
+const std::shared_ptr<WardrobePiece>& Tolly_Dressup::cap(int number) const {
+  auto& piece = caps_[std::size_t(number - 1)];
+  if (!piece) {
+    piece = std::make_shared<WardrobePiece>("cap" + std::to_string(number),
+                                            "Cap" + std::to_string(number), "cap");
+  }
+  return piece;
+}
+
+const std::shared_ptr<WardrobePiece>& Tolly_Dressup::mask(int number) const {
+  auto& piece = masks_[std::size_t(number - 1)];
+  if (!piece) {
+    piece = std::make_shared<WardrobePiece>("mask" + std::to_string(number),
+                                            "Mask" + std::to_string(number),
+                                            isMouthMask(number) ? "mouthmask" : "goggles");
+  }
+  return piece;
+}
+
+const std::vector<std::shared_ptr<WardrobePiece>>& Tolly_Dressup::pieces() const {
+  if (all_.empty()) {
+    all_.reserve(DRESSES.size() * SLOT_COUNT + CAP_COUNT + MASK_COUNT);
+    for (std::size_t d = 0; d < DRESSES.size(); ++d)
+      for (int s = 0; s < SLOT_COUNT; ++s) all_.push_back(dressPiece(d, s));
+    for (int n = 1; n <= CAP_COUNT; ++n) all_.push_back(cap(n));
+    for (int n = 1; n <= MASK_COUNT; ++n) all_.push_back(mask(n));
+  }
+  return all_;
 }
 
 std::shared_ptr<rt::Clip> Tolly_Dressup::intolly() const { return childAs<rt::Clip>("intolly"); }
 std::shared_ptr<rt::DisplayObject> Tolly_Dressup::tollyhit() const { return child("tollyhit"); }
 
 std::shared_ptr<WardrobePiece> Tolly_Dressup::piece(std::string_view name) const {
-  if (auto n = itemNumber(name, "cap", CAP_COUNT)) return caps_[*n - 1];
-  if (auto n = itemNumber(name, "mask", MASK_COUNT)) return masks_[*n - 1];
+  if (auto n = itemNumber(name, "cap", CAP_COUNT)) return cap(*n);
+  if (auto n = itemNumber(name, "mask", MASK_COUNT)) return mask(*n);
   for (int s = 0; s < SLOT_COUNT; ++s) {
     if (!name.starts_with(SLOTS[s].prefix)) continue;
     if (auto d = dressIndex(name.substr(SLOTS[s].prefix.size()))) {
       // The body slot has no prefix: "Larm..." must not be read as a dress named "Larm...".
       if (s == Body && name != DRESSES[*d].dress) continue;
-      return dresses_[*d][s];
+      return dressPiece(*d, s);
     }
   }
   return nullptr;
@@ -126,14 +145,15 @@ void Tolly_Dressup::removePreviousTool() {
 }
 
 void Tolly_Dressup::wearDress(const rt::Container& pose, int dress) {
-  for (int s = 0; s < SLOT_COUNT; ++s) wear(pose, SLOTS[s].anchor, dresses_[dress][s]);
+  for (int s = 0; s < SLOT_COUNT; ++s)
+    wear(pose, SLOTS[s].anchor, dressPiece(std::size_t(dress), s));
 }
 
 void Tolly_Dressup::wearCapMaskTool(const rt::Container& pose) {
   const heroine::WornItems& items = heroine::worn();
-  if (auto cap = itemNumber(items.cap, "cap", CAP_COUNT)) wear(pose, CAP_ANCHOR, caps_[*cap - 1]);
-  if (auto mask = itemNumber(items.mask, "mask", MASK_COUNT))
-    wear(pose, isMouthMask(*mask) ? MOUTH_MASK_ANCHOR : EYE_MASK_ANCHOR, masks_[*mask - 1]);
+  if (auto n = itemNumber(items.cap, "cap", CAP_COUNT)) wear(pose, CAP_ANCHOR, cap(*n));
+  if (auto n = itemNumber(items.mask, "mask", MASK_COUNT))
+    wear(pose, isMouthMask(*n) ? MOUTH_MASK_ANCHOR : EYE_MASK_ANCHOR, mask(*n));
   if (auto tool = itemNumber(items.tool, "tool", 10)) {
     if (*tool == 2)
       for (auto path : GLOVES) toolFrame(pose, path, TOOL_SHOWN);

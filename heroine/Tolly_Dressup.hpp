@@ -1,7 +1,9 @@
 #pragma once
 // The base of every figure of Tolly: a clip whose labelled frames each show one pose clip,
-// `intolly`, with the hit area `tollyhit`. Each figure makes its own 293 wardrobe pieces once
-// (21 dresses by 13 slots, 10 caps, 10 masks) and dresses the pose shown, always completely
+// `intolly`, with the hit area `tollyhit`. Each figure has its own 293 wardrobe pieces (21
+// dresses by 13 slots, 10 caps, 10 masks), each made the first time it is worn or asked for and
+// kept from then on (a hub visit builds several figures, which mostly wear one dress), and
+// dresses the pose shown, always completely
 // and always from the hub's current items (GamePlay::statics.currentDress, currentCap,
 // currentMask, currentTool; "null" for none, the default dress for no dress).
 //
@@ -50,7 +52,7 @@ class Tolly_Dressup : public rt::Clip {
   // "cap4", "mask9"; none for any other name.
   std::shared_ptr<WardrobePiece> piece(std::string_view name) const;
   // Every piece of this figure, dresses first (in table order, slot by slot), then caps, masks.
-  const std::vector<std::shared_ptr<WardrobePiece>>& pieces() const { return all_; }
+  const std::vector<std::shared_ptr<WardrobePiece>>& pieces() const;
 
  protected:
   // Declares a pose frame: `label` at `frame`, showing a PoseT as `intolly` with `tollyhit`.
@@ -72,12 +74,16 @@ class Tolly_Dressup : public rt::Clip {
   void declarePoseFrame(int frame, std::string label, heroine::TollySounds stops, bool redress);
   void wearDress(const rt::Container& pose, int dress);
   void wearCapMaskTool(const rt::Container& pose);
+  // The pieces, made at the first call for each (numbers count from 1, as in their names).
+  const std::shared_ptr<WardrobePiece>& dressPiece(std::size_t dress, int slot) const;
+  const std::shared_ptr<WardrobePiece>& cap(int number) const;
+  const std::shared_ptr<WardrobePiece>& mask(int number) const;
 
-  std::array<std::array<std::shared_ptr<WardrobePiece>, wardrobe::SLOT_COUNT>,
-             wardrobe::DRESSES.size()>
+  mutable std::array<std::array<std::shared_ptr<WardrobePiece>, wardrobe::SLOT_COUNT>,
+                     wardrobe::DRESSES.size()>
       dresses_;
-  std::array<std::shared_ptr<WardrobePiece>, wardrobe::CAP_COUNT> caps_;
-  std::array<std::shared_ptr<WardrobePiece>, wardrobe::MASK_COUNT> masks_;
-  std::vector<std::shared_ptr<WardrobePiece>> all_;
+  mutable std::array<std::shared_ptr<WardrobePiece>, wardrobe::CAP_COUNT> caps_;
+  mutable std::array<std::shared_ptr<WardrobePiece>, wardrobe::MASK_COUNT> masks_;
+  mutable std::vector<std::shared_ptr<WardrobePiece>> all_;
   HitArea hitArea_;
 };

@@ -106,4 +106,12 @@ TEST_F(PreparedTexts, APrepareKeepsToItsBudgetAndTheNextGoesOn) {
   EXPECT_EQ(renders(), prepared);
 }
 
+TEST_F(PreparedTexts, APrepareNeverPushesTextsOutOfAFullCache) {
+  Screen s = screenWithAPopup();
+  canvas.renderer().setTextCacheLimits(3, std::size_t(1) << 30);
+  EXPECT_FALSE(canvas.renderer().prepareTexts(*s.root, PLENTY_MS));
+  EXPECT_EQ(renders(), 3);
+  EXPECT_EQ(canvas.renderer().stats().cachedTexts, 3u);
+}
+
 }  // namespace

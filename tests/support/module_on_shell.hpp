@@ -18,6 +18,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <functional>
@@ -115,6 +116,13 @@ class ModuleOnShell : public StageTest {
   }
   int stops(const std::string& asset) const {
     return recorder().count(rt::SoundLogEntry::Kind::Stop, asset);
+  }
+  // The sounds played so far that are among these, in the order they played (a voice's turns).
+  std::vector<std::string> playedAmong(const std::vector<std::string>& among) const {
+    std::vector<std::string> out;
+    for (const std::string& n : recorder().playedNames())
+      if (std::find(among.begin(), among.end(), n) != among.end()) out.push_back(n);
+    return out;
   }
   // The volume the sound's last play or volume change left it at (-1 when it never played).
   double lastVolume(const std::string& asset) const {

@@ -4,8 +4,9 @@
 //
 //   curedUntimed       the plain report with one heart; Next takes the pet home cured by the lift
 //   curedAgainstTheClockAndReplayed
-//                      the clock report with three hearts; Replay starts a fresh timed scene,
-//                      cured again, and Next takes the pet home cured
+//                      the clock report with three hearts; Replay starts a fresh timed scene
+//                      and writes nothing, cured again its report writes three hearts, and
+//                      Next takes the pet home cured
 //   timeRunsOut        the bar loses its hearts at frames 50 and 75 and ends play at 100: the
 //                      report without a heart, none written, Next takes the pet home uncured
 //   yesUntimed, yesAgainstTheClock
@@ -194,6 +195,7 @@ class PlayThroughTest : public Fixture, public ::testing::WithParamInterface<Way
     const auto first = this->step();
     const std::string music = "IngameSound1_" + code();
     const int musicStarts = this->plays(music);
+    SWCClass::clockheartCollected = 7;  // so that a heart written by Replay would show
     this->tapOn("clockcompletePopup.btnReplay");
     this->driver.until("step.curtain", "frame", std::to_string(this->curtainOpenFrame()), 20);
     ASSERT_NE(this->step(), first) << "Replay makes a fresh scene";
@@ -203,7 +205,8 @@ class PlayThroughTest : public Fixture, public ::testing::WithParamInterface<Way
     EXPECT_EQ(this->step()->toolCount, 0);
     EXPECT_EQ(this->step()->levelTime, 0);
     EXPECT_EQ(this->frame("gameBar"), 1);
-    EXPECT_EQ(SWCClass::clockheartCollected, 3) << "kept until the next report writes it";
+    EXPECT_TRUE(this->clip("gameBar")->visible);
+    EXPECT_EQ(SWCClass::clockheartCollected, 7) << "kept until the next report writes it";
     EXPECT_FALSE(this->petCured()) << "Replay writes nothing on the shell";
     EXPECT_FALSE(SWCClass::isLiftReturn);
     for (const Shows& s : table_.afresh) EXPECT_EQ(this->label(s.path), s.label) << s.path;
@@ -213,6 +216,7 @@ class PlayThroughTest : public Fixture, public ::testing::WithParamInterface<Way
     this->cureAll();
     if (stopped()) return;
     this->waitUntil("clockcompletePopup", "end", reportTicks());
+    EXPECT_EQ(SWCClass::clockheartCollected, 3) << "the replayed cure's report writes its hearts";
     this->tapOn("clockcompletePopup.btnNext");
     expectHome(true);
   }

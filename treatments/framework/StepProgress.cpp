@@ -2,6 +2,7 @@
 // finished work on the patient and the glow cue.
 
 #include <algorithm>
+#include <utility>
 
 #include "rt/container.hpp"
 #include "rt/stage.hpp"
@@ -228,6 +229,31 @@ std::function<std::vector<std::shared_ptr<rt::DisplayObject>>()> TreatmentStep::
     for (const std::string& p : paths)
       if (auto c = child(p)) out.push_back(c);
     return out;
+  };
+}
+
+std::function<bool()> TreatmentStep::onPatientUntil(const bool& done) {
+  return [this, &done] { return currentFrame() == 1 && !busy && !done; };
+}
+
+std::function<bool(rt::DisplayObject&)> clipAtFrame(int frame) {
+  return [frame](rt::DisplayObject& o) {
+    auto* c = dynamic_cast<rt::Clip*>(&o);
+    return c && c->currentFrame() == frame;
+  };
+}
+
+std::function<bool(rt::DisplayObject&)> clipAtLabel(std::string label) {
+  return [label = std::move(label)](rt::DisplayObject& o) {
+    auto* c = dynamic_cast<rt::Clip*>(&o);
+    return c && c->currentLabel() == label;
+  };
+}
+
+std::function<bool(rt::DisplayObject&)> clipNotAtLabel(std::string label) {
+  return [label = std::move(label)](rt::DisplayObject& o) {
+    auto* c = dynamic_cast<rt::Clip*>(&o);
+    return c && c->currentLabel() != label;
   };
 }
 

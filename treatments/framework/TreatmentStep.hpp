@@ -78,6 +78,12 @@ struct GlowCue {
   bool quiet = false;  // the mark comes without the glow cue's sound (a hint hand on the patient)
 };
 
+// The usual tests of an untreated target (a GlowCue's `untreated`): a clip standing at its
+// frame, or at (or away from) its label.
+std::function<bool(rt::DisplayObject&)> clipAtFrame(int frame);
+std::function<bool(rt::DisplayObject&)> clipAtLabel(std::string label);
+std::function<bool(rt::DisplayObject&)> clipNotAtLabel(std::string label);
+
 // Where the small star bursts over a treated target: at its origin, or at the centre of its
 // bounds (a target drawn off its origin, a part of a pose); with `raiseHands` the hint and
 // cursor hands stay over the star.
@@ -176,6 +182,9 @@ class TreatmentStep : public rt::Clip {
   // the present pose lacks offers nothing).
   std::function<std::vector<std::shared_ptr<rt::DisplayObject>>()> childrenAt(
       std::vector<std::string> paths);
+  // A glow cue's condition for a tool used on the patient: the scene at its first frame (no
+  // close-up), nothing busy, and the tool's work not `done` yet.
+  std::function<bool()> onPatientUntil(const bool& done);
   void armGlow(int frames);
   void disarmGlow();
   void clearGlow();

@@ -171,7 +171,8 @@ TextCache::Text TextCache::get(std::string_view text, int pixelSize, bool bold, 
     return {e.texture.get(), e.width, e.height};
   }
 
-  if (deadline_ && std::chrono::steady_clock::now() >= *deadline_) {
+  if (deadline_ && (lru_.size() >= maxEntries_ || bytes_ >= maxBytes_ ||
+                    std::chrono::steady_clock::now() >= *deadline_)) {
     deadlinePassed_ = true;
     return {};
   }

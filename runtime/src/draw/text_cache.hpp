@@ -56,8 +56,9 @@ class TextCache {
            SDL_Color color = {255, 255, 255, 255});
 
   // Texts rendered ahead of their first draw, in idle time: until `deadline`, get() renders what
-  // it lacks as always; past it, get() gives an empty Text for a text not in the cache (and
-  // says so in deadlinePassed()). No deadline: every text is rendered.
+  // it lacks as always; past it, or once the cache is at its limits (what is rendered ahead
+  // never pushes out what is drawn), get() gives an empty Text for a text not in the cache and
+  // says so in deadlinePassed(). No deadline: every text is rendered.
   using Deadline = std::optional<std::chrono::steady_clock::time_point>;
   void renderUntil(Deadline deadline);
   bool deadlinePassed() const { return deadlinePassed_; }

@@ -198,6 +198,7 @@ int runWindow(Stage& stage, Window& window, const std::function<void()>& firstFr
     endTick(stage);  // the frame of the last tick is shown: its saves are written now
     if (drawn) window.renderer().prepareTexts(stage, IDLE_TEXT_MS);  // before they are shown
   }
+  endTick(stage);  // the tick that asked to leave
   return stage.application().exitCode();
 }
 

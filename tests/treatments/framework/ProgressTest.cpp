@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "treatments/framework/TreatmentTest.hpp"
 #include "treatments/framework/art/FrameworkArt.hpp"
 
@@ -91,6 +95,60 @@ TEST_F(TreatmentTest, TheGlowCueRetriesUntilItDrawsAnUntreatedTargetThenGlowsIt)
   releaseOn("writingPad");
   EXPECT_FALSE(s->glowMc) << "the glow leaves its target when the tool goes back";
   EXPECT_TRUE(targets[1]->filters.empty());
+}
+
+// A glow row of a tool used on the patient (onPatientUntil) marks its target only while the
+// scene shows the patient, nothing is busy and the tool's work is not done, and only a target
+// its test calls untreated (by frame, by label or away from a label).
+TEST_F(TreatmentTest, APatientToolsGlowRowMarksOnlyAnUntreatedTargetWhileItsWorkIsOpen) {
+  showTreatment();
+  auto s = step();
+  auto spot = rt::make<rt::Clip>();
+  spot->frames(3);
+  spot->label(3, "end");
+  s->addChild(spot);
+  bool done = false;
+  struct Case {
+    const char* what;
+    std::function<bool(rt::DisplayObject&)> untreated;
+    bool busy;
+    bool done;
+    int spotFrame;
+    bool glows;
+  };
+  const Case cases[] = {
+      {"at its first frame", clipAtFrame(1), false, false, 1, true},
+      {"while busy", clipAtFrame(1), true, false, 1, false},
+      {"once done", clipAtFrame(1), false, true, 1, false},
+      {"past its first frame", clipAtFrame(1), false, false, 2, false},
+      {"at its second frame", clipAtFrame(2), false, false, 2, true},
+      {"at the label", clipAtLabel("end"), false, false, 3, true},
+      {"before the label", clipAtLabel("end"), false, false, 2, false},
+      {"away from the label", clipNotAtLabel("end"), false, false, 2, true},
+      {"at the label it must leave", clipNotAtLabel("end"), false, false, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    s->clearGlow();
+    s->glowCues = {
+        {.when = s->onPatientUntil(done),
+         .targets = [spot] { return std::vector<std::shared_ptr<rt::DisplayObject>>{spot}; },
+         .untreated = c.untreated}};
+    s->busy = c.busy;
+    done = c.done;
+    spot->gotoAndStop(c.spotFrame);
+    s->startGlow();
+    EXPECT_EQ(s->glowMc == spot, c.glows);
+  }
+  s->busy = false;
+  done = false;
+  s->clearGlow();
+  spot->gotoAndStop(1);
+  s->glowCues.front().untreated = clipAtFrame(1);
+  openLens();
+  ASSERT_EQ(s->currentFrame(), 2);
+  s->startGlow();
+  EXPECT_FALSE(s->glowMc) << "no mark on the patient under the close-up";
 }
 
 // The small star over a treated target: at its origin, or over the centre of its bounds for a

@@ -15,15 +15,7 @@ using namespace art;
 using namespace layout_bt1;
 using rt::Look;
 
-struct TwinRow {
-  const char* name;
-  std::vector<std::string> captions;
-  std::uint32_t color;
-  double w;
-  double h;
-  bool tip = false;
-};
-const TwinRow kTwins[] = {
+const ToolTwinRow kTwins[] = {
     {"Dinjection", {"syringe", "used syringe"}, 0xE1F5FE, 64, 24},
     {"Dthermometer", {"thermometer"}, 0xECEFF1, 84, 22},
     {"Dmicroscope", {"microscope"}, 0xB0BEC5, 60, 60},
@@ -68,8 +60,7 @@ void Step_BT1::placeArt() {
   }
   place("starMc1", made<StarBurst>()).pose({0, 0, 0.5, 0.5});
   place<Mc_Budgiezoom_90>("zoomPanel");
-  for (const TwinRow& t : kTwins)
-    place(t.name, made<ToolTwin>(t.captions, t.color, t.w, t.h, t.tip)).pose({PARKED_X, 0});
+  placeTwins(*this, kTwins, PARKED_X);
   placeFrameworkAbove();
 }
 
@@ -208,12 +199,6 @@ void Step_BT1::listTables() {
       {.twin = "Dthermometer", .when = [this] { return !busy && beakClean(); }, .label = "h_mouth"},
   };
 
-  const auto atFrame = [](int frame) {
-    return [frame](rt::DisplayObject& o) {
-      auto* c = dynamic_cast<rt::Clip*>(&o);
-      return c && c->currentFrame() == frame;
-    };
-  };
   glowCues = {
       {.when =
            [this] {
@@ -227,7 +212,7 @@ void Step_BT1::listTables() {
                if (auto s = spot(i)) out.push_back(s);
              return out;
            },
-       .untreated = atFrame(2),
+       .untreated = clipAtFrame(2),
        .pointHand = true,
        .quiet = true},
       {.twin = "Dlaser1",
@@ -239,7 +224,7 @@ void Step_BT1::listTables() {
                if (auto g = germ(i)) out.push_back(g);
              return out;
            },
-       .untreated = atFrame(1),
+       .untreated = clipAtFrame(1),
        .pointHand = true,
        .quiet = true},
   };

@@ -237,26 +237,20 @@ void Step_BT2::listOverlays() {
                .promptOnClose = false,
                .rewind = [this] { lineCount = 0; },
                .afterClose = [this] { afterZoomPanel(); }};
-  bandagePanel = {.clip = "bandagePanel",
-                  .state = "bandagePanel",
-                  .closeLabel = "goback",
-                  .backLabel = "bandageEnd",
-                  .closeButton = "btn_BandagePanel",
-                  .clickOnClose = true,
-                  .promptOnClose = false,
-                  .onOpen =
-                      [this] {
-                        if (auto icon = iconOf("bandage")) icon->visible = false;
-                      },
-                  .onClose =
-                      [this] {
-                        disarmGlow();
-                        currentBandage = "default";
-                      },
-                  .onBack = [this] { currentBandage = "default"; },
-                  .afterClose = [this] { afterBandagePanel(); },
-                  .itemPrefix = "bcolor",
-                  .onChoose = [this](const std::string& c) { selectBandage(c); }};
+  bandagePanel = bandageColourOverlay([this] { afterBandagePanel(); },
+                                      [this](const std::string& c) { selectBandage(c); });
+  bandagePanel.closeButton = "btn_BandagePanel";
+  bandagePanel.openCue.clear();  // opens without a sound
+  // The bandage's icon leaves its tray while the panel is open; closed without a choice, the
+  // colour goes back to the plain one.
+  bandagePanel.onOpen = [this] {
+    if (auto icon = iconOf("bandage")) icon->visible = false;
+  };
+  bandagePanel.onClose = [this] {
+    disarmGlow();
+    currentBandage = "default";
+  };
+  bandagePanel.onBack = [this] { currentBandage = "default"; };
   bonePanel = {.clip = "bonePanel",
                .state = "bonePanel",
                .closeLabel = "goback",
@@ -273,15 +267,7 @@ void Step_BT2::listOverlays() {
                    },
                .onClose = [this] { disarmGlow(); },
                .afterClose = [this] { afterBoneZoomPanel(); }};
-  foodPanel = {.clip = "foodPanel",
-               .state = "foodPanel",
-               .closeLabel = "goback",
-               .closeButton = "btnFoodClose",
-               .clickOnClose = true,
-               .promptOnClose = false,
-               .itemPrefix = "FD_",
-               .icon = "panel1.food",
-               .onChoose = [this](const std::string& f) { selectFood(f); }};
+  foodPanel = foodPanelOverlay("panel1.food", [this](const std::string& f) { selectFood(f); });
 }
 
 void Step_BT2::listTables() {
@@ -312,33 +298,18 @@ void Step_BT2::listTables() {
               foodPanel.backRow(*this)};
   handRows = {{.twin = "Dscissor", .when = [this] { return busy; }, .label = "h_bandage"}};
 
-  const auto atFirstFrame = [](rt::DisplayObject& o) {
-    auto* c = dynamic_cast<rt::Clip*>(&o);
-    return c && c->currentFrame() == 1;
-  };
   glowCues = {
       {.twin = "Dbrush",
        .when = [this] { return !busy && !isBrushActDone; },
-       .targets =
-           [this] {
-             std::vector<std::shared_ptr<rt::DisplayObject>> out;
-             for (const std::string& p : brush.targets)
-               if (auto c = child(p)) out.push_back(c);
-             return out;
-           },
-       .untreated = atFirstFrame,
+       .targets = childrenAt(brush.targets),
+       .untreated = clipAtFrame(1),
        .pointHand = true,
        .quiet = true},
       {.twin = "Dlinkertool",
        .when = [this] { return !isLinkerActDone; },
-       .targets =
-           [this] {
-             std::vector<std::shared_ptr<rt::DisplayObject>> out;
-             for (const char* line : {"lineyellow", "lineblue", "linegreen"})
-               if (auto c = child(std::string("zoomPanel.inpanel.") + line)) out.push_back(c);
-             return out;
-           },
-       .untreated = atFirstFrame,
+       .targets = childrenAt({"zoomPanel.inpanel.lineyellow", "zoomPanel.inpanel.lineblue",
+                              "zoomPanel.inpanel.linegreen"}),
+       .untreated = clipAtFrame(1),
        .pointHand = true,
        .quiet = true},
   };

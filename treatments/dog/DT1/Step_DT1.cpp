@@ -1,5 +1,7 @@
 #include "treatments/dog/DT1/Step_DT1.hpp"
 
+#include <utility>
+
 #include "shell/art/Placeholder.hpp"
 #include "treatments/dog/DT1/Settings_DT1.hpp"
 #include "treatments/dog/DT1/art/Art_DT1.hpp"
@@ -26,23 +28,16 @@ rt::Factory spotArea(double w, double h) {
   };
 }
 
-struct TwinRow {
-  const char* name;
-  const char* caption;
-  std::uint32_t color;
-  double w;
-  double h;
-};
-const TwinRow kTwins[] = {
-    {"Dinjection", "syringe", 0xE1F5FE, 70, 24},
-    {"Dointment", "ointment", 0xFFF59D, 44, 60},
-    {"Dmagnifier", "magnifier", 0xB3E5FC, 64, 64},
-    {"Dbandage", "bandage", 0xFFE0B2, 56, 30},
-    {"Dbugremover", "germ spray", 0xC5E1A5, 40, 64},
-    {"Dice", "ice", 0xE0F7FA, 50, 44},
-    {"Dplate", "plate of food", 0xFFFFFF, 70, 50},
-    {"Dsalt", "salt", 0xECEFF1, 40, 56},
-    {"Dtong", "tongs", 0x9E9E9E, 70, 24},
+const ToolTwinRow kTwins[] = {
+    {"Dinjection", {"syringe"}, 0xE1F5FE, 70, 24, true},
+    {"Dointment", {"ointment"}, 0xFFF59D, 44, 60, true},
+    {"Dmagnifier", {"magnifier"}, 0xB3E5FC, 64, 64, true},
+    {"Dbandage", {"bandage"}, 0xFFE0B2, 56, 30, true},
+    {"Dbugremover", {"germ spray"}, 0xC5E1A5, 40, 64, true},
+    {"Dice", {"ice"}, 0xE0F7FA, 50, 44, true},
+    {"Dplate", {"plate of food"}, 0xFFFFFF, 70, 50, true},
+    {"Dsalt", {"salt"}, 0xECEFF1, 40, 56, true},
+    {"Dtong", {"tongs"}, 0x9E9E9E, 70, 24, true},
 };
 }  // namespace
 
@@ -108,9 +103,7 @@ void Step_DT1::placeArt() {
   place("starMc1", made<StarBurst>()).pose({0, 0, 0.5, 0.5});
 
   // Every twin touches with its tip.
-  for (const TwinRow& t : kTwins)
-    place(t.name, made<ToolTwin>(std::vector<std::string>{t.caption}, t.color, t.w, t.h, true))
-        .pose({PARKED_X, 0});
+  placeTwins(*this, kTwins, PARKED_X);
   place("Dneedleremover",
         made<ToolTwin>(std::vector<std::string>{"tweezers", "tweezers with a germ"}, 0xCFD8DC, 30.0,
                        70.0, true, std::vector<std::string>{"empty", "with a germ"}))
@@ -250,24 +243,18 @@ void Step_DT1::listOverlays() {
                .afterClose = [this] { afterZoomPanel(); }};
   bandagePanel = bandageColourOverlay([this] { afterBandagePanel(); },
                                       [this](const std::string& color) { selectBandage(color); });
-  foodPanel = {.clip = "foodPanel",
-               .state = "foodPanel",
-               .closeLabel = "goback",
-               .closeButton = "btnFoodClose",
-               .openCue = "popup",
-               .clickOnClose = true,
-               .afterClose =
-                   [this] {
-                     // A food chosen goes to the stove; none chosen, the icon comes back.
-                     if (!foodName.empty() && !isCooked) {
-                       chickenMiniGame.open(*this);
-                     } else if (auto icon = iconOf("chicken"); icon && !isCooked) {
-                       icon->visible = true;
-                       icon->gotoAndStop(1);
-                     }
-                   },
-               .itemPrefix = "FD_",
-               .onChoose = [this](const std::string& item) { selectFood(item); }};
+  foodPanel = foodPanelOverlay("", [this](const std::string& item) { selectFood(item); });
+  foodPanel.openCue = "popup";
+  foodPanel.promptOnClose = true;  // the idle prompt starts again once it has closed
+  foodPanel.afterClose = [this] {
+    // A food chosen goes to the stove; none chosen, the icon comes back.
+    if (!foodName.empty() && !isCooked) {
+      chickenMiniGame.open(*this);
+    } else if (auto icon = iconOf("chicken"); icon && !isCooked) {
+      icon->visible = true;
+      icon->gotoAndStop(1);
+    }
+  };
   chickenMiniGame = {.clip = "chickenMiniGame",
                      .state = "miniGame",
                      .closeUp = true,
@@ -326,52 +313,40 @@ void Step_DT1::listTables() {
   };
 
   const auto spotsOf = [this](const auto& table) {
-    return [this, &table] {
-      std::vector<std::shared_ptr<rt::DisplayObject>> out;
-      for (const Spot& s : table)
-        if (auto c = child(s.name)) out.push_back(c);
-      return out;
-    };
-  };
-  const auto frameOne = [](rt::DisplayObject& o) {
-    auto* c = dynamic_cast<rt::Clip*>(&o);
-    return c && c->currentFrame() == 1;
-  };
-  const auto notEnd = [](rt::DisplayObject& o) {
-    auto* c = dynamic_cast<rt::Clip*>(&o);
-    return c && c->currentLabel() != "end";
-  };
-  const auto onFrameOne = [this](const std::string& twin, const bool& done) {
-    return [this, twin, &done] { return currentFrame() == 1 && !busy && holding(twin) && !done; };
+    std::vector<std::string> names;
+    for (const Spot& s : table) names.push_back(s.name);
+    return childrenAt(std::move(names));
   };
   glowCues = {
-      {.when = onFrameOne("Dointment", isCreamActDone),
+      {.twin = "Dointment",
+       .when = onPatientUntil(isCreamActDone),
        .targets = spotsOf(scratches),
-       .untreated = notEnd,
+       .untreated = clipNotAtLabel("end"),
        .pointHand = true,
        .quiet = true},
-      {.when = onFrameOne("Dbandage", isBandageActDone),
+      {.twin = "Dbandage",
+       .when = onPatientUntil(isBandageActDone),
        .targets = spotsOf(cuts),
-       .untreated = frameOne,
+       .untreated = clipAtFrame(1),
        .pointHand = true,
        .quiet = true},
-      {.when = onFrameOne("Dice", isIceActDone),
+      {.twin = "Dice",
+       .when = onPatientUntil(isIceActDone),
        .targets = spotsOf(wounds),
-       .untreated = notEnd,
+       .untreated = clipNotAtLabel("end"),
        .pointHand = true,
        .quiet = true},
-      {.when = onFrameOne("Dbugremover", isSprayActDone),
+      {.twin = "Dbugremover",
+       .when = onPatientUntil(isSprayActDone),
        .targets = spotsOf(germs),
-       .untreated = frameOne,
+       .untreated = clipAtFrame(1),
        .pointHand = true,
        .quiet = true},
-      {.when = onFrameOne("Dneedleremover", isNeedleRemoverActDone),
+      {.twin = "Dneedleremover",
+       .when = onPatientUntil(isNeedleRemoverActDone),
        .targets = spotsOf(germs),
        .untreated =
-           [](rt::DisplayObject& o) {
-             auto* c = dynamic_cast<rt::Clip*>(&o);
-             return c && c->visible && c->currentLabel() == "end";
-           },
+           [atEnd = clipAtLabel("end")](rt::DisplayObject& o) { return o.visible && atEnd(o); },
        .pointHand = true,
        .quiet = true},
   };

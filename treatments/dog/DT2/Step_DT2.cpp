@@ -23,26 +23,18 @@ using S = SoundController_DT2;
 
 std::string n(int i) { return std::to_string(i); }
 
-struct TwinRow {
-  const char* name;
-  const char* caption;
-  std::uint32_t color;
-  double w;
-  double h;
-  bool tip;
-};
-const TwinRow kTwins[] = {
-    {"Dneedleremover", "tweezers", 0xCFD8DC, 30, 80, true},
-    {"Dmagnifier", "magnifier", 0xB3E5FC, 64, 64, false},
-    {"Dwaxremover", "wax remover", 0xFFE082, 36, 80, true},
-    {"Dwaterremover", "water remover", 0x81D4FA, 36, 80, true},
-    {"Dinjection1", "syringe", 0xE1F5FE, 30, 90, true},
-    {"Deardrop", "ear drops", 0x81D4FA, 44, 64, false},
-    {"Dgreentube", "green", 0x43A047, 56, 96, false},
-    {"Dpinktube", "pink", 0xEC407A, 56, 96, false},
-    {"Dbluetube", "blue", 0x1E88E5, 56, 96, false},
-    {"Dorangebottle", "orange", 0xFB8C00, 56, 96, false},
-    {"Dpurplebottle", "purple", 0x8E24AA, 56, 96, false},
+const ToolTwinRow kTwins[] = {
+    {"Dneedleremover", {"tweezers"}, 0xCFD8DC, 30, 80, true},
+    {"Dmagnifier", {"magnifier"}, 0xB3E5FC, 64, 64, false},
+    {"Dwaxremover", {"wax remover"}, 0xFFE082, 36, 80, true},
+    {"Dwaterremover", {"water remover"}, 0x81D4FA, 36, 80, true},
+    {"Dinjection1", {"syringe"}, 0xE1F5FE, 30, 90, true},
+    {"Deardrop", {"ear drops"}, 0x81D4FA, 44, 64, false},
+    {"Dgreentube", {"green"}, 0x43A047, 56, 96, false},
+    {"Dpinktube", {"pink"}, 0xEC407A, 56, 96, false},
+    {"Dbluetube", {"blue"}, 0x1E88E5, 56, 96, false},
+    {"Dorangebottle", {"orange"}, 0xFB8C00, 56, 96, false},
+    {"Dpurplebottle", {"purple"}, 0x8E24AA, 56, 96, false},
 };
 
 const char* const kTubes[] = {"greentube", "pinktube", "bluetube"};
@@ -97,9 +89,7 @@ void Step_DT2::placeArt() {
   place<Mc_Medicinecopy_170>("dropPanel");
   place<Mc_pet_foodpanel_186>("foodPanel");
 
-  for (const TwinRow& t : kTwins)
-    place(t.name, made<ToolTwin>(std::vector<std::string>{t.caption}, t.color, t.w, t.h, t.tip))
-        .pose({PARKED_X, 0});
+  placeTwins(*this, kTwins, PARKED_X);
   place("Dointment", made<ToolTwin>(std::vector<std::string>{"ointment", "ointment: squeeze"},
                                     0xFFF59D, 44.0, 70.0, true))
       .pose({PARKED_X, 0});
@@ -304,14 +294,7 @@ void Step_DT2::listOverlays() {
                .onClose = [this] { stopMixing(); },
                .onBack = [this] { stopMixing(); },
                .afterClose = [this] { afterdropPanel(); }};
-  foodPanel = {.clip = "foodPanel",
-               .state = "foodPanel",
-               .closeLabel = "goback",
-               .closeButton = "btnFoodClose",
-               .clickOnClose = true,
-               .promptOnClose = false,
-               .itemPrefix = "FD_",
-               .onChoose = [this](const std::string& item) { selectMusicItem(item); }};
+  foodPanel = foodPanelOverlay("", [this](const std::string& item) { selectMusicItem(item); });
 }
 
 void Step_DT2::listTables() {
@@ -375,34 +358,19 @@ void Step_DT2::listTables() {
   };
 
   const auto onFrame1 = [this] { return currentFrame() == 1 && !busy; };
-  const auto spots = [this](std::vector<std::string> paths) {
-    return [this, paths] {
-      std::vector<std::shared_ptr<rt::DisplayObject>> out;
-      for (const std::string& p : paths)
-        if (auto c = child(p)) out.push_back(c);
-      return out;
-    };
-  };
   glowCues = {
       {.twin = "Dneedleremover",
        .when = [this, onFrame1] { return onFrame1() && germCount < GERMS; },
-       .targets = spots({"dog.indog.ear1.germ1", "dog.indog.ear1.germ2", "dog.indog.ear1.germ3",
-                         "dog.indog.ear2.germ4", "dog.indog.ear2.germ5"}),
-       .untreated =
-           [](rt::DisplayObject& o) {
-             auto* c = dynamic_cast<rt::Clip*>(&o);
-             return c && c->currentLabel() != "blank";
-           },
+       .targets =
+           childrenAt({"dog.indog.ear1.germ1", "dog.indog.ear1.germ2", "dog.indog.ear1.germ3",
+                       "dog.indog.ear2.germ4", "dog.indog.ear2.germ5"}),
+       .untreated = clipNotAtLabel("blank"),
        .pointHand = true,
        .quiet = true},
       {.twin = "Dointment",
        .when = [this, onFrame1] { return onFrame1() && !isCreamActDone; },
-       .targets = spots(ointment.targets),
-       .untreated =
-           [](rt::DisplayObject& o) {
-             auto* c = dynamic_cast<rt::Clip*>(&o);
-             return c && c->currentFrame() == 1;
-           }},
+       .targets = childrenAt(ointment.targets),
+       .untreated = clipAtFrame(1)},
   };
 }
 

@@ -83,6 +83,11 @@ ToolTwin::ToolTwin(std::vector<std::string> looks, std::uint32_t fill, double w,
   stopAtEveryFrame(*this);
 }
 
+void placeTwins(rt::Clip& scene, std::span<const ToolTwinRow> rows, double parkedX) {
+  for (const ToolTwinRow& t : rows)
+    scene.place(t.name, made<ToolTwin>(t.looks, t.color, t.w, t.h, t.tip)).pose({parkedX, 0});
+}
+
 ToolTray::ToolTray(const TrayTable& table) {
   frames(3);
   label(3, "end");

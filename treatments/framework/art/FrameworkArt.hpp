@@ -5,6 +5,7 @@
 // whose frames and labels are the ones the scene drives; its frame actions report to the
 // scene (its parent) or to the module (the curtain screen's clip).
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,18 @@ class ToolTwin : public rt::Clip {
   ToolTwin(std::vector<std::string> looks, std::uint32_t fill, double w, double h, bool tip = false,
            std::vector<std::string> labels = {});
 };
+
+// A row of a treatment's table of drag twins: a ToolTwin by name.
+struct ToolTwinRow {
+  const char* name;
+  std::vector<std::string> looks;
+  std::uint32_t color;
+  double w;
+  double h;
+  bool tip = false;
+};
+// The table's twins placed on the scene, each parked off the stage at `parkedX` until picked up.
+void placeTwins(rt::Clip& scene, std::span<const ToolTwinRow> rows, double parkedX);
 
 // A tool tray: rest at frame 1, slides in over frame 2, "end" at frame 3, where it stops and
 // tells the scene (afterPanelCome). Four icons with their marks beside them.

@@ -94,3 +94,15 @@ Overlay bandageColourOverlay(std::function<void()> afterClose,
           .itemPrefix = "bcolor",
           .onChoose = std::move(onChoose)};
 }
+
+Overlay foodPanelOverlay(std::string icon, std::function<void(const std::string& item)> onChoose) {
+  return {.clip = "foodPanel",
+          .state = "foodPanel",
+          .closeLabel = "goback",
+          .closeButton = "btnFoodClose",
+          .clickOnClose = true,
+          .promptOnClose = false,
+          .itemPrefix = "FD_",
+          .icon = std::move(icon),
+          .onChoose = std::move(onChoose)};
+}

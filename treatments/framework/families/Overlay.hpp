@@ -74,3 +74,9 @@ struct Overlay {
 // opens. A treatment sets what it adds or leaves out after it.
 Overlay bandageColourOverlay(std::function<void()> afterClose,
                              std::function<void(const std::string& colour)> onChoose);
+
+// The food panel: "FD_" items shown at `icon` (none: the treatment's own `onChoose` uses the
+// choice), the close button clicking and playing from "goback", the idle prompt left as it is.
+// A treatment sets what it adds or leaves out after it.
+Overlay foodPanelOverlay(std::string icon,
+                         std::function<void(const std::string& item)> onChoose = {});

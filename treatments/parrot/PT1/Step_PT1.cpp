@@ -15,32 +15,25 @@ using namespace art;
 using namespace layout_pt1;
 using rt::Look;
 
-struct TwinRow {
-  const char* name;
-  const char* caption;
-  std::uint32_t color;
-  double w;
-  double h;
-};
-const TwinRow kTwins[] = {
-    {"Dheartmachine", "heart monitor", 0xB2DFDB, 70, 50},
-    {"Dshockmachine", "shock paddles", 0xFFE082, 70, 50},
-    {"Dinjection", "syringe", 0xE1F5FE, 70, 24},
-    {"Dbloodbag", "blood bag", 0xFFCDD2, 56, 70},
-    {"Deyedrop", "eye drops", 0x81D4FA, 40, 60},
-    {"Dice", "ice pack", 0xE3F2FD, 60, 44},
-    {"Dbandage", "bandage", 0xFFF3E0, 70, 30},
-    {"Dscissor", "scissors", 0xCFD8DC, 60, 40},
-    {"Dblooddrop", "blood dropper", 0xC62828, 40, 60},
-    {"Dyellowdrop", "test dropper", 0xFDD835, 40, 60},
-    {"Dgreentube", "green", 0x66BB6A, 40, 70},
-    {"Dpinktube", "pink", 0xF06292, 40, 70},
-    {"Dbluetube", "blue", 0x42A5F5, 40, 70},
-    {"Dorangebottle", "orange", 0xFFA726, 40, 70},
-    {"Dpurplebottle", "purple", 0xAB47BC, 40, 70},
-    {"Dpurpleflask", "purple flask", 0x7E57C2, 40, 70},
-    {"Dredflask", "red flask", 0xE53935, 40, 70},
-    {"Dbloodbag1", "blood line", 0xC62828, 30, 30},
+const ToolTwinRow kTwins[] = {
+    {"Dheartmachine", {"heart monitor"}, 0xB2DFDB, 70, 50},
+    {"Dshockmachine", {"shock paddles"}, 0xFFE082, 70, 50},
+    {"Dinjection", {"syringe"}, 0xE1F5FE, 70, 24},
+    {"Dbloodbag", {"blood bag"}, 0xFFCDD2, 56, 70},
+    {"Deyedrop", {"eye drops"}, 0x81D4FA, 40, 60},
+    {"Dice", {"ice pack"}, 0xE3F2FD, 60, 44},
+    {"Dbandage", {"bandage"}, 0xFFF3E0, 70, 30},
+    {"Dscissor", {"scissors"}, 0xCFD8DC, 60, 40},
+    {"Dblooddrop", {"blood dropper"}, 0xC62828, 40, 60},
+    {"Dyellowdrop", {"test dropper"}, 0xFDD835, 40, 60},
+    {"Dgreentube", {"green"}, 0x66BB6A, 40, 70},
+    {"Dpinktube", {"pink"}, 0xF06292, 40, 70},
+    {"Dbluetube", {"blue"}, 0x42A5F5, 40, 70},
+    {"Dorangebottle", {"orange"}, 0xFFA726, 40, 70},
+    {"Dpurplebottle", {"purple"}, 0xAB47BC, 40, 70},
+    {"Dpurpleflask", {"purple flask"}, 0x7E57C2, 40, 70},
+    {"Dredflask", {"red flask"}, 0xE53935, 40, 70},
+    {"Dbloodbag1", {"blood line"}, 0xC62828, 30, 30},
 };
 
 const char* const kTubes[] = {"greentube", "pinktube", "bluetube"};
@@ -83,9 +76,7 @@ void Step_PT1::placeArt() {
   place<Mc_pet_bandage4_147>("bandagePanel");
   place<Mc_Medicinecopy_184>("dropPanel");
   place<Mc_blood_171>("zoomPanel");
-  for (const TwinRow& t : kTwins)
-    place(t.name, made<ToolTwin>(std::vector<std::string>{t.caption}, t.color, t.w, t.h))
-        .pose({PARKED_X, 0});
+  placeTwins(*this, kTwins, PARKED_X);
   placeFrameworkAbove();
   // No cursor hand follows the finger in this treatment.
   if (auto cursor = bighand()) removeChild(cursor.get());
@@ -278,22 +269,18 @@ void Step_PT1::listTables() {
        .label = "h_bandage"},
   };
 
-  const auto atFirstFrame = [](rt::DisplayObject& o) {
-    auto* c = dynamic_cast<rt::Clip*>(&o);
-    return c && c->currentFrame() == 1;
-  };
   glowCues = {
       {.twin = "Dice",
-       .when = [this] { return currentFrame() == 1 && !busy && !isIceActDone; },
+       .when = onPatientUntil(isIceActDone),
        .targets = childrenAt(
            {"parrot.inparrot.head.sp1", "parrot.inparrot.head.sp2", "parrot.inparrot.head.sp3"}),
-       .untreated = atFirstFrame,
+       .untreated = clipAtFrame(1),
        .pointHand = true,
        .quiet = true},
       {.twin = "Deyedrop",
-       .when = [this] { return currentFrame() == 1 && !busy && !isEyeDropActDone; },
+       .when = onPatientUntil(isEyeDropActDone),
        .targets = childrenAt({"parrot.inparrot.eye1.eye11", "parrot.inparrot.eye2.eye22"}),
-       .untreated = atFirstFrame,
+       .untreated = clipAtFrame(1),
        .pointHand = true,
        .quiet = true},
   };

@@ -17,28 +17,20 @@ using namespace layout_pt2;
 using rt::Look;
 using S = SoundController_PT2;
 
-struct TwinRow {
-  const char* name;
-  const char* caption;
-  const char* working;  // its look at work, for a tool with a tip; nullptr: none
-  std::uint32_t color;
-  double w;
-  double h;
-};
-const TwinRow kTwins[] = {
-    {"Dice", "ice pack", nullptr, 0xE3F2FD, 60, 44},
-    {"Dbugspray", "germ spray", "spraying", 0xC5E1A5, 44, 64},
-    {"Dointment", "ointment", "smearing", 0xFFF59D, 44, 64},
-    {"Dinjection", "syringe", nullptr, 0xE1F5FE, 70, 24},
-    {"Dsaline", "saline bag", nullptr, 0xB3E5FC, 56, 70},
-    {"Dsaline1", "drip line", nullptr, 0x81D4FA, 34, 34},
-    {"Dclip", "wing clip", nullptr, 0x90A4AE, 60, 34},
-    {"Dclip1", "wing clip", nullptr, 0x90A4AE, 60, 34},
-    {"Dclip2", "old clip", nullptr, 0x90A4AE, 60, 34},
-    {"Dbandage", "bandage", nullptr, 0xFFF3E0, 70, 30},
-    {"Dredwing", "red feather", nullptr, 0xE53935, 64, 40},
-    {"Dgreenwing", "green feather", nullptr, 0x43A047, 64, 40},
-    {"Dbluewing", "blue feather", nullptr, 0x1E88E5, 64, 40},
+const ToolTwinRow kTwins[] = {
+    {"Dice", {"ice pack"}, 0xE3F2FD, 60, 44},
+    {"Dbugspray", {"germ spray", "spraying"}, 0xC5E1A5, 44, 64, true},
+    {"Dointment", {"ointment", "smearing"}, 0xFFF59D, 44, 64, true},
+    {"Dinjection", {"syringe"}, 0xE1F5FE, 70, 24},
+    {"Dsaline", {"saline bag"}, 0xB3E5FC, 56, 70},
+    {"Dsaline1", {"drip line"}, 0x81D4FA, 34, 34},
+    {"Dclip", {"wing clip"}, 0x90A4AE, 60, 34},
+    {"Dclip1", {"wing clip"}, 0x90A4AE, 60, 34},
+    {"Dclip2", {"old clip"}, 0x90A4AE, 60, 34},
+    {"Dbandage", {"bandage"}, 0xFFF3E0, 70, 30},
+    {"Dredwing", {"red feather"}, 0xE53935, 64, 40},
+    {"Dgreenwing", {"green feather"}, 0x43A047, 64, 40},
+    {"Dbluewing", {"blue feather"}, 0x1E88E5, 64, 40},
 };
 const char* const kFeathers[] = {"redwing", "greenwing", "bluewing"};
 
@@ -81,12 +73,7 @@ void Step_PT2::placeArt() {
   place<Mc_parrotwing_225>("wingPanel");
   place<Mc_pet_bandage3_201>("bandagePanel");
   place<Mc_pet_foodpanel_214>("foodPanel");
-  for (const TwinRow& t : kTwins) {
-    std::vector<std::string> looks{t.caption};
-    if (t.working) looks.push_back(t.working);
-    place(t.name, made<ToolTwin>(looks, t.color, t.w, t.h, t.working != nullptr))
-        .pose({PARKED_X, 0});
-  }
+  placeTwins(*this, kTwins, PARKED_X);
   for (const PanelChoice& food : props_pt2::FOODS)
     place("D" + props_pt2::foodWord(food.name) + "1",
           made<ToolTwin>(std::vector<std::string>{std::string(food.caption)}, food.fill, 56.0, 50.0,
@@ -282,15 +269,8 @@ void Step_PT2::listOverlays() {
   bandagePanel = bandageColourOverlay([this] { afterBandagePanel(); },
                                       [this](const std::string& color) { selectBandage(color); });
   bandagePanel.openCue.clear();  // opens without a sound
-  foodPanel = {.clip = "foodPanel",
-               .state = "foodPanel",
-               .closeLabel = "goback",
-               .closeButton = "btnFoodClose",
-               .clickOnClose = true,
-               .promptOnClose = false,
-               .itemPrefix = "FD_",
-               .icon = "panel1.food",
-               .onChoose = [this](const std::string& item) { selectFood(item); }};
+  foodPanel =
+      foodPanelOverlay("panel1.food", [this](const std::string& item) { selectFood(item); });
 }
 
 void Step_PT2::listTables() {
@@ -350,47 +330,29 @@ void Step_PT2::listTables() {
                         .act = [this, slot] { showSlotPreview(slot); }});
   }
 
-  const auto targets = [this](const std::vector<std::string>& paths) {
-    return [this, paths] {
-      std::vector<std::shared_ptr<rt::DisplayObject>> out;
-      for (const std::string& p : paths)
-        if (auto c = child(p)) out.push_back(c);
-      return out;
-    };
-  };
-  const auto atFirstFrame = [](rt::DisplayObject& o) {
-    auto* c = dynamic_cast<rt::Clip*>(&o);
-    return c && c->currentFrame() == 1;
-  };
-  const auto atLabel = [](std::string label, bool wanted) {
-    return [label, wanted](rt::DisplayObject& o) {
-      auto* c = dynamic_cast<rt::Clip*>(&o);
-      return c && (c->currentLabel() == label) == wanted;
-    };
-  };
   glowCues = {
       {.twin = "Dbugspray",
        .when = [this] { return !busy && !isBugActDone; },
-       .targets = targets(bugspray.targets),
-       .untreated = atFirstFrame,
+       .targets = childrenAt(bugspray.targets),
+       .untreated = clipAtFrame(1),
        .pointHand = true,
        .quiet = true},
       {.twin = "Dice",
        .when = [this] { return !busy && !isIceActDone; },
-       .targets = targets(ice.targets),
-       .untreated = atLabel("end", false),
+       .targets = childrenAt(ice.targets),
+       .untreated = clipNotAtLabel("end"),
        .pointHand = true,
        .quiet = true},
       {.twin = "Dbandage",
        .when = [this] { return !busy && !isBandageActDone; },
-       .targets = targets(ice.targets),
-       .untreated = atLabel("end", true),
+       .targets = childrenAt(ice.targets),
+       .untreated = clipAtLabel("end"),
        .pointHand = true,
        .quiet = true},
       {.twin = "Dointment",
        .when = [this] { return !busy && !isCreamActDone; },
-       .targets = targets(ointment.targets),
-       .untreated = atFirstFrame,
+       .targets = childrenAt(ointment.targets),
+       .untreated = clipAtFrame(1),
        .pointHand = true,
        .quiet = true},
   };

@@ -214,21 +214,13 @@ void Step_RT1::listTools() {
 }
 
 void Step_RT1::listOverlays() {
-  bandagePanel = {.clip = "bandagePanel",
-                  .state = "bandagePanel",
-                  .closeLabel = "goback",
-                  .backLabel = "bandagepanelEnd",
-                  .closeButton = "btnBandageClose",
-                  .openCue = "popup",
-                  .clickOnClose = true,
-                  .promptOnClose = false,
-                  .afterClose =
-                      [this] {
-                        afterBandagePanel();
-                        if (auto icon = iconOf("bandage")) icon->visible = true;
-                      },
-                  .itemPrefix = "bcolor",
-                  .onChoose = [this](const std::string& color) { selectBandage(color); }};
+  bandagePanel = bandageColourOverlay(
+      [this] {
+        afterBandagePanel();
+        if (auto icon = iconOf("bandage")) icon->visible = true;
+      },
+      [this](const std::string& color) { selectBandage(color); });
+  bandagePanel.backLabel = "bandagepanelEnd";  // its art's own label for the back key's stop
   // Closed by the back key it goes shut at once; its choice sets the spray icon.
   sprayPanel = {.clip = "sprayPanel",
                 .state = "sprayPanel",
@@ -306,11 +298,7 @@ void Step_RT1::listTables() {
                            if (auto c = target(std::string(t.name))) out.push_back(c);
                          return out;
                        },
-                   .untreated =
-                       [](rt::DisplayObject& t) {
-                         auto* c = dynamic_cast<rt::Clip*>(&t);
-                         return c && c->currentFrame() == 1;
-                       },
+                   .untreated = clipAtFrame(1),
                    .pointHand = true,
                    .quiet = true};
   };
@@ -333,11 +321,7 @@ void Step_RT1::listTables() {
                if (auto n = inZoom("inzoompanel.nail" + std::to_string(i))) nails.push_back(n);
              return nails;
            },
-       .untreated =
-           [](rt::DisplayObject& nail) {
-             auto* c = dynamic_cast<rt::Clip*>(&nail);
-             return c && c->currentFrame() == 1;
-           }},
+       .untreated = clipAtFrame(1)},
   };
 }
 

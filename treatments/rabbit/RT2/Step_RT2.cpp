@@ -351,14 +351,10 @@ void Step_RT2::listTables() {
       return out;
     };
   };
-  const auto atFirstFrame = [](rt::DisplayObject& o) {
-    auto* c = dynamic_cast<rt::Clip*>(&o);
-    return c && c->currentFrame() == 1;
-  };
   glowCues = {
       {.when = [this] { return currentZoomObject == "magnifier" && !isMagnifierActDone; },
        .targets = inZoom("g", GERMS),
-       .untreated = atFirstFrame,
+       .untreated = clipAtFrame(1),
        .pointHand = true,
        .quiet = true},
       {.when =
@@ -367,12 +363,12 @@ void Step_RT2::listTables() {
                     currentZoomObject == "needleremover1";
            },
        .targets = inZoom("c", PIECES),
-       .untreated = atFirstFrame,
+       .untreated = clipAtFrame(1),
        .pointHand = true,
        .quiet = true},
       {.when = [this] { return dragObject && currentZoomObject == "cavityremover1"; },
        .targets = inZoom("cv", CAVITIES),
-       .untreated = atFirstFrame,
+       .untreated = clipAtFrame(1),
        .pointHand = true,
        .quiet = true},
   };

@@ -15,18 +15,14 @@ using namespace art;
 using namespace layout_tt1;
 using rt::Look;
 
-struct TwinRow {
-  const char* name;
-  const char* caption;
-  std::uint32_t color;
-  double w;
-  double h;
-};
-const TwinRow kTwins[] = {
-    {"Dtowel", "towel", 0x81D4FA, 70, 50},         {"Dcotton", "cotton", 0xFFFFFF, 44, 34},
-    {"Dmagnifier", "magnifier", 0xB3E5FC, 64, 64}, {"Dinjection", "syringe", 0xE1F5FE, 70, 24},
-    {"Dxraymachine", "x-ray", 0x90A4AE, 80, 60},   {"Dgauzeband", "gauze band", 0xFFF3E0, 70, 34},
-    {"Dbandage", "bandage", 0xFFE0B2, 56, 30},
+const ToolTwinRow kTwins[] = {
+    {"Dtowel", {"towel"}, 0x81D4FA, 70, 50},
+    {"Dcotton", {"cotton"}, 0xFFFFFF, 44, 34},
+    {"Dmagnifier", {"magnifier"}, 0xB3E5FC, 64, 64},
+    {"Dinjection", {"syringe"}, 0xE1F5FE, 70, 24},
+    {"Dxraymachine", {"x-ray"}, 0x90A4AE, 80, 60},
+    {"Dgauzeband", {"gauze band"}, 0xFFF3E0, 70, 34},
+    {"Dbandage", {"bandage"}, 0xFFE0B2, 56, 30},
 };
 
 std::string n(int i) { return std::to_string(i); }
@@ -122,9 +118,7 @@ void Step_TT1::placeArt() {
       .pos(PARKED_X, 0);
   place("starMc1", made<StarBurst>()).pose({0, 0, 0.5, 0.5});
 
-  for (const TwinRow& t : kTwins)
-    place(t.name, made<ToolTwin>(std::vector<std::string>{t.caption}, t.color, t.w, t.h))
-        .pose({PARKED_X, 0});
+  placeTwins(*this, kTwins, PARKED_X);
   place("Dpolisher",
         made<ToolTwin>(std::vector<std::string>{"polisher"}, 0xCE93D8, 50.0, 60.0, true))
       .pose({PARKED_X, 0});
@@ -356,13 +350,6 @@ void Step_TT1::listTables() {
     handRows.push_back(
         {.twin = "Dbone" + n(i), .when = notDone(isBoneActDone), .label = "h_bone" + n(i)});
 
-  const auto atFirstFrame = [](rt::DisplayObject& o) {
-    auto* c = dynamic_cast<rt::Clip*>(&o);
-    return c && c->currentFrame() == 1;
-  };
-  const auto onTreatmentFrame = [this](const std::string& twin, const bool& done) {
-    return [this, twin, &done] { return currentFrame() == 1 && !busy && holding(twin) && !done; };
-  };
   std::vector<std::string> wounds, pieces, bones;
   for (int i = 1; i <= WOUNDS; ++i) wounds.push_back("turtle.inturtle.shell.wound" + n(i));
   for (int i = 1; i <= SHELL_PIECES; ++i) pieces.push_back("zoomPanel.inpanel.sp" + n(i));
@@ -376,25 +363,29 @@ void Step_TT1::listTables() {
   };
   const auto shown = [](rt::DisplayObject& o) { return o.visible; };
   glowCues = {
-      {.when = onTreatmentFrame("Dtowel", isTowelActDone),
+      {.twin = "Dtowel",
+       .when = onPatientUntil(isTowelActDone),
        .targets = childrenAt(towel.targets),
        .untreated =
-           [this, atFirstFrame](rt::DisplayObject& spot) {
+           [this, atFirstFrame = clipAtFrame(1)](rt::DisplayObject& spot) {
              return atFirstFrame(spot) && patientPose() == "normal";
            },
        .pointHand = true,
        .quiet = true},
-      {.when = onTreatmentFrame("Dcotton", isCottonActDone),
+      {.twin = "Dcotton",
+       .when = onPatientUntil(isCottonActDone),
        .targets = childrenAt(cotton.targets),
-       .untreated = atFirstFrame,
+       .untreated = clipAtFrame(1),
        .pointHand = true,
        .quiet = true},
-      {.when = onTreatmentFrame("Dbandage", isBandageActDone),
+      {.twin = "Dbandage",
+       .when = onPatientUntil(isBandageActDone),
        .targets = childrenAt(wounds),
-       .untreated = atFirstFrame,
+       .untreated = clipAtFrame(1),
        .pointHand = true,
        .quiet = true},
-      {.when = onTreatmentFrame("Dpolisher", isPolishDone),
+      {.twin = "Dpolisher",
+       .when = onPatientUntil(isPolishDone),
        .targets = childrenAt({"turtle.inturtle.shell"}),
        .pointHand = true,
        .quiet = true},

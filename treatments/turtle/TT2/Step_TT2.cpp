@@ -264,20 +264,6 @@ void Step_TT2::listTables() {
   backRows = {zoomPanel.backRow(*this), bandagePanel.backRow(*this)};
   handRows = {{.twin = "Dcapsule", .label = "h_capsule"}};
 
-  const auto clips = [this](std::vector<std::string> paths) {
-    return [this, paths] {
-      std::vector<std::shared_ptr<rt::DisplayObject>> out;
-      for (const std::string& p : paths)
-        if (auto c = child(p)) out.push_back(c);
-      return out;
-    };
-  };
-  const auto atFrame = [](int frame) {
-    return [frame](rt::DisplayObject& o) {
-      auto* c = dynamic_cast<rt::Clip*>(&o);
-      return c && c->currentFrame() == frame;
-    };
-  };
   const auto onTreatmentFrame = [this](const bool& done) {
     return [this, &done] { return currentFrame() == 1 && !done; };
   };
@@ -303,8 +289,8 @@ void Step_TT2::listTables() {
   for (const Row& r : rows)
     glowCues.push_back({.twin = r.twin,
                         .when = onTreatmentFrame(r.done),
-                        .targets = clips(r.targets),
-                        .untreated = atFrame(r.untreatedFrame),
+                        .targets = childrenAt(r.targets),
+                        .untreated = clipAtFrame(r.untreatedFrame),
                         .pointHand = true,
                         .quiet = true});
 }

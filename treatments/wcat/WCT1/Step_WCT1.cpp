@@ -345,10 +345,6 @@ void Step_WCT1::listTables() {
       return out;
     };
   };
-  const auto frameOneTest = [](rt::DisplayObject& o) {
-    auto* c = dynamic_cast<rt::Clip*>(&o);
-    return c && c->currentFrame() == 1;
-  };
   const auto picked = [this](const char* name, std::function<bool()> also = {}) {
     return [this, name, also] {
       return dragObject && !busy && currentZoomObject == name && (!also || also());
@@ -357,23 +353,23 @@ void Step_WCT1::listTables() {
   glowCues = {
       {.when = picked("sponge", [this] { return !isSpongeActDone; }),
        .targets = inPose(DIRT_AT),
-       .untreated = frameOneTest,
+       .untreated = clipAtFrame(1),
        .pointHand = true,
        .quiet = true},
       {.when = picked("injection"),
        .targets = inPose(BLISTERS_AT),
-       .untreated = frameOneTest,
+       .untreated = clipAtFrame(1),
        .pointHand = true,
        .quiet = true},
       {.when = picked("ointment", [this] { return !isOintmentActDone; }),
        .targets = inPose(BURNS_AT),
-       .untreated = frameOneTest,
+       .untreated = clipAtFrame(1),
        .pointHand = true,
        .quiet = true},
       {.when = picked("foam", [this] { return !isFoamActDone; }),
        .targets =
            [this] { return std::vector<std::shared_ptr<rt::DisplayObject>>{part("body.bigspot")}; },
-       .untreated = frameOneTest,
+       .untreated = clipAtFrame(1),
        .pointHand = true,
        .quiet = true},
       {.when = picked("healcream1", [this] { return !isHealCreamActDone; }),
@@ -384,7 +380,7 @@ void Step_WCT1::listTables() {
                out.push_back(zoom("inpanel.heart.inheart.heartspt" + std::to_string(i)));
              return out;
            },
-       .untreated = frameOneTest},
+       .untreated = clipAtFrame(1)},
   };
 }
 

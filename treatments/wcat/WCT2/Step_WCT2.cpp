@@ -221,14 +221,7 @@ void Step_WCT2::listOverlays() {
                              currentBandage = color;
                              bandagePanel.close(*this);
                            });
-  foodPanel = {.clip = "foodPanel",
-               .state = "foodPanel",
-               .closeLabel = "goback",
-               .closeButton = "btnFoodClose",
-               .clickOnClose = true,
-               .promptOnClose = false,
-               .itemPrefix = "FD_",
-               .icon = "panel2.food"};
+  foodPanel = foodPanelOverlay("panel2.food");
 
   const auto slot = [](const char* piece) {
     return SlotPuzzle::Slot{std::string("D") + piece,
@@ -323,43 +316,33 @@ void Step_WCT2::listTables() {
       return out;
     };
   };
-  const auto atFrame = [](int frame) {
-    return [frame](rt::DisplayObject& o) {
-      auto* c = dynamic_cast<rt::Clip*>(&o);
-      return c && c->currentFrame() == frame;
-    };
-  };
   const auto picked = [this](const char* name, std::function<bool()> also) {
     return [this, name, also] { return currentZoomObject == name && also(); };
   };
   glowCues = {
       {.when = picked("needleremover", [this] { return !isNeedleRemoverActDone; }),
        .targets = inPose(pathsOf(NEEDLES)),
-       .untreated = atFrame(1),
+       .untreated = clipAtFrame(1),
        .pointHand = true,
        .quiet = true},
       {.when = picked("ointment", [this] { return !isOintmentActDone; }),
        .targets = inPose(pathsOf(BLOOD_SPOTS)),
-       .untreated = atFrame(1),
+       .untreated = clipAtFrame(1),
        .pointHand = true,
        .quiet = true},
       {.when = picked("thread", [this] { return !isThreadActDone; }),
        .targets = inPose({"cat.incat.paw1.cut1"}),
-       .untreated = atFrame(1),
+       .untreated = clipAtFrame(1),
        .pointHand = true,
        .quiet = true},
       {.when = picked("bandage", [this] { return !isBandageActDone; }),
        .targets = inPose({"cat.incat.paw1.cut1"}),
-       .untreated = atFrame(2),
+       .untreated = clipAtFrame(2),
        .pointHand = true,
        .quiet = true},
       {.when = picked("ice", [this] { return !isIceActDone; }),
        .targets = inPose(pathsOf(ICE_SPOTS)),
-       .untreated =
-           [](rt::DisplayObject& o) {
-             auto* c = dynamic_cast<rt::Clip*>(&o);
-             return c && c->currentLabel() != "blank";
-           },
+       .untreated = clipNotAtLabel("blank"),
        .pointHand = true,
        .quiet = true},
   };

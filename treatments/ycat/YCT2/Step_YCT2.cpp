@@ -209,25 +209,16 @@ void Step_YCT2::listOverlays() {
                  },
              .onBack = [this] { playEffects("germstop"); },
              .afterClose = [this] { afterZoomPanel(); }};
-  foodPanel = {.clip = "foodPanel",
-               .state = "foodPanel",
-               .closeLabel = "goback",
-               .closeButton = "btnFoodClose",
-               .openCue = "popup",
-               .clickOnClose = true,
-               .promptOnClose = false,
-               .onClose =
-                   [this] {
-                     disarmGlow();
-                     handTo(1);
-                   },
-               .itemPrefix = "FD_",
-               .onChoose =
-                   [this](const std::string& food) {
-                     statics.foodName = food;
-                     clip("foodPanel")->gotoAndStop(1);
-                     soupGame.open(*this);
-                   }};
+  foodPanel = foodPanelOverlay("", [this](const std::string& food) {
+    statics.foodName = food;
+    clip("foodPanel")->gotoAndStop(1);
+    soupGame.open(*this);
+  });
+  foodPanel.openCue = "popup";
+  foodPanel.onClose = [this] {
+    disarmGlow();
+    handTo(1);
+  };
   soupPot = {.pot = "soupMiniGame.inMini.pot",
              .groups = {{"Dcarrot", "Dsalt"}, {"Dblender"}},
              .turnsPot = false,
@@ -333,18 +324,8 @@ void Step_YCT2::listTables() {
              return dragObject && standsAtEnd("zoomPanel") && currentZoomObject == "earbud1" &&
                     !isEarbudActDone;
            },
-       .targets =
-           [this] {
-             std::vector<std::shared_ptr<rt::DisplayObject>> spots;
-             for (const std::string& spot : dust.targets)
-               if (auto c = child(spot)) spots.push_back(c);
-             return spots;
-           },
-       .untreated =
-           [](rt::DisplayObject& spot) {
-             auto* c = dynamic_cast<rt::Clip*>(&spot);
-             return c && c->currentLabel() != "blank";
-           }},
+       .targets = childrenAt(dust.targets),
+       .untreated = clipNotAtLabel("blank")},
   };
 }
 

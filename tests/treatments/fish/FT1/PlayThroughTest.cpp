@@ -13,7 +13,10 @@ FT1TestPlayThrough::Table FT1TestPlayThrough::table() {
   return {
       .jinglePlays = 0,
       .plainReport = {{"PopUp_FT1", 1} /* the end sounds the popup */, {"StampSound_FT1", 1}},
+      .afresh = {{"panel1.heartmachineChk", "blank"}, {"panel2.shockmachineChk", "uncheck"}},
       .atStart = [](auto& t) { EXPECT_EQ(t.step()->patientPose(), "sleep"); },
+      .atPlainReport = [](auto& t) { EXPECT_FALSE(t.step()->isNotComplete); },
+      .afterReplay = [](auto& t) { EXPECT_EQ(t.step()->patientPose(), "sleep"); },
   };
 }
 

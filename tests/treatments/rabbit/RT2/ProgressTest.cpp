@@ -62,10 +62,7 @@ TEST_F(TeethTest, ThePraiseVoicesOfTheLastFourStars) {
   ASSERT_NO_FATAL_FAILURE(firstFour());
   ASSERT_NO_FATAL_FAILURE(mixPaste());
   const auto praises = [this] {
-    std::vector<std::string> out;
-    for (const std::string& n : recorder().playedNames())
-      if (n == "AmazingSound_RT2" || n == "FabulousSound_RT2" || n == "Great_RT2") out.push_back(n);
-    return out;
+    return playedAmong({"AmazingSound_RT2", "FabulousSound_RT2", "Great_RT2"});
   };
   const std::size_t before = praises().size();
   ASSERT_NO_FATAL_FAILURE(brushing());

@@ -11,13 +11,6 @@ namespace {
 class ProgressTest : public TT1Test {
  protected:
   void SetUp() override { showTreatment(); }
-  // The names of the recorded plays among these sounds, in order.
-  std::vector<std::string> played(const std::vector<std::string>& among) {
-    std::vector<std::string> out;
-    for (const std::string& n : recorder().playedNames())
-      if (std::count(among.begin(), among.end(), n)) out.push_back(n);
-    return out;
-  }
 };
 
 TEST_F(ProgressTest, TheMarksStartAvailableButTheGauzeBandAndThePolisher) {
@@ -76,7 +69,7 @@ TEST_F(ProgressTest, TheIdlePromptCoaxesInTurnThenOnceWithoutAVoice) {
   driver.wait(4 * 150);
   const std::vector<std::string> voices = {"ComeOn_TT1", "TollyHurryUp_TT1",
                                            "ohthatpatientlooksunhealthy_TT1"};
-  EXPECT_EQ(played(voices),
+  EXPECT_EQ(playedAmong(voices),
             (std::vector<std::string>{"ComeOn_TT1", "TollyHurryUp_TT1",
                                       "ohthatpatientlooksunhealthy_TT1", "ComeOn_TT1"}));
 }
@@ -92,13 +85,13 @@ TEST_F(ProgressTest, ThePraiseVoicesComeInTurnAndTheCloseUpFillsThemAgain) {
   settle();
   injection();
   settle();
-  EXPECT_EQ(played(praise), praise);
+  EXPECT_EQ(playedAmong(praise), praise);
   xray();
   settle();
-  EXPECT_EQ(played(praise).size(), 3u) << "the fourth star has no voice";
+  EXPECT_EQ(playedAmong(praise).size(), 3u) << "the fourth star has no voice";
   magnifier();  // its close gives a star from full lists
-  EXPECT_EQ(played(praise).size(), 4u);
-  EXPECT_EQ(played(praise).back(), "FantasticWorkSound_TT1");
+  EXPECT_EQ(playedAmong(praise).size(), 4u);
+  EXPECT_EQ(playedAmong(praise).back(), "FantasticWorkSound_TT1");
 }
 
 enum class Permission { SetTrue, Cleared, Unchanged };

@@ -12,12 +12,6 @@ namespace {
 class ProgressTest : public TT2Test {
  protected:
   void SetUp() override { showTreatment(); }
-  std::vector<std::string> played(const std::vector<std::string>& among) {
-    std::vector<std::string> out;
-    for (const std::string& n : recorder().playedNames())
-      if (std::count(among.begin(), among.end(), n)) out.push_back(n);
-    return out;
-  }
 };
 
 TEST_F(ProgressTest, TheMarksStartAsTheirTableSays) {
@@ -40,8 +34,8 @@ TEST_F(ProgressTest, TheStarsPraiseInTurnThenOnceWithoutAVoice) {
   splinters();
   spray();
   EXPECT_EQ(step()->toolCount, 5);
-  EXPECT_EQ(played(voices), (std::vector<std::string>{"AmazingSound_TT2", "FabulousSound_TT2",
-                                                      "Great_TT2", "AmazingSound_TT2"}));
+  EXPECT_EQ(playedAmong(voices), (std::vector<std::string>{"AmazingSound_TT2", "FabulousSound_TT2",
+                                                           "Great_TT2", "AmazingSound_TT2"}));
 }
 
 TEST_F(ProgressTest, TheIdlePromptCoaxesInTurnThenOnceWithoutAVoice) {
@@ -53,7 +47,7 @@ TEST_F(ProgressTest, TheIdlePromptCoaxesInTurnThenOnceWithoutAVoice) {
   EXPECT_EQ(frame("writingPad"), 3) << "the first prompt in the 151st frame";
   EXPECT_EQ(plays("Selection_TT2"), 1);
   driver.wait(4 * 150);
-  EXPECT_EQ(played({"ComeOn_TT2", "TollyHurryUp_TT2", "ohthatpatientlooksunhealthy_TT2"}),
+  EXPECT_EQ(playedAmong({"ComeOn_TT2", "TollyHurryUp_TT2", "ohthatpatientlooksunhealthy_TT2"}),
             (std::vector<std::string>{"ComeOn_TT2", "TollyHurryUp_TT2",
                                       "ohthatpatientlooksunhealthy_TT2", "ComeOn_TT2"}));
 }

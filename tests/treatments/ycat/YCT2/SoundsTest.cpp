@@ -31,11 +31,8 @@ TEST_F(ColdTest, IdlePromptCoaxesWithItsThreeVoicesInTurn) {
   showTreatment();
   step()->waitTime = 0;
   for (int i = 0; i < 3 * 151 + 5; ++i) driver.wait();
-  const auto names = recorder().playedNames();
-  std::vector<std::string> voices;
-  for (const std::string& n : names)
-    if (n == "ComeOn_YCT2" || n == "TollyHurryUp_YCT2" || n == "ohthatpatientlooksunhealthy_YCT2")
-      voices.push_back(n);
+  const auto voices =
+      playedAmong({"ComeOn_YCT2", "TollyHurryUp_YCT2", "ohthatpatientlooksunhealthy_YCT2"});
   ASSERT_GE(voices.size(), 3u);
   EXPECT_EQ(voices[0], "ComeOn_YCT2");
   EXPECT_EQ(voices[1], "TollyHurryUp_YCT2");
