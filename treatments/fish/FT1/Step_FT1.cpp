@@ -17,15 +17,8 @@ using namespace layout_ft1;
 using rt::Look;
 using S = SoundController_FT1;
 
-struct TwinRow {
-  const char* name;
-  std::vector<std::string> looks;
-  std::uint32_t fill;
-  double w;
-  double h;
-  bool tip;  // touches its target with its tip (`dghit`), which lies under the finger
-};
-const TwinRow kTwins[] = {
+// A twin with a tip touches its target with it (`dghit`), which lies under the finger.
+const ToolTwinRow kTwins[] = {
     {"Dfiltermachine", {"water filter"}, 0xB0BEC5, 70, 60, false},
     {"Dpoisonremover", {"poison remover", "poison remover, used"}, 0xCE93D8, 70, 60, false},
     {"Dmedicine", {"medicine"}, 0x81D4FA, 60, 60, false},
@@ -60,8 +53,7 @@ void Step_FT1::placeArt() {
   place<ShockBar_FT1>("shockbar").pos(shockBarAt.x, shockBarAt.y);
   place<RateMachine_FT1>("ratemachine").pos(rateAt.x, rateAt.y);
   place<Mc_pet_foodpanel_169>("toyPanel");
-  for (const TwinRow& t : kTwins)
-    place(t.name, made<ToolTwin>(t.looks, t.fill, t.w, t.h, t.tip)).pose({PARKED_X, 0});
+  placeTwins(*this, kTwins, PARKED_X);
   place("Dball", made<Toy_FT1>(50.0)).pose({PARKED_X, 0});
   placeFrameworkAbove();
   if (auto h = child("heartmachine1")) h->mouseEnabled = false;

@@ -16,30 +16,18 @@ using namespace art;
 using namespace layout_tt2;
 using rt::Look;
 
-struct TwinRow {
-  const char* name;
-  const char* caption;
-  std::uint32_t color;
-  double w;
-  double h;
-  const char* working;
+// Every twin touches with its tip; a tool at work shows its second look (the lotion spread).
+const ToolTwinRow kTwins[] = {
+    {"Dtowel", {"towel"}, 0x81D4FA, 70, 46, true},
+    {"Dneedleremover", {"thorn tweezers"}, 0xB0BEC5, 76, 40, true},
+    {"Dglassremover", {"glass tweezers"}, 0xB0BEC5, 76, 40, true},
+    {"Dspray", {"spray"}, 0xCE93D8, 56, 56, true},
+    {"Dlotion", {"lotion", "lotion on"}, 0xFFF9C4, 60, 50, true},
+    {"Dthread", {"needle and thread"}, 0xE0E0E0, 80, 40, true},
+    {"Dthread1", {"needle"}, 0xE0E0E0, 70, 30, true},
+    {"Dbandage", {"bandage"}, 0xFFE0B2, 66, 30, true},
+    {"Dcapsule", {"capsule"}, 0xFF8A65, 56, 28, true},
 };
-const TwinRow kTwins[] = {
-    {"Dtowel", "towel", 0x81D4FA, 70, 46, ""},
-    {"Dneedleremover", "thorn tweezers", 0xB0BEC5, 76, 40, ""},
-    {"Dglassremover", "glass tweezers", 0xB0BEC5, 76, 40, ""},
-    {"Dspray", "spray", 0xCE93D8, 56, 56, ""},
-    {"Dlotion", "lotion", 0xFFF9C4, 60, 50, "lotion on"},
-    {"Dthread", "needle and thread", 0xE0E0E0, 80, 40, ""},
-    {"Dthread1", "needle", 0xE0E0E0, 70, 30, ""},
-    {"Dbandage", "bandage", 0xFFE0B2, 66, 30, ""},
-    {"Dcapsule", "capsule", 0xFF8A65, 56, 28, ""},
-};
-// A twin's looks: the tool, and the tool at work where it has one (the lotion being spread).
-std::vector<std::string> looksOf(const TwinRow& t) {
-  if (*t.working == '\0') return {t.caption};
-  return {t.caption, t.working};
-}
 
 std::string n(int i) { return std::to_string(i); }
 
@@ -119,8 +107,7 @@ void Step_TT2::placeArt() {
   place<Mc_TurtleZoomcopy_80>("zoomPanel");
   place<Mc_pet_bandage2_90>("bandagePanel");
 
-  for (const TwinRow& t : kTwins)
-    place(t.name, made<ToolTwin>(looksOf(t), t.color, t.w, t.h, true)).pos(PARKED_X, 0);
+  placeTwins(*this, kTwins, PARKED_X);
   place("Dneedleremover1", made<LoadedTweezers_TT2>(false, true)).pos(PARKED_X, 0);
   place("Dglassremover1", made<LoadedTweezers_TT2>(true, true)).pos(PARKED_X, 0);
   placeFrameworkAbove();

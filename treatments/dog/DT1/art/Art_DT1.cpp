@@ -194,13 +194,6 @@ injectiontochnecopy2_80::injectiontochnecopy2_80() {
   });
 }
 
-SwipeArrow_DT1::SwipeArrow_DT1() {
-  place("line", captioned(Look::round({-60, -8, 120, 16}, color::gold), "swipe →", 9));
-  place("h1", captioned(Look::ellipse(box(36, 36), color::white), "1", 14)).pos(-60, 0);
-  place("h2", captioned(Look::ellipse(box(36, 36), color::white), "2", 14)).pos(60, 0);
-  stop();
-}
-
 // ---- The panels ----
 
 namespace {

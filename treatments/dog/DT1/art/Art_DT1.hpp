@@ -11,6 +11,7 @@
 #include "rt/clip.hpp"
 #include "treatments/framework/art/Bandage.hpp"
 #include "treatments/framework/art/OverlayPanel.hpp"
+#include "treatments/framework/art/SwipeArrow.hpp"
 
 namespace layout_dt1 {
 struct Spot {
@@ -106,11 +107,8 @@ class injectiontochnecopy2_80 : public rt::Clip {
   injectiontochnecopy2_80();
 };
 
-// The swipe arrow with its two points h1 and h2.
-class SwipeArrow_DT1 : public rt::Clip {
- public:
-  SwipeArrow_DT1();
-};
+// The injection's swipe arrow, the framework's under this treatment's symbol name.
+using SwipeArrow_DT1 = SwipeArrow;
 
 // A bandage on a cut: "blank", "default" and one label a colour.
 class Mc_bandage_DT1 : public BandageOnPatient {

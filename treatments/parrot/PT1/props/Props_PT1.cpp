@@ -119,13 +119,6 @@ injectiontochneblood_133::injectiontochneblood_133() {
   });
 }
 
-SwipeArrow_PT1::SwipeArrow_PT1() {
-  place("line", captioned(Look::round({-60, -8, 120, 16}, color::gold), "swipe →", 9));
-  place("h1", captioned(Look::ellipse(box(36, 36), color::white), "1", 14)).pos(-60, 0);
-  place("h2", captioned(Look::ellipse(box(36, 36), color::white), "2", 14)).pos(60, 0);
-  stop();
-}
-
 eyedropper_PT1::eyedropper_PT1() {
   frames(END);
   mouseChildren = false;

@@ -9,6 +9,7 @@
 
 #include "rt/clip.hpp"
 #include "treatments/framework/art/Bandage.hpp"
+#include "treatments/framework/art/SwipeArrow.hpp"
 
 namespace props_pt1 {
 // The twelve bandage colours: the panel's button names and the bandage's labels.
@@ -68,11 +69,8 @@ class injectiontochneblood_133 : public rt::Clip {
   injectiontochneblood_133();
 };
 
-// The injection's swipe arrow: its points h1 and h2, passed in that order in one stroke.
-class SwipeArrow_PT1 : public rt::Clip {
- public:
-  SwipeArrow_PT1();
-};
+// The injection's swipe arrow, the framework's under this treatment's symbol name.
+using SwipeArrow_PT1 = SwipeArrow;
 
 // The dropper held over an eye: 1 waits for the finger to pass over it; 2..8 the drip, which at
 // 8 tells the scene.

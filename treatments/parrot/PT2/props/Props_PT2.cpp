@@ -67,13 +67,6 @@ injectiontochne_129::injectiontochne_129() {
   });
 }
 
-SwipeArrow_PT2::SwipeArrow_PT2() {
-  place("line", captioned(Look::round({-60, -8, 120, 16}, color::gold), "swipe →", 9));
-  place("h1", captioned(Look::ellipse(box(36, 36), color::white), "1", 14)).pos(-60, 0);
-  place("h2", captioned(Look::ellipse(box(36, 36), color::white), "2", 14)).pos(60, 0);
-  stop();
-}
-
 Dustbin_PT2::Dustbin_PT2(bool front) {
   frames(front ? 3 : 2);
   mouseEnabled = false;

@@ -8,6 +8,7 @@
 
 #include "rt/clip.hpp"
 #include "treatments/framework/art/OverlayPanel.hpp"
+#include "treatments/framework/art/SwipeArrow.hpp"
 
 namespace props_pt2 {
 // The twelve foods: the food panel's items ("FD_apple"), the food icon's labels, the eating
@@ -47,11 +48,8 @@ class injectiontochne_129 : public rt::Clip {
   injectiontochne_129();
 };
 
-// The injection's swipe arrow: its points h1 and h2, passed in that order in one stroke.
-class SwipeArrow_PT2 : public rt::Clip {
- public:
-  SwipeArrow_PT2();
-};
+// The injection's swipe arrow, the framework's under this treatment's symbol name.
+using SwipeArrow_PT2 = SwipeArrow;
 
 // A dustbin, back or front: 1 at rest, 2 open while something is on its way in; the front
 // bin's 3 holds the clip falling in (clipdrop_127).

@@ -42,13 +42,6 @@ injectiontochnecopy2_78::injectiontochnecopy2_78() {
   });
 }
 
-SwipeArrow_TT1::SwipeArrow_TT1() {
-  place("line", captioned(Look::round({-60, -8, 120, 16}, color::gold), "swipe →", 9));
-  place("h1", captioned(Look::ellipse(box(36, 36), color::white), "1", 14)).pos(-60, 0);
-  place("h2", captioned(Look::ellipse(box(36, 36), color::white), "2", 14)).pos(60, 0);
-  stop();
-}
-
 XrayView_TT1::XrayView_TT1() {
   mouseEnabled = false;
   mouseChildren = false;

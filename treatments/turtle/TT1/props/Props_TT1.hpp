@@ -8,6 +8,7 @@
 
 #include "rt/clip.hpp"
 #include "treatments/framework/art/Bandage.hpp"
+#include "treatments/framework/art/SwipeArrow.hpp"
 
 namespace props_tt1 {
 // The twelve bandage colours: the panel's button names and the bandage's labels.
@@ -30,11 +31,8 @@ class injectiontochnecopy2_78 : public rt::Clip {
   injectiontochnecopy2_78();
 };
 
-// The swipe arrow of the injection: its points h1 and h2, passed in that order.
-class SwipeArrow_TT1 : public rt::Clip {
- public:
-  SwipeArrow_TT1();
-};
+// The injection's swipe arrow, the framework's under this treatment's symbol name.
+using SwipeArrow_TT1 = SwipeArrow;
 
 // The x-ray view of the turtle: its `shell` whole at 1, the crack at 2.
 class XrayView_TT1 : public rt::Clip {
