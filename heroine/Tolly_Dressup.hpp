@@ -2,10 +2,10 @@
 // The base of every figure of Tolly: a clip whose labelled frames each show one pose clip,
 // `intolly`, with the hit area `tollyhit`. Each figure has its own 293 wardrobe pieces (21
 // dresses by 13 slots, 10 caps, 10 masks), each made the first time it is worn or asked for and
-// kept from then on (a hub visit builds several figures, which mostly wear one dress), and
-// dresses the pose shown, always completely
-// and always from the hub's current items (GamePlay::statics.currentDress, currentCap,
-// currentMask, currentTool; "null" for none, the default dress for no dress).
+// kept from then on (a hub visit builds several figures, which mostly wear one dress). It
+// dresses the pose shown, always completely and always from the hub's current items
+// (GamePlay::statics.currentDress, currentCap, currentMask, currentTool; "null" for none, the
+// default dress for no dress).
 //
 // A re-dress makes nothing: it moves the figure's own pieces into the anchors of the pose
 // shown (out of whatever anchor held them before) and sets the tool clips' frames. An anchor
