@@ -78,6 +78,13 @@ int ceilOf(float v) {
   return i + (float(i) < v ? 1 : 0);
 }
 
+int ceilOf(double v) {
+  constexpr double FAR = 1e8;
+  v = std::min(FAR, std::max(-FAR, v));
+  int i = int(v);
+  return i + (double(i) < v ? 1 : 0);
+}
+
 SDL_FPoint toDevice(const Matrix& m, double x, double y) {
   return {float(m.a * x + m.c * y + m.tx), float(m.b * x + m.d * y + m.ty)};
 }
@@ -171,6 +178,72 @@ void ShapePainter::deviceRect(float x0, float y0, float x1, float y1, SDL_Color 
 void ShapePainter::scan(const std::vector<SDL_FPoint>& p, Rows& rows) const {
   rows.clear();
   if (p.size() < 3) return;
+  if (!scanOneLeftOneRight(p, rows)) scanAny(p, rows);
+}
+
+// A traced shape is convex: going round it, the row where each point starts climbs once and
+// falls once. Then every row is crossed by exactly one edge going down and one going up, so
+// each crossing goes straight to its side: the same rows as taking the least and greatest
+// crossing, without keeping them per row. Otherwise (or with points far off any screen, or no
+// number) it says no and leaves the polygon to scanAny.
+bool ShapePainter::scanOneLeftOneRight(const std::vector<SDL_FPoint>& p, Rows& rows) const {
+  constexpr float FAR = 1e7f;  // keeps every crossing a finite number, well within an int
+  const std::size_t n = p.size();
+  if (pointRows_.size() < n) pointRows_.resize(n);
+  int* rowOf = pointRows_.data();
+  bool near = true;
+  int r0 = std::numeric_limits<int>::max(), r1 = std::numeric_limits<int>::min();
+  int turns = 0, firstWay = 0, lastWay = 0, before = ceilOf(p[n - 1].y - 0.5f);
+  for (std::size_t i = 0; i < n; ++i) {
+    near &= (std::abs(p[i].x) < FAR) & (std::abs(p[i].y) < FAR);
+    int row = ceilOf(p[i].y - 0.5f);  // the first row whose centre lies at or below the point
+    rowOf[i] = row;
+    r0 = std::min(r0, row);
+    r1 = std::max(r1, row);
+    int way = (row > before) - (row < before);
+    before = row;
+    if (way == 0) continue;
+    if (firstWay == 0) {
+      firstWay = way;
+    } else {
+      turns += way != lastWay ? 1 : 0;
+    }
+    lastWay = way;
+  }
+  turns += firstWay != lastWay ? 1 : 0;
+  if (!near || turns != 2) return false;
+  r0 = std::max(0, r0);
+  r1 = std::min(viewHeight_, r1);
+  if (r1 <= r0) return true;
+  rows.reset(r0, r1 - r0);
+  int* from = rows.from.data();
+  int* to = rows.to.data();
+  for (std::size_t i = 0, j = n - 1; i < n; j = i++) {  // the edge from p[j] to p[i]
+    int e0 = std::max(r0, std::min(rowOf[i], rowOf[j]));
+    int e1 = std::min(r1, std::max(rowOf[i], rowOf[j]));
+    if (e1 <= e0) continue;  // between two row centres: most edges of a small curve
+    const SDL_FPoint& a = p[j];
+    const SDL_FPoint& b = p[i];
+    float slope = (b.x - a.x) / (b.y - a.y);
+    int* side = (b.y > a.y ? from : to) - r0;
+    for (int y = e0; y < e1; ++y) {
+      // ceil(x - 0.5): near points make near crossings, so no clamping is needed.
+      float v = a.x + (float(y) + 0.5f - a.y) * slope - 0.5f;
+      int c = int(v);
+      side[y] = c + (float(c) < v ? 1 : 0);
+    }
+  }
+  const int width = viewWidth_;
+  for (int k = 0; k < r1 - r0; ++k) {
+    int f = from[k], t = to[k];
+    int lo = f < t ? f : t, hi = f < t ? t : f;
+    from[k] = lo < 0 ? 0 : lo > width ? width : lo;
+    to[k] = hi < 0 ? 0 : hi > width ? width : hi;
+  }
+  return true;
+}
+
+void ShapePainter::scanAny(const std::vector<SDL_FPoint>& p, Rows& rows) const {
   float top = p[0].y, bottom = p[0].y;
   for (const auto& q : p) {
     top = std::min(top, q.y);
@@ -210,6 +283,49 @@ void ShapePainter::scan(const std::vector<SDL_FPoint>& p, Rows& rows) const {
     from[k] = none ? 0 : f;
     to[k] = none ? 0 : t;
   }
+}
+
+void ShapePainter::ellipseRows(const Rect& box, const Matrix& m, Rows& rows) const {
+  rows.clear();
+  // The curve is the centre plus L (cos t, sin t), L the transform's linear part scaled by
+  // the radii. A device offset (dx, dy) lies inside when |L^-1 (dx, dy)| <= 1, which for a
+  // row's dy gives dx = (xy dy +- |det L| sqrt(yy - dy^2)) / yy, with xy and yy from L L^T.
+  const double rx = box.width / 2, ry = box.height / 2;
+  const double cx = box.x + rx, cy = box.y + ry;
+  const double lxx = m.a * rx, lxy = m.c * ry, lyx = m.b * rx, lyy = m.d * ry;
+  const double yy = lyx * lyx + lyy * lyy;  // the half height, squared
+  const double xy = lxx * lyx + lxy * lyy;
+  const double det = std::abs(lxx * lyy - lxy * lyx);
+  if (!(yy > 0) || !(det > 0) || !std::isfinite(yy) || !std::isfinite(xy)) return;
+  const double x0 = m.a * cx + m.c * cy + m.tx, y0 = m.b * cx + m.d * cy + m.ty;
+  const double half = std::sqrt(yy);
+  int r0 = std::max(0, ceilOf(y0 - half - 0.5));
+  int r1 = std::min(viewHeight_, ceilOf(y0 + half - 0.5));
+  if (r1 <= r0) return;
+  rows.reset(r0, r1 - r0);
+  int* fromOf = rows.from.data();
+  int* toOf = rows.to.data();
+  // Pixels whose centre lies inside: columns from ceil(left - 0.5) up to ceil(right - 0.5).
+  const double lean = xy / yy, widthPer = det / yy, middle = x0 - 0.5;
+  const int width = viewWidth_;
+  for (int y = r0; y < r1; ++y) {
+    double dy = double(y) + 0.5 - y0;
+    double mid = middle + lean * dy, reach = widthPer * std::sqrt(std::max(0.0, yy - dy * dy));
+    int from = ceilOf(mid - reach), to = ceilOf(mid + reach);
+    fromOf[y - r0] = std::clamp(from, 0, width);
+    toOf[y - r0] = std::clamp(to, 0, width);
+  }
+}
+
+void ShapePainter::turnedRows(Shape shape, const Rect& box, Point grow, int detail,
+                              bool roundCorners, const Matrix& m, std::vector<SDL_FPoint>& points,
+                              Rows& rows) {
+  if (shape == Shape::Ellipse) {
+    ellipseRows(grown(box, grow), m, rows);
+    return;
+  }
+  trace(shape, box, grow, detail, roundCorners, m, points);
+  scan(points, rows);
 }
 
 void ShapePainter::uprightRows(const Rect& d, double rx, double ry, Rows& rows) const {
@@ -357,10 +473,9 @@ void ShapePainter::fill(Shape shape, const Rect& box, const Matrix& m, SDL_Color
     } else {
       int detail =
           shape == Shape::Ellipse
-              ? ellipseDetail(box, m)
+              ? 0
               : cornerDetail(cornerRadius(box) * std::sqrt(std::abs(m.a * m.d - m.b * m.c)));
-      trace(shape, box, {0, 0}, detail, false, m, outer_);
-      scan(outer_, outerRows_);
+      turnedRows(shape, box, {0, 0}, detail, false, m, outer_, outerRows_);
       outerEdge_.shape = Shape::None;
       traced_ = {shape, box, m};
     }
@@ -476,7 +591,7 @@ void ShapePainter::band(Shape shape, const Rect& box, const Matrix& m, Point out
   double scale = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
   int detail = 1;
   if (shape == Shape::Ellipse) {
-    detail = ellipseDetail(big, m);
+    detail = spans_ ? 0 : ellipseDetail(big, m);  // rows of an ellipse need no points
   } else if (shape == Shape::RoundRect || roundCorners) {
     double base = shape == Shape::RoundRect ? cornerRadius(box) : 0.0;
     detail = cornerDetail((base + std::max(outer.x, outer.y)) * scale);
@@ -486,12 +601,10 @@ void ShapePainter::band(Shape shape, const Rect& box, const Matrix& m, Point out
     // fill's rows are still in outerRows_.
     bool fromOwnEdge = !roundCorners && outer.x == 0 && outer.y == 0;
     auto traceOuter = [&] {
-      trace(shape, box, outer, detail, roundCorners, m, outer_);
-      scan(outer_, outerRows_);
+      turnedRows(shape, box, outer, detail, roundCorners, m, outer_, outerRows_);
     };
     auto traceInner = [&] {
-      trace(shape, box, inner, detail, roundCorners, m, inner_);
-      scan(inner_, innerRows_);
+      turnedRows(shape, box, inner, detail, roundCorners, m, inner_, innerRows_);
     };
     if (fromOwnEdge && sameAsTraced(shape, box, m)) {
       traced_.shape = Shape::None;

@@ -84,6 +84,15 @@ class ShapePainter {
     }
   };
   void scan(const std::vector<SDL_FPoint>& polygon, Rows& rows) const;
+  bool scanOneLeftOneRight(const std::vector<SDL_FPoint>& polygon, Rows& rows) const;
+  void scanAny(const std::vector<SDL_FPoint>& polygon, Rows& rows) const;
+  // The rows of the ellipse inscribed in `box` under any transform: every pixel whose centre
+  // lies inside the curve itself, worked out row by row with no polygon.
+  void ellipseRows(const Rect& box, const Matrix& m, Rows& rows) const;
+  // The rows of a shape grown by `grow` under a turning transform: an ellipse's straight from
+  // its curve, any other traced with `detail` points a corner (into `points`) and scanned.
+  void turnedRows(Shape shape, const Rect& box, Point grow, int detail, bool roundCorners,
+                  const Matrix& m, std::vector<SDL_FPoint>& points, Rows& rows);
   // The rows of an upright box with elliptic corners of radii rx, ry (device pixels): a
   // rectangle when they are 0, an ellipse when they are half its size.
   void uprightRows(const Rect& deviceBox, double rx, double ry, Rows& rows) const;
@@ -100,6 +109,7 @@ class ShapePainter {
   std::map<int, std::vector<Point>> circles_;
   std::vector<SDL_FPoint> outer_, inner_;
   mutable std::vector<float> low_, high_;
+  mutable std::vector<int> pointRows_;
   Rows outerRows_, innerRows_;
   PixelRects block_, rightParts_, wholeRows_;
   // The edge whose rows outerRows_ and innerRows_ hold, when a band made them: the layers of
@@ -110,7 +120,7 @@ class ShapePainter {
     Rect box;
     Point grow;
     bool roundCorners = false;
-    int detail = 0;  // points a quarter when traced, 0 when made upright
+    int detail = 0;  // points a quarter when traced, 0 when made without points
     Matrix m;
     friend bool operator==(const Edge&, const Edge&) = default;
   };
