@@ -95,7 +95,7 @@ const std::vector<Change>& changes() {
       {"ButtonState", [](Screen& s) { s.button->state = SimpleButton::State::Over; }},
       {"TagFrame", [](Screen& s) { s.runner->gotoAndPlay(7); }},
       {"TagFades", [](Screen& s) { s.runner->alpha = 0.6; }},
-      {"TagNarrowsToItsSign", [](Screen& s) { s.runner->look.box.width = 40; }},
+      {"TagNarrowsToItsSign", [](Screen& s) { s.runner->look.box.width = 24; }},
   };
   return all;
 }
