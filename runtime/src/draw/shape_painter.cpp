@@ -51,6 +51,13 @@ int ceilOf(float v) {
   return i + (float(i) < v ? 1 : 0);
 }
 
+int ceilOf(double v) {
+  constexpr double FAR = 1e8;
+  v = std::min(FAR, std::max(-FAR, v));
+  int i = int(v);
+  return i + (double(i) < v ? 1 : 0);
+}
+
 SDL_FPoint toDevice(const Matrix& m, double x, double y) {
   return {float(m.a * x + m.c * y + m.tx), float(m.b * x + m.d * y + m.ty)};
 }
@@ -179,6 +186,49 @@ void ShapePainter::scan(const std::vector<SDL_FPoint>& p, Rows& rows) const {
     from[k] = none ? 0 : f;
     to[k] = none ? 0 : t;
   }
+}
+
+void ShapePainter::ellipseRows(const Rect& box, const Matrix& m, Rows& rows) const {
+  rows.clear();
+  // The curve is the centre plus L (cos t, sin t), L the transform's linear part scaled by
+  // the radii. A device offset (dx, dy) lies inside when |L^-1 (dx, dy)| <= 1, which for a
+  // row's dy gives dx = (xy dy +- |det L| sqrt(yy - dy^2)) / yy, with xy and yy from L L^T.
+  const double rx = box.width / 2, ry = box.height / 2;
+  const double cx = box.x + rx, cy = box.y + ry;
+  const double lxx = m.a * rx, lxy = m.c * ry, lyx = m.b * rx, lyy = m.d * ry;
+  const double yy = lyx * lyx + lyy * lyy;  // the half height, squared
+  const double xy = lxx * lyx + lxy * lyy;
+  const double det = std::abs(lxx * lyy - lxy * lyx);
+  if (!(yy > 0) || !(det > 0) || !std::isfinite(yy) || !std::isfinite(xy)) return;
+  const double x0 = m.a * cx + m.c * cy + m.tx, y0 = m.b * cx + m.d * cy + m.ty;
+  const double half = std::sqrt(yy);
+  int r0 = std::max(0, ceilOf(y0 - half - 0.5));
+  int r1 = std::min(viewHeight_, ceilOf(y0 + half - 0.5));
+  if (r1 <= r0) return;
+  rows.reset(r0, r1 - r0);
+  int* fromOf = rows.from.data();
+  int* toOf = rows.to.data();
+  // Pixels whose centre lies inside: columns from ceil(left - 0.5) up to ceil(right - 0.5).
+  const double lean = xy / yy, widthPer = det / yy, middle = x0 - 0.5;
+  const int width = viewWidth_;
+  for (int y = r0; y < r1; ++y) {
+    double dy = double(y) + 0.5 - y0;
+    double mid = middle + lean * dy, reach = widthPer * std::sqrt(std::max(0.0, yy - dy * dy));
+    int from = ceilOf(mid - reach), to = ceilOf(mid + reach);
+    fromOf[y - r0] = std::clamp(from, 0, width);
+    toOf[y - r0] = std::clamp(to, 0, width);
+  }
+}
+
+void ShapePainter::turnedRows(Shape shape, const Rect& box, Point grow, int detail,
+                              bool roundCorners, const Matrix& m, std::vector<SDL_FPoint>& points,
+                              Rows& rows) {
+  if (shape == Shape::Ellipse) {
+    ellipseRows(grown(box, grow), m, rows);
+    return;
+  }
+  trace(shape, box, grow, detail, roundCorners, m, points);
+  scan(points, rows);
 }
 
 void ShapePainter::uprightRows(const Rect& d, double rx, double ry, Rows& rows) const {
@@ -323,10 +373,9 @@ void ShapePainter::fill(Shape shape, const Rect& box, const Matrix& m, SDL_Color
     } else {
       int detail =
           shape == Shape::Ellipse
-              ? ellipseDetail(box, m)
+              ? 0
               : cornerDetail(cornerRadius(box) * std::sqrt(std::abs(m.a * m.d - m.b * m.c)));
-      trace(shape, box, {0, 0}, detail, false, m, outer_);
-      scan(outer_, outerRows_);
+      turnedRows(shape, box, {0, 0}, detail, false, m, outer_, outerRows_);
       outerEdge_.shape = Shape::None;
       traced_ = {shape, box, m};
     }
@@ -442,7 +491,7 @@ void ShapePainter::band(Shape shape, const Rect& box, const Matrix& m, Point out
   double scale = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
   int detail = 1;
   if (shape == Shape::Ellipse) {
-    detail = ellipseDetail(big, m);
+    detail = spans_ ? 0 : ellipseDetail(big, m);  // rows of an ellipse need no points
   } else if (shape == Shape::RoundRect || roundCorners) {
     double base = shape == Shape::RoundRect ? cornerRadius(box) : 0.0;
     detail = cornerDetail((base + std::max(outer.x, outer.y)) * scale);
@@ -452,12 +501,10 @@ void ShapePainter::band(Shape shape, const Rect& box, const Matrix& m, Point out
     // fill's rows are still in outerRows_.
     bool fromOwnEdge = !roundCorners && outer.x == 0 && outer.y == 0;
     auto traceOuter = [&] {
-      trace(shape, box, outer, detail, roundCorners, m, outer_);
-      scan(outer_, outerRows_);
+      turnedRows(shape, box, outer, detail, roundCorners, m, outer_, outerRows_);
     };
     auto traceInner = [&] {
-      trace(shape, box, inner, detail, roundCorners, m, inner_);
-      scan(inner_, innerRows_);
+      turnedRows(shape, box, inner, detail, roundCorners, m, inner_, innerRows_);
     };
     if (fromOwnEdge && sameAsTraced(shape, box, m)) {
       traced_.shape = Shape::None;
