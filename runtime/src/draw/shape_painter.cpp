@@ -147,6 +147,72 @@ void ShapePainter::deviceRect(float x0, float y0, float x1, float y1, SDL_Color 
 void ShapePainter::scan(const std::vector<SDL_FPoint>& p, Rows& rows) const {
   rows.clear();
   if (p.size() < 3) return;
+  if (!scanOneLeftOneRight(p, rows)) scanAny(p, rows);
+}
+
+// A traced shape is convex: going round it, the row where each point starts climbs once and
+// falls once. Then every row is crossed by exactly one edge going down and one going up, so
+// each crossing goes straight to its side: the same rows as taking the least and greatest
+// crossing, without keeping them per row. Otherwise (or with points far off any screen, or no
+// number) it says no and leaves the polygon to scanAny.
+bool ShapePainter::scanOneLeftOneRight(const std::vector<SDL_FPoint>& p, Rows& rows) const {
+  constexpr float FAR = 1e7f;  // keeps every crossing a finite number, well within an int
+  const std::size_t n = p.size();
+  if (pointRows_.size() < n) pointRows_.resize(n);
+  int* rowOf = pointRows_.data();
+  bool near = true;
+  int r0 = std::numeric_limits<int>::max(), r1 = std::numeric_limits<int>::min();
+  int turns = 0, firstWay = 0, lastWay = 0, before = ceilOf(p[n - 1].y - 0.5f);
+  for (std::size_t i = 0; i < n; ++i) {
+    near &= (std::abs(p[i].x) < FAR) & (std::abs(p[i].y) < FAR);
+    int row = ceilOf(p[i].y - 0.5f);  // the first row whose centre lies at or below the point
+    rowOf[i] = row;
+    r0 = std::min(r0, row);
+    r1 = std::max(r1, row);
+    int way = (row > before) - (row < before);
+    before = row;
+    if (way == 0) continue;
+    if (firstWay == 0) {
+      firstWay = way;
+    } else {
+      turns += way != lastWay ? 1 : 0;
+    }
+    lastWay = way;
+  }
+  turns += firstWay != lastWay ? 1 : 0;
+  if (!near || turns != 2) return false;
+  r0 = std::max(0, r0);
+  r1 = std::min(viewHeight_, r1);
+  if (r1 <= r0) return true;
+  rows.reset(r0, r1 - r0);
+  int* from = rows.from.data();
+  int* to = rows.to.data();
+  for (std::size_t i = 0, j = n - 1; i < n; j = i++) {  // the edge from p[j] to p[i]
+    int e0 = std::max(r0, std::min(rowOf[i], rowOf[j]));
+    int e1 = std::min(r1, std::max(rowOf[i], rowOf[j]));
+    if (e1 <= e0) continue;  // between two row centres: most edges of a small curve
+    const SDL_FPoint& a = p[j];
+    const SDL_FPoint& b = p[i];
+    float slope = (b.x - a.x) / (b.y - a.y);
+    int* side = (b.y > a.y ? from : to) - r0;
+    for (int y = e0; y < e1; ++y) {
+      // ceil(x - 0.5): near points make near crossings, so no clamping is needed.
+      float v = a.x + (float(y) + 0.5f - a.y) * slope - 0.5f;
+      int c = int(v);
+      side[y] = c + (float(c) < v ? 1 : 0);
+    }
+  }
+  const int width = viewWidth_;
+  for (int k = 0; k < r1 - r0; ++k) {
+    int f = from[k], t = to[k];
+    int lo = f < t ? f : t, hi = f < t ? t : f;
+    from[k] = lo < 0 ? 0 : lo > width ? width : lo;
+    to[k] = hi < 0 ? 0 : hi > width ? width : hi;
+  }
+  return true;
+}
+
+void ShapePainter::scanAny(const std::vector<SDL_FPoint>& p, Rows& rows) const {
   float top = p[0].y, bottom = p[0].y;
   for (const auto& q : p) {
     top = std::min(top, q.y);

@@ -84,6 +84,8 @@ class ShapePainter {
     }
   };
   void scan(const std::vector<SDL_FPoint>& polygon, Rows& rows) const;
+  bool scanOneLeftOneRight(const std::vector<SDL_FPoint>& polygon, Rows& rows) const;
+  void scanAny(const std::vector<SDL_FPoint>& polygon, Rows& rows) const;
   // The rows of the ellipse inscribed in `box` under any transform: every pixel whose centre
   // lies inside the curve itself, worked out row by row with no polygon.
   void ellipseRows(const Rect& box, const Matrix& m, Rows& rows) const;
@@ -107,6 +109,7 @@ class ShapePainter {
   std::map<int, std::vector<Point>> circles_;
   std::vector<SDL_FPoint> outer_, inner_;
   mutable std::vector<float> low_, high_;
+  mutable std::vector<int> pointRows_;
   Rows outerRows_, innerRows_;
   PixelRects rightParts_, wholeRows_;
   // The edge whose rows outerRows_ and innerRows_ hold, when a band made them: the layers of
