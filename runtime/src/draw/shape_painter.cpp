@@ -51,13 +51,6 @@ int ceilOf(float v) {
   return i + (float(i) < v ? 1 : 0);
 }
 
-int ceilOf(double v) {
-  constexpr double FAR = 1e8;
-  v = std::min(FAR, std::max(-FAR, v));
-  int i = int(v);
-  return i + (double(i) < v ? 1 : 0);
-}
-
 // ceil for values known to lie well within an int.
 int ceilNear(double v) {
   int i = int(v);
@@ -260,36 +253,70 @@ void ShapePainter::scanAny(const std::vector<SDL_FPoint>& p, Rows& rows) const {
   }
 }
 
-void ShapePainter::ellipseRows(const Rect& box, const Matrix& m, Rows& rows) const {
+namespace {
+
+// An ellipse in device pixels: its centre plus L (cos t, sin t), L a transform's linear part
+// scaled by the radii. A device offset (dx, dy) lies inside when |L^-1 (dx, dy)| <= 1, which
+// for a row's dy gives dx = (xy dy +- |det L| sqrt(yy - dy^2)) / yy, with xy and yy from L L^T.
+struct DeviceEllipse {
+  double lyx, lyy;         // how far down the ends of the local axes reach
+  double yy, xy, det;      // L L^T and |det L|
+  double half, halfWidth;  // half its height and width
+  double lean, widthPer;
+
+  DeviceEllipse(const Matrix& m, double rx, double ry) {
+    const double lxx = m.a * rx, lxy = m.c * ry;
+    lyx = m.b * rx;
+    lyy = m.d * ry;
+    yy = lyx * lyx + lyy * lyy;
+    xy = lxx * lyx + lxy * lyy;
+    det = std::abs(lxx * lyy - lxy * lyx);
+    half = std::sqrt(yy);
+    halfWidth = std::sqrt(lxx * lxx + lxy * lxy);
+    lean = xy / yy;
+    widthPer = det / yy;
+  }
+  // Whether it has an inside at all.
+  bool solid() const { return yy > 0 && det > 0 && std::isfinite(yy) && std::isfinite(xy); }
+  // Whether, about centre c, all its rows' ends lie well within an int (never for no number).
+  bool near(Point c) const {
+    constexpr double FAR = 1e8;
+    return std::abs(c.x) + halfWidth < FAR && std::abs(c.y) + half < FAR;
+  }
+  // The rows whose centre lies within it, about a centre at height cy.
+  int firstRow(double cy) const { return ceilNear(cy - half - 0.5); }
+  int endRow(double cy) const { return ceilNear(cy + half - 0.5); }
+  // Widens [from, to) to the columns of row y whose centre lies inside: from ceil(left end -
+  // 0.5) up to ceil(right end - 0.5).
+  void widen(Point c, int y, int& from, int& to) const {
+    double dy = double(y) + 0.5 - c.y;
+    double mid = c.x - 0.5 + lean * dy, reach = widthPer * std::sqrt(std::max(0.0, yy - dy * dy));
+    from = std::min(from, ceilNear(mid - reach));
+    to = std::max(to, ceilNear(mid + reach));
+  }
+};
+
+}  // namespace
+
+bool ShapePainter::ellipseRows(const Rect& box, const Matrix& m, Rows& rows) const {
   rows.clear();
-  // The curve is the centre plus L (cos t, sin t), L the transform's linear part scaled by
-  // the radii. A device offset (dx, dy) lies inside when |L^-1 (dx, dy)| <= 1, which for a
-  // row's dy gives dx = (xy dy +- |det L| sqrt(yy - dy^2)) / yy, with xy and yy from L L^T.
-  const double rx = box.width / 2, ry = box.height / 2;
-  const double cx = box.x + rx, cy = box.y + ry;
-  const double lxx = m.a * rx, lxy = m.c * ry, lyx = m.b * rx, lyy = m.d * ry;
-  const double yy = lyx * lyx + lyy * lyy;  // the half height, squared
-  const double xy = lxx * lyx + lxy * lyy;
-  const double det = std::abs(lxx * lyy - lxy * lyx);
-  if (!(yy > 0) || !(det > 0) || !std::isfinite(yy) || !std::isfinite(xy)) return;
-  const double x0 = m.a * cx + m.c * cy + m.tx, y0 = m.b * cx + m.d * cy + m.ty;
-  const double half = std::sqrt(yy);
-  int r0 = std::max(0, ceilOf(y0 - half - 0.5));
-  int r1 = std::min(viewHeight_, ceilOf(y0 + half - 0.5));
-  if (r1 <= r0) return;
+  const DeviceEllipse e(m, box.width / 2, box.height / 2);
+  if (!e.solid()) return true;
+  const Point c = m.apply(box.center());
+  if (!e.near(c)) return false;
+  int r0 = std::max(0, e.firstRow(c.y)), r1 = std::min(viewHeight_, e.endRow(c.y));
+  if (r1 <= r0) return true;
   rows.reset(r0, r1 - r0);
-  int* fromOf = rows.from.data();
-  int* toOf = rows.to.data();
-  // Pixels whose centre lies inside: columns from ceil(left - 0.5) up to ceil(right - 0.5).
-  const double lean = xy / yy, widthPer = det / yy, middle = x0 - 0.5;
+  int* fromOf = rows.from.data() - r0;
+  int* toOf = rows.to.data() - r0;
   const int width = viewWidth_;
   for (int y = r0; y < r1; ++y) {
-    double dy = double(y) + 0.5 - y0;
-    double mid = middle + lean * dy, reach = widthPer * std::sqrt(std::max(0.0, yy - dy * dy));
-    int from = ceilOf(mid - reach), to = ceilOf(mid + reach);
-    fromOf[y - r0] = std::clamp(from, 0, width);
-    toOf[y - r0] = std::clamp(to, 0, width);
+    int from = std::numeric_limits<int>::max(), to = std::numeric_limits<int>::min();
+    e.widen(c, y, from, to);
+    fromOf[y] = std::clamp(from, 0, width);
+    toOf[y] = std::clamp(to, 0, width);
   }
+  return true;
 }
 
 bool ShapePainter::roundRows(const Rect& g, double rx, double ry, const Matrix& m,
@@ -297,42 +324,32 @@ bool ShapePainter::roundRows(const Rect& g, double rx, double ry, const Matrix& 
   rows.clear();
   // The box is the union of its four corner ellipses and its four straight sides. Each row's
   // ends lie on one of those pieces, and every piece lies inside: each end is the least (the
-  // greatest) of what the pieces crossing the row give. The ellipses share their shape, as in
-  // ellipseRows.
-  const double lxx = m.a * rx, lxy = m.c * ry, lyx = m.b * rx, lyy = m.d * ry;
-  const double yy = lyx * lyx + lyy * lyy, xy = lxx * lyx + lxy * lyy;
-  const double det = std::abs(lxx * lyy - lxy * lyx);
-  if (!(yy > 0) || !(det > 0) || !std::isfinite(yy) || !std::isfinite(xy)) return true;
-  const double half = std::sqrt(yy), lean = xy / yy, widthPer = det / yy;
-  const double halfWidth = std::sqrt(lxx * lxx + lxy * lxy);
+  // greatest) of what the pieces crossing the row give.
+  const DeviceEllipse e(m, rx, ry);
+  if (!e.solid()) return true;
   const double left = g.x, right = g.right(), top = g.y, bottom = g.bottom();
-  auto at = [&](double x, double y) {
-    return Point{m.a * x + m.c * y + m.tx, m.b * x + m.d * y + m.ty};
-  };
+  auto at = [&](double x, double y) { return m.apply({x, y}); };
   const Point centres[4] = {at(left + rx, top + ry), at(right - rx, top + ry),
                             at(right - rx, bottom - ry), at(left + rx, bottom - ry)};
   const Point sides[4][2] = {{at(left + rx, top), at(right - rx, top)},
                              {at(right, top + ry), at(right, bottom - ry)},
                              {at(right - rx, bottom), at(left + rx, bottom)},
                              {at(left, bottom - ry), at(left, top + ry)}};
-  constexpr double FAR = 1e8;  // keeps every end well within an int
   double high = centres[0].y, low = centres[0].y;
   bool near = true;
   for (const Point& c : centres) {
     high = std::min(high, c.y);
     low = std::max(low, c.y);
-    near = near && std::abs(c.x) + halfWidth < FAR && std::abs(c.y) + half < FAR;
+    near = near && e.near(c);
   }
   if (!near) return false;
-  int r0 = std::max(0, ceilNear(high - half - 0.5));
-  int r1 = std::min(viewHeight_, ceilNear(low + half - 0.5));
+  int r0 = std::max(0, e.firstRow(high)), r1 = std::min(viewHeight_, e.endRow(low));
   if (r1 <= r0) return true;
   rows.reset(r0, r1 - r0);
   int* fromOf = rows.from.data() - r0;
   int* toOf = rows.to.data() - r0;
   std::fill(fromOf + r0, fromOf + r1, std::numeric_limits<int>::max());
   std::fill(toOf + r0, toOf + r1, std::numeric_limits<int>::min());
-  // Columns whose centre lies inside: from ceil(left end - 0.5) up to ceil(right end - 0.5).
   // A corner's ellipse is needed only over the rows of its own quarter: from one side's end
   // to the next one's, and out to the ellipse's top or bottom when that lies in the quarter.
   const int quarterX[4] = {-1, 1, 1, -1}, quarterY[4] = {-1, -1, 1, 1};
@@ -340,15 +357,10 @@ bool ShapePainter::roundRows(const Rect& g, double rx, double ry, const Matrix& 
     const Point& c = centres[k];
     double y0 = sides[(k + 3) % 4][1].y, y1 = sides[k][0].y;
     double above = std::min(y0, y1), below = std::max(y0, y1);
-    if (lyx * quarterX[k] <= 0 && lyy * quarterY[k] <= 0) above = c.y - half;
-    if (lyx * quarterX[k] >= 0 && lyy * quarterY[k] >= 0) below = c.y + half;
     int e0 = std::max(r0, ceilNear(above - 0.5)), e1 = std::min(r1, ceilNear(below - 0.5));
-    for (int y = e0; y < e1; ++y) {
-      double dy = double(y) + 0.5 - c.y;
-      double mid = c.x - 0.5 + lean * dy, reach = widthPer * std::sqrt(std::max(0.0, yy - dy * dy));
-      fromOf[y] = std::min(fromOf[y], ceilNear(mid - reach));
-      toOf[y] = std::max(toOf[y], ceilNear(mid + reach));
-    }
+    if (e.lyx * quarterX[k] <= 0 && e.lyy * quarterY[k] <= 0) e0 = std::max(r0, e.firstRow(c.y));
+    if (e.lyx * quarterX[k] >= 0 && e.lyy * quarterY[k] >= 0) e1 = std::min(r1, e.endRow(c.y));
+    for (int y = e0; y < e1; ++y) e.widen(c, y, fromOf[y], toOf[y]);
   }
   for (const auto& side : sides) {
     const Point &a = side[0], &b = side[1];
@@ -373,26 +385,23 @@ bool ShapePainter::roundRows(const Rect& g, double rx, double ry, const Matrix& 
 
 void ShapePainter::turnedRows(Shape shape, const Rect& box, Point grow, bool roundCorners,
                               const Matrix& m, std::vector<SDL_FPoint>& points, Rows& rows) {
-  if (shape == Shape::Ellipse) {
-    ellipseRows(grown(box, grow), m, rows);
+  Rect g = grown(box, grow);
+  double base = shape == Shape::RoundRect ? cornerRadius(box) : 0.0;
+  double rx = std::clamp(base + grow.x, 0.0, g.width / 2);
+  double ry = std::clamp(base + grow.y, 0.0, g.height / 2);
+  bool round = (shape == Shape::RoundRect || roundCorners) && rx > 0 && ry > 0;
+  if (shape == Shape::Ellipse ? ellipseRows(g, m, rows)
+      : round                 ? roundRows(g, rx, ry, m, rows)
+                              : false) {
     return;
   }
-  if (shape == Shape::RoundRect || roundCorners) {
-    Rect g = grown(box, grow);
-    double base = shape == Shape::RoundRect ? cornerRadius(box) : 0.0;
-    double rx = std::clamp(base + grow.x, 0.0, g.width / 2);
-    double ry = std::clamp(base + grow.y, 0.0, g.height / 2);
-    if (rx > 0 && ry > 0) {
-      if (roundRows(g, rx, ry, m, rows)) return;
-      // Far off any screen: a polygon, which scan keeps within bounds.
-      int detail = cornerDetail(std::max(rx, ry) * std::sqrt(std::abs(m.a * m.d - m.b * m.c)));
-      trace(shape, box, grow, detail, roundCorners, m, points);
-      scan(points, rows);
-      return;
-    }
-  }
-  // Square corners: the box's own four.
-  trace(Shape::Rect, box, grow, 1, false, m, points);
+  // Square corners, or a curve far off any screen: a polygon, which scan keeps within bounds.
+  double scale = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+  int detail = shape == Shape::Ellipse ? ellipseDetail(g, m)
+               : round                 ? cornerDetail(std::max(rx, ry) * scale)
+                                       : 1;
+  trace(round || shape == Shape::Ellipse ? shape : Shape::Rect, box, grow, detail,
+        round && roundCorners, m, points);
   scan(points, rows);
 }
 

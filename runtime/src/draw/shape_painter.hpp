@@ -88,10 +88,10 @@ class ShapePainter {
   void scanAny(const std::vector<SDL_FPoint>& polygon, Rows& rows) const;
   // The rows of the ellipse inscribed in `box` under any transform: every pixel whose centre
   // lies inside the curve itself, worked out row by row with no polygon.
-  void ellipseRows(const Rect& box, const Matrix& m, Rows& rows) const;
+  // False, with no rows, for one whose ends would lie far off any screen (so would roundRows).
+  bool ellipseRows(const Rect& box, const Matrix& m, Rows& rows) const;
   // The rows of a box with elliptic corners of radii rx, ry (own units, both above 0) under
-  // any transform: every pixel whose centre lies inside, with no polygon. False, with no
-  // rows, for a box whose ends would lie far off any screen.
+  // any transform: every pixel whose centre lies inside, with no polygon.
   bool roundRows(const Rect& box, double rx, double ry, const Matrix& m, Rows& rows) const;
   // The rows of a shape grown by `grow` under a turning transform: curves straight from
   // their equations, square corners as a polygon (traced into `points`) and scanned.
