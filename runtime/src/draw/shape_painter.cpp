@@ -482,28 +482,25 @@ void ShapePainter::erodeRows(const Rows& in, int wx, int wy, Rows& out) {
 
 // Rows only ever go out as spans, straight to the batch.
 void ShapePainter::fillRows(const Rows& rows, SDL_Color color) {
-  block_.clear();
   const int n = rows.size(), first = rows.first;
-  PixelRects::Writer out = block_.writer(std::size_t(n));
+  VertexBatch::PixelWriter out = batch_.pixels(color, std::size_t(n));
   const int* fromOf = rows.from.data();
   const int* toOf = rows.to.data();
   for (int k = 0; k < n; ++k) {
     if (toOf[k] > fromOf[k]) out.row(fromOf[k], toOf[k], first + k);
   }
-  block_.done(out);
-  batch_.rects(block_, color);
+  batch_.done(out);
 }
 
 void ShapePainter::bandRows(const Rows& outer, const Rows& inner, SDL_Color color) {
   // Left parts first, then right parts, then whole rows, so that runs of equal spans merge
-  // into tall rectangles.
-  block_.clear();
+  // into tall rectangles. Left parts go to the batch as they come.
   rightParts_.clear();
   wholeRows_.clear();
   const int n = outer.size(), first = outer.first;
   const int innerRows = inner.size(), innerFirst = inner.first;
-  PixelRects::Writer left = block_.writer(std::size_t(n)),
-                     right = rightParts_.writer(std::size_t(n)),
+  VertexBatch::PixelWriter left = batch_.pixels(color, 2 * std::size_t(n));
+  PixelRects::Writer right = rightParts_.writer(std::size_t(n)),
                      whole = wholeRows_.writer(std::size_t(n));
   const int* outerFrom = outer.from.data();
   const int* outerTo = outer.to.data();
@@ -526,12 +523,12 @@ void ShapePainter::bandRows(const Rows& outer, const Rows& inner, SDL_Color colo
     if (holeFrom > from) left.row(from, holeFrom, y);
     if (to > holeTo) right.row(holeTo, to, y);
   }
-  block_.done(left);
   rightParts_.done(right);
   wholeRows_.done(whole);
-  block_.append(rightParts_);
-  block_.append(wholeRows_);
-  batch_.rects(block_, color);
+  for (const PixelRects* more : {&rightParts_, &wholeRows_}) {
+    for (const PixelRect& r : more->all()) left.add(r.x0, r.x1, r.y0, r.y1);
+  }
+  batch_.done(left);
 }
 
 void ShapePainter::fill(Shape shape, const Rect& box, const Matrix& m, SDL_Color color) {

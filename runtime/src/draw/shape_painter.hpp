@@ -115,7 +115,7 @@ class ShapePainter {
   mutable std::vector<float> low_, high_;
   mutable std::vector<int> pointRows_;
   Rows outerRows_, innerRows_;
-  PixelRects block_, rightParts_, wholeRows_;
+  PixelRects rightParts_, wholeRows_;
   // The edge whose rows outerRows_ and innerRows_ hold, when a band made them: the layers of
   // a glow share their edges (a layer's inner edge is the next one's outer edge), so the next
   // layer takes those rows as they are. Shape::None: rows of no such edge.
