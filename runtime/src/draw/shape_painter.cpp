@@ -469,14 +469,23 @@ void ShapePainter::erodeRows(const Rows& in, int wx, int wy, Rows& out) {
   out.reset(in.first + wy, n);
   const int* inFrom = in.from.data();
   const int* inTo = in.to.data();
+  int* outFrom = out.from.data();
+  int* outTo = out.to.data();
+  if (wy == 1) {  // the usual outline: three rows at a time, in a loop the compiler widens
+    for (int k = 0; k < n; ++k) {
+      outFrom[k] = std::max(std::max(inFrom[k], inFrom[k + 1]), inFrom[k + 2]) + wx;
+      outTo[k] = std::min(std::min(inTo[k], inTo[k + 1]), inTo[k + 2]) - wx;
+    }
+    return;
+  }
   for (int k = 0; k < n; ++k) {
     int from = inFrom[k], to = inTo[k];
     for (int j = k + 1; j <= k + 2 * wy; ++j) {
       from = std::max(from, inFrom[j]);
       to = std::min(to, inTo[j]);
     }
-    out.from[std::size_t(k)] = from + wx;
-    out.to[std::size_t(k)] = to - wx;
+    outFrom[k] = from + wx;
+    outTo[k] = to - wx;
   }
 }
 

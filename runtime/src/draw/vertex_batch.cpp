@@ -88,7 +88,7 @@ constexpr int columnWidth(int width, int column) {
 // a tenth of that. Opaque rectangles of middling width are therefore cut into columns of
 // at most 15 pixels; the wide ones (backgrounds) stay whole, where streaming pays.
 SDL_FRect* VertexBatch::splitWhole(SDL_FRect* end, int width) {
-  static const auto widths = [] {
+  static constexpr auto widths = [] {
     std::array<int, std::size_t(SPLIT_WIDE)> w{};
     for (int i = 1; i < int(SPLIT_WIDE); ++i) w[std::size_t(i)] = columnWidth(i, int(SPLIT_COLUMN));
     return w;

@@ -228,7 +228,9 @@ class VertexBatch {
   }
   void startRects(SDL_Color c);
   void keep(float x0, float y0, float x1, float y1, SDL_Color c);
-  PixelWriter::Phase handOne(PixelWriter::Phase phase, int x0, int x1, int y0, int y1, SDL_Color c);
+  // The writer's calls stay inside the library: no lookup through its table of imports.
+  [[gnu::visibility("hidden")]] PixelWriter::Phase handOne(PixelWriter::Phase phase, int x0, int x1,
+                                                           int y0, int y1, SDL_Color c);
   // The last rectangle of the run can grow no more: an opaque one of middling width is cut
   // into columns (splitLast) now, where the fill would otherwise take them one row at a time.
   [[gnu::always_inline]] void settleLast() {
@@ -238,7 +240,7 @@ class VertexBatch {
   void splitLast();
   // Cuts the rectangle before `end`, `width` whole pixels wide, into columns; the ones after
   // the first go from `end` on. Returns the end of the last.
-  static SDL_FRect* splitWhole(SDL_FRect* end, int width);
+  [[gnu::visibility("hidden")]] static SDL_FRect* splitWhole(SDL_FRect* end, int width);
   [[gnu::always_inline]] void push(const SDL_FRect& r) {
     if (count_ == rects_.size()) reserve(count_ + 1);
     rects_[count_++] = r;
