@@ -1,6 +1,6 @@
-// Turned and skewed ellipses and rectangles on a software canvas, pixel by pixel against the
-// true shape: a pixel is the shape's when its centre lies inside it, the outline's when it lies
-// between the shape and the one an outline's width inside it.
+// Turned and skewed ellipses, rectangles and rounded boxes on a software canvas, pixel by pixel
+// against the true shape: a pixel is the shape's when its centre lies inside it, the outline's when
+// it lies between the shape and the one an outline's width inside it.
 
 #include <gtest/gtest.h>
 
@@ -32,17 +32,32 @@ struct Case {
   double parentScaleX = 1, parentScaleY = 1;  // a stretched parent makes a turn a skew
 };
 
+Look lookOf(Shape shape, Rect box, std::uint32_t color) {
+  return shape == Shape::Ellipse     ? Look::ellipse(box, color)
+         : shape == Shape::RoundRect ? Look::round(box, color)
+                                     : Look::rect(box, color);
+}
+
 // Where a local point stands against the shape shrunk by `inset` stage units: below 1 inside,
 // above 1 outside.
 double shapeValue(Shape shape, const Rect& box, double inset, Point scale, Point local) {
-  double rx = box.width / 2 - inset / scale.x, ry = box.height / 2 - inset / scale.y;
-  double dx = (local.x - box.x - box.width / 2) / rx, dy = (local.y - box.y - box.height / 2) / ry;
-  if (shape == Shape::Rect) return std::max(std::abs(dx), std::abs(dy));
-  return dx * dx + dy * dy;
+  double ix = inset / scale.x, iy = inset / scale.y;
+  double hw = box.width / 2 - ix, hh = box.height / 2 - iy;
+  double ax = std::abs(local.x - box.x - box.width / 2),
+         ay = std::abs(local.y - box.y - box.height / 2);
+  if (shape == Shape::Ellipse) return (ax / hw) * (ax / hw) + (ay / hh) * (ay / hh);
+  double boxValue = std::max(ax / hw, ay / hh);
+  if (shape == Shape::Rect) return boxValue;
+  // Rounded corners: a quarter of the shorter side, at most 12 units, less the inset.
+  double r = std::min(12.0, std::min(box.width, box.height) / 4);
+  double rx = std::clamp(r - ix, 0.0, hw), ry = std::clamp(r - iy, 0.0, hh);
+  double cx = ax - (hw - rx), cy = ay - (hh - ry);  // beyond where the corner's curve starts
+  if (rx <= 0 || ry <= 0 || cx <= 0 || cy <= 0) return boxValue;
+  return std::hypot(cx / rx, cy / ry);
 }
 
 TEST(TurnedShapes, EveryPixelWhoseCentreLiesInsideAndNoneOutside) {
-  constexpr Shape E = Shape::Ellipse, R = Shape::Rect;
+  constexpr Shape E = Shape::Ellipse, R = Shape::Rect, O = Shape::RoundRect;
   // clang-format off
   const std::vector<Case> cases = {
       {"a sixth of a turn", E, 800, 480, {-30, -17, 60, 34}, 200.3, 150.7, 1, 1, 30},
@@ -61,6 +76,14 @@ TEST(TurnedShapes, EveryPixelWhoseCentreLiesInsideAndNoneOutside) {
       {"a box in a stretched parent", R, 1000, 600, {-18, -12, 36, 24}, 150.37, 120.81, 1.3, 1, 40, 2, 0.7},
       {"a box cut by the top left corner", R, 800, 480, {-30, -20, 60, 40}, 4.6, -3.3, 1, 1, 35},
       {"a box cut by the bottom right", R, 413, 251, {-30, -20, 60, 40}, 796.2, 477.8, 1, 1, -50},
+      {"a rounded box turned", O, 800, 480, {-30, -17, 60, 34}, 200.3, 150.7, 1, 1, 30},
+      {"a large rounded box", O, 1333, 800, {-90, -60, 180, 120}, 300.6, 200.2, 1, 1, 160},
+      {"a rounded box stretched", O, 1024, 614, {-20, -25, 40, 50}, 400.25, 240.5, 1.7, 0.6, 75},
+      {"a rounded box skewed", O, 1000, 600, {-18, -12, 36, 24}, 150.37, 120.81, 1.3, 1, 40, 2, 0.7},
+      {"a rounded box mirrored", O, 800, 480, {-22, -14, 44, 28}, 500.9, 200.45, -1.3, 1.1, 200},
+      {"a rounded pill", O, 800, 480, {-40, -3, 80, 6}, 600.2, 100.9, 1, 1, 123},
+      {"a rounded box cut by the top left", O, 800, 480, {-30, -20, 60, 40}, 4.6, -3.3, 1, 1, 35},
+      {"a rounded box cut by the bottom right", O, 413, 251, {-30, -20, 60, 40}, 796.2, 477.8, 1, 1, -50},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -69,7 +92,7 @@ TEST(TurnedShapes, EveryPixelWhoseCentreLiesInsideAndNoneOutside) {
     parent->scaleX = c.parentScaleX;
     parent->scaleY = c.parentScaleY;
     auto shape = parent->addChild(make<Clip>("shape"));
-    shape->look = c.shape == E ? Look::ellipse(c.box, RED) : Look::rect(c.box, RED);
+    shape->look = lookOf(c.shape, c.box, RED);
     shape->look.line = BLUE;
     shape->x = c.x / c.parentScaleX;
     shape->y = c.y / c.parentScaleY;
@@ -110,6 +133,37 @@ TEST(TurnedShapes, EveryPixelWhoseCentreLiesInsideAndNoneOutside) {
     }
     EXPECT_GT(shapePixels, 0) << c.what;
     EXPECT_EQ(wrong, 0) << c.what << ": " << first;
+  }
+}
+
+// Shapes turned and scaled far beyond the output, or placed far off it: a huge one covers the
+// whole output, a far one shows nowhere, and neither fails.
+TEST(TurnedShapes, HugeOnesCoverTheOutputAndFarOnesShowNowhere) {
+  for (Shape shape : {Shape::Ellipse, Shape::RoundRect, Shape::Rect}) {
+    auto stage = std::make_shared<Stage>();
+    auto huge = stage->addChild(make<Clip>("huge"));
+    huge->look = lookOf(shape, {-5, -5, 10, 10}, RED);
+    huge->look.line = RED;
+    huge->x = 400;
+    huge->y = 240;
+    huge->scaleX = huge->scaleY = 1e9;
+    huge->rotation = 30;
+    huge->filters.push_back(GlowFilter{});
+    for (double at : {1e15, -1e15}) {
+      auto far = stage->addChild(make<Clip>("far"));
+      far->look = lookOf(shape, {0, 0, 50, 50}, BLUE);
+      far->x = far->y = at;
+      far->rotation = 30;
+      far->filters.push_back(GlowFilter{});
+    }
+    OffscreenCanvas canvas(800, 480);
+    canvas.renderer().setFillMethod(Renderer::FillMethod::Spans);
+    canvas.draw(*stage);
+    BitmapData b = canvas.pixels();
+    for (Point p : std::vector<Point>{{0, 0}, {400, 240}, {799, 479}, {799, 0}, {0, 479}}) {
+      EXPECT_EQ(b.at(int(p.x), int(p.y)) & 0xFFFFFF, RED)
+          << int(shape) << " at " << p.x << ", " << p.y;
+    }
   }
 }
 

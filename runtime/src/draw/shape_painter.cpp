@@ -78,9 +78,8 @@ int ceilOf(float v) {
   return i + (float(i) < v ? 1 : 0);
 }
 
-int ceilOf(double v) {
-  constexpr double FAR = 1e8;
-  v = std::min(FAR, std::max(-FAR, v));
+// ceil for values known to lie well within an int.
+int ceilNear(double v) {
   int i = int(v);
   return i + (double(i) < v ? 1 : 0);
 }
@@ -285,46 +284,155 @@ void ShapePainter::scanAny(const std::vector<SDL_FPoint>& p, Rows& rows) const {
   }
 }
 
-void ShapePainter::ellipseRows(const Rect& box, const Matrix& m, Rows& rows) const {
+namespace {
+
+// An ellipse in device pixels: its centre plus L (cos t, sin t), L a transform's linear part
+// scaled by the radii. A device offset (dx, dy) lies inside when |L^-1 (dx, dy)| <= 1, which
+// for a row's dy gives dx = (xy dy +- |det L| sqrt(yy - dy^2)) / yy, with xy and yy from L L^T.
+struct DeviceEllipse {
+  double lyx, lyy;         // how far down the ends of the local axes reach
+  double yy, xy, det;      // L L^T and |det L|
+  double half, halfWidth;  // half its height and width
+  double lean, widthPer;
+
+  DeviceEllipse(const Matrix& m, double rx, double ry) {
+    const double lxx = m.a * rx, lxy = m.c * ry;
+    lyx = m.b * rx;
+    lyy = m.d * ry;
+    yy = lyx * lyx + lyy * lyy;
+    xy = lxx * lyx + lxy * lyy;
+    det = std::abs(lxx * lyy - lxy * lyx);
+    half = std::sqrt(yy);
+    halfWidth = std::sqrt(lxx * lxx + lxy * lxy);
+    lean = xy / yy;
+    widthPer = det / yy;
+  }
+  // Whether it has an inside at all.
+  bool solid() const { return yy > 0 && det > 0 && std::isfinite(yy) && std::isfinite(xy); }
+  // Whether, about centre c, all its rows' ends lie well within an int (never for no number).
+  bool near(Point c) const {
+    constexpr double FAR = 1e8;
+    return std::abs(c.x) + halfWidth < FAR && std::abs(c.y) + half < FAR;
+  }
+  // The rows whose centre lies within it, about a centre at height cy.
+  int firstRow(double cy) const { return ceilNear(cy - half - 0.5); }
+  int endRow(double cy) const { return ceilNear(cy + half - 0.5); }
+  // Widens [from, to) to the columns of row y whose centre lies inside: from ceil(left end -
+  // 0.5) up to ceil(right end - 0.5).
+  void widen(Point c, int y, int& from, int& to) const {
+    double dy = double(y) + 0.5 - c.y;
+    double mid = c.x - 0.5 + lean * dy, reach = widthPer * std::sqrt(std::max(0.0, yy - dy * dy));
+    from = std::min(from, ceilNear(mid - reach));
+    to = std::max(to, ceilNear(mid + reach));
+  }
+};
+
+}  // namespace
+
+bool ShapePainter::ellipseRows(const Rect& box, const Matrix& m, Rows& rows) const {
   rows.clear();
-  // The curve is the centre plus L (cos t, sin t), L the transform's linear part scaled by
-  // the radii. A device offset (dx, dy) lies inside when |L^-1 (dx, dy)| <= 1, which for a
-  // row's dy gives dx = (xy dy +- |det L| sqrt(yy - dy^2)) / yy, with xy and yy from L L^T.
-  const double rx = box.width / 2, ry = box.height / 2;
-  const double cx = box.x + rx, cy = box.y + ry;
-  const double lxx = m.a * rx, lxy = m.c * ry, lyx = m.b * rx, lyy = m.d * ry;
-  const double yy = lyx * lyx + lyy * lyy;  // the half height, squared
-  const double xy = lxx * lyx + lxy * lyy;
-  const double det = std::abs(lxx * lyy - lxy * lyx);
-  if (!(yy > 0) || !(det > 0) || !std::isfinite(yy) || !std::isfinite(xy)) return;
-  const double x0 = m.a * cx + m.c * cy + m.tx, y0 = m.b * cx + m.d * cy + m.ty;
-  const double half = std::sqrt(yy);
-  int r0 = std::max(0, ceilOf(y0 - half - 0.5));
-  int r1 = std::min(viewHeight_, ceilOf(y0 + half - 0.5));
-  if (r1 <= r0) return;
+  const DeviceEllipse e(m, box.width / 2, box.height / 2);
+  if (!e.solid()) return true;
+  const Point c = m.apply(box.center());
+  if (!e.near(c)) return false;
+  int r0 = std::max(0, e.firstRow(c.y)), r1 = std::min(viewHeight_, e.endRow(c.y));
+  if (r1 <= r0) return true;
   rows.reset(r0, r1 - r0);
-  int* fromOf = rows.from.data();
-  int* toOf = rows.to.data();
-  // Pixels whose centre lies inside: columns from ceil(left - 0.5) up to ceil(right - 0.5).
-  const double lean = xy / yy, widthPer = det / yy, middle = x0 - 0.5;
+  int* fromOf = rows.from.data() - r0;
+  int* toOf = rows.to.data() - r0;
   const int width = viewWidth_;
   for (int y = r0; y < r1; ++y) {
-    double dy = double(y) + 0.5 - y0;
-    double mid = middle + lean * dy, reach = widthPer * std::sqrt(std::max(0.0, yy - dy * dy));
-    int from = ceilOf(mid - reach), to = ceilOf(mid + reach);
-    fromOf[y - r0] = std::clamp(from, 0, width);
-    toOf[y - r0] = std::clamp(to, 0, width);
+    int from = std::numeric_limits<int>::max(), to = std::numeric_limits<int>::min();
+    e.widen(c, y, from, to);
+    fromOf[y] = std::clamp(from, 0, width);
+    toOf[y] = std::clamp(to, 0, width);
   }
+  return true;
 }
 
-void ShapePainter::turnedRows(Shape shape, const Rect& box, Point grow, int detail,
-                              bool roundCorners, const Matrix& m, std::vector<SDL_FPoint>& points,
-                              Rows& rows) {
-  if (shape == Shape::Ellipse) {
-    ellipseRows(grown(box, grow), m, rows);
+bool ShapePainter::roundRows(const Rect& g, double rx, double ry, const Matrix& m,
+                             Rows& rows) const {
+  rows.clear();
+  // The box is the union of its four corner ellipses and its four straight sides. Each row's
+  // ends lie on one of those pieces, and every piece lies inside: each end is the least (the
+  // greatest) of what the pieces crossing the row give.
+  const DeviceEllipse e(m, rx, ry);
+  if (!e.solid()) return true;
+  const double left = g.x, right = g.right(), top = g.y, bottom = g.bottom();
+  auto at = [&](double x, double y) { return m.apply({x, y}); };
+  const Point centres[4] = {at(left + rx, top + ry), at(right - rx, top + ry),
+                            at(right - rx, bottom - ry), at(left + rx, bottom - ry)};
+  const Point sides[4][2] = {{at(left + rx, top), at(right - rx, top)},
+                             {at(right, top + ry), at(right, bottom - ry)},
+                             {at(right - rx, bottom), at(left + rx, bottom)},
+                             {at(left, bottom - ry), at(left, top + ry)}};
+  double high = centres[0].y, low = centres[0].y;
+  bool near = true;
+  for (const Point& c : centres) {
+    high = std::min(high, c.y);
+    low = std::max(low, c.y);
+    near = near && e.near(c);
+  }
+  if (!near) return false;
+  int r0 = std::max(0, e.firstRow(high)), r1 = std::min(viewHeight_, e.endRow(low));
+  if (r1 <= r0) return true;
+  rows.reset(r0, r1 - r0);
+  int* fromOf = rows.from.data() - r0;
+  int* toOf = rows.to.data() - r0;
+  std::fill(fromOf + r0, fromOf + r1, std::numeric_limits<int>::max());
+  std::fill(toOf + r0, toOf + r1, std::numeric_limits<int>::min());
+  // A corner's ellipse is needed only over the rows of its own quarter: from one side's end
+  // to the next one's, and out to the ellipse's top or bottom when that lies in the quarter.
+  const int quarterX[4] = {-1, 1, 1, -1}, quarterY[4] = {-1, -1, 1, 1};
+  for (int k = 0; k < 4; ++k) {
+    const Point& c = centres[k];
+    double y0 = sides[(k + 3) % 4][1].y, y1 = sides[k][0].y;
+    double above = std::min(y0, y1), below = std::max(y0, y1);
+    int e0 = std::max(r0, ceilNear(above - 0.5)), e1 = std::min(r1, ceilNear(below - 0.5));
+    if (e.lyx * quarterX[k] <= 0 && e.lyy * quarterY[k] <= 0) e0 = std::max(r0, e.firstRow(c.y));
+    if (e.lyx * quarterX[k] >= 0 && e.lyy * quarterY[k] >= 0) e1 = std::min(r1, e.endRow(c.y));
+    for (int y = e0; y < e1; ++y) e.widen(c, y, fromOf[y], toOf[y]);
+  }
+  for (const auto& side : sides) {
+    const Point &a = side[0], &b = side[1];
+    if (a.y == b.y) continue;  // ends on the corners' curves, which the ellipses give
+    int e0 = std::max(r0, ceilNear(std::min(a.y, b.y) - 0.5));
+    int e1 = std::min(r1, ceilNear(std::max(a.y, b.y) - 0.5));
+    const double slope = (b.x - a.x) / (b.y - a.y);
+    for (int y = e0; y < e1; ++y) {
+      int x = ceilNear(a.x - 0.5 + (double(y) + 0.5 - a.y) * slope);
+      fromOf[y] = std::min(fromOf[y], x);
+      toOf[y] = std::max(toOf[y], x);
+    }
+  }
+  const int width = viewWidth_;
+  for (int y = r0; y < r1; ++y) {
+    bool none = fromOf[y] > toOf[y];  // a row no piece reached, by a hair
+    fromOf[y] = none ? 0 : std::clamp(fromOf[y], 0, width);
+    toOf[y] = none ? 0 : std::clamp(toOf[y], 0, width);
+  }
+  return true;
+}
+
+void ShapePainter::turnedRows(Shape shape, const Rect& box, Point grow, bool roundCorners,
+                              const Matrix& m, std::vector<SDL_FPoint>& points, Rows& rows) {
+  Rect g = grown(box, grow);
+  double base = shape == Shape::RoundRect ? cornerRadius(box) : 0.0;
+  double rx = std::clamp(base + grow.x, 0.0, g.width / 2);
+  double ry = std::clamp(base + grow.y, 0.0, g.height / 2);
+  bool round = (shape == Shape::RoundRect || roundCorners) && rx > 0 && ry > 0;
+  if (shape == Shape::Ellipse ? ellipseRows(g, m, rows)
+      : round                 ? roundRows(g, rx, ry, m, rows)
+                              : false) {
     return;
   }
-  trace(shape, box, grow, detail, roundCorners, m, points);
+  // Square corners, or a curve far off any screen: a polygon, which scan keeps within bounds.
+  double scale = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+  int detail = shape == Shape::Ellipse ? ellipseDetail(g, m)
+               : round                 ? cornerDetail(std::max(rx, ry) * scale)
+                                       : 1;
+  trace(round || shape == Shape::Ellipse ? shape : Shape::Rect, box, grow, detail,
+        round && roundCorners, m, points);
   scan(points, rows);
 }
 
@@ -392,42 +500,49 @@ void ShapePainter::erodeRows(const Rows& in, int wx, int wy, Rows& out) {
   out.reset(in.first + wy, n);
   const int* inFrom = in.from.data();
   const int* inTo = in.to.data();
+  int* outFrom = out.from.data();
+  int* outTo = out.to.data();
+  if (wy == 1) {  // the usual outline: three rows at a time, in a loop the compiler widens
+    for (int k = 0; k < n; ++k) {
+      outFrom[k] = std::max(std::max(inFrom[k], inFrom[k + 1]), inFrom[k + 2]) + wx;
+      outTo[k] = std::min(std::min(inTo[k], inTo[k + 1]), inTo[k + 2]) - wx;
+    }
+    return;
+  }
   for (int k = 0; k < n; ++k) {
     int from = inFrom[k], to = inTo[k];
     for (int j = k + 1; j <= k + 2 * wy; ++j) {
       from = std::max(from, inFrom[j]);
       to = std::min(to, inTo[j]);
     }
-    out.from[std::size_t(k)] = from + wx;
-    out.to[std::size_t(k)] = to - wx;
+    outFrom[k] = from + wx;
+    outTo[k] = to - wx;
   }
 }
 
 // Rows only ever go out as spans, straight to the batch.
 void ShapePainter::fillRows(const Rows& rows, SDL_Color color) {
-  block_.clear();
   const int n = rows.size(), first = rows.first;
-  PixelRects::Writer out = block_.writer(std::size_t(n));
+  VertexBatch::PixelWriter out = batch_.pixels(color, std::size_t(n));
   const int* fromOf = rows.from.data();
   const int* toOf = rows.to.data();
   for (int k = 0; k < n; ++k) {
     if (toOf[k] > fromOf[k]) out.row(fromOf[k], toOf[k], first + k);
   }
-  block_.done(out);
-  batch_.rects(block_, color);
+  batch_.done(out);
 }
 
 void ShapePainter::bandRows(const Rows& outer, const Rows& inner, SDL_Color color) {
   // Left parts first, then right parts, then whole rows, so that runs of equal spans merge
-  // into tall rectangles.
-  block_.clear();
-  rightParts_.clear();
+  // into tall rectangles. Left parts go to the batch as they come; where each row's right part
+  // starts is kept for a second pass, which hands the right parts.
   wholeRows_.clear();
   const int n = outer.size(), first = outer.first;
   const int innerRows = inner.size(), innerFirst = inner.first;
-  PixelRects::Writer left = block_.writer(std::size_t(n)),
-                     right = rightParts_.writer(std::size_t(n)),
-                     whole = wholeRows_.writer(std::size_t(n));
+  if (rightFrom_.size() < std::size_t(n)) rightFrom_.resize(std::size_t(n));
+  int* rightFrom = rightFrom_.data();
+  VertexBatch::PixelWriter out = batch_.pixels(color, 2 * std::size_t(n));
+  PixelRects::Writer whole = wholeRows_.writer(std::size_t(n));
   const int* outerFrom = outer.from.data();
   const int* outerTo = outer.to.data();
   const int* innerFrom = inner.from.data();
@@ -435,6 +550,7 @@ void ShapePainter::bandRows(const Rows& outer, const Rows& inner, SDL_Color colo
   for (int k = 0; k < n; ++k) {
     int y = first + k;
     int from = outerFrom[k], to = outerTo[k];
+    rightFrom[k] = to;  // no right part unless the row has a hole
     if (to <= from) continue;
     int i = y - innerFirst;
     int holeFrom = 0, holeTo = 0;
@@ -446,15 +562,15 @@ void ShapePainter::bandRows(const Rows& outer, const Rows& inner, SDL_Color colo
       whole.row(from, to, y);
       continue;
     }
-    if (holeFrom > from) left.row(from, holeFrom, y);
-    if (to > holeTo) right.row(holeTo, to, y);
+    if (holeFrom > from) out.row(from, holeFrom, y);
+    rightFrom[k] = holeTo;
   }
-  block_.done(left);
-  rightParts_.done(right);
+  for (int k = 0; k < n; ++k) {
+    if (outerTo[k] > rightFrom[k]) out.row(rightFrom[k], outerTo[k], first + k);
+  }
   wholeRows_.done(whole);
-  block_.append(rightParts_);
-  block_.append(wholeRows_);
-  batch_.rects(block_, color);
+  for (const PixelRect& r : wholeRows_.all()) out.add(r.x0, r.x1, r.y0, r.y1);
+  batch_.done(out);
 }
 
 void ShapePainter::fill(Shape shape, const Rect& box, const Matrix& m, SDL_Color color) {
@@ -471,11 +587,7 @@ void ShapePainter::fill(Shape shape, const Rect& box, const Matrix& m, SDL_Color
       outerEdge_.shape = Shape::None;
       traced_ = {shape, box, m};
     } else {
-      int detail =
-          shape == Shape::Ellipse
-              ? 0
-              : cornerDetail(cornerRadius(box) * std::sqrt(std::abs(m.a * m.d - m.b * m.c)));
-      turnedRows(shape, box, {0, 0}, detail, false, m, outer_, outerRows_);
+      turnedRows(shape, box, {0, 0}, false, m, outer_, outerRows_);
       outerEdge_.shape = Shape::None;
       traced_ = {shape, box, m};
     }
@@ -587,36 +699,32 @@ void ShapePainter::band(Shape shape, const Rect& box, const Matrix& m, Point out
     bandRows(outerRows_, innerRows_, color);
     return;
   }
+  if (spans_) {
+    // An outline just after the fill has the same outer edge: the fill's rows are still in
+    // outerRows_.
+    bool fromOwnEdge = !roundCorners && outer.x == 0 && outer.y == 0;
+    auto makeOuter = [&] { turnedRows(shape, box, outer, roundCorners, m, outer_, outerRows_); };
+    auto makeInner = [&] { turnedRows(shape, box, inner, roundCorners, m, inner_, innerRows_); };
+    if (fromOwnEdge && sameAsTraced(shape, box, m)) {
+      traced_.shape = Shape::None;
+      makeInner();
+      innerEdge_.shape = Shape::None;
+    } else {
+      traced_.shape = Shape::None;
+      edgeRows({shape, box, outer, roundCorners, 0, m}, {shape, box, inner, roundCorners, 0, m},
+               makeOuter, makeInner);
+    }
+    bandRows(outerRows_, innerRows_, color);
+    return;
+  }
   Rect big = grown(box, outer);
   double scale = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
   int detail = 1;
   if (shape == Shape::Ellipse) {
-    detail = spans_ ? 0 : ellipseDetail(big, m);  // rows of an ellipse need no points
+    detail = ellipseDetail(big, m);
   } else if (shape == Shape::RoundRect || roundCorners) {
     double base = shape == Shape::RoundRect ? cornerRadius(box) : 0.0;
     detail = cornerDetail((base + std::max(outer.x, outer.y)) * scale);
-  }
-  if (spans_) {
-    // An outline just after the fill traces the same outer edge with the same detail: the
-    // fill's rows are still in outerRows_.
-    bool fromOwnEdge = !roundCorners && outer.x == 0 && outer.y == 0;
-    auto traceOuter = [&] {
-      turnedRows(shape, box, outer, detail, roundCorners, m, outer_, outerRows_);
-    };
-    auto traceInner = [&] {
-      turnedRows(shape, box, inner, detail, roundCorners, m, inner_, innerRows_);
-    };
-    if (fromOwnEdge && sameAsTraced(shape, box, m)) {
-      traced_.shape = Shape::None;
-      traceInner();
-      innerEdge_.shape = Shape::None;
-    } else {
-      traced_.shape = Shape::None;
-      edgeRows({shape, box, outer, roundCorners, detail, m},
-               {shape, box, inner, roundCorners, detail, m}, traceOuter, traceInner);
-    }
-    bandRows(outerRows_, innerRows_, color);
-    return;
   }
   trace(shape, box, outer, detail, roundCorners, m, outer_);
   trace(shape, box, inner, detail, roundCorners, m, inner_);

@@ -88,11 +88,15 @@ class ShapePainter {
   void scanAny(const std::vector<SDL_FPoint>& polygon, Rows& rows) const;
   // The rows of the ellipse inscribed in `box` under any transform: every pixel whose centre
   // lies inside the curve itself, worked out row by row with no polygon.
-  void ellipseRows(const Rect& box, const Matrix& m, Rows& rows) const;
-  // The rows of a shape grown by `grow` under a turning transform: an ellipse's straight from
-  // its curve, any other traced with `detail` points a corner (into `points`) and scanned.
-  void turnedRows(Shape shape, const Rect& box, Point grow, int detail, bool roundCorners,
-                  const Matrix& m, std::vector<SDL_FPoint>& points, Rows& rows);
+  // False, with no rows, for one whose ends would lie far off any screen (so would roundRows).
+  bool ellipseRows(const Rect& box, const Matrix& m, Rows& rows) const;
+  // The rows of a box with elliptic corners of radii rx, ry (own units, both above 0) under
+  // any transform: every pixel whose centre lies inside, with no polygon.
+  bool roundRows(const Rect& box, double rx, double ry, const Matrix& m, Rows& rows) const;
+  // The rows of a shape grown by `grow` under a turning transform: curves straight from
+  // their equations, square corners as a polygon (traced into `points`) and scanned.
+  void turnedRows(Shape shape, const Rect& box, Point grow, bool roundCorners, const Matrix& m,
+                  std::vector<SDL_FPoint>& points, Rows& rows);
   // The rows of an upright box with elliptic corners of radii rx, ry (device pixels): a
   // rectangle when they are 0, an ellipse when they are half its size.
   void uprightRows(const Rect& deviceBox, double rx, double ry, Rows& rows) const;
@@ -111,7 +115,8 @@ class ShapePainter {
   mutable std::vector<float> low_, high_;
   mutable std::vector<int> pointRows_;
   Rows outerRows_, innerRows_;
-  PixelRects block_, rightParts_, wholeRows_;
+  PixelRects wholeRows_;
+  std::vector<int> rightFrom_;  // where each row's right part starts, for bandRows
   // The edge whose rows outerRows_ and innerRows_ hold, when a band made them: the layers of
   // a glow share their edges (a layer's inner edge is the next one's outer edge), so the next
   // layer takes those rows as they are. Shape::None: rows of no such edge.
@@ -120,7 +125,7 @@ class ShapePainter {
     Rect box;
     Point grow;
     bool roundCorners = false;
-    int detail = 0;  // points a quarter when traced, 0 when made without points
+    int detail = 0;  // points a quarter when traced, 0 for rows (made without points)
     Matrix m;
     friend bool operator==(const Edge&, const Edge&) = default;
   };

@@ -52,60 +52,75 @@ void VertexBatch::replay(const KeptRects& kept) {
     rect(r->x, r->y, r->x + r->w, r->y + r->h, run.color);
     for (const SDL_FRect* end = r + run.count; ++r != end;) {
       settleLast();
-      rects_.push_back(*r);
+      push(*r);
     }
   }
 }
 
 // The first rectangle goes through rect(), which may merge it with the batch's last one; no
-// later one can merge with the one before it (PixelRects merged those already), nor with what
-// the first became, which ends where the first does.
-void VertexBatch::rects(const PixelRects& block, SDL_Color c) {
-  std::span<const PixelRect> all = block.all();
-  if (all.empty()) return;
-  const PixelRect& first = all.front();
-  rect(float(first.x0), float(first.y0), float(first.x1), float(first.y1), c);
-  for (const PixelRect& r : all.subspan(1)) {
-    settleLast();
-    rects_.push_back(SDL_FRect{float(r.x0), float(r.y0), float(r.x1 - r.x0), float(r.y1 - r.y0)});
+// later one can merge with the one before it (the writer merged those already), nor with
+// what the first became, which ends where the first does. While the batch records, every
+// one is kept as it goes.
+VertexBatch::PixelWriter::Phase VertexBatch::handOne(PixelWriter::Phase phase, int x0, int x1,
+                                                     int y0, int y1, SDL_Color c) {
+  switch (phase) {
+    case PixelWriter::Nothing: return PixelWriter::First;
+    case PixelWriter::First: rect(float(x0), float(y0), float(x1), float(y1), c); break;
+    default:
+      keep(float(x0), float(y0), float(x1), float(y1), c);
+      settleLast();
+      push(SDL_FRect{float(x0), float(y0), float(x1 - x0), float(y1 - y0)});
+      break;
   }
-  if (recording_) {
-    for (const PixelRect& r : all.subspan(1))
-      keep(float(r.x0), float(r.y0), float(r.x1), float(r.y1), c);
-  }
+  return recording_ ? PixelWriter::OneByOne : PixelWriter::Straight;
 }
+
+namespace {
+// The column width for a width of whole pixels, as splitLast's sums make it.
+constexpr int columnWidth(int width, int column) {
+  int columns = (width + column - 1) / column;
+  return (width + columns - 1) / columns;
+}
+}  // namespace
 
 // SDL's software fill of a row of 16 pixels or more uses streaming stores and a fence: about
 // a quarter of a microsecond a row, whatever its length, where a row of 15 pixels costs
 // a tenth of that. Opaque rectangles of middling width are therefore cut into columns of
 // at most 15 pixels; the wide ones (backgrounds) stay whole, where streaming pays.
-void VertexBatch::splitLast() {
-  SDL_FRect r = rects_.back();
-  // The column width for a width of whole pixels, as the sums below make it.
-  static const auto widths = [] {
-    std::array<float, std::size_t(SPLIT_WIDE)> w{};
-    for (int i = 1; i < int(SPLIT_WIDE); ++i) {
-      int columns = (i + int(SPLIT_COLUMN) - 1) / int(SPLIT_COLUMN);
-      w[std::size_t(i)] = float((i + columns - 1) / columns);
-    }
+SDL_FRect* VertexBatch::splitWhole(SDL_FRect* end, int width) {
+  static constexpr auto widths = [] {
+    std::array<int, std::size_t(SPLIT_WIDE)> w{};
+    for (int i = 1; i < int(SPLIT_WIDE); ++i) w[std::size_t(i)] = columnWidth(i, int(SPLIT_COLUMN));
     return w;
   }();
-  float step;
-  if (auto whole = std::size_t(r.w); float(whole) == r.w) {
-    step = widths[whole];
-  } else {
-    // ceil of a positive quotient by truncation: std::ceil is a long sequence without SSE4.1.
-    auto ceilOfPositive = [](float v) {
-      int i = int(v);
-      return i + (float(i) < v ? 1 : 0);
-    };
-    int columns = ceilOfPositive(r.w / SPLIT_COLUMN);
-    step = float(ceilOfPositive(r.w / float(columns)));
+  SDL_FRect& r = end[-1];
+  const int step = widths[std::size_t(width)];
+  const int x0 = int(r.x), x1 = x0 + width;
+  r.w = float(step);
+  for (int x = x0 + step; x < x1; x += step)
+    *end++ = {float(x), r.y, float(std::min(step, x1 - x)), r.h};
+  return end;
+}
+
+void VertexBatch::splitLast() {
+  SDL_FRect r = rects_[count_ - 1];
+  reserve(count_ + MAX_COLUMNS);
+  constexpr float EXACT = 1 << 22;  // whole pixels here add up exactly as floats
+  if (auto whole = std::size_t(r.w);
+      float(whole) == r.w && r.x > -EXACT && r.x < EXACT && float(int(r.x)) == r.x) {
+    count_ = std::size_t(splitWhole(rects_.data() + count_, int(whole)) - rects_.data());
+    return;
   }
+  // ceil of a positive quotient by truncation: std::ceil is a long sequence without SSE4.1.
+  auto ceilOfPositive = [](float v) {
+    int i = int(v);
+    return i + (float(i) < v ? 1 : 0);
+  };
+  int columns = ceilOfPositive(r.w / SPLIT_COLUMN);
+  float step = float(ceilOfPositive(r.w / float(columns)));
   float end = r.x + r.w;
-  rects_.back().w = step;
-  for (float x = r.x + step; x < end; x += step)
-    rects_.push_back({x, r.y, std::min(step, end - x), r.h});
+  rects_[count_ - 1].w = step;
+  for (float x = r.x + step; x < end; x += step) push({x, r.y, std::min(step, end - x), r.h});
 }
 
 void VertexBatch::flush() {
@@ -128,24 +143,24 @@ void VertexBatch::flush() {
     ++calls;
     verticesSent += int(vertices_.size());
     indicesSent += int(indices_.size());
-  } else if (kind_ == Kind::Rects && !rects_.empty()) {
+  } else if (kind_ == Kind::Rects && count_ != 0) {
     settleLast();
     SDL_SetRenderDrawBlendMode(target_, mode_);
     SDL_SetRenderDrawColor(target_, color_.r, color_.g, color_.b, color_.a);
     if (observer_) {
       Renderer::DrawCall call;
       call.blend = mode_;
-      call.rects = rects_;
+      call.rects = {rects_.data(), count_};
       call.rectColor = color_;
       observer_(call);
     }
-    SDL_RenderFillRectsF(target_, rects_.data(), int(rects_.size()));
+    SDL_RenderFillRectsF(target_, rects_.data(), int(count_));
     ++calls;
-    rectsSent += int(rects_.size());
+    rectsSent += int(count_);
   }
   vertices_.clear();
   indices_.clear();
-  rects_.clear();
+  count_ = 0;
   kind_ = Kind::None;
 }
 

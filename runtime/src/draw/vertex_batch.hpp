@@ -46,8 +46,8 @@ struct PixelRect {
 
 // Rectangles of whole pixels gathered before they go to the batch, merged as the batch
 // would merge them one by one (a rectangle right below the last one, as wide, makes that one
-// taller), but in integers and without the batch's other checks: shapes hand over many rows.
-// The storage only grows, so that a steady frame allocates nothing.
+// taller), but in integers and without the batch's other checks. The storage only grows, so
+// that a steady frame allocates nothing.
 class PixelRects {
  public:
   // Adds rectangles through a pointer held in a register while many rows are added.
@@ -79,13 +79,8 @@ class PixelRects {
   void done(const Writer& w) { count_ = std::size_t(w.last_ - store_.data()); }
 
   void clear() { count_ = 0; }
-  bool empty() const { return count_ == 0; }
+  std::size_t size() const { return count_; }
   std::span<const PixelRect> all() const { return {store_.data() + 1, count_}; }
-  void append(const PixelRects& more) {
-    Writer w = writer(more.count_);
-    for (const PixelRect& r : more.all()) w.add(r.x0, r.x1, r.y0, r.y1);
-    done(w);
-  }
 
  private:
   std::vector<PixelRect> store_;
@@ -136,19 +131,81 @@ class VertexBatch {
     if (recording_) keep(x0, y0, x1, y1, c);
     if (kind_ != Kind::Rects || packed(c) != packed(color_)) startRects(c);
     // A rectangle right below the last one, as wide, makes that one taller.
-    if (!rects_.empty()) {
-      SDL_FRect& last = rects_.back();
+    if (count_ != 0) {
+      SDL_FRect& last = rects_[count_ - 1];
       if (last.x == x0 && last.w == x1 - x0 && last.y + last.h == y0) {
         last.h += y1 - y0;
         return;
       }
       settleLast();
     }
-    rects_.push_back(SDL_FRect{x0, y0, x1 - x0, y1 - y0});
+    push(SDL_FRect{x0, y0, x1 - x0, y1 - y0});
   }
 
-  // Rectangles gathered in PixelRects, exactly as rect() would have taken them one by one.
-  void rects(const PixelRects& block, SDL_Color c);
+  // Rectangles of whole pixels handed straight into the batch's storage, exactly as rect()
+  // would take them one by one: merged in integers as they come (a rectangle right below the
+  // one before, as wide, makes that one taller), the first through rect(), which may merge
+  // it with the batch's last one, every later one cut into columns as soon as it can grow no
+  // more. Nothing else may go to the batch until done() takes them in.
+  class PixelWriter {
+   public:
+    [[gnu::always_inline]] void add(int x0, int x1, int y0, int y1) {
+      if (x0 == x0_ && x1 == x1_ && y0 == y1_) {
+        y1_ = y1;
+        return;
+      }
+      hand();
+      x0_ = x0;
+      x1_ = x1;
+      y0_ = y0;
+      y1_ = y1;
+    }
+    [[gnu::always_inline]] void row(int x0, int x1, int y) { add(x0, x1, y, y + 1); }
+
+   private:
+    friend class VertexBatch;
+    // Nothing yet (x0_.. can merge with nothing), the first one being merged, handing
+    // straight into the storage, or handing one by one through the batch (while it records).
+    enum Phase { Nothing, First, Straight, OneByOne };
+    PixelWriter(VertexBatch& batch, SDL_Color c) : batch_(batch), color_(c) {}
+    // The one being merged can grow no more: the one before it is settled and it follows. The
+    // state stays in registers: nothing here takes the writer's address.
+    [[gnu::always_inline]] void hand() {
+      if (phase_ != Straight) [[unlikely]] {
+        phase_ = batch_.handOne(phase_, x0_, x1_, y0_, y1_, color_);
+        if (phase_ == Straight) {
+          end_ = batch_.rects_.data() + batch_.count_;
+          lastWidth_ = x1_ - x0_;
+          splitSpan_ = batch_.splits_ ? SPLIT_SPAN : 0;
+        }
+        return;
+      }
+      int w = x1_ - x0_;
+      if (unsigned(lastWidth_ - SPLIT_MIN) < splitSpan_) end_ = splitWhole(end_, lastWidth_);
+      *end_++ = SDL_FRect{float(x0_), float(y0_), float(w), float(y1_ - y0_)};
+      lastWidth_ = w;
+    }
+
+    VertexBatch& batch_;
+    SDL_Color color_;
+    Phase phase_ = Nothing;
+    int x0_ = std::numeric_limits<int>::min(), x1_ = std::numeric_limits<int>::min();
+    int y0_ = 0, y1_ = 0;
+    SDL_FRect* end_ = nullptr;  // after the batch's last rectangle, while Straight
+    int lastWidth_ = 0;         // of the batch's last rectangle, a whole number of pixels
+    unsigned splitSpan_ = 0;    // widths from SPLIT_MIN on that are cut: none unless opaque
+  };
+  // A writer for up to `count` rectangles of this color.
+  PixelWriter pixels(SDL_Color c, std::size_t count) {
+    // Each one handed may settle the one before it into at most MAX_COLUMNS.
+    reserve(count_ + (count + 1) * MAX_COLUMNS);
+    return PixelWriter(*this, c);
+  }
+  void done(PixelWriter& w) {
+    if (w.phase_ == PixelWriter::Nothing) return;
+    w.hand();
+    if (w.phase_ == PixelWriter::Straight) count_ = std::size_t(w.end_ - rects_.data());
+  }
 
   void flush();
   // While `into` is set, every rectangle handed to rect() is also kept there.
@@ -171,13 +228,26 @@ class VertexBatch {
   }
   void startRects(SDL_Color c);
   void keep(float x0, float y0, float x1, float y1, SDL_Color c);
+  // The writer's calls stay inside the library: no lookup through its table of imports.
+  [[gnu::visibility("hidden")]] PixelWriter::Phase handOne(PixelWriter::Phase phase, int x0, int x1,
+                                                           int y0, int y1, SDL_Color c);
   // The last rectangle of the run can grow no more: an opaque one of middling width is cut
   // into columns (splitLast) now, where the fill would otherwise take them one row at a time.
   [[gnu::always_inline]] void settleLast() {
-    float w = rects_.back().w;
+    float w = rects_[count_ - 1].w;
     if (splits_ && w > SPLIT_COLUMN && w < SPLIT_WIDE) splitLast();
   }
   void splitLast();
+  // Cuts the rectangle before `end`, `width` whole pixels wide, into columns; the ones after
+  // the first go from `end` on. Returns the end of the last.
+  [[gnu::visibility("hidden")]] static SDL_FRect* splitWhole(SDL_FRect* end, int width);
+  [[gnu::always_inline]] void push(const SDL_FRect& r) {
+    if (count_ == rects_.size()) reserve(count_ + 1);
+    rects_[count_++] = r;
+  }
+  void reserve(std::size_t n) {
+    if (rects_.size() < n) rects_.resize(std::max(n, 2 * rects_.size()));
+  }
   static SDL_BlendMode modeFor(SDL_Color c) {
     return c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   }
@@ -189,9 +259,17 @@ class VertexBatch {
   SDL_Color color_{0, 0, 0, 0};
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
-  std::vector<SDL_FRect> rects_;  // all settled but the last
-  bool splits_ = false;           // the run is opaque: settleLast() cuts rectangles
+  // The run's rectangles are the first count_, all settled but the last. The storage only
+  // grows, and rectangles are written into it without a check a piece (PixelWriter).
+  std::vector<SDL_FRect> rects_;
+  std::size_t count_ = 0;
+  bool splits_ = false;  // the run is opaque: settleLast() cuts rectangles
   static constexpr float SPLIT_COLUMN = 15, SPLIT_WIDE = 160;
+  // The widths of whole pixels that are cut, from SPLIT_MIN on, and the most columns of one.
+  static constexpr int SPLIT_MIN = int(SPLIT_COLUMN) + 1;
+  static constexpr unsigned SPLIT_SPAN = unsigned(int(SPLIT_WIDE) - SPLIT_MIN);
+  static constexpr std::size_t MAX_COLUMNS =
+      std::size_t((int(SPLIT_WIDE) - 1 + int(SPLIT_COLUMN) - 1) / int(SPLIT_COLUMN));
   Renderer::SubmitObserver observer_;
   KeptRects* recording_ = nullptr;
 };
