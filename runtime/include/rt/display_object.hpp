@@ -40,18 +40,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   DisplayObject& operator=(const DisplayObject&) = delete;
   ~DisplayObject() override;
 
-  std::string name;
-  double x = 0;
-  double y = 0;
-  double scaleX = 1;
-  double scaleY = 1;
-  double rotation = 0;  // degrees, clockwise
-  double alpha = 1;
-  bool visible = true;
-  bool mouseEnabled = true;
-  bool buttonMode = false;  // shows a pointing hand; no other effect
-  std::vector<GlowFilter> filters;
-  Look look;
+  // Its properties (name, transform, look, ...) are declared at the end, in the order of use.
 
   DisplayKind displayKind() const { return displayKind_; }
 
@@ -138,9 +127,26 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   mutable std::unique_ptr<draw::TextMemos, draw::ForgetTextMemos> textMemos_;
   std::weak_ptr<DisplayObject> mask_;
   int maskedBy_ = 0;
-  // What every walk of the tree reads of every object, last, so that a container's children
-  // and a clip's playhead (their first members) lie in the same cache line or the next: a
-  // large tree no longer fits the cache, and each line a walk touches costs a trip to memory.
+
+ public:
+  std::string name;
+  std::vector<GlowFilter> filters;
+  Look look;
+  // What every walk of the tree reads or writes of every object (the transform, the parent,
+  // the kind) comes last, so that with a container's children and a clip's playhead (their
+  // first members) it lies in one or two cache lines: a large tree no longer fits the cache,
+  // and each line a walk touches costs a trip to memory.
+  double x = 0;
+  double y = 0;
+  double scaleX = 1;
+  double scaleY = 1;
+  double rotation = 0;  // degrees, clockwise
+  double alpha = 1;
+  bool visible = true;
+  bool mouseEnabled = true;
+  bool buttonMode = false;  // shows a pointing hand; no other effect
+
+ private:
   Container* parent_ = nullptr;
 
  protected:
