@@ -489,14 +489,15 @@ void ShapePainter::fillRows(const Rows& rows, SDL_Color color) {
 
 void ShapePainter::bandRows(const Rows& outer, const Rows& inner, SDL_Color color) {
   // Left parts first, then right parts, then whole rows, so that runs of equal spans merge
-  // into tall rectangles. Left parts go to the batch as they come.
-  rightParts_.clear();
+  // into tall rectangles. Left parts go to the batch as they come; where each row's right part
+  // starts is kept for a second pass, which hands the right parts.
   wholeRows_.clear();
   const int n = outer.size(), first = outer.first;
   const int innerRows = inner.size(), innerFirst = inner.first;
-  VertexBatch::PixelWriter left = batch_.pixels(color, 2 * std::size_t(n));
-  PixelRects::Writer right = rightParts_.writer(std::size_t(n)),
-                     whole = wholeRows_.writer(std::size_t(n));
+  if (rightFrom_.size() < std::size_t(n)) rightFrom_.resize(std::size_t(n));
+  int* rightFrom = rightFrom_.data();
+  VertexBatch::PixelWriter out = batch_.pixels(color, 2 * std::size_t(n));
+  PixelRects::Writer whole = wholeRows_.writer(std::size_t(n));
   const int* outerFrom = outer.from.data();
   const int* outerTo = outer.to.data();
   const int* innerFrom = inner.from.data();
@@ -504,6 +505,7 @@ void ShapePainter::bandRows(const Rows& outer, const Rows& inner, SDL_Color colo
   for (int k = 0; k < n; ++k) {
     int y = first + k;
     int from = outerFrom[k], to = outerTo[k];
+    rightFrom[k] = to;  // no right part unless the row has a hole
     if (to <= from) continue;
     int i = y - innerFirst;
     int holeFrom = 0, holeTo = 0;
@@ -515,15 +517,15 @@ void ShapePainter::bandRows(const Rows& outer, const Rows& inner, SDL_Color colo
       whole.row(from, to, y);
       continue;
     }
-    if (holeFrom > from) left.row(from, holeFrom, y);
-    if (to > holeTo) right.row(holeTo, to, y);
+    if (holeFrom > from) out.row(from, holeFrom, y);
+    rightFrom[k] = holeTo;
   }
-  rightParts_.done(right);
+  for (int k = 0; k < n; ++k) {
+    if (outerTo[k] > rightFrom[k]) out.row(rightFrom[k], outerTo[k], first + k);
+  }
   wholeRows_.done(whole);
-  for (const PixelRects* more : {&rightParts_, &wholeRows_}) {
-    for (const PixelRect& r : more->all()) left.add(r.x0, r.x1, r.y0, r.y1);
-  }
-  batch_.done(left);
+  for (const PixelRect& r : wholeRows_.all()) out.add(r.x0, r.x1, r.y0, r.y1);
+  batch_.done(out);
 }
 
 void ShapePainter::fill(Shape shape, const Rect& box, const Matrix& m, SDL_Color color) {

@@ -114,7 +114,8 @@ class ShapePainter {
   std::vector<SDL_FPoint> outer_, inner_;
   mutable std::vector<float> low_, high_;
   Rows outerRows_, innerRows_;
-  PixelRects rightParts_, wholeRows_;
+  PixelRects wholeRows_;
+  std::vector<int> rightFrom_;  // where each row's right part starts, for bandRows
   // The edge whose rows outerRows_ and innerRows_ hold, when a band made them: the layers of
   // a glow share their edges (a layer's inner edge is the next one's outer edge), so the next
   // layer takes those rows as they are. Shape::None: rows of no such edge.
