@@ -132,7 +132,6 @@ class Clip : public Container {
   int frame_ = 1;
   bool playing_ = true;
   bool pending_ = true;  // frame 1 has been reached and its action not run yet
-  bool built_ = false;
   bool syncing_ = false;
   std::map<int, std::string> labels_;
   std::map<int, std::function<void()>> actions_;

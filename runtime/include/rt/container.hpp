@@ -11,7 +11,8 @@ namespace rt {
 
 class Container : public DisplayObject {
  public:
-  using DisplayObject::DisplayObject;
+  Container() { isContainer_ = true; }
+  explicit Container(std::string name) : DisplayObject(std::move(name)) { isContainer_ = true; }
   ~Container() override;
 
   bool mouseChildren = true;
@@ -49,11 +50,9 @@ class Container : public DisplayObject {
   }
 
   const std::vector<std::shared_ptr<DisplayObject>>& children() const {
-    ensureContent();
+    if (contentPending_) ensureContent();
     return children_;
   }
-
-  bool isContainer() const override { return true; }
 
  protected:
   void onAddedToStage() override;
@@ -61,6 +60,9 @@ class Container : public DisplayObject {
   void insertAt(std::shared_ptr<DisplayObject> child, int index);
   // Direct access for timelines, which keep their own order of placed children.
   std::vector<std::shared_ptr<DisplayObject>>& rawChildren() { return children_; }
+  // Content that ensureContent() builds lazily is not built yet: set and cleared by the
+  // subclass that builds it, so that the walks ask for it only then.
+  mutable bool contentPending_ = false;
 
  private:
   std::vector<std::shared_ptr<DisplayObject>> children_;

@@ -22,6 +22,10 @@ struct KeptShapes;
 struct ForgetKeptShapes {
   void operator()(KeptShapes* kept) const;
 };
+struct TextMemos;
+struct ForgetTextMemos {
+  void operator()(TextMemos* memos) const;
+};
 }  // namespace draw
 
 // What the tick and the renderer tell apart on every object of every frame, where a class
@@ -88,8 +92,11 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   void startDrag(bool lockCenter = true, std::optional<Rect> bounds = std::nullopt);
   void stopDrag();
 
+  // A Container (set by its constructors): asked of every object in every walk, where a
+  // virtual call would cost more than the answer.
+  bool isContainer() const { return isContainer_; }
+
   // Tree hooks for subclasses.
-  virtual bool isContainer() const { return false; }
   // Content bounds of this object alone (its look), in its own space.
   virtual std::optional<Rect> ownBounds() const;
   // Whether the local point lies on this object's own drawn shape.
@@ -113,14 +120,12 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
  protected:
   friend class Container;
   friend class Stage;
-  DisplayKind displayKind_ = DisplayKind::Plain;
   // Announce ADDED_TO_STAGE / REMOVED_FROM_STAGE to this object (containers: and inside it).
   virtual void onAddedToStage();
   virtual void onRemovedFromStage();
 
  private:
   friend class Renderer;
-  Container* parent_ = nullptr;
   bool offStage_ = false;  // removed from the stage, not added again
   // What a renderer made of this object's shapes in its last frames (renderer.cpp), so that
   // an unchanged object is not made again; it goes with the object.
@@ -128,8 +133,19 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   // A hash of what each of its kept parts was last made from: what moves every frame is told
   // by these alone, without a trip to keptShapes_.
   mutable std::array<std::uint64_t, 3> keptHashes_{};
+  // Which cached textures its texts were last drawn with (renderer.cpp), found again without
+  // a lookup while their keys stay the same.
+  mutable std::unique_ptr<draw::TextMemos, draw::ForgetTextMemos> textMemos_;
   std::weak_ptr<DisplayObject> mask_;
   int maskedBy_ = 0;
+  // What every walk of the tree reads of every object, last, so that a container's children
+  // and a clip's playhead (their first members) lie in the same cache line or the next: a
+  // large tree no longer fits the cache, and each line a walk touches costs a trip to memory.
+  Container* parent_ = nullptr;
+
+ protected:
+  DisplayKind displayKind_ = DisplayKind::Plain;
+  bool isContainer_ = false;
 };
 
 template <class T>

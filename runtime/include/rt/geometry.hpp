@@ -44,7 +44,12 @@ struct Matrix {
   // Translation, then rotation (degrees, clockwise on screen), then scale, as display objects use.
   static Matrix of(double x, double y, double scaleX, double scaleY, double rotationDeg) {
     double r = rotationDeg * 3.14159265358979323846 / 180.0;
-    double cs = std::cos(r), sn = std::sin(r);
+    // Most things never turn: cos(0) is 1 and sin(0) is 0 (of the zero's own sign) exactly.
+    double cs = 1, sn = r;
+    if (r != 0) {
+      cs = std::cos(r);
+      sn = std::sin(r);
+    }
     return {cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, x, y};
   }
   Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -146,6 +147,10 @@ class Stage : public Container {
   void swipe(int offsetX, const std::shared_ptr<DisplayObject>& target);
   // Over and out for the object now under the pointer.
   void updateOver(Point p, const std::shared_ptr<DisplayObject>& now);
+  // guarded(), for the tick's walks: without a std::function made for every object.
+  template <class F>
+  void guard(const char* where, F&& fn);
+  void report(const char* where, const std::exception& e);
   void dispatchEnterFrame();
   void advanceClips();
   void runFrameActions();

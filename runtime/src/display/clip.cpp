@@ -55,10 +55,13 @@ Pose PlacedChild::poseAt(int frame) const {
           lerp(a.alpha, b.alpha, t)};
 }
 
-Clip::Clip() { displayKind_ = DisplayKind::Clip; }
-Clip::Clip(std::string n) {
+Clip::Clip() {
   displayKind_ = DisplayKind::Clip;
-  name = std::move(n);
+  contentPending_ = true;
+}
+Clip::Clip(std::string n) : Container(std::move(n)) {
+  displayKind_ = DisplayKind::Clip;
+  contentPending_ = true;
 }
 Clip::~Clip() = default;
 
@@ -87,7 +90,7 @@ PlacedChild& Clip::place(std::string name, Factory factory, int first, int last)
   liveAt_.push_back(nullptr);
   made_.push_back(false);
   // Made at the next look at the children, so that keyframes chained onto this call apply.
-  built_ = false;
+  contentPending_ = true;
   return *placed_.back();
 }
 
@@ -109,10 +112,9 @@ PlacedChild& Clip::placeClass(std::string name, std::string className, int first
 }
 
 void Clip::ensureContent() const {
-  if (built_) return;
-  auto* self = const_cast<Clip*>(this);
-  self->built_ = true;
-  self->syncChildren();
+  if (!contentPending_) return;
+  contentPending_ = false;
+  const_cast<Clip*>(this)->syncChildren();
 }
 
 // Makes the placed children match the current frame: children whose span was left are
@@ -201,7 +203,8 @@ static void checkDepth(const Clip& c, int frame) {
 void Clip::goTo(int frame, bool play) {
   frame = std::clamp(frame, 1, total_);
   playing_ = play;
-  if (frame == frame_ && built_) return;  // the frame shown: nothing is made and nothing runs
+  if (frame == frame_ && !contentPending_)
+    return;  // the frame shown: nothing is made and nothing runs
   checkDepth(*this, frame);
   DepthGuard guard;
   moveTo(frame);

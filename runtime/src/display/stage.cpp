@@ -146,15 +146,22 @@ bool Stage::takeError(std::string_view text) {
   return true;
 }
 
-void Stage::guarded(const char* where, const std::function<void()>& fn) {
+template <class F>
+void Stage::guard(const char* where, F&& fn) {
   try {
     fn();
   } catch (const std::exception& e) {
-    std::string msg = std::string(where) + ": " + e.what();
-    std::fprintf(stderr, "error in %s\n", msg.c_str());
-    errors_.push_back(std::move(msg));
+    report(where, e);
   }
 }
+
+void Stage::report(const char* where, const std::exception& e) {
+  std::string msg = std::string(where) + ": " + e.what();
+  std::fprintf(stderr, "error in %s\n", msg.c_str());
+  errors_.push_back(std::move(msg));
+}
+
+void Stage::guarded(const char* where, const std::function<void()>& fn) { guard(where, fn); }
 
 void Stage::release(std::shared_ptr<DisplayObject> o) {
   if (o) releasePool_.push_back(std::move(o));
@@ -338,7 +345,7 @@ void Stage::advanceClips() {
       clips.push_back(&static_cast<Clip&>(o));
   });
   for (Clip* c : clips) {
-    if (c->stage() == this) guarded("timeline", [&] { c->advance(); });
+    if (c->stage() == this) guard("timeline", [&] { c->advance(); });
   }
   clips.swap(playing_);
 }
@@ -367,7 +374,7 @@ void Stage::dispatchEnterFrame() {
     Event e(Event::ENTER_FRAME);
     e.target = on;
     e.currentTarget = on;
-    guarded("enterFrame", [&] { (*d.fn)(e); });
+    guard("enterFrame", [&] { (*d.fn)(e); });
   }
 }
 
@@ -376,7 +383,7 @@ void Stage::runFrameActions() {
     if (o.displayKind() != DisplayKind::Clip) return;
     auto& c = static_cast<Clip&>(o);
     if (c.hasPendingAction() && c.stage() == this)
-      guarded("frame action", [&] { c.runPendingAction(); });
+      guard("frame action", [&] { c.runPendingAction(); });
   });
 }
 

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
+#include "exact_math.hpp"
 #include "rt/bitmap.hpp"
 #include "rt/clip.hpp"
 #include "rt/simple_button.hpp"
@@ -33,7 +35,7 @@ constexpr std::size_t GLOW_SHAPES = 8;
 // Font sizes in whole pixels, coarser as they grow, so that an animated scale reuses a
 // handful of rendered sizes instead of making a new texture every frame.
 int quantizedPixels(double px) {
-  int p = int(std::lround(px));
+  int p = int(draw::roundToLong(px));
   if (p > 48) return std::min(400, (p + 2) / 4 * 4);
   if (p > 24) return (p + 1) / 2 * 2;
   return std::max(p, 1);
@@ -71,10 +73,10 @@ namespace draw {
 // its rectangles: only inputs whose hash is the last frame's are compared in full here.
 class MadeFrom {
  public:
-  bool operator==(const std::vector<double>& in) const {
+  bool operator==(std::span<const double> in) const {
     return in.size() == size_ && std::equal(in.begin(), in.end(), data());
   }
-  void assign(const std::vector<double>& in) {
+  void assign(std::span<const double> in) {
     size_ = in.size();
     if (size_ <= IN_PLACE) {
       std::copy(in.begin(), in.end(), inPlace_.begin());
@@ -103,6 +105,16 @@ struct KeptShapes {
 };
 
 void ForgetKeptShapes::operator()(KeptShapes* kept) const { delete kept; }
+
+// The texts an object draws, each through a memo of its own (TextCache::Memo).
+struct TextMemos {
+  enum Slot { Caption, ShrunkCaption, Field, Tag, TagSign, SLOTS };
+  std::array<TextCache::Memo, SLOTS> slots;
+  // The frame that the Tag memo's text shows, so that it is formatted only when it changes.
+  int tagFrame = 0, tagTotal = 0;
+};
+
+void ForgetTextMemos::operator()(TextMemos* memos) const { delete memos; }
 
 }  // namespace draw
 
@@ -139,10 +151,19 @@ struct Renderer::Impl {
   };
   std::unordered_map<const BitmapData*, BitmapTexture> bitmaps;
 
-  std::vector<double> inputs;  // what the shapes about to be drawn are made from (draw::Kept)
+  std::vector<double> glowInputs;  // what a glow about to be drawn is made from (draw::Kept)
   enum class KeptPart { Look, OuterGlow, InnerGlow };
+  // Every kept part's inputs end with the output's size.
+  static constexpr std::size_t OUTPUT_INPUTS = 4;
+  double* putOutput(double* in) const {
+    *in++ = outX;
+    *in++ = outY;
+    *in++ = viewport.w;
+    *in++ = viewport.h;
+    return in;
+  }
   template <class Make>
-  void drawKept(const DisplayObject& o, KeptPart part, Make&& make);
+  void drawKept(const DisplayObject& o, KeptPart part, std::span<const double> in, Make&& make);
 
   void frame(const DisplayObject& root, bool clear);
   bool beginOutput();
@@ -154,8 +175,12 @@ struct Renderer::Impl {
   void textField(const TextField& t, const Matrix& m, double alpha);
   void bitmap(const Bitmap& b, const Matrix& m, double alpha);
   void runningTag(const Clip& clip, const Rect& box, const Matrix& m, double alpha);
-  void caption(std::string_view text, double size, std::uint32_t color, bool bold, const Rect& box,
-               const Matrix& m, double alpha);
+  void caption(const DisplayObject& o, std::string_view text, double size, std::uint32_t color,
+               bool bold, const Rect& box, const Matrix& m, double alpha);
+  static draw::TextMemos& memosOf(const DisplayObject& o) {
+    if (!o.textMemos_) o.textMemos_.reset(new draw::TextMemos);
+    return *o.textMemos_;
+  }
   void glows(const DisplayObject& o, const Matrix& m, double alpha, bool inner);
   void glowBands(const DisplayObject& o, double a, bool inner);
   void gatherShapes(const DisplayObject& o, const Matrix& m, bool isTop);
@@ -170,10 +195,14 @@ struct Renderer::Impl {
     double unit = 1;
     SDL_Color tint{255, 255, 255, 255};
   };
-  Prepared prepare(std::string_view s, double size, bool bold, double wrapUnits, int wrapMode,
-                   draw::LineAlign align, const Matrix& m, std::uint32_t color, double alpha) {
+  Prepared prepare(draw::TextCache::Memo& memo, std::string_view s, double size, bool bold,
+                   double wrapUnits, int wrapMode, draw::LineAlign align, const Matrix& m,
+                   std::uint32_t color, double alpha) {
     double ds = deviceScale(m);
-    if (!std::isfinite(ds) || ds <= 1e-6 || !std::isfinite(size) || size <= 0) return {};
+    if (!std::isfinite(ds) || ds <= 1e-6 || !std::isfinite(size) || size <= 0) {
+      memo = {};
+      return {};
+    }
     int px = quantizedPixels(size * ds);
     double perPixel = size / px;  // own units per texture pixel
     int wrap = wrapMode;
@@ -183,10 +212,10 @@ struct Renderer::Impl {
     if (painter.spans()) {
       // Software: color and opacity go into the texture (in 32 steps of opacity, so that
       // a fade reuses a few textures), which then blits without modulation.
-      SDL_Color baked = colorOf(color, std::round(std::clamp(alpha, 0.0, 1.0) * 32) / 32);
-      p.text = texts.get(s, px, bold, wrap, align, baked);
+      SDL_Color baked = colorOf(color, draw::roundHalfAway(std::clamp(alpha, 0.0, 1.0) * 32) / 32);
+      p.text = texts.get(memo, s, px, bold, wrap, align, baked);
     } else {
-      p.text = texts.get(s, px, bold, wrap, align);
+      p.text = texts.get(memo, s, px, bold, wrap, align);
       p.tint = colorOf(color, alpha);
     }
     return p;
@@ -209,7 +238,7 @@ struct Renderer::Impl {
   // The stage scale of an object's own units on each axis (what one own unit measures on
   // the stage), from its device transform.
   Point stageScale(const Matrix& m) const {
-    return {std::hypot(m.a / outX, m.b / outY), std::hypot(m.c / outX, m.d / outY)};
+    return {draw::axisLength(m.a / outX, m.b / outY), draw::axisLength(m.c / outX, m.d / outY)};
   }
 };
 
@@ -360,7 +389,7 @@ bool Renderer::Impl::onScreen(const Rect& d) const {
 namespace {
 // A hash of the inputs, to tell at once inputs that differ from the last ones; equal hashes
 // say nothing for certain, so equal inputs are then compared in full.
-std::uint64_t hashOf(const std::vector<double>& in) {
+std::uint64_t hashOf(std::span<const double> in) {
   std::uint64_t h = 0x9E3779B97F4A7C15u;
   for (double v : in) {
     std::uint64_t bits;
@@ -372,22 +401,19 @@ std::uint64_t hashOf(const std::vector<double>& in) {
 }
 }  // namespace
 
-// `inputs` holds what the shapes are made from, but for the output's size. Kept shapes are
-// made from nothing but their inputs: the painter keeps no rows of an earlier fill when they
-// start (an outline could take those up) and none when they end.
+// `in` holds what the shapes are made from, the output's size last. Kept shapes are made from
+// nothing but their inputs: the painter keeps no rows of an earlier fill when they start (an
+// outline could take those up) and none when they end.
 template <class Make>
-void Renderer::Impl::drawKept(const DisplayObject& o, KeptPart part, Make&& make) {
+void Renderer::Impl::drawKept(const DisplayObject& o, KeptPart part, std::span<const double> in,
+                              Make&& make) {
   if (!painter.spans() || painter.keepsTracedRows()) {
     make();
     return;
   }
-  inputs.push_back(outX);
-  inputs.push_back(outY);
-  inputs.push_back(viewport.w);
-  inputs.push_back(viewport.h);
   // What differs from the last frame (most of what moves) is made afresh at once; only what
   // looks the same goes on to the kept shapes.
-  std::uint64_t hash = hashOf(inputs);
+  std::uint64_t hash = hashOf(in);
   std::uint64_t& lastHash = o.keptHashes_[std::size_t(part)];
   if (hash != lastHash) {
     lastHash = hash;
@@ -406,7 +432,7 @@ void Renderer::Impl::drawKept(const DisplayObject& o, KeptPart part, Make&& make
     kept = glow.get();
   }
   draw::Kept& k = *kept;
-  if (k.madeFrom == inputs && k.recorded) {
+  if (k.madeFrom == in && k.recorded) {
     if (k.rects.replayable) {
       batch.replay(k.rects);
       ++stats.shapesKept;
@@ -417,9 +443,9 @@ void Renderer::Impl::drawKept(const DisplayObject& o, KeptPart part, Make&& make
   }
   // Drawn alike in two frames running (as far as the hash tells): kept from now on, unless
   // the inputs cannot equal themselves (a NaN).
-  k.madeFrom.assign(inputs);
+  k.madeFrom.assign(in);
   k.recorded = false;
-  if (!(k.madeFrom == inputs)) {
+  if (!(k.madeFrom == in)) {
     make();
     return;
   }
@@ -432,9 +458,12 @@ void Renderer::Impl::drawKept(const DisplayObject& o, KeptPart part, Make&& make
 }
 
 namespace {
-void addInputs(std::vector<double>& in, Shape shape, const Rect& box, const Matrix& m) {
-  in.insert(in.end(),
-            {double(shape), box.x, box.y, box.width, box.height, m.a, m.b, m.c, m.d, m.tx, m.ty});
+constexpr std::size_t SHAPE_INPUTS = 11;
+double* putShape(double* in, Shape shape, const Rect& box, const Matrix& m) {
+  for (double v :
+       {double(shape), box.x, box.y, box.width, box.height, m.a, m.b, m.c, m.d, m.tx, m.ty})
+    *in++ = v;
+  return in;
 }
 double packedColor(SDL_Color c) {
   return double(std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 |
@@ -444,11 +473,12 @@ double packedColor(SDL_Color c) {
 
 void Renderer::Impl::shapeOf(const DisplayObject& o, const Look& l, const Matrix& m, double a) {
   SDL_Color fill = colorOf(l.fill, a * l.fillAlpha), line = colorOf(l.line, a * l.fillAlpha);
-  inputs.clear();
-  addInputs(inputs, l.shape, l.box, m);
-  inputs.push_back(packedColor(fill));
-  inputs.push_back(packedColor(line));
-  drawKept(o, KeptPart::Look, [&] {
+  std::array<double, SHAPE_INPUTS + 2 + OUTPUT_INPUTS> in;
+  double* at = putShape(in.data(), l.shape, l.box, m);
+  *at++ = packedColor(fill);
+  *at++ = packedColor(line);
+  putOutput(at);
+  drawKept(o, KeptPart::Look, in, [&] {
     painter.fill(l.shape, l.box, m, fill);
     Point unit = stageScale(m);
     if (unit.x > 1e-9 && unit.y > 1e-9) {
@@ -471,10 +501,10 @@ void Renderer::Impl::look(const DisplayObject& o, const Look& l, const Matrix& m
       if (auto mark = markForLabel(label)) {
         // A checklist mark: the symbol fills most of its box.
         double size = std::min(l.box.width, l.box.height) * 0.8;
-        caption(*mark, size, l.captionColor, true, l.box, m, a);
+        caption(o, *mark, size, l.captionColor, true, l.box, m, a);
         return;
       }
-      caption(label, l.captionSize, l.captionColor, false, l.box, m, a);
+      caption(o, label, l.captionSize, l.captionColor, false, l.box, m, a);
       return;
     }
     scratch.assign(l.caption);
@@ -482,19 +512,22 @@ void Renderer::Impl::look(const DisplayObject& o, const Look& l, const Matrix& m
       scratch += '\n';
       scratch += label;
     }
-    caption(scratch, l.captionSize, l.captionColor, false, l.box, m, a);
+    caption(o, scratch, l.captionSize, l.captionColor, false, l.box, m, a);
     return;
   }
-  caption(l.caption, l.captionSize, l.captionColor, false, l.box, m, a);
+  caption(o, l.caption, l.captionSize, l.captionColor, false, l.box, m, a);
 }
 
-void Renderer::Impl::caption(std::string_view text, double size, std::uint32_t color, bool bold,
-                             const Rect& box, const Matrix& m, double a) {
+void Renderer::Impl::caption(const DisplayObject& o, std::string_view text, double size,
+                             std::uint32_t color, bool bold, const Rect& box, const Matrix& m,
+                             double a) {
   if (text.empty() || size <= 0) return;
   double pad = std::min(4.0, box.width * 0.05);
   double availW = std::max(box.width - 2 * pad, 1.0), availH = std::max(box.height - 2 * pad, 1.0);
-  Prepared p = prepare(text, size, bold, availW, draw::Wrap::AT_NEWLINES, draw::LineAlign::Center,
-                       m, color, a);
+  auto& memos = memosOf(o).slots;
+  using Slot = draw::TextMemos::Slot;
+  Prepared p = prepare(memos[Slot::Caption], text, size, bold, availW, draw::Wrap::AT_NEWLINES,
+                       draw::LineAlign::Center, m, color, a);
   if (!p.text.texture) return;
   double w = p.text.width * p.unit, h = p.text.height * p.unit;
   // Too big for its box: a smaller size, though never below a readable one; past that the
@@ -504,8 +537,8 @@ void Renderer::Impl::caption(std::string_view text, double size, std::uint32_t c
     double shrink = std::min(availW / w, availH / h);
     double smaller = std::max(READABLE, std::floor(size * shrink));
     if (smaller < size) {
-      Prepared q = prepare(text, smaller, bold, availW, draw::Wrap::AT_NEWLINES,
-                           draw::LineAlign::Center, m, color, a);
+      Prepared q = prepare(memos[Slot::ShrunkCaption], text, smaller, bold, availW,
+                           draw::Wrap::AT_NEWLINES, draw::LineAlign::Center, m, color, a);
       if (q.text.texture) {
         p = q;
         w = p.text.width * p.unit;
@@ -541,7 +574,8 @@ void Renderer::Impl::textField(const TextField& t, const Matrix& m, double a) {
   int wrapMode = lines ? draw::Wrap::AT_NEWLINES : draw::Wrap::SINGLE_LINE;
   double wrapUnits = t.wordWrap ? std::max(box.width - 2 * GUTTER, 1.0) : 0.0;
   if (t.wordWrap) wrapMode = draw::Wrap::AT_NEWLINES;
-  Prepared p = prepare(t.text, t.size, t.bold, wrapUnits, wrapMode, align, m, t.textColor, a);
+  Prepared p = prepare(memosOf(t).slots[draw::TextMemos::Field], t.text, t.size, t.bold, wrapUnits,
+                       wrapMode, align, m, t.textColor, a);
   if (!p.text.texture || textsOnly) return;
   double w = p.text.width * p.unit, h = p.text.height * p.unit;
   double x = box.x + GUTTER;
@@ -586,18 +620,30 @@ void Renderer::Impl::bitmap(const Bitmap& b, const Matrix& m, double a) {
 void Renderer::Impl::runningTag(const Clip& clip, const Rect& box, const Matrix& m, double a) {
   Rect d = m.mapRect(box);
   if (!onScreen(d)) return;
+  draw::TextMemos& memos = memosOf(clip);
+  using Slot = draw::TextMemos::Slot;
+  // The tag's text changes only with the frame: the memo's entry holds it meanwhile.
+  const int frame = clip.currentFrame(), total = clip.totalFrames();
+  std::string_view tag;
   char buffer[40];
-  int n =
-      std::snprintf(buffer, sizeof buffer, "\u25B6 %d/%d", clip.currentFrame(), clip.totalFrames());
-  if (n <= 0) return;
+  const std::string* shown = texts.memoText(memos.slots[Slot::Tag]);
+  if (shown && memos.tagFrame == frame && memos.tagTotal == total) {
+    tag = *shown;
+  } else {
+    int n = std::snprintf(buffer, sizeof buffer, "\u25B6 %d/%d", frame, total);
+    if (n <= 0) return;
+    tag = std::string_view(buffer, std::size_t(n));
+  }
   Matrix toOutput{outX, 0, 0, outY, 0, 0};
-  auto prepared = [&](std::string_view s) {
-    return prepare(s, TAG_TEXT_SIZE, false, 0, draw::Wrap::SINGLE_LINE, draw::LineAlign::Left,
-                   toOutput, 0xFFFFFF, a);
+  auto prepared = [&](Slot slot, std::string_view s) {
+    return prepare(memos.slots[slot], s, TAG_TEXT_SIZE, false, 0, draw::Wrap::SINGLE_LINE,
+                   draw::LineAlign::Left, toOutput, 0xFFFFFF, a);
   };
-  Prepared p = prepared(std::string_view(buffer, std::size_t(n)));
+  Prepared p = prepared(Slot::Tag, tag);
+  memos.tagFrame = frame;
+  memos.tagTotal = total;
   if (p.text.texture && p.text.width + 6 > d.width)
-    p = prepared("\u25B6");  // room for the sign only
+    p = prepared(Slot::TagSign, "\u25B6");  // room for the sign only
   const auto& t = p.text;
   if (!t.texture || t.width + 6 > d.width || t.height + 2 > d.height) return;
   float x0 = float(std::round(d.x)) + 1, y0 = float(std::round(d.y)) + 1;
@@ -643,14 +689,21 @@ void Renderer::Impl::glows(const DisplayObject& o, const Matrix& m, double a, bo
   }
   glowShapes.clear();
   gatherShapes(o, m, true);
-  inputs.clear();
-  inputs.push_back(a);
+  std::vector<double>& in = glowInputs;
+  in.clear();
+  in.push_back(a);
   for (const GlowFilter& f : o.filters) {
     if (f.inner == inner)
-      inputs.insert(inputs.end(), {double(f.color), f.alpha, f.blurX, f.blurY, f.strength});
+      in.insert(in.end(), {double(f.color), f.alpha, f.blurX, f.blurY, f.strength});
   }
-  for (const ShapeRef& s : glowShapes) addInputs(inputs, s.shape, s.box, s.toDevice);
-  drawKept(o, inner ? KeptPart::InnerGlow : KeptPart::OuterGlow, [&] { glowBands(o, a, inner); });
+  for (const ShapeRef& s : glowShapes) {
+    in.resize(in.size() + SHAPE_INPUTS);
+    putShape(in.data() + in.size() - SHAPE_INPUTS, s.shape, s.box, s.toDevice);
+  }
+  in.resize(in.size() + OUTPUT_INPUTS);
+  putOutput(in.data() + in.size() - OUTPUT_INPUTS);
+  drawKept(o, inner ? KeptPart::InnerGlow : KeptPart::OuterGlow, in,
+           [&] { glowBands(o, a, inner); });
 }
 
 void Renderer::Impl::glowBands(const DisplayObject& o, double a, bool inner) {

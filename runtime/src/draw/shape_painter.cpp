@@ -1,9 +1,12 @@
 #include "shape_painter.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
+
+#include "exact_math.hpp"
 
 namespace rt::draw {
 
@@ -14,6 +17,30 @@ int segmentsFor(double radiusPx, double arc) {
   if (radiusPx <= 0.5) return 1;
   double step = std::acos(1.0 - 0.5 / radiusPx);
   return int(std::ceil(arc / std::max(step, 1e-3)));
+}
+
+// Segments for a quarter circle, ceil((pi/2) / acos(1 - 0.5/r)), found by comparing the radius
+// with the radii where that count steps up, without the library's acos: the count is k while
+// the radius is at most 0.5 / (1 - cos(pi / 2k)). 17 stands for more than 16 (what the detail
+// of either kind of shape clamps). 0 where the radius lies so near a step that the rounding of
+// the library's own sum could fall either way: ask segmentsFor.
+constexpr int MOST_QUARTER_SEGMENTS = 16;
+int quarterSegments(double radiusPx) {
+  static const auto steps = [] {
+    std::array<double, MOST_QUARTER_SEGMENTS + 1> r{};
+    for (int k = 1; k <= MOST_QUARTER_SEGMENTS; ++k)
+      r[std::size_t(k)] = 0.5 / (1.0 - std::cos(std::numbers::pi / (2.0 * k)));
+    return r;
+  }();
+  // Far wider than the library's error, and than that of the steps themselves.
+  constexpr double NEAR = 1e-9;
+  if (radiusPx <= 0.5) return 1;
+  int k = 2;
+  while (k <= MOST_QUARTER_SEGMENTS && !(radiusPx <= steps[std::size_t(k)])) ++k;
+  double below = steps[std::size_t(k - 1)];
+  if (!(radiusPx > below * (1 + NEAR))) return 0;  // also a NaN
+  if (k <= MOST_QUARTER_SEGMENTS && !(radiusPx < steps[std::size_t(k)] * (1 - NEAR))) return 0;
+  return k;
 }
 
 Rect grown(const Rect& box, Point g) {
@@ -38,8 +65,8 @@ struct DeviceBox {
 // neighbouring pieces neither overlap nor leave seams.
 DeviceBox snappedBox(const Rect& box, const Matrix& m) {
   Rect d = m.mapRect(box);
-  return {float(std::round(d.x)), float(std::round(d.y)), float(std::round(d.right())),
-          float(std::round(d.bottom()))};
+  return {float(roundHalfAway(d.x)), float(roundHalfAway(d.y)), float(roundHalfAway(d.right())),
+          float(roundHalfAway(d.bottom()))};
 }
 
 // ceil for the pixel ranges of rows, without the library call. Values far off any screen
@@ -85,16 +112,20 @@ const std::vector<Point>& ShapePainter::unitCircle(int points) {
   return table;
 }
 
+// A whole number of segments a quarter: ceil(ceil(4q) / 4) is ceil(q).
 int ShapePainter::ellipseDetail(const Rect& box, const Matrix& m) const {
-  double rx = box.width / 2 * std::hypot(m.a, m.b);
-  double ry = box.height / 2 * std::hypot(m.c, m.d);
-  int n = segmentsFor(std::max(rx, ry), 2 * std::numbers::pi);
-  n = (n + 3) / 4 * 4;
+  double rx = box.width / 2 * axisLength(m.a, m.b);
+  double ry = box.height / 2 * axisLength(m.c, m.d);
+  double r = std::max(rx, ry);
+  int n = 4 * quarterSegments(r);
+  if (n == 0) n = (segmentsFor(r, 2 * std::numbers::pi) + 3) / 4 * 4;
   return std::clamp(n, 8, 64);
 }
 
 int ShapePainter::cornerDetail(double radiusPx) const {
-  return std::clamp(segmentsFor(radiusPx, std::numbers::pi / 2), 1, 12);
+  int n = quarterSegments(radiusPx);
+  if (n == 0) n = segmentsFor(radiusPx, std::numbers::pi / 2);
+  return std::clamp(n, 1, 12);
 }
 
 void ShapePainter::trace(Shape shape, const Rect& box, Point grow, int detail, bool roundCorners,

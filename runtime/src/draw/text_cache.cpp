@@ -14,6 +14,7 @@ constexpr std::size_t MAX_FONTS = 48;
 }  // namespace
 
 std::atomic<bool> TextCache::fontWarningGiven_{false};
+std::atomic<std::uint64_t> TextCache::generations_{0};
 
 std::size_t TextCache::KeyHash::operator()(const Key& k) const noexcept {
   std::size_t h = std::hash<std::string_view>{}(k.text);
@@ -40,6 +41,7 @@ TextCache::~TextCache() {
 void TextCache::setFontFiles(FontFiles files) {
   index_.clear();
   lru_.clear();
+  forgetMemos();
   fonts_.clear();
   bytes_ = 0;
   files_ = std::move(files);
@@ -128,12 +130,15 @@ void TextCache::setLimits(std::size_t entries, std::size_t bytes) {
 
 void TextCache::trim() {
   // Keep the newest entry even when it alone is over the byte budget: it is about to be drawn.
+  bool freed = false;
   while (lru_.size() > 1 && (lru_.size() > maxEntries_ || bytes_ > maxBytes_)) {
     Entry& last = lru_.back();
     bytes_ -= last.bytes;
     index_.erase(last.key());
     lru_.pop_back();
+    freed = true;
   }
+  if (freed) forgetMemos();
 }
 
 // The width of the widest word: lines may break only between words, so a wrap narrower than
@@ -159,22 +164,56 @@ void TextCache::renderUntil(Deadline deadline) {
   deadlinePassed_ = false;
 }
 
+namespace {
+std::uint32_t packedColor(SDL_Color c) {
+  return std::uint32_t(c.a) << 24 | std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b;
+}
+}  // namespace
+
 TextCache::Text TextCache::get(std::string_view text, int pixelSize, bool bold, int wrap,
                                LineAlign align, SDL_Color color) {
-  if (text.empty() || pixelSize <= 0 || color.a == 0 || !hasFont()) return {};
-  std::uint32_t packed = std::uint32_t(color.a) << 24 | std::uint32_t(color.r) << 16 |
-                         std::uint32_t(color.g) << 8 | color.b;
+  auto it = entryFor(text, pixelSize, bold, wrap, align, color);
+  return it == lru_.end() ? Text{} : textOf(*it);
+}
+
+TextCache::Text TextCache::get(Memo& memo, std::string_view text, int pixelSize, bool bold,
+                               int wrap, LineAlign align, SDL_Color color) {
+  if (memo.generation_ == generation_) {
+    const Entry& e = *memo.entry_;
+    if (e.size == pixelSize && e.color == packedColor(color) && e.wrap == wrap && e.bold == bold &&
+        e.align == align && e.text == text) {
+      lru_.splice(lru_.begin(), lru_, memo.entry_);
+      return textOf(e);
+    }
+  }
+  auto it = entryFor(text, pixelSize, bold, wrap, align, color);
+  if (it == lru_.end()) {
+    memo.generation_ = 0;
+    return {};
+  }
+  memo.entry_ = it;
+  memo.generation_ = generation_;
+  return textOf(*it);
+}
+
+const std::string* TextCache::memoText(const Memo& memo) const {
+  return memo.generation_ == generation_ ? &memo.entry_->text : nullptr;
+}
+
+TextCache::Entries::iterator TextCache::entryFor(std::string_view text, int pixelSize, bool bold,
+                                                 int wrap, LineAlign align, SDL_Color color) {
+  if (text.empty() || pixelSize <= 0 || color.a == 0 || !hasFont()) return lru_.end();
+  std::uint32_t packed = packedColor(color);
   Key probe{text, pixelSize, bold, wrap, align, packed};
   if (auto it = index_.find(probe); it != index_.end()) {
     lru_.splice(lru_.begin(), lru_, it->second);
-    const Entry& e = *it->second;
-    return {e.texture.get(), e.width, e.height};
+    return it->second;
   }
 
   if (deadline_ && (lru_.size() >= maxEntries_ || bytes_ >= maxBytes_ ||
                     std::chrono::steady_clock::now() >= *deadline_)) {
     deadlinePassed_ = true;
-    return {};
+    return lru_.end();
   }
   Entry e{std::string(text), pixelSize, bold, wrap, align, packed};
   ++renders_;
@@ -208,7 +247,7 @@ TextCache::Text TextCache::get(std::string_view text, int pixelSize, bool bold, 
   Entry& stored = lru_.front();
   bytes_ += stored.bytes;
   index_.emplace(stored.key(), lru_.begin());
-  return {stored.texture.get(), stored.width, stored.height};
+  return lru_.begin();
 }
 
 }  // namespace rt::draw

@@ -55,6 +55,16 @@ class TextCache {
   Text get(std::string_view text, int pixelSize, bool bold, int wrap, LineAlign align,
            SDL_Color color = {255, 255, 255, 255});
 
+  // What one place that draws a text every frame (an object's caption, say) got from get()
+  // last: while the cache has freed nothing since, that entry is found again by comparing its
+  // key, without hashing. A memo is never out of date, only unused: each get() through it
+  // checks the key and refreshes the entry's place in the LRU order as a lookup does.
+  class Memo;
+  Text get(Memo& memo, std::string_view text, int pixelSize, bool bold, int wrap, LineAlign align,
+           SDL_Color color = {255, 255, 255, 255});
+  // The text of the memo's entry, while the entry is in the cache.
+  const std::string* memoText(const Memo& memo) const;
+
   // Texts rendered ahead of their first draw, in idle time: until `deadline`, get() renders what
   // it lacks as always; past it, or once the cache is at its limits (what is rendered ahead
   // never pushes out what is drawn), get() gives an empty Text for a text not in the cache and
@@ -98,6 +108,14 @@ class TextCache {
     Key key() const { return {text, size, bold, wrap, align, color}; }
   };
 
+  using Entries = std::list<Entry>;
+  // The entry for the key, made when missing; lru_.end() when there is none to give.
+  Entries::iterator entryFor(std::string_view text, int pixelSize, bool bold, int wrap,
+                             LineAlign align, SDL_Color color);
+  static Text textOf(const Entry& e) { return {e.texture.get(), e.width, e.height}; }
+  // Called whenever entries are freed: memos of an older generation are then unused.
+  void forgetMemos() { generation_ = ++generations_; }
+
   TTF_Font* font(int pixelSize, bool bold);
   // A font file's bytes, read once per process: every size of a face opens from memory, where
   // opening it from disk costs several times as much, at each new size.
@@ -114,8 +132,8 @@ class TextCache {
   FontFiles files_;
   FontBytes regularBytes_, boldBytes_;  // outlive fonts_, which read from them
   std::map<int, std::unique_ptr<TTF_Font, void (*)(TTF_Font*)>> fonts_;
-  std::list<Entry> lru_;                                                // most recently used first
-  std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;  // keys view into lru_
+  Entries lru_;                                                // most recently used first
+  std::unordered_map<Key, Entries::iterator, KeyHash> index_;  // keys view into lru_
   std::size_t maxEntries_ = 1024;
   std::size_t maxBytes_ = std::size_t(48) << 20;
   std::size_t bytes_ = 0;
@@ -124,6 +142,16 @@ class TextCache {
   bool deadlinePassed_ = false;
   // Said once per run, however many renderers come and go (headless snapshots make many).
   static std::atomic<bool> fontWarningGiven_;
+  // Generations are counted across all caches, so that a memo made with one cache is unused
+  // by any other, even one made later at the same address.
+  static std::atomic<std::uint64_t> generations_;
+  std::uint64_t generation_ = ++generations_;
+};
+
+class TextCache::Memo {
+  friend class TextCache;
+  Entries::iterator entry_;
+  std::uint64_t generation_ = 0;  // none: generations start at 1
 };
 
 }  // namespace rt::draw
