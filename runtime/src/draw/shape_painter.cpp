@@ -177,72 +177,6 @@ void ShapePainter::deviceRect(float x0, float y0, float x1, float y1, SDL_Color 
 void ShapePainter::scan(const std::vector<SDL_FPoint>& p, Rows& rows) const {
   rows.clear();
   if (p.size() < 3) return;
-  if (!scanOneLeftOneRight(p, rows)) scanAny(p, rows);
-}
-
-// A traced shape is convex: going round it, the row where each point starts climbs once and
-// falls once. Then every row is crossed by exactly one edge going down and one going up, so
-// each crossing goes straight to its side: the same rows as taking the least and greatest
-// crossing, without keeping them per row. Otherwise (or with points far off any screen, or no
-// number) it says no and leaves the polygon to scanAny.
-bool ShapePainter::scanOneLeftOneRight(const std::vector<SDL_FPoint>& p, Rows& rows) const {
-  constexpr float FAR = 1e7f;  // keeps every crossing a finite number, well within an int
-  const std::size_t n = p.size();
-  if (pointRows_.size() < n) pointRows_.resize(n);
-  int* rowOf = pointRows_.data();
-  bool near = true;
-  int r0 = std::numeric_limits<int>::max(), r1 = std::numeric_limits<int>::min();
-  int turns = 0, firstWay = 0, lastWay = 0, before = ceilOf(p[n - 1].y - 0.5f);
-  for (std::size_t i = 0; i < n; ++i) {
-    near &= (std::abs(p[i].x) < FAR) & (std::abs(p[i].y) < FAR);
-    int row = ceilOf(p[i].y - 0.5f);  // the first row whose centre lies at or below the point
-    rowOf[i] = row;
-    r0 = std::min(r0, row);
-    r1 = std::max(r1, row);
-    int way = (row > before) - (row < before);
-    before = row;
-    if (way == 0) continue;
-    if (firstWay == 0) {
-      firstWay = way;
-    } else {
-      turns += way != lastWay ? 1 : 0;
-    }
-    lastWay = way;
-  }
-  turns += firstWay != lastWay ? 1 : 0;
-  if (!near || turns != 2) return false;
-  r0 = std::max(0, r0);
-  r1 = std::min(viewHeight_, r1);
-  if (r1 <= r0) return true;
-  rows.reset(r0, r1 - r0);
-  int* from = rows.from.data();
-  int* to = rows.to.data();
-  for (std::size_t i = 0, j = n - 1; i < n; j = i++) {  // the edge from p[j] to p[i]
-    int e0 = std::max(r0, std::min(rowOf[i], rowOf[j]));
-    int e1 = std::min(r1, std::max(rowOf[i], rowOf[j]));
-    if (e1 <= e0) continue;  // between two row centres: most edges of a small curve
-    const SDL_FPoint& a = p[j];
-    const SDL_FPoint& b = p[i];
-    float slope = (b.x - a.x) / (b.y - a.y);
-    int* side = (b.y > a.y ? from : to) - r0;
-    for (int y = e0; y < e1; ++y) {
-      // ceil(x - 0.5): near points make near crossings, so no clamping is needed.
-      float v = a.x + (float(y) + 0.5f - a.y) * slope - 0.5f;
-      int c = int(v);
-      side[y] = c + (float(c) < v ? 1 : 0);
-    }
-  }
-  const int width = viewWidth_;
-  for (int k = 0; k < r1 - r0; ++k) {
-    int f = from[k], t = to[k];
-    int lo = f < t ? f : t, hi = f < t ? t : f;
-    from[k] = lo < 0 ? 0 : lo > width ? width : lo;
-    to[k] = hi < 0 ? 0 : hi > width ? width : hi;
-  }
-  return true;
-}
-
-void ShapePainter::scanAny(const std::vector<SDL_FPoint>& p, Rows& rows) const {
   float top = p[0].y, bottom = p[0].y;
   for (const auto& q : p) {
     top = std::min(top, q.y);
@@ -304,8 +238,8 @@ struct DeviceEllipse {
     det = std::abs(lxx * lyy - lxy * lyx);
     half = std::sqrt(yy);
     halfWidth = std::sqrt(lxx * lxx + lxy * lxy);
-    lean = xy / yy;
-    widthPer = det / yy;
+    lean = yy > 0 ? xy / yy : 0;
+    widthPer = yy > 0 ? det / yy : 0;
   }
   // Whether it has an inside at all.
   bool solid() const { return yy > 0 && det > 0 && std::isfinite(yy) && std::isfinite(xy); }
@@ -414,6 +348,58 @@ bool ShapePainter::roundRows(const Rect& g, double rx, double ry, const Matrix& 
   return true;
 }
 
+bool ShapePainter::boxRows(const Rect& g, const Matrix& m, Rows& rows) const {
+  rows.clear();
+  // The box is where two strips cross: the one between its top and bottom sides and the one
+  // between its left and right sides. A strip gives each row a range of columns (unless it
+  // lies level, along the rows); the row's own range is where the two overlap.
+  const Point p = m.apply({g.x, g.y});
+  const Point u{m.a * g.width, m.b * g.width}, v{m.c * g.height, m.d * g.height};
+  constexpr double FAR = 1e8;
+  if (!(std::abs(p.x) + std::abs(u.x) + std::abs(v.x) < FAR &&
+        std::abs(p.y) + std::abs(u.y) + std::abs(v.y) < FAR)) {
+    return false;
+  }
+  if (u.x * v.y - u.y * v.x == 0) return true;  // flat
+  const double top = p.y + std::min(0.0, u.y) + std::min(0.0, v.y);
+  const double bottom = p.y + std::max(0.0, u.y) + std::max(0.0, v.y);
+  int r0 = std::max(0, ceilNear(top - 0.5)), r1 = std::min(viewHeight_, ceilNear(bottom - 0.5));
+  if (r1 <= r0) return true;
+  // A strip along w, the other side s across it: at a row centre dy below p, its columns run
+  // from p.x + dy w.x / w.y to that plus s.x - s.y w.x / w.y.
+  struct Strip {
+    double lean = 0, low = -2 * FAR, high = 2 * FAR;
+    bool level = true;  // along the rows: no bound on the columns
+  };
+  auto strip = [](Point w, Point s) {
+    Strip t;
+    if (std::abs(w.y) <= 1e-12 * std::abs(w.x)) return t;
+    t.level = false;
+    t.lean = w.x / w.y;
+    double across = s.x - s.y * t.lean;
+    t.low = std::min(0.0, across);
+    t.high = std::max(0.0, across);
+    return t;
+  };
+  const Strip a = strip(u, v), b = strip(v, u);
+  if (a.level && b.level) return true;  // as flat as makes no difference
+  rows.reset(r0, r1 - r0);
+  int* fromOf = rows.from.data() - r0;
+  int* toOf = rows.to.data() - r0;
+  const double width = viewWidth_, left = p.x - 0.5;
+  for (int y = r0; y < r1; ++y) {
+    double dy = double(y) + 0.5 - p.y, xa = left + dy * a.lean, xb = left + dy * b.lean;
+    double from = std::max(xa + a.low, xb + b.low), to = std::min(xa + a.high, xb + b.high);
+    // Columns whose centre lies inside: from ceil(from) up to ceil(to), none where a tip's
+    // rounding crosses them.
+    int f = ceilNear(std::max(0.0, std::min(width, from)));
+    int t = ceilNear(std::max(0.0, std::min(width, to)));
+    fromOf[y] = f;
+    toOf[y] = std::max(f, t);
+  }
+  return true;
+}
+
 void ShapePainter::turnedRows(Shape shape, const Rect& box, Point grow, bool roundCorners,
                               const Matrix& m, std::vector<SDL_FPoint>& points, Rows& rows) {
   Rect g = grown(box, grow);
@@ -423,10 +409,10 @@ void ShapePainter::turnedRows(Shape shape, const Rect& box, Point grow, bool rou
   bool round = (shape == Shape::RoundRect || roundCorners) && rx > 0 && ry > 0;
   if (shape == Shape::Ellipse ? ellipseRows(g, m, rows)
       : round                 ? roundRows(g, rx, ry, m, rows)
-                              : false) {
+                              : boxRows(g, m, rows)) {
     return;
   }
-  // Square corners, or a curve far off any screen: a polygon, which scan keeps within bounds.
+  // Far off any screen: a polygon, which scan keeps within bounds.
   double scale = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
   int detail = shape == Shape::Ellipse ? ellipseDetail(g, m)
                : round                 ? cornerDetail(std::max(rx, ry) * scale)

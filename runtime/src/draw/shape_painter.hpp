@@ -84,17 +84,17 @@ class ShapePainter {
     }
   };
   void scan(const std::vector<SDL_FPoint>& polygon, Rows& rows) const;
-  bool scanOneLeftOneRight(const std::vector<SDL_FPoint>& polygon, Rows& rows) const;
-  void scanAny(const std::vector<SDL_FPoint>& polygon, Rows& rows) const;
-  // The rows of the ellipse inscribed in `box` under any transform: every pixel whose centre
-  // lies inside the curve itself, worked out row by row with no polygon.
-  // False, with no rows, for one whose ends would lie far off any screen (so would roundRows).
+  // The rows of shapes under any transform, every pixel whose centre lies inside, worked out
+  // row by row from the shape itself, with no polygon. Each is false, with no rows, for a
+  // shape whose ends would lie far off any screen.
+  // The ellipse inscribed in `box`:
   bool ellipseRows(const Rect& box, const Matrix& m, Rows& rows) const;
-  // The rows of a box with elliptic corners of radii rx, ry (own units, both above 0) under
-  // any transform: every pixel whose centre lies inside, with no polygon.
+  // A box:
+  bool boxRows(const Rect& box, const Matrix& m, Rows& rows) const;
+  // A box with elliptic corners of radii rx, ry (own units, both above 0):
   bool roundRows(const Rect& box, double rx, double ry, const Matrix& m, Rows& rows) const;
-  // The rows of a shape grown by `grow` under a turning transform: curves straight from
-  // their equations, square corners as a polygon (traced into `points`) and scanned.
+  // The rows of a shape grown by `grow` under a turning transform: from the functions above,
+  // or far off any screen from a polygon traced into `points` and scanned.
   void turnedRows(Shape shape, const Rect& box, Point grow, bool roundCorners, const Matrix& m,
                   std::vector<SDL_FPoint>& points, Rows& rows);
   // The rows of an upright box with elliptic corners of radii rx, ry (device pixels): a
@@ -113,7 +113,6 @@ class ShapePainter {
   std::map<int, std::vector<Point>> circles_;
   std::vector<SDL_FPoint> outer_, inner_;
   mutable std::vector<float> low_, high_;
-  mutable std::vector<int> pointRows_;
   Rows outerRows_, innerRows_;
   PixelRects wholeRows_;
   std::vector<int> rightFrom_;  // where each row's right part starts, for bandRows
