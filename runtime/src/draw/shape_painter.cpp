@@ -669,8 +669,8 @@ void ShapePainter::band(Shape shape, const Rect& box, const Matrix& m, Point out
     bool fromOwnEdge = !roundCorners && outer.x == 0 && outer.y == 0;
     if (fromOwnEdge && sameAsTraced(shape, box, m)) {
       // An outline just after the fill: the fill's rows, worn down by the outline's width.
-      int wx = std::max(1, int(std::lround(-inner.x * std::abs(m.a))));
-      int wy = std::max(1, int(std::lround(-inner.y * std::abs(m.d))));
+      int wx = std::max(1, int(roundToLong(-inner.x * std::abs(m.a))));
+      int wy = std::max(1, int(roundToLong(-inner.y * std::abs(m.d))));
       traced_.shape = Shape::None;
       erodeRows(outerRows_, wx, wy, innerRows_);
       innerEdge_.shape = Shape::None;

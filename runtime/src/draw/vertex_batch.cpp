@@ -4,14 +4,13 @@
 #include <array>
 #include <cmath>
 
+#include "exact_math.hpp"
+
 namespace rt::draw {
 
 SDL_Color colorOf(std::uint32_t rgb, double alpha) {
   double a = std::clamp(alpha, 0.0, 1.0) * 255.0;  // a NaN alpha clamps to NaN
-  // Rounded half away from zero, as std::lround does, without the library call: the
-  // fraction of a value in [0, 255] is exact.
-  int whole = int(a);
-  Uint8 opacity = std::isnan(a) ? Uint8(std::lround(a)) : Uint8(whole + (a - whole >= 0.5 ? 1 : 0));
+  auto opacity = Uint8(roundToLong(a));
   return SDL_Color{Uint8((rgb >> 16) & 0xFF), Uint8((rgb >> 8) & 0xFF), Uint8(rgb & 0xFF), opacity};
 }
 
