@@ -272,14 +272,14 @@ bool ShapePainter::ellipseRows(const Rect& box, const Matrix& m, Rows& rows) con
   int r0 = std::max(0, e.firstRow(c.y)), r1 = std::min(viewHeight_, e.endRow(c.y));
   if (r1 <= r0) return true;
   rows.reset(r0, r1 - r0);
-  int* fromOf = rows.from.data() - r0;
-  int* toOf = rows.to.data() - r0;
+  int* fromOf = rows.from.data();
+  int* toOf = rows.to.data();
   const int width = viewWidth_;
   for (int y = r0; y < r1; ++y) {
     int from = std::numeric_limits<int>::max(), to = std::numeric_limits<int>::min();
     e.widen(c, y, from, to);
-    fromOf[y] = std::clamp(from, 0, width);
-    toOf[y] = std::clamp(to, 0, width);
+    fromOf[y - r0] = std::clamp(from, 0, width);
+    toOf[y - r0] = std::clamp(to, 0, width);
   }
   return true;
 }
@@ -311,10 +311,10 @@ bool ShapePainter::roundRows(const Rect& g, double rx, double ry, const Matrix& 
   int r0 = std::max(0, e.firstRow(high)), r1 = std::min(viewHeight_, e.endRow(low));
   if (r1 <= r0) return true;
   rows.reset(r0, r1 - r0);
-  int* fromOf = rows.from.data() - r0;
-  int* toOf = rows.to.data() - r0;
-  std::fill(fromOf + r0, fromOf + r1, std::numeric_limits<int>::max());
-  std::fill(toOf + r0, toOf + r1, std::numeric_limits<int>::min());
+  int* fromOf = rows.from.data();
+  int* toOf = rows.to.data();
+  std::fill(fromOf, fromOf + (r1 - r0), std::numeric_limits<int>::max());
+  std::fill(toOf, toOf + (r1 - r0), std::numeric_limits<int>::min());
   // A corner's ellipse is needed only over the rows of its own quarter: from one side's end
   // to the next one's, and out to the ellipse's top or bottom when that lies in the quarter.
   const int quarterX[4] = {-1, 1, 1, -1}, quarterY[4] = {-1, -1, 1, 1};
@@ -325,7 +325,7 @@ bool ShapePainter::roundRows(const Rect& g, double rx, double ry, const Matrix& 
     int e0 = std::max(r0, ceilNear(above - 0.5)), e1 = std::min(r1, ceilNear(below - 0.5));
     if (e.lyx * quarterX[k] <= 0 && e.lyy * quarterY[k] <= 0) e0 = std::max(r0, e.firstRow(c.y));
     if (e.lyx * quarterX[k] >= 0 && e.lyy * quarterY[k] >= 0) e1 = std::min(r1, e.endRow(c.y));
-    for (int y = e0; y < e1; ++y) e.widen(c, y, fromOf[y], toOf[y]);
+    for (int y = e0; y < e1; ++y) e.widen(c, y, fromOf[y - r0], toOf[y - r0]);
   }
   for (const auto& side : sides) {
     const Point &a = side[0], &b = side[1];
@@ -335,15 +335,15 @@ bool ShapePainter::roundRows(const Rect& g, double rx, double ry, const Matrix& 
     const double slope = (b.x - a.x) / (b.y - a.y);
     for (int y = e0; y < e1; ++y) {
       int x = ceilNear(a.x - 0.5 + (double(y) + 0.5 - a.y) * slope);
-      fromOf[y] = std::min(fromOf[y], x);
-      toOf[y] = std::max(toOf[y], x);
+      fromOf[y - r0] = std::min(fromOf[y - r0], x);
+      toOf[y - r0] = std::max(toOf[y - r0], x);
     }
   }
   const int width = viewWidth_;
   for (int y = r0; y < r1; ++y) {
-    bool none = fromOf[y] > toOf[y];  // a row no piece reached, by a hair
-    fromOf[y] = none ? 0 : std::clamp(fromOf[y], 0, width);
-    toOf[y] = none ? 0 : std::clamp(toOf[y], 0, width);
+    bool none = fromOf[y - r0] > toOf[y - r0];  // a row no piece reached, by a hair
+    fromOf[y - r0] = none ? 0 : std::clamp(fromOf[y - r0], 0, width);
+    toOf[y - r0] = none ? 0 : std::clamp(toOf[y - r0], 0, width);
   }
   return true;
 }
@@ -384,8 +384,8 @@ bool ShapePainter::boxRows(const Rect& g, const Matrix& m, Rows& rows) const {
   const Strip a = strip(u, v), b = strip(v, u);
   if (a.level && b.level) return true;  // as flat as makes no difference
   rows.reset(r0, r1 - r0);
-  int* fromOf = rows.from.data() - r0;
-  int* toOf = rows.to.data() - r0;
+  int* fromOf = rows.from.data();
+  int* toOf = rows.to.data();
   const double width = viewWidth_, left = p.x - 0.5;
   for (int y = r0; y < r1; ++y) {
     double dy = double(y) + 0.5 - p.y, xa = left + dy * a.lean, xb = left + dy * b.lean;
@@ -394,8 +394,8 @@ bool ShapePainter::boxRows(const Rect& g, const Matrix& m, Rows& rows) const {
     // rounding crosses them.
     int f = ceilNear(std::max(0.0, std::min(width, from)));
     int t = ceilNear(std::max(0.0, std::min(width, to)));
-    fromOf[y] = f;
-    toOf[y] = std::max(f, t);
+    fromOf[y - r0] = f;
+    toOf[y - r0] = std::max(f, t);
   }
   return true;
 }
