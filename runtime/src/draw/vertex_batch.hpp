@@ -79,7 +79,6 @@ class PixelRects {
   void done(const Writer& w) { count_ = std::size_t(w.last_ - store_.data()); }
 
   void clear() { count_ = 0; }
-  std::size_t size() const { return count_; }
   std::span<const PixelRect> all() const { return {store_.data() + 1, count_}; }
 
  private:
