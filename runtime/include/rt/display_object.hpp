@@ -128,6 +128,19 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   std::weak_ptr<DisplayObject> mask_;
   int maskedBy_ = 0;
 
+  // A walk asks the cache for the next objects ahead of reaching them: a tree larger than the
+  // cache has left it by the time a walk comes back, and a trip to memory for each object
+  // costs more than the walk's own work on it. The tick's walks read the fields from `x` on
+  // (with a container's children and a clip's playhead, which follow); the drawing reads
+  // nearly everything from the kept shapes on.
+  static void prefetch(const void* from, int lines) {
+    auto at = reinterpret_cast<std::uintptr_t>(from);
+    for (int i = 0; i < lines; ++i)
+      __builtin_prefetch(reinterpret_cast<const void*>(at + 64 * std::uintptr_t(i)));
+  }
+  void prefetchForWalk() const { prefetch(&x, 3); }
+  void prefetchForDraw() const { prefetch(&keptShapes_, 6); }
+
  public:
   std::string name;
   std::vector<GlowFilter> filters;

@@ -73,7 +73,10 @@ void Stage::forEachOnStage(DisplayObject& o, F&& f) {
   std::size_t first = walk_.size();
   for (const auto& c : kids) walk_.push_back(c.get());
   std::size_t end = walk_.size();
+  // Two ahead: a leaf takes the walk less time than a trip to memory.
+  for (std::size_t i = first; i < end && i < first + 2; ++i) walk_[i]->prefetchForWalk();
   for (std::size_t i = first; i < end; ++i) {
+    if (i + 2 < end) walk_[i + 2]->prefetchForWalk();
     DisplayObject* c = walk_[i];
     if (c->parent() == &o) forEachOnStage(*c, f);
   }

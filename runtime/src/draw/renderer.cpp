@@ -350,8 +350,13 @@ void Renderer::Impl::object(const DisplayObject& o, const Matrix& m, double alph
   if (!knockout) {
     content(o, clip, m, a);
     if (o.isContainer()) {
-      for (const auto& child : static_cast<const Container&>(o).children()) {
-        object(*child, m * child->matrix(), a, false);
+      // One ahead: drawing a child takes longer than a trip to memory for the next.
+      const auto& kids = static_cast<const Container&>(o).children();
+      if (!kids.empty()) kids[0]->prefetchForDraw();
+      for (std::size_t i = 0; i < kids.size(); ++i) {
+        if (i + 1 < kids.size()) kids[i + 1]->prefetchForDraw();
+        const DisplayObject& child = *kids[i];
+        object(child, m * child.matrix(), a, false);
       }
     }
     if (clip && drawnLook(o.look) && clip->isPlaying() && clip->totalFrames() > 1 && !textsOnly) {
