@@ -5,7 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -32,13 +34,18 @@ struct ReplayFixture {
   // lookups by path) finds it.
   std::shared_ptr<rt::Stage> stageHolder = std::make_shared<rt::Stage>();
   rt::Stage& stage = *stageHolder;
-  rt::OffscreenCanvas canvas{800, 480};
+  rt::OffscreenCanvas canvas;
   int cycle;
   Loop sameCalls;
   Loop triangles;
 
-  // `build` lays the scene on the stage; `cycle` is the length of its loop in ticks.
-  ReplayFixture(int cycleTicks, const std::function<void(rt::Stage&)>& build) : cycle(cycleTicks) {
+  // `build` lays the scene on the stage; `cycle` is the length of its loop in ticks. A scene
+  // larger than the stage (`width` by `height` units) is drawn at one pixel a unit; the stage's
+  // own size is stretched over 800 by 480 pixels, as the game's window does.
+  ReplayFixture(int cycleTicks, const std::function<void(rt::Stage&)>& build, int width = 800,
+                int height = 480)
+      : canvas(width, height), cycle(cycleTicks) {
+    if (width != 800 || height != 480) canvas.renderer().setUnitPixels(1);
     build(stage);
     for (int i = 0; i < 2 * cycle; ++i) tickAndDraw();  // every text of the loop is cached
     rt::Renderer& r = canvas.renderer();
@@ -107,18 +114,26 @@ inline void tickAndDrawAgainstReplay(benchmark::State& state, ReplayFixture& f) 
     return std::chrono::duration<double, std::milli>(clock::now() - t).count();
   };
   const int cycle = f.cycle;
-  double ours = 0, plain = 0, triangles = 0;
+  double ours = 0, plain = 0, triangles = 0, oursLoop = 0;
   std::int64_t n = 0, plainFrames = 0, triangleFrames = 0;
+  // Ours over plain, loop by loop: the machine's load drifts over seconds, and a pair of
+  // loops run one right after the other meets the same load.
+  std::vector<double> pairs;
   for (auto _ : state) {
     auto t0 = clock::now();
     f.tickAndDraw();
-    ours += msSince(t0);
+    double frameMs = msSince(t0);
+    ours += frameMs;
+    oursLoop += frameMs;
     if (++n % cycle == 0) {
       state.PauseTiming();
       auto t1 = clock::now();
       for (int i = 0; i < cycle; ++i) f.plainDraw(f.sameCalls, i);
-      plain += msSince(t1);
+      double plainLoop = msSince(t1);
+      plain += plainLoop;
       plainFrames += cycle;
+      pairs.push_back(oursLoop / plainLoop);
+      oursLoop = 0;
       if (n % (4 * cycle) == 0) {
         auto t2 = clock::now();
         for (int i = 0; i < cycle; i += 5) f.plainDraw(f.triangles, i);
@@ -146,7 +161,15 @@ inline void tickAndDrawAgainstReplay(benchmark::State& state, ReplayFixture& f) 
   const auto& s = f.canvas.renderer().stats();
   state.counters["ms_per_tick"] = oursMs;
   state.counters["plain_same_calls_ms"] = plainMs;
-  state.counters["ratio"] = oursMs / plainMs;
+  // The middle pair's ratio, which one slow loop of either side does not move; a run too
+  // short for a pair takes the ratio of the means.
+  double ratio = oursMs / plainMs;
+  if (!pairs.empty()) {
+    auto middle = pairs.begin() + std::ptrdiff_t(pairs.size() / 2);
+    std::nth_element(pairs.begin(), middle, pairs.end());
+    ratio = *middle;
+  }
+  state.counters["ratio"] = ratio;
   state.counters["plain_triangles_ms"] = trianglesMs;
   state.counters["ratio_to_triangles"] = oursMs / trianglesMs;
   state.counters["objects"] = s.objects;

@@ -3,7 +3,15 @@
 // SDL2 by a plain loop: the very calls the renderer made (the ratio: what the display
 // tree, the timelines and the renderer's own work add), and the same shapes as
 // SDL_RenderGeometry triangles with the same text textures. The same stage with 1,000 and
-// 3,000 objects shows whether the ratio grows with the size of the tree.
+// 3,000 objects shows whether the ratio grows with the size of the tree, in two forms:
+// - stacked: the figures beyond the first thirty stack over them on the same picture. Plain
+//   SDL then pays less for each further figure (its pixels are still in the cache) and
+//   nothing more for the clear and the background, so the ratio climbs even where the
+//   game's own cost per object stays the same;
+// - tiled: the scene is copied side by side, four or nine times, on a picture two or three
+//   times as wide and as high, at the same pixels a unit. Every figure is drawn as on the
+//   first stage, and the background grows with the figures, so plain SDL's cost grows in
+//   step with the tree: a ratio that grows here is the game's own cost per object growing.
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +33,8 @@ constexpr int GROUPS = 30;  // 1 + 30 + 270 clips on the stage
 constexpr int PARTS = 9;    // per group
 constexpr int SLOTS = 30;   // places for figures; more figures stack in layers over them
 constexpr int CYCLE = 50;   // frames of the whole scene's loop
+// A larger stage's loop takes most of a second: enough of them for a middle ratio.
+constexpr double LARGER_SECONDS = 4;
 
 // A small figure: nine parts that sway, turn and fade through a 25-frame loop.
 class Group : public Clip {
@@ -66,16 +76,23 @@ class Group : public Clip {
 };
 
 // The whole scene: a background and thirty figures drifting across a 50-frame loop. Beyond
-// thirty, figures stack over the first ones, a little offset, so that every figure stays on
-// the stage and costs SDL as much as the first thirty do.
+// thirty, figures stack over the first ones, a little offset (`copies` 1), or fill further
+// copies of the scene, `copies` across and as many down.
 class Scene : public Clip {
  public:
-  Scene(int fadeEvery, int groups) {
+  Scene(int fadeEvery, int groups, int copies) {
     frames(CYCLE);
-    look = Look::rect({0, 0, 800, 480}, 0xE8F0D8);
+    look = Look::rect({0, 0, 800.0 * copies, 480.0 * copies}, 0xE8F0D8);
     for (int g = 0; g < groups; ++g) {
-      int slot = g % SLOTS, layer = g / SLOTS;
-      double x = 70 + (slot % 6) * 132.0 + layer * 4, y = 70 + (slot / 6) * 88.0 + layer * 3;
+      int slot = g % SLOTS, copy = g / SLOTS;
+      double x = 70 + (slot % 6) * 132.0, y = 70 + (slot / 6) * 88.0;
+      if (copies == 1) {
+        x += copy * 4;
+        y += copy * 3;
+      } else {
+        x += copy % copies * 800.0;
+        y += copy / copies * 480.0;
+      }
       place("group" + std::to_string(g), Factory([g, fadeEvery] {
               return std::shared_ptr<DisplayObject>(make<Group>(g, fadeEvery));
             }))
@@ -89,21 +106,26 @@ class Scene : public Clip {
 // The busy stage against its plain replay (bench/replay_fixture.hpp).
 struct Fixture : bench::ReplayFixture {
   // One part in `fadeEvery` fades in and out; the others stay opaque.
-  explicit Fixture(int fadeEvery, int groups = GROUPS)
+  explicit Fixture(int fadeEvery, int groups = GROUPS, int copies = 1)
       : ReplayFixture(
-            CYCLE, [fadeEvery, groups](Stage& s) { s.addChild(make<Scene>(fadeEvery, groups)); }) {}
+            CYCLE,
+            [fadeEvery, groups, copies](Stage& s) {
+              s.addChild(make<Scene>(fadeEvery, groups, copies));
+            },
+            800 * copies, 480 * copies) {}
 };
 
 // A larger stage made when its benchmark first runs and dropped when another one's is
 // needed: their recorded loops are large.
 struct Larger {
-  int groups = 0;
+  int groups = 0, copies = 0;
   std::unique_ptr<Fixture> fixture;
-  Fixture& of(int g) {
-    if (groups != g) {
+  Fixture& of(int g, int c = 1) {
+    if (groups != g || copies != c) {
       fixture.reset();
-      fixture = std::make_unique<Fixture>(5, g);
+      fixture = std::make_unique<Fixture>(5, g, c);
       groups = g;
+      copies = c;
     }
     return *fixture;
   }
@@ -149,9 +171,21 @@ int main(int argc, char** argv) {
   Larger larger;
   for (int groups : {100, 300}) {
     std::string name = "StageTickAndDraw" + std::to_string(1 + groups * (1 + PARTS)) + "Objects";
-    benchmark::RegisterBenchmark(name.c_str(), [&larger, groups](benchmark::State& s) {
-      tickAndDraw(s, larger.of(groups));
-    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(
+        name.c_str(), [&larger, groups](benchmark::State& s) { tickAndDraw(s, larger.of(groups)); })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(LARGER_SECONDS);
+  }
+  for (int copies : {2, 3}) {
+    int groups = GROUPS * copies * copies;
+    std::string name =
+        "StageTiledTickAndDraw" + std::to_string(1 + groups * (1 + PARTS)) + "Objects";
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [&larger, groups, copies](benchmark::State& s) {
+                                   tickAndDraw(s, larger.of(groups, copies));
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(LARGER_SECONDS);
   }
   benchmark::RegisterBenchmark("PlainSdlSameCalls", [&](benchmark::State& s) {
     plainSdl(s, fixture, fixture.sameCalls);

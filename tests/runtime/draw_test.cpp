@@ -367,6 +367,28 @@ TEST_P(DrawTest, TheOutputStretchesTheStageWithSeparateFactors) {
   EXPECT_EQ(rgbAt(small, 110, 75), WHITE);
 }
 
+TEST_P(DrawTest, AFixedScaleShowsThePlaneBeyondTheStageAtItsOwnSize) {
+  root->addChild(solid("inside", {0, 0, 100, 100}, RED, 100, 100));
+  root->addChild(solid("beyond", {0, 0, 100, 100}, BLUE, 1000, 600));
+  OffscreenCanvas canvas(1600, 960);
+  canvas.renderer().setFillMethod(GetParam());
+  canvas.renderer().setUnitPixels(1);
+  canvas.draw(*root);
+  BitmapData b = canvas.pixels();
+  EXPECT_EQ(rgbAt(b, 150, 150), RED);
+  EXPECT_EQ(rgbAt(b, 210, 150), WHITE);
+  EXPECT_EQ(rgbAt(b, 1050, 650), BLUE);
+  EXPECT_EQ(rgbAt(b, 1110, 650), WHITE);
+  // Back to stretching, and a scale that is no number stretches too.
+  for (double none : {0.0, -2.0, std::numeric_limits<double>::quiet_NaN()}) {
+    canvas.renderer().setUnitPixels(none);
+    canvas.draw(*root);
+    b = canvas.pixels();
+    EXPECT_EQ(rgbAt(b, 300, 300), RED) << none;
+    EXPECT_EQ(rgbAt(b, 1050, 650), WHITE) << none;
+  }
+}
+
 TEST(DrawToBitmap, APictureOfOneObjectUsesItsPlaceOnTheScreen) {
   auto root = make<Clip>("root");
   auto parent = root->addChild(make<Clip>("parent"));

@@ -10,7 +10,8 @@
 // box on the stage: SDL renderers have no stencil, so a mask clips as a rectangle.
 // docs/placeholders.md describes the placeholder pictures.
 //
-// The 800 by 480 stage fills the output with separate x and y factors ("exact fit").
+// The 800 by 480 stage fills the output with separate x and y factors ("exact fit"), unless
+// a fixed scale is set (setUnitPixels).
 //
 // On software renderers the rows of rectangles an object's shape, outline and glows become are
 // kept with the object, beside everything they were made from (shape, box, transform to the
@@ -73,6 +74,12 @@ class Renderer {
   enum class FillMethod { Triangles, Spans };
   void setFillMethod(FillMethod method);
   FillMethod fillMethod() const;
+
+  // Pixels per stage unit. At 0 (the default) the stage is stretched over the output; at a
+  // number the plane is drawn at that scale from the output's top-left corner, so an output
+  // larger than the stage also shows what lies beyond the stage's edges, at its own size (the
+  // benchmarks draw a scene copied side by side this way).
+  void setUnitPixels(double pixels);
 
   struct Stats {
     int objects = 0;   // objects visited in the last frame

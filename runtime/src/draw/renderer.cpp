@@ -137,6 +137,7 @@ struct Renderer::Impl {
 
   // The current frame.
   double outX = 1, outY = 1;
+  double unitPixels = 0;  // 0: the stage stretches over the output
   SDL_Rect viewport{0, 0, 0, 0};
   std::vector<SDL_Rect> clips;  // innermost last
   std::string scratch;
@@ -266,6 +267,9 @@ void Renderer::setFillMethod(FillMethod method) {
 Renderer::FillMethod Renderer::fillMethod() const {
   return impl_->painter.spans() ? FillMethod::Spans : FillMethod::Triangles;
 }
+void Renderer::setUnitPixels(double pixels) {
+  impl_->unitPixels = std::isfinite(pixels) && pixels > 0 ? pixels : 0;
+}
 void Renderer::setSubmitObserver(SubmitObserver observer) {
   impl_->batch.setObserver(std::move(observer));
 }
@@ -273,8 +277,8 @@ void Renderer::setSubmitObserver(SubmitObserver observer) {
 bool Renderer::Impl::beginOutput() {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(target, &w, &h) != 0 || w <= 0 || h <= 0) return false;
-  outX = w / Stage::WIDTH;
-  outY = h / Stage::HEIGHT;
+  outX = unitPixels > 0 ? unitPixels : w / Stage::WIDTH;
+  outY = unitPixels > 0 ? unitPixels : h / Stage::HEIGHT;
   viewport = {0, 0, w, h};
   painter.setViewport(w, h);
   clips.clear();
