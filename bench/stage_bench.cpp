@@ -31,7 +31,7 @@ namespace {
 
 constexpr int GROUPS = 30;  // 1 + 30 + 270 clips on the stage
 constexpr int PARTS = 9;    // per group
-constexpr int SLOTS = 30;   // places for figures; more figures stack in layers over them
+constexpr int SLOTS = 30;   // places for figures; more stack over them, or fill further copies
 constexpr int CYCLE = 50;   // frames of the whole scene's loop
 // A larger stage's loop takes most of a second: enough of them for a middle ratio.
 constexpr double LARGER_SECONDS = 4;
