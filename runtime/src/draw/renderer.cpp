@@ -474,18 +474,14 @@ double* putShape(double* in, Shape shape, const Rect& box, const Matrix& m) {
     *in++ = v;
   return in;
 }
-double packedColor(SDL_Color c) {
-  return double(std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 |
-                c.a);
-}
 }  // namespace
 
 void Renderer::Impl::shapeOf(const DisplayObject& o, const Look& l, const Matrix& m, double a) {
   SDL_Color fill = colorOf(l.fill, a * l.fillAlpha), line = colorOf(l.line, a * l.fillAlpha);
   std::array<double, SHAPE_INPUTS + 2 + OUTPUT_INPUTS> in;
   double* at = putShape(in.data(), l.shape, l.box, m);
-  *at++ = packedColor(fill);
-  *at++ = packedColor(line);
+  *at++ = double(draw::packed(fill));
+  *at++ = double(draw::packed(line));
   putOutput(at);
   drawKept(o, KeptPart::Look, in, [&] {
     painter.fill(l.shape, l.box, m, fill);

@@ -56,6 +56,14 @@ Rect grown(const Rect& box, Point g) {
   return r;
 }
 
+// The radii of the corners of `box` grown by `grow` into `g` (own units): a rounded box's own
+// corners, or round corners grown about a box's square ones (a glow's).
+Point grownCorners(Shape shape, const Rect& box, const Rect& g, Point grow) {
+  double base = shape == Shape::RoundRect ? cornerRadius(box) : 0.0;
+  return {std::clamp(base + grow.x, 0.0, g.width / 2),
+          std::clamp(base + grow.y, 0.0, g.height / 2)};
+}
+
 struct DeviceBox {
   float x0, y0, x1, y1;
   bool empty() const { return x1 <= x0 || y1 <= y0; }
@@ -146,9 +154,8 @@ void ShapePainter::trace(Shape shape, const Rect& box, Point grow, int detail, b
     return;
   }
   // Rounded corners: `detail` segments a quarter, clockwise from the top-left corner.
-  double base = shape == Shape::RoundRect ? cornerRadius(box) : 0.0;
-  double rx = std::clamp(base + grow.x, 0.0, g.width / 2);
-  double ry = std::clamp(base + grow.y, 0.0, g.height / 2);
+  const Point r = grownCorners(shape, box, g, grow);
+  const double rx = r.x, ry = r.y;
   const auto& circle = unitCircle(4 * detail);
   const Point centres[4] = {{g.x + rx, g.y + ry},
                             {g.right() - rx, g.y + ry},
@@ -403,9 +410,8 @@ bool ShapePainter::boxRows(const Rect& g, const Matrix& m, Rows& rows) const {
 void ShapePainter::turnedRows(Shape shape, const Rect& box, Point grow, bool roundCorners,
                               const Matrix& m, std::vector<SDL_FPoint>& points, Rows& rows) {
   Rect g = grown(box, grow);
-  double base = shape == Shape::RoundRect ? cornerRadius(box) : 0.0;
-  double rx = std::clamp(base + grow.x, 0.0, g.width / 2);
-  double ry = std::clamp(base + grow.y, 0.0, g.height / 2);
+  const Point r = grownCorners(shape, box, g, grow);
+  const double rx = r.x, ry = r.y;
   bool round = (shape == Shape::RoundRect || roundCorners) && rx > 0 && ry > 0;
   if (shape == Shape::Ellipse ? ellipseRows(g, m, rows)
       : round                 ? roundRows(g, rx, ry, m, rows)
@@ -471,9 +477,9 @@ void ShapePainter::uprightRows(Shape shape, const Rect& box, Point grow, bool ro
     rx = d.width / 2;
     ry = d.height / 2;
   } else if (shape == Shape::RoundRect || roundCorners) {
-    double base = shape == Shape::RoundRect ? cornerRadius(box) : 0.0;
-    rx = std::clamp(base + grow.x, 0.0, g.width / 2) * sx;
-    ry = std::clamp(base + grow.y, 0.0, g.height / 2) * sy;
+    const Point r = grownCorners(shape, box, g, grow);
+    rx = r.x * sx;
+    ry = r.y * sy;
   }
   if (rx <= 0 || ry <= 0) rx = ry = 0;
   uprightRows(d, rx, ry, rows);
@@ -679,7 +685,7 @@ void ShapePainter::band(Shape shape, const Rect& box, const Matrix& m, Point out
     }
     traced_.shape = Shape::None;
     edgeRows(
-        {shape, box, outer, roundCorners, 0, m}, {shape, box, inner, roundCorners, 0, m},
+        {shape, box, outer, roundCorners, m}, {shape, box, inner, roundCorners, m},
         [&] { uprightRows(shape, box, outer, roundCorners, m, outerRows_); },
         [&] { uprightRows(shape, box, inner, roundCorners, m, innerRows_); });
     bandRows(outerRows_, innerRows_, color);
@@ -697,7 +703,7 @@ void ShapePainter::band(Shape shape, const Rect& box, const Matrix& m, Point out
       innerEdge_.shape = Shape::None;
     } else {
       traced_.shape = Shape::None;
-      edgeRows({shape, box, outer, roundCorners, 0, m}, {shape, box, inner, roundCorners, 0, m},
+      edgeRows({shape, box, outer, roundCorners, m}, {shape, box, inner, roundCorners, m},
                makeOuter, makeInner);
     }
     bandRows(outerRows_, innerRows_, color);

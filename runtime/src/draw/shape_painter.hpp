@@ -124,7 +124,6 @@ class ShapePainter {
     Rect box;
     Point grow;
     bool roundCorners = false;
-    int detail = 0;  // points a quarter when traced, 0 for rows (made without points)
     Matrix m;
     friend bool operator==(const Edge&, const Edge&) = default;
   };

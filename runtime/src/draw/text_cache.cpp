@@ -7,6 +7,8 @@
 #include <mutex>
 #include <sstream>
 
+#include "color.hpp"
+
 namespace rt::draw {
 
 namespace {
@@ -164,12 +166,6 @@ void TextCache::renderUntil(Deadline deadline) {
   deadlinePassed_ = false;
 }
 
-namespace {
-std::uint32_t packedColor(SDL_Color c) {
-  return std::uint32_t(c.a) << 24 | std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b;
-}
-}  // namespace
-
 TextCache::Text TextCache::get(std::string_view text, int pixelSize, bool bold, int wrap,
                                LineAlign align, SDL_Color color) {
   auto it = entryFor(text, pixelSize, bold, wrap, align, color);
@@ -180,7 +176,7 @@ TextCache::Text TextCache::get(Memo& memo, std::string_view text, int pixelSize,
                                int wrap, LineAlign align, SDL_Color color) {
   if (memo.generation_ == generation_) {
     const Entry& e = *memo.entry_;
-    if (e.size == pixelSize && e.color == packedColor(color) && e.wrap == wrap && e.bold == bold &&
+    if (e.size == pixelSize && e.color == packed(color) && e.wrap == wrap && e.bold == bold &&
         e.align == align && e.text == text) {
       lru_.splice(lru_.begin(), lru_, memo.entry_);
       return textOf(e);
@@ -203,8 +199,8 @@ const std::string* TextCache::memoText(const Memo& memo) const {
 TextCache::Entries::iterator TextCache::entryFor(std::string_view text, int pixelSize, bool bold,
                                                  int wrap, LineAlign align, SDL_Color color) {
   if (text.empty() || pixelSize <= 0 || color.a == 0 || !hasFont()) return lru_.end();
-  std::uint32_t packed = packedColor(color);
-  Key probe{text, pixelSize, bold, wrap, align, packed};
+  const std::uint32_t key = packed(color);
+  Key probe{text, pixelSize, bold, wrap, align, key};
   if (auto it = index_.find(probe); it != index_.end()) {
     lru_.splice(lru_.begin(), lru_, it->second);
     return it->second;
@@ -215,7 +211,7 @@ TextCache::Entries::iterator TextCache::entryFor(std::string_view text, int pixe
     deadlinePassed_ = true;
     return lru_.end();
   }
-  Entry e{std::string(text), pixelSize, bold, wrap, align, packed};
+  Entry e{std::string(text), pixelSize, bold, wrap, align, key};
   ++renders_;
   if (TTF_Font* f = font(pixelSize, bold)) {
     const SDL_Color ink{color.r, color.g, color.b, 255};

@@ -2,17 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-
-#include "exact_math.hpp"
 
 namespace rt::draw {
-
-SDL_Color colorOf(std::uint32_t rgb, double alpha) {
-  double a = std::clamp(alpha, 0.0, 1.0) * 255.0;  // a NaN alpha clamps to NaN
-  auto opacity = Uint8(roundToLong(a));
-  return SDL_Color{Uint8((rgb >> 16) & 0xFF), Uint8((rgb >> 8) & 0xFF), Uint8(rgb & 0xFF), opacity};
-}
 
 void VertexBatch::startRects(SDL_Color c) {
   flush();

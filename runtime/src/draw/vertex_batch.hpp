@@ -13,11 +13,10 @@
 #include <span>
 #include <vector>
 
+#include "color.hpp"
 #include "rt/renderer.hpp"
 
 namespace rt::draw {
-
-SDL_Color colorOf(std::uint32_t rgb, double alpha);
 
 // Rectangles handed to the batch while it recorded, as they would stand in the batch: runs of
 // one color, each rectangle already merged with the ones right below it. Handing them again
@@ -222,9 +221,6 @@ class VertexBatch {
 
  private:
   enum class Kind { None, Triangles, Rects };
-  static std::uint32_t packed(SDL_Color c) {
-    return std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 | c.a;
-  }
   void startRects(SDL_Color c);
   void keep(float x0, float y0, float x1, float y1, SDL_Color c);
   // The writer's calls stay inside the library: no lookup through its table of imports.
