@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rt/clip.hpp"
@@ -94,6 +95,42 @@ TEST_F(TickOrderTest, ClipsMadeDuringATickShowFrameOneUntilTheNext) {
   EXPECT_EQ(made->currentFrame(), 1);
   driver.wait();
   EXPECT_EQ(made->currentFrame(), 2);
+}
+
+// What is due (a clip's first frame action, content not built yet) deep inside clips that
+// have nothing due is still reached in the same tick, and once the tick is over nothing on the
+// stage is left waiting.
+TEST_F(TickOrderTest, FrameActionsReachWhatIsDueDeepInsideAQuietTree) {
+  struct Case {
+    const char* what;
+    std::function<void(Clip& inner, Container& aside)> change;
+  };
+  const Case cases[] = {
+      {"a new clip added there", [](Clip& inner, Container&) { inner.addChild(make<Child>()); }},
+      {"a child placed there", [](Clip& inner, Container&) { inner.place<Child>("late"); }},
+      {"a new clip moved there from off the stage",
+       [](Clip& inner, Container& aside) { inner.addChild(aside.getChildAt(0)); }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    auto outer = stage->addChild(make<Clip>("outer"));
+    auto middle = outer->addChild(make<Clip>("middle"));
+    auto inner = middle->addChild(make<Clip>("inner"));
+    auto aside = std::make_shared<Container>("aside");
+    aside->addChild(make<Child>());
+    driver.wait();
+    ASSERT_FALSE(stage->hasDueInside());
+    log.clear();
+    bool done = false;
+    outer->addEventListener(Event::ENTER_FRAME, outer.get(), "change", [&](Event&) {
+      if (std::exchange(done, true)) return;
+      k.change(*inner, *aside);
+    });
+    driver.wait();
+    EXPECT_EQ(log, (std::vector<std::string>{"child action 1"}));
+    EXPECT_FALSE(stage->hasDueInside());
+    stage->removeChild(outer);
+  }
 }
 
 TEST_F(TickOrderTest, QueuedDuringDispatchWaitsForTheNextTick) {

@@ -197,3 +197,43 @@ TEST_F(TimelineTest, PlacingOnABuiltClipKeepsTheChainedKeyframes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The clip moves its placed child by the keyframes while the child is its own: taken away,
+// the child stays where the game puts it; given back in the same visit of its span, it follows
+// the keyframes again; from an earlier visit, it is only the game's.
+TEST_F(TimelineTest, APlacedChildFollowsItsKeyframesOnlyWhileItIsTheClipsOwn) {
+  struct Case {
+    const char* what;
+    bool givenBack;
+    bool afterAnotherVisit;
+    double xAtFrame4;
+  };
+  for (const Case& k :
+       {Case{"moved elsewhere", false, false, 7}, Case{"given back", true, false, 10},
+        Case{"given back after another visit", true, true, 7}}) {
+    SCOPED_TRACE(k.what);
+    auto c = stage->addChild(clip());
+    auto elsewhere = stage->addChild(std::make_shared<Container>("elsewhere"));
+    c->gotoAndStop(3);
+    auto kid = c->getChildByName("kid");
+    ASSERT_TRUE(kid);
+    elsewhere->addChild(kid);
+    kid->x = 7;
+    if (k.afterAnotherVisit) {
+      c->gotoAndStop(1);
+      c->gotoAndStop(3);
+    }
+    if (k.givenBack) {
+      c->addChild(kid);
+      kid->x = 7;
+    }
+    c->gotoAndStop(4);
+    EXPECT_DOUBLE_EQ(kid->x, k.xAtFrame4);
+    stage->removeChild(c);
+    stage->removeChild(elsewhere);
+  }
+}
+
+}  // namespace

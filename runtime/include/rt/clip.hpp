@@ -11,6 +11,7 @@
 //     action(5, [this] { stop(); reportClosed(); });
 //   }
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -48,6 +49,8 @@ std::shared_ptr<T> make(A&&... args) {
   return o;
 }
 
+class Clip;
+
 class PlacedChild {
  public:
   // A keyframe: the child takes this pose at `frame`, interpolated between keyframes.
@@ -58,12 +61,17 @@ class PlacedChild {
 
   std::string name;
   Factory factory;
+  // Set by place(): the clip keeps its own copy of the span.
   int first = 1;
   int last = 1;
   int depth = 0;
   std::vector<std::pair<int, Pose>> keys;  // sorted by frame
   Pose poseAt(int frame) const;
   bool moves() const { return keys.size() > 1; }
+
+ private:
+  friend class Clip;
+  Clip* clip_ = nullptr;  // the clip it was placed in, told when a keyframe is set
 };
 
 class Clip : public Container {
@@ -117,9 +125,15 @@ class Clip : public Container {
   void runPendingAction();
   bool hasPendingAction() const { return pending_; }
 
-  void ensureContent() const override;
+  // Final, so that what a frame asks of it costs no call through the object's table.
+  void ensureContent() const final;
+
+ protected:
+  void childLeft(DisplayObject& child) override;
+  void childJoined(DisplayObject& child) override;
 
  private:
+  friend class PlacedChild;
   void moveTo(int frame);
   void goTo(int frame, bool play);
   void syncChildren();
@@ -127,20 +141,45 @@ class Clip : public Container {
   int placeOf(std::size_t i);
   void applyPoses();
   void runAction(int frame);
+  void packKeys();
+  void setPending(bool pending) {
+    if (pending == pending_) return;
+    pending_ = pending;
+    countDue(pending ? 1 : -1);
+  }
 
+  // What a frame reads of a playing clip comes first, next to the container's children (its
+  // playhead, then its placed children's slots and keyframes): a walk then finds it in the
+  // lines it asked the cache for.
   int total_ = 1;
   int frame_ = 1;
   bool playing_ = true;
-  bool pending_ = true;  // frame 1 has been reached and its action not run yet
+  bool pending_ = false;  // a frame has been reached (frame 1 at first) and its action not run yet
   bool syncing_ = false;
+  bool keysStale_ = true;
+  // What every frame asks of each placed child (same index as placed_), side by side: a
+  // large tree does not fit the cache, and reading each child's record or its instance to
+  // learn that nothing is to be done costs a trip to memory.
+  struct Slot {
+    int first = 1;
+    int last = 0;       // 0: to the end of the timeline
+    bool made = false;  // an instance was made in the current visit of the span
+    // The instance while it is a child of this clip (kept by childLeft and childJoined).
+    DisplayObject* child = nullptr;
+    // Its keyframes in keys_, unless keysStale_.
+    std::uint32_t firstKey = 0;
+    std::uint32_t keyCount = 0;
+  };
+  std::vector<Slot> slots_;
+  // Every placed child's keyframes one after the other, copied from the children's records
+  // whenever one has changed: what moves every frame is read from one block.
+  std::vector<std::pair<int, Pose>> keys_;
   std::map<int, std::string> labels_;
   std::map<int, std::function<void()>> actions_;
   std::vector<std::unique_ptr<PlacedChild>> placed_;
-  // The live instance of each placed child (same index as placed_), or empty, and where it
-  // was: a child of this clip at that address is the instance while live_ has not expired.
+  // The instance made in the current visit of the span, wherever it is now: it is the one
+  // that takes its place again if the game gives it back.
   std::vector<std::weak_ptr<DisplayObject>> live_;
-  std::vector<const DisplayObject*> liveAt_;
-  std::vector<bool> made_;  // an instance was made in the current visit of the span
 };
 
 }  // namespace rt

@@ -1,6 +1,7 @@
 #pragma once
 // An ordered list of children.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -58,14 +59,36 @@ class Container : public DisplayObject {
   void onAddedToStage() override;
   void onRemovedFromStage() override;
   void insertAt(std::shared_ptr<DisplayObject> child, int index);
+  // Told after a child is taken out of this container (removed, or moved to another one) and
+  // after one is added, not when it only moves among the children.
+  virtual void childLeft(DisplayObject&) {}
+  virtual void childJoined(DisplayObject&) {}
   // Direct access for timelines, which keep their own order of placed children.
   std::vector<std::shared_ptr<DisplayObject>>& rawChildren() { return children_; }
   // Content that ensureContent() builds lazily is not built yet: set and cleared by the
-  // subclass that builds it, so that the walks ask for it only then.
+  // subclass that builds it (through setContentPending), so that the walks ask for it only
+  // then.
   mutable bool contentPending_ = false;
+  void setContentPending(bool pending) const;
+  // Something in here waits for the tick's frame actions: `change` more (or fewer) objects of
+  // this subtree have an action due or content not built yet.
+  void countDue(int change) const;
+  // Counts every change of any object's parent, in any tree: while it stays the same, an
+  // object found on a stage is still there, without a climb to the stage to tell.
+  static std::uint64_t parentChanges() { return parentChanges_; }
+
+ public:
+  // Whether anything in here (this container included) has a frame action due or content not
+  // built yet: the tick's frame actions pass over what has none without reading it.
+  bool hasDueInside() const { return dueInside_ > 0; }
 
  private:
+  static int dueOf(const DisplayObject& o) {
+    return o.isContainer() ? static_cast<const Container&>(o).dueInside_ : 0;
+  }
   std::vector<std::shared_ptr<DisplayObject>> children_;
+  mutable int dueInside_ = 0;
+  static inline std::uint64_t parentChanges_ = 0;
 };
 
 template <class T>

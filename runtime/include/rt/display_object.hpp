@@ -112,10 +112,16 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   // Announce ADDED_TO_STAGE / REMOVED_FROM_STAGE to this object (containers: and inside it).
   virtual void onAddedToStage();
   virtual void onRemovedFromStage();
+  void listenedFor(std::string_view type) override;
 
  private:
   friend class Renderer;
+  // Every object that has registered for the per-frame event, whether or not those
+  // registrations are still there (the stage drops the ones that are not): the stage finds
+  // its listeners in these, where a walk of the whole tree would read every object.
+  static std::vector<DisplayObject*>& heardEveryFrame();
   bool offStage_ = false;  // removed from the stage, not added again
+  bool inHeardEveryFrame_ = false;
   // What a renderer made of this object's shapes in its last frames (renderer.cpp), so that
   // an unchanged object is not made again; it goes with the object.
   mutable std::unique_ptr<draw::KeptShapes, draw::ForgetKeptShapes> keptShapes_;

@@ -98,6 +98,10 @@ class EventDispatcher : public Listener {
     return !life.expired() && listener->hearsEvents();
   }
 
+ protected:
+  // Told once a handler for `type` is registered here (not when it was already).
+  virtual void listenedFor(std::string_view) {}
+
  private:
   void addHandler(std::string_view type, const Listener* listener, std::weak_ptr<const void> life,
                   HandlerKey key, Handler fn);

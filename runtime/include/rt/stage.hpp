@@ -155,9 +155,14 @@ class Stage : public Container {
   void advanceClips();
   void runFrameActions();
   // Depth first, parents before children: f(o), then each child o had once f returned that is
-  // still o's child when its turn comes. f may change the tree.
+  // still o's child when its turn comes, for a container that `enters` then (by default,
+  // every one). f may change the tree.
+  template <class F, class Enters>
+  void forEachOnStage(DisplayObject& o, F&& f, Enters&& enters);
   template <class F>
-  void forEachOnStage(DisplayObject& o, F&& f);
+  void forEachOnStage(DisplayObject& o, F&& f) {
+    forEachOnStage(o, f, [](const Container&) { return true; });
+  }
   void followDrag(Point p);
   // The pointer and what it drags move to a point that is a number; another leaves them.
   void movePointer(Point p);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <span>
 
 #include "rt/stage.hpp"
 
@@ -36,10 +37,14 @@ PlacedChild& PlacedChild::at(int frame, Pose p) {
     it->second = p;
   else
     keys.insert(it, {frame, p});
+  if (clip_) clip_->keysStale_ = true;
   return *this;
 }
 
-Pose PlacedChild::poseAt(int frame) const {
+namespace {
+using Keys = std::span<const std::pair<int, Pose>>;
+
+Pose poseAt(Keys keys, int frame) {
   if (keys.empty()) return {};
   if (frame <= keys.front().first) return keys.front().second;
   if (frame >= keys.back().first) return keys.back().second;
@@ -54,14 +59,19 @@ Pose PlacedChild::poseAt(int frame) const {
           lerp(a.rotation, b.rotation, t),
           lerp(a.alpha, b.alpha, t)};
 }
+}  // namespace
+
+Pose PlacedChild::poseAt(int frame) const { return rt::poseAt(keys, frame); }
 
 Clip::Clip() {
   displayKind_ = DisplayKind::Clip;
-  contentPending_ = true;
+  setContentPending(true);
+  setPending(true);  // frame 1 is reached at once
 }
 Clip::Clip(std::string n) : Container(std::move(n)) {
   displayKind_ = DisplayKind::Clip;
-  contentPending_ = true;
+  setContentPending(true);
+  setPending(true);
 }
 Clip::~Clip() = default;
 
@@ -85,12 +95,13 @@ PlacedChild& Clip::place(std::string name, Factory factory, int first, int last)
   pc->last = last;
   pc->depth = int(placed_.size());
   total_ = std::max({total_, pc->first, last});
+  pc->clip_ = this;
+  slots_.push_back({pc->first, pc->last});
+  keysStale_ = true;
   placed_.push_back(std::move(pc));
   live_.emplace_back();
-  liveAt_.push_back(nullptr);
-  made_.push_back(false);
   // Made at the next look at the children, so that keyframes chained onto this call apply.
-  contentPending_ = true;
+  setContentPending(true);
   return *placed_.back();
 }
 
@@ -113,7 +124,7 @@ PlacedChild& Clip::placeClass(std::string name, std::string className, int first
 
 void Clip::ensureContent() const {
   if (!contentPending_) return;
-  contentPending_ = false;
+  setContentPending(false);
   const_cast<Clip*>(this)->syncChildren();
 }
 
@@ -123,21 +134,23 @@ void Clip::ensureContent() const {
 void Clip::syncChildren() {
   if (syncing_) return;
   syncing_ = true;
-  for (std::size_t i = 0; i < placed_.size(); ++i) {
-    const PlacedChild& pc = *placed_[i];
-    int last = pc.last > 0 ? pc.last : total_;
-    bool inSpan = frame_ >= pc.first && frame_ <= last;
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    // Read again after the game's code (the factory, the children's handlers) has run: it
+    // may place more children.
+    const Slot& slot = slots_[i];
+    int last = slot.last > 0 ? slot.last : total_;
+    bool inSpan = frame_ >= slot.first && frame_ <= last;
     if (!inSpan) {
-      if (!made_[i]) continue;  // left already
-      if (auto live = live_[i].lock(); live && live->parent() == this) removeChild(live.get());
+      if (!slot.made) continue;  // left already
+      slots_[i].made = false;
       live_[i].reset();
-      liveAt_[i] = nullptr;
-      made_[i] = false;
+      if (DisplayObject* child = slots_[i].child) removeChild(child);
       continue;
     }
     // Made in this visit of the span: present, or since taken away by the game.
-    if (made_[i]) continue;
-    made_[i] = true;
+    if (slot.made) continue;
+    slots_[i].made = true;
+    const PlacedChild& pc = *placed_[i];
     auto obj = pc.factory ? pc.factory() : nullptr;
     if (!obj) {
       std::fprintf(stderr, "clip '%s': no class for placed child '%s'\n", name.c_str(),
@@ -148,8 +161,10 @@ void Clip::syncChildren() {
     applyPose(*obj, pc.poseAt(frame_));
     int at = placeOf(i);
     live_[i] = obj;
-    liveAt_[i] = obj.get();
+    // Known before it is added, so that a handler that takes it away at once is heard.
+    slots_[i].child = obj.get();
     insertAt(obj, at);
+    if (obj->parent() != this) slots_[i].child = nullptr;
   }
   syncing_ = false;
 }
@@ -160,18 +175,44 @@ int Clip::placeOf(std::size_t i) {
   for (int j = int(kids.size()) - 1; j >= 0; --j) {
     const DisplayObject* kid = kids[std::size_t(j)].get();
     for (std::size_t k = 0; k < i; ++k) {
-      if (liveAt_[k] == kid && !live_[k].expired()) return j + 1;
+      if (slots_[k].child == kid) return j + 1;
     }
   }
   return 0;
 }
 
+void Clip::childLeft(DisplayObject& child) {
+  for (Slot& slot : slots_) {
+    if (slot.child == &child) slot.child = nullptr;
+  }
+}
+
+// The instance of a placed child that the game gave back takes its place again. Made
+// children are known as they are inserted.
+void Clip::childJoined(DisplayObject& child) {
+  if (syncing_) return;
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    if (slots_[i].made && !slots_[i].child && live_[i].lock().get() == &child)
+      slots_[i].child = &child;
+  }
+}
+
+void Clip::packKeys() {
+  keys_.clear();
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    const auto& keys = placed_[i]->keys;
+    slots_[i].firstKey = std::uint32_t(keys_.size());
+    slots_[i].keyCount = std::uint32_t(keys.size());
+    keys_.insert(keys_.end(), keys.begin(), keys.end());
+  }
+  keysStale_ = false;
+}
+
 void Clip::applyPoses() {
-  for (std::size_t i = 0; i < placed_.size(); ++i) {
-    if (!placed_[i]->moves() || live_[i].expired()) continue;
-    auto* live = const_cast<DisplayObject*>(liveAt_[i]);  // alive: live_ has not expired
-    if (live->parent() != this) continue;
-    applyPose(*live, placed_[i]->poseAt(frame_));
+  if (keysStale_) packKeys();
+  for (const Slot& slot : slots_) {
+    if (slot.keyCount > 1 && slot.child)
+      applyPose(*slot.child, poseAt(Keys(keys_).subspan(slot.firstKey, slot.keyCount), frame_));
   }
 }
 
@@ -208,7 +249,7 @@ void Clip::goTo(int frame, bool play) {
   checkDepth(*this, frame);
   DepthGuard guard;
   moveTo(frame);
-  pending_ = false;
+  setPending(false);
   runAction(frame_);
 }
 
@@ -264,13 +305,13 @@ bool Clip::advance() {
   // shows that frame for one tick before it moves.
   if (!playing_ || total_ <= 1 || pending_) return false;
   moveTo(frame_ == total_ ? 1 : frame_ + 1);
-  pending_ = true;
+  setPending(true);
   return true;
 }
 
 void Clip::runPendingAction() {
   if (!pending_) return;
-  pending_ = false;
+  setPending(false);
   runAction(frame_);
 }
 

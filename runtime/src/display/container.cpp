@@ -7,6 +7,7 @@
 namespace rt {
 
 Container::~Container() {
+  if (!children_.empty()) ++parentChanges_;
   for (auto& c : children_) c->parent_ = nullptr;
 }
 
@@ -21,14 +22,19 @@ void Container::insertAt(std::shared_ptr<DisplayObject> child, int index) {
     return;
   }
   bool wasOnStage = child->onStage();
-  if (child->parent_) {
-    auto& sibs = child->parent_->children_;
+  if (Container* was = child->parent_) {
+    auto& sibs = was->children_;
     sibs.erase(std::find(sibs.begin(), sibs.end(), child));
     child->parent_ = nullptr;
+    was->countDue(-dueOf(*child));
+    was->childLeft(*child);
   }
   index = index < 0 ? int(children_.size()) : std::clamp(index, 0, int(children_.size()));
   children_.insert(children_.begin() + index, child);
   child->parent_ = this;
+  ++parentChanges_;
+  countDue(dueOf(*child));
+  childJoined(*child);
   bool nowOnStage = onStage();
   if (nowOnStage && !wasOnStage) child->onAddedToStage();
   if (!nowOnStage && wasOnStage) child->onRemovedFromStage();
@@ -47,11 +53,25 @@ void Container::removeChildAt(int index) {
   bool wasOnStage = c->onStage();
   children_.erase(children_.begin() + index);
   c->parent_ = nullptr;
+  ++parentChanges_;
+  countDue(-dueOf(*c));
+  childLeft(*c);
   // Released into the stage it was on, which frees it at the end of its own tick.
   Stage* s = stage();
   if (wasOnStage) c->onRemovedFromStage();
   if (!s) s = Stage::current();
   if (s) s->release(std::move(c));
+}
+
+void Container::setContentPending(bool pending) const {
+  if (pending == contentPending_) return;
+  contentPending_ = pending;
+  countDue(pending ? 1 : -1);
+}
+
+void Container::countDue(int change) const {
+  if (change == 0) return;
+  for (const Container* c = this; c; c = c->parent_) c->dueInside_ += change;
 }
 
 void Container::removeChildren() {

@@ -6,6 +6,18 @@ namespace rt {
 
 DisplayObject::~DisplayObject() {
   if (auto m = mask_.lock()) --m->maskedBy_;
+  if (inHeardEveryFrame_) std::erase(heardEveryFrame(), this);
+}
+
+std::vector<DisplayObject*>& DisplayObject::heardEveryFrame() {
+  static std::vector<DisplayObject*> objects;
+  return objects;
+}
+
+void DisplayObject::listenedFor(std::string_view type) {
+  if (inHeardEveryFrame_ || type != Event::ENTER_FRAME) return;
+  inHeardEveryFrame_ = true;
+  heardEveryFrame().push_back(this);
 }
 
 Stage* DisplayObject::stage() const {

@@ -18,6 +18,7 @@ void EventDispatcher::addHandler(std::string_view type, const Listener* listener
   }
   registrations_.push_back({std::string(type), listener, std::move(life), key,
                             std::make_shared<Handler>(std::move(fn)), nextOrder.fetch_add(1)});
+  listenedFor(type);
 }
 
 void EventDispatcher::removeHandler(std::string_view type, const HandlerKey& key) {

@@ -62,10 +62,10 @@ void setButtonState(const std::shared_ptr<DisplayObject>& o, SimpleButton::State
 }
 }  // namespace
 
-template <class F>
-void Stage::forEachOnStage(DisplayObject& o, F&& f) {
+template <class F, class Enters>
+void Stage::forEachOnStage(DisplayObject& o, F&& f, Enters&& enters) {
   f(o);
-  if (!o.isContainer()) return;
+  if (!o.isContainer() || !enters(static_cast<const Container&>(o))) return;
   const auto& kids = static_cast<Container&>(o).children();
   if (kids.empty()) return;
   // The children as they are now, on the walk's stack: f may change the tree, and the walks
@@ -78,7 +78,7 @@ void Stage::forEachOnStage(DisplayObject& o, F&& f) {
   for (std::size_t i = first; i < end; ++i) {
     if (i + 2 < end) walk_[i + 2]->prefetchForWalk();
     DisplayObject* c = walk_[i];
-    if (c->parent() == &o) forEachOnStage(*c, f);
+    if (c->parent() == &o) forEachOnStage(*c, f, enters);
   }
   walk_.resize(first);
 }
@@ -343,12 +343,16 @@ void Stage::advanceClips() {
   std::vector<Clip*> clips;
   clips.swap(playing_);
   clips.clear();
+  // Found by the walk, and no parent changed since it began: on this stage.
+  const std::uint64_t found = parentChanges();
   forEachOnStage(*this, [&](DisplayObject& o) {
     if (o.displayKind() == DisplayKind::Clip && static_cast<Clip&>(o).isPlaying())
       clips.push_back(&static_cast<Clip&>(o));
   });
-  for (Clip* c : clips) {
-    if (c->stage() == this) guard("timeline", [&] { c->advance(); });
+  for (std::size_t i = 0; i < clips.size(); ++i) {
+    if (i + 2 < clips.size()) clips[i + 2]->prefetchForWalk();
+    Clip* c = clips[i];
+    if (parentChanges() == found || c->stage() == this) guard("timeline", [&] { c->advance(); });
   }
   clips.swap(playing_);
 }
@@ -362,11 +366,17 @@ void Stage::dispatchEnterFrame() {
     const Listener* listener;
   };
   std::vector<Due> due;
-  forEachOnStage(*this, [&](DisplayObject& o) {
-    for (auto& r : o.registrations()) {
-      if (r.type == Event::ENTER_FRAME)
-        due.push_back({r.order, o.weak_from_this(), r.fn, r.life, r.listener});
+  // Nothing here runs the game's code: the handlers run below, from what was collected.
+  std::erase_if(heardEveryFrame(), [&](DisplayObject* o) {
+    bool listening = false;
+    const bool here = o->stage() == this;
+    for (auto& r : o->registrations()) {
+      if (r.type != Event::ENTER_FRAME) continue;
+      listening = true;
+      if (here) due.push_back({r.order, o->weak_from_this(), r.fn, r.life, r.listener});
     }
+    if (!listening) o->inHeardEveryFrame_ = false;
+    return !listening;
   });
   std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.order < b.order; });
   for (auto& d : due) {
@@ -382,12 +392,17 @@ void Stage::dispatchEnterFrame() {
 }
 
 void Stage::runFrameActions() {
-  forEachOnStage(*this, [&](DisplayObject& o) {
-    if (o.displayKind() != DisplayKind::Clip) return;
-    auto& c = static_cast<Clip&>(o);
-    if (c.hasPendingAction() && c.stage() == this)
-      guard("frame action", [&] { c.runPendingAction(); });
-  });
+  // Reached by the walk, and no parent changed since it began: on this stage.
+  const std::uint64_t began = parentChanges();
+  forEachOnStage(
+      *this,
+      [&](DisplayObject& o) {
+        if (o.displayKind() != DisplayKind::Clip) return;
+        auto& c = static_cast<Clip&>(o);
+        if (c.hasPendingAction() && (parentChanges() == began || c.stage() == this))
+          guard("frame action", [&] { c.runPendingAction(); });
+      },
+      [](const Container& c) { return c.hasDueInside(); });
 }
 
 void Stage::tick() {

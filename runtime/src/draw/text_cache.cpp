@@ -133,7 +133,11 @@ void TextCache::setLimits(std::size_t entries, std::size_t bytes) {
 void TextCache::trim() {
   // Keep the newest entry even when it alone is over the byte budget: it is about to be drawn.
   bool freed = false;
-  while (lru_.size() > 1 && (lru_.size() > maxEntries_ || bytes_ > maxBytes_)) {
+  auto over = [this] { return lru_.size() > maxEntries_ || bytes_ > maxBytes_; };
+  // Put in order of use only when something is to go: relinking three entries at every use
+  // costs more, in a frame with many texts, than this once in a while.
+  if (over()) lru_.sort([](const Entry& a, const Entry& b) { return a.lastUse > b.lastUse; });
+  while (lru_.size() > 1 && over()) {
     Entry& last = lru_.back();
     bytes_ -= last.bytes;
     index_.erase(last.key());
@@ -178,7 +182,7 @@ TextCache::Text TextCache::get(Memo& memo, std::string_view text, int pixelSize,
     const Entry& e = *memo.entry_;
     if (e.size == pixelSize && e.color == packed(color) && e.wrap == wrap && e.bold == bold &&
         e.align == align && e.text == text) {
-      lru_.splice(lru_.begin(), lru_, memo.entry_);
+      memo.entry_->lastUse = ++uses_;
       return textOf(e);
     }
   }
@@ -202,7 +206,7 @@ TextCache::Entries::iterator TextCache::entryFor(std::string_view text, int pixe
   const std::uint32_t key = packed(color);
   Key probe{text, pixelSize, bold, wrap, align, key};
   if (auto it = index_.find(probe); it != index_.end()) {
-    lru_.splice(lru_.begin(), lru_, it->second);
+    it->second->lastUse = ++uses_;
     return it->second;
   }
 
@@ -239,6 +243,7 @@ TextCache::Entries::iterator TextCache::entryFor(std::string_view text, int pixe
     }
   }
   // A text that cannot be rendered is remembered too, so it is not tried again every frame.
+  e.lastUse = ++uses_;
   lru_.push_front(std::move(e));
   Entry& stored = lru_.front();
   bytes_ += stored.bytes;

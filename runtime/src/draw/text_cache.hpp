@@ -105,6 +105,7 @@ class TextCache {
     int width = 0;
     int height = 0;
     std::size_t bytes = 0;
+    std::uint64_t lastUse = 0;  // uses_ at its last use
     Key key() const { return {text, size, bold, wrap, align, color}; }
   };
 
@@ -132,7 +133,8 @@ class TextCache {
   FontFiles files_;
   FontBytes regularBytes_, boldBytes_;  // outlive fonts_, which read from them
   std::map<int, std::unique_ptr<TTF_Font, void (*)(TTF_Font*)>> fonts_;
-  Entries lru_;                                                // most recently used first
+  Entries lru_;  // most recently used first once trim() has sorted it
+  std::uint64_t uses_ = 0;
   std::unordered_map<Key, Entries::iterator, KeyHash> index_;  // keys view into lru_
   std::size_t maxEntries_ = 1024;
   std::size_t maxBytes_ = std::size_t(48) << 20;
