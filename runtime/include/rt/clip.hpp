@@ -67,7 +67,6 @@ class PlacedChild {
   int depth = 0;
   std::vector<std::pair<int, Pose>> keys;  // sorted by frame
   Pose poseAt(int frame) const;
-  bool moves() const { return keys.size() > 1; }
 
  private:
   friend class Clip;

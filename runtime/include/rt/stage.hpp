@@ -154,6 +154,11 @@ class Stage : public Container {
   void dispatchEnterFrame();
   void advanceClips();
   void runFrameActions();
+  // Whether an object a walk found on this stage is still on it: certainly so while no parent
+  // has changed since `found` (parentChanges() then), without the climb to the stage.
+  bool stillOnStage(const DisplayObject& o, std::uint64_t found) const {
+    return parentChanges() == found || o.stage() == this;
+  }
   // Depth first, parents before children: f(o), then each child o had once f returned that is
   // still o's child when its turn comes, for a container that `enters` then (by default,
   // every one). f may change the tree.

@@ -343,7 +343,6 @@ void Stage::advanceClips() {
   std::vector<Clip*> clips;
   clips.swap(playing_);
   clips.clear();
-  // Found by the walk, and no parent changed since it began: on this stage.
   const std::uint64_t found = parentChanges();
   forEachOnStage(*this, [&](DisplayObject& o) {
     if (o.displayKind() == DisplayKind::Clip && static_cast<Clip&>(o).isPlaying())
@@ -352,7 +351,7 @@ void Stage::advanceClips() {
   for (std::size_t i = 0; i < clips.size(); ++i) {
     if (i + 2 < clips.size()) clips[i + 2]->prefetchForWalk();
     Clip* c = clips[i];
-    if (parentChanges() == found || c->stage() == this) guard("timeline", [&] { c->advance(); });
+    if (stillOnStage(*c, found)) guard("timeline", [&] { c->advance(); });
   }
   clips.swap(playing_);
 }
@@ -392,14 +391,13 @@ void Stage::dispatchEnterFrame() {
 }
 
 void Stage::runFrameActions() {
-  // Reached by the walk, and no parent changed since it began: on this stage.
   const std::uint64_t began = parentChanges();
   forEachOnStage(
       *this,
       [&](DisplayObject& o) {
         if (o.displayKind() != DisplayKind::Clip) return;
         auto& c = static_cast<Clip&>(o);
-        if (c.hasPendingAction() && (parentChanges() == began || c.stage() == this))
+        if (c.hasPendingAction() && stillOnStage(c, began))
           guard("frame action", [&] { c.runPendingAction(); });
       },
       [](const Container& c) { return c.hasDueInside(); });
