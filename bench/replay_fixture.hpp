@@ -49,11 +49,25 @@ struct ReplayFixture {
     build(stage);
     for (int i = 0; i < 2 * cycle; ++i) tickAndDraw();  // every text of the loop is cached
     rt::Renderer& r = canvas.renderer();
+    const auto& stats = r.stats();
+    const int renders = stats.textRenders;
+    const std::size_t cached = stats.cachedTexts;
     rt::Renderer::FillMethod usual = r.fillMethod();
     record(sameCalls);
     r.setFillMethod(rt::Renderer::FillMethod::Triangles);
     record(triangles);
     r.setFillMethod(usual);
+    textsKept = std::size_t(stats.textRenders - renders) == stats.cachedTexts - cached;
+  }
+
+  // Whether the text cache let nothing go while the loop was recorded (every text it rendered
+  // meanwhile is still there). The recorded calls name the cache's textures: a replay would
+  // otherwise hand SDL textures that no longer exist.
+  bool textsKept = false;
+  bool replayable(benchmark::State& state) const {
+    if (!textsKept)
+      state.SkipWithError("the loop's texts do not stay in the text cache: nothing to replay");
+    return textsKept;
   }
 
   void record(Loop& loop) {
@@ -109,6 +123,7 @@ struct ReplayFixture {
 // Ours and the plain replay take turns a whole loop at a time, so that both meet the same
 // machine load, and each runs with its own data warm in the caches as it would alone.
 inline void tickAndDrawAgainstReplay(benchmark::State& state, ReplayFixture& f) {
+  if (!f.replayable(state)) return;
   using clock = std::chrono::steady_clock;
   auto msSince = [](clock::time_point t) {
     return std::chrono::duration<double, std::milli>(clock::now() - t).count();
@@ -179,6 +194,7 @@ inline void tickAndDrawAgainstReplay(benchmark::State& state, ReplayFixture& f) 
 
 // The recorded loop alone, frame after frame.
 inline void replayOnly(benchmark::State& state, ReplayFixture& f, const Loop& loop) {
+  if (!f.replayable(state)) return;
   int i = 0;
   for (auto _ : state) {
     f.plainDraw(loop, i);

@@ -182,4 +182,32 @@ TEST(TextMemo, AnUnchangedScreenRendersNothingNew) {
   EXPECT_EQ(canvas.renderer().stats().textRenders, rendered);
 }
 
+// A large screen whose captions fade: on the software renderer each opacity of a caption is a
+// texture of its own, so a loop of them holds far more texts than the screen has objects. All
+// of them stay cached: a cache that let some go would render again, in every loop, what it had
+// let go of in the loop before.
+TEST(TextMemo, ALargeScreenOfFadingCaptionsRendersEachTextOnce) {
+  if (!fontAvailable()) GTEST_SKIP() << "no font to draw text with";
+  auto root = make<Clip>("root");
+  std::vector<std::shared_ptr<Clip>> beds;
+  for (int i = 0; i < 300; ++i) {
+    auto bed = root->addChild(make<Clip>("bed" + std::to_string(i)));
+    bed->look =
+        Look::rect({i % 20 * 40.0, i / 20 * 32.0, 38, 30}, 0xDDEEFF, "bed " + std::to_string(i));
+    beds.push_back(bed);
+  }
+  OffscreenCanvas canvas;
+  auto fadeOutAndIn = [&] {
+    for (int step : {0, 1, 2, 3, 4, 5, 4, 3, 2, 1}) {
+      for (auto& bed : beds) bed->alpha = 1 - 0.1 * step;
+      canvas.draw(*root);
+    }
+  };
+  fadeOutAndIn();
+  const int rendered = canvas.renderer().stats().textRenders;
+  ASSERT_GE(rendered, 6 * 300) << "each opacity of a caption should be a text of its own";
+  fadeOutAndIn();
+  EXPECT_EQ(canvas.renderer().stats().textRenders, rendered);
+}
+
 }  // namespace

@@ -136,7 +136,11 @@ class TextCache {
   Entries lru_;  // most recently used first once trim() has sorted it
   std::uint64_t uses_ = 0;
   std::unordered_map<Key, Entries::iterator, KeyHash> index_;  // keys view into lru_
-  std::size_t maxEntries_ = 1024;
+  // The bytes bound the memory; the count only bounds the textures SDL keeps. It is well
+  // above what a screen's loop shows: a count smaller than that, on a large tree of captions
+  // that fade (each opacity is a texture of its own), had the cache render again, every
+  // frame, what it had let go of the frame before.
+  std::size_t maxEntries_ = 4096;
   std::size_t maxBytes_ = std::size_t(48) << 20;
   std::size_t bytes_ = 0;
   int renders_ = 0;
