@@ -44,7 +44,10 @@ class TickOrderTest : public StageTest {
  protected:
   std::vector<std::string> log;
   void SetUp() override { journal = &log; }
-  void TearDown() override { journal = nullptr; }
+  void TearDown() override {
+    journal = nullptr;
+    StageTest::TearDown();
+  }
 };
 
 TEST_F(TickOrderTest, EventsThenTimelinesThenEnterFrameThenActionsThenTimers) {
@@ -252,5 +255,156 @@ TEST_P(TreeChangeTest, TheWalkRunsWhatIsStillThere) {
 
 INSTANTIATE_TEST_SUITE_P(FrameActions, TreeChangeTest, ::testing::ValuesIn(treeChanges()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Between ticks that change nothing of the tree's shape, the tick moves the clips it found
+// before without walking the tree again. Whatever decides which clips move, or in what order,
+// must still be seen: here after two quiet ticks (so that a kept list is in use), each change
+// is made and two more ticks run, and each clip's count of frames moved is checked.
+struct ShapeChange {
+  const char* name;
+  std::function<void(Stage& stage, Clip& p, Clip& stopped, Clip& b, Clip& single)> change;
+  std::vector<std::string> moved;  // frames moved in two ticks, in the order p, stopped, b, single
+};
+
+void PrintTo(const ShapeChange& c, std::ostream* out) { *out << c.name; }
+
+std::shared_ptr<Clip> looping(const char* name, int frames) {
+  auto c = make<Clip>();
+  c->name = name;
+  c->frames(frames);
+  return c;
+}
+
+const std::vector<ShapeChange>& shapeChanges() {
+  static const std::vector<ShapeChange> all = {
+      {"NothingChanges",
+       [](Stage&, Clip&, Clip&, Clip&, Clip&) {},
+       {"p2", "stopped0", "b2", "single0"}},
+      {"AStoppedClipPlays",
+       [](Stage&, Clip&, Clip& stopped, Clip&, Clip&) { stopped.play(); },
+       {"p2", "stopped2", "b2", "single0"}},
+      {"AStoppedClipIsSentOnFromWhereItIs",
+       [](Stage&, Clip&, Clip& stopped, Clip&, Clip&) {
+         stopped.gotoAndPlay(stopped.currentFrame());
+       },
+       {"p2", "stopped2", "b2", "single0"}},
+      {"AOneFrameClipGetsMoreFrames",
+       [](Stage&, Clip&, Clip&, Clip&, Clip& single) { single.frames(4); },
+       {"p2", "stopped0", "b2", "single2"}},
+      {"AOneFrameClipIsGivenALabelFurtherOn",
+       [](Stage&, Clip&, Clip&, Clip&, Clip& single) { single.label(4, "end"); },
+       {"p2", "stopped0", "b2", "single2"}},
+      {"APlayingClipStops",
+       [](Stage&, Clip&, Clip&, Clip& b, Clip&) { b.stop(); },
+       {"p2", "stopped0", "b0", "single0"}},
+      {"APlayingClipLeaves",
+       [](Stage&, Clip& p, Clip&, Clip& b, Clip&) { p.removeChild(&b); },
+       {"p2", "stopped0", "b0", "single0"}},
+      {"APlayingClipMovesIntoAStoppedOne",
+       [](Stage&, Clip&, Clip& stopped, Clip& b, Clip&) { stopped.addChild(b.self()); },
+       {"p2", "stopped0", "b2", "single0"}},
+      {"AClipWithAPlayingChildJoins",
+       [](Stage& stage, Clip&, Clip&, Clip& b, Clip&) {
+         auto holder = make<Clip>();  // one frame: it never moves, its child does
+         holder->addChild(b.self());
+         stage.addChild(holder);
+       },
+       {"p2", "stopped0", "b2", "single0"}},
+  };
+  return all;
+}
+
+class ShapeChangeTest : public StageTest, public ::testing::WithParamInterface<ShapeChange> {};
+
+TEST_P(ShapeChangeTest, TheTimelinesMoveWhatPlaysNow) {
+  const ShapeChange& change = GetParam();
+  auto p = stage->addChild(looping("p", 5));
+  auto stopped = p->addChild(looping("stopped", 5));
+  auto b = p->addChild(looping("b", 5));
+  auto single = p->addChild(looping("single", 1));
+  stopped->stop();
+  for (int i = 0; i < 3; ++i) driver.wait();  // made, then two quiet ticks
+  std::vector<Clip*> clips = {p.get(), stopped.get(), b.get(), single.get()};
+  std::vector<int> at;
+  for (Clip* c : clips) at.push_back(c->currentFrame());
+  change.change(*stage, *p, *stopped, *b, *single);
+  driver.wait();
+  driver.wait();
+  std::vector<std::string> moved;
+  for (std::size_t i = 0; i < clips.size(); ++i)
+    moved.push_back(clips[i]->name + std::to_string(clips[i]->currentFrame() - at[i]));
+  EXPECT_EQ(moved, change.moved);
+}
+
+INSTANTIATE_TEST_SUITE_P(BetweenTicks, ShapeChangeTest, ::testing::ValuesIn(shapeChanges()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A clip that says when it is put on the stage.
+class Announced : public Clip {
+ public:
+  explicit Announced(std::string n) { name = std::move(n); }
+
+ protected:
+  void onAddedToStage() override {
+    if (journal) journal->push_back(name);
+    Clip::onAddedToStage();
+  }
+};
+
+// Clips move in display order, and a child placed on the frame a clip arrives at is made as
+// it arrives: the order in which those children reach the stage follows the order of their
+// clips, also when the clips change places between two ticks that change nothing else.
+struct PlaceChange {
+  const char* name;
+  std::function<void(Stage& stage, Clip& a, Clip& b)> change;
+};
+
+void PrintTo(const PlaceChange& c, std::ostream* out) { *out << c.name; }
+
+class PlaceChangeTest : public TickOrderTest, public ::testing::WithParamInterface<PlaceChange> {};
+
+TEST_P(PlaceChangeTest, ClipsMoveInTheirNewOrder) {
+  auto makeClip = [](const char* clip, const char* child) {
+    auto c = make<Clip>();
+    c->name = clip;
+    c->frames(3);
+    c->place(child,
+             Factory([child] { return std::shared_ptr<DisplayObject>(make<Announced>(child)); }), 3,
+             3);
+    return c;
+  };
+  auto a = stage->addChild(makeClip("a", "a's child"));
+  auto b = stage->addChild(makeClip("b", "b's child"));
+  driver.wait();  // made: frame 1
+  driver.wait();  // frame 2, nothing made
+  GetParam().change(*stage, *a, *b);
+  driver.wait();  // frame 3: each makes its child
+  EXPECT_EQ(log, (std::vector<std::string>{"b's child", "a's child"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BetweenTicks, PlaceChangeTest,
+    ::testing::Values(
+        PlaceChange{"Swapped", [](Stage& s, Clip& a, Clip& b) { s.swapChildren(&a, &b); }},
+        PlaceChange{"PutFirst", [](Stage& s, Clip&, Clip& b) { s.setChildIndex(&b, 0); }},
+        PlaceChange{"AddedAgainAtTheEnd", [](Stage& s, Clip& a, Clip&) { s.addChild(a.self()); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A playing child made as its clip arrives at a frame joins the clips that move, from the
+// tick after the one that made it.
+TEST_F(TickOrderTest, AChildMadeByATimelineMovesFromTheNextTick) {
+  auto clip = make<Clip>();
+  clip->frames(5);
+  clip->place("child", Factory([] { return std::shared_ptr<DisplayObject>(looping("child", 5)); }),
+              3);
+  stage->addChild(clip);
+  for (int i = 0; i < 3; ++i) driver.wait();  // frames 1 to 3: the child is made on frame 3
+  auto child = clip->childAs<Clip>("child");
+  ASSERT_TRUE(child);
+  EXPECT_EQ(child->currentFrame(), 1);
+  driver.wait();
+  driver.wait();
+  EXPECT_EQ(child->currentFrame(), 3);
+}
 
 }  // namespace

@@ -97,8 +97,8 @@ class Clip : public Container {
   PlacedChild& placeClass(std::string name, std::string className, int first = 1, int last = 0);
 
   // ---- Playback ----
-  void play() { playing_ = true; }
-  void stop() { playing_ = false; }
+  void play() { setPlaying(true); }
+  void stop() { setPlaying(false); }
   void gotoAndPlay(int frame);
   void gotoAndPlay(std::string_view label);
   void gotoAndStop(int frame);
@@ -141,6 +141,17 @@ class Clip : public Container {
   void applyPoses();
   void runAction(int frame);
   void packKeys();
+  // Whether a clip plays, and how long it is, decide whether the tick moves it.
+  void setPlaying(bool playing) {
+    if (playing == playing_) return;
+    playing_ = playing;
+    countTreeEdit();
+  }
+  void setTotal(int total) {
+    if (total == total_) return;
+    total_ = total;
+    countTreeEdit();
+  }
   void setPending(bool pending) {
     if (pending == pending_) return;
     pending_ = pending;

@@ -76,6 +76,12 @@ class Container : public DisplayObject {
   // Counts every change of any object's parent, in any tree: while it stays the same, an
   // object found on a stage is still there, without a climb to the stage to tell.
   static std::uint64_t parentChanges() { return parentChanges_; }
+  // Counts every change, in any tree, of what the tick's list of moving clips is found from:
+  // a parent, an order of children, content waiting to be built, whether a clip plays, how
+  // many frames it has. While it stays the same, the list the last walk found is the one a
+  // walk would find now.
+  static std::uint64_t treeChanges() { return parentChanges_ + treeEdits_; }
+  static void countTreeEdit() { ++treeEdits_; }
 
  public:
   // Whether anything in here (this container included) has a frame action due or content not
@@ -89,6 +95,7 @@ class Container : public DisplayObject {
   std::vector<std::shared_ptr<DisplayObject>> children_;
   mutable int dueInside_ = 0;
   static inline std::uint64_t parentChanges_ = 0;
+  static inline std::uint64_t treeEdits_ = 0;  // what treeChanges() counts besides parents
 };
 
 template <class T>

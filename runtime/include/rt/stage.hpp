@@ -185,6 +185,9 @@ class Stage : public Container {
   // tick waits in releasePool_ until the tick ends.
   std::vector<DisplayObject*> walk_;
   std::vector<Clip*> playing_;
+  // Container::treeChanges() when the walk that found playing_ began, if nothing changed
+  // during that walk: while it still is, the tick moves the same clips without a walk.
+  std::optional<std::uint64_t> playingFoundAt_;
   std::uint64_t frames_ = 0;
   bool ticking_ = false;
   Point pointer_;

@@ -75,16 +75,16 @@ Clip::Clip(std::string n) : Container(std::move(n)) {
 }
 Clip::~Clip() = default;
 
-void Clip::frames(int total) { total_ = std::max(1, total); }
+void Clip::frames(int total) { setTotal(std::max(1, total)); }
 
 void Clip::label(int frame, std::string name) {
   labels_[frame] = std::move(name);
-  total_ = std::max(total_, frame);
+  setTotal(std::max(total_, frame));
 }
 
 void Clip::action(int frame, std::function<void()> fn) {
   actions_[frame] = std::move(fn);
-  total_ = std::max(total_, frame);
+  setTotal(std::max(total_, frame));
 }
 
 PlacedChild& Clip::place(std::string name, Factory factory, int first, int last) {
@@ -94,7 +94,7 @@ PlacedChild& Clip::place(std::string name, Factory factory, int first, int last)
   pc->first = std::max(1, first);
   pc->last = last;
   pc->depth = int(placed_.size());
-  total_ = std::max({total_, pc->first, last});
+  setTotal(std::max({total_, pc->first, last}));
   pc->clip_ = this;
   slots_.push_back({pc->first, pc->last});
   keysStale_ = true;
@@ -243,7 +243,7 @@ static void checkDepth(const Clip& c, int frame) {
 
 void Clip::goTo(int frame, bool play) {
   frame = std::clamp(frame, 1, total_);
-  playing_ = play;
+  setPlaying(play);
   if (frame == frame_ && !contentPending_)
     return;  // the frame shown: nothing is made and nothing runs
   checkDepth(*this, frame);

@@ -66,6 +66,7 @@ void Container::removeChildAt(int index) {
 void Container::setContentPending(bool pending) const {
   if (pending == contentPending_) return;
   contentPending_ = pending;
+  if (pending) countTreeEdit();
   countDue(pending ? 1 : -1);
 }
 
@@ -97,6 +98,8 @@ void Container::setChildIndex(const DisplayObject* child, int index) {
   int from = getChildIndex(child);
   if (from < 0) return;
   index = std::clamp(index, 0, int(children_.size()) - 1);
+  if (index == from) return;
+  countTreeEdit();
   auto keep = children_[from];
   children_.erase(children_.begin() + from);
   children_.insert(children_.begin() + index, keep);
@@ -104,7 +107,9 @@ void Container::setChildIndex(const DisplayObject* child, int index) {
 
 void Container::swapChildren(const DisplayObject* a, const DisplayObject* b) {
   int i = getChildIndex(a), j = getChildIndex(b);
-  if (i >= 0 && j >= 0) std::swap(children_[i], children_[j]);
+  if (i < 0 || j < 0 || i == j) return;
+  countTreeEdit();
+  std::swap(children_[i], children_[j]);
 }
 
 bool Container::contains(const DisplayObject* o) const {

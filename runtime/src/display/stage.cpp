@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "rt/clip.hpp"
 #include "rt/module_loader.hpp"
@@ -342,18 +343,29 @@ void Stage::advanceClips() {
   // driver may) starts a list of its own.
   std::vector<Clip*> clips;
   clips.swap(playing_);
-  clips.clear();
+  const std::optional<std::uint64_t> foundAt = std::exchange(playingFoundAt_, std::nullopt);
   const std::uint64_t found = parentChanges();
-  forEachOnStage(*this, [&](DisplayObject& o) {
-    if (o.displayKind() == DisplayKind::Clip && static_cast<Clip&>(o).isPlaying())
-      clips.push_back(&static_cast<Clip&>(o));
-  });
+  const std::uint64_t before = treeChanges();
+  // Most ticks change nothing of the tree's shape: the clips the last walk found are then the
+  // ones to move, and the tree is not walked, which on a large tree is a trip to memory for
+  // every object. A clip of one frame never moves, and most clips on a screen are parts of one
+  // frame: each one listed would be read again below, after the walk has read the whole tree.
+  if (foundAt != before) {
+    clips.clear();
+    forEachOnStage(*this, [&](DisplayObject& o) {
+      if (o.displayKind() != DisplayKind::Clip) return;
+      auto& c = static_cast<Clip&>(o);
+      if (c.isPlaying() && c.totalFrames() > 1) clips.push_back(&c);
+    });
+  }
   for (std::size_t i = 0; i < clips.size(); ++i) {
     if (i + 2 < clips.size()) clips[i + 2]->prefetchForWalk();
     Clip* c = clips[i];
     if (stillOnStage(*c, found)) guard("timeline", [&] { c->advance(); });
   }
   clips.swap(playing_);
+  // Found by a walk during which nothing changed (the walk builds content not built yet).
+  playingFoundAt_ = before;
 }
 
 void Stage::dispatchEnterFrame() {
