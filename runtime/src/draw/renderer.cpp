@@ -185,6 +185,19 @@ struct Renderer::Impl {
   void glows(const DisplayObject& o, const Matrix& m, double alpha, bool inner);
   void glowBands(const DisplayObject& o, double a, bool inner);
   void gatherShapes(const DisplayObject& o, const Matrix& m, bool isTop);
+  // Asks the memory for what drawing the object reaches through its pointers: its children's
+  // list, its text memos, its filters. Its own fields were asked for a child earlier.
+  static void reached(const DisplayObject& o) {
+    if (o.isContainer()) {
+      const auto& kids = static_cast<const Container&>(o).children();
+      if (!kids.empty()) __builtin_prefetch(kids.data());
+    }
+    if (o.textMemos_) {
+      __builtin_prefetch(o.textMemos_.get());
+      __builtin_prefetch(reinterpret_cast<const char*>(o.textMemos_.get()) + 64);
+    }
+    if (!o.filters.empty()) __builtin_prefetch(o.filters.data());
+  }
   bool pushMask(const DisplayObject& mask);
   void popMask();
   bool onScreen(const Rect& deviceBox) const;
@@ -343,6 +356,16 @@ void Renderer::Impl::object(const DisplayObject& o, const Matrix& m, double alph
     clipped = true;
   }
 
+  // Its first children are asked for now, to come while its own shapes are drawn, and the
+  // cached texts it showed last, which its memos lead to.
+  if (o.isContainer()) {
+    const auto& kids = static_cast<const Container&>(o).children();
+    for (std::size_t i = 0; i < kids.size() && i < 2; ++i) kids[i]->prefetchForDraw();
+  }
+  if (o.textMemos_) {
+    for (const auto& memo : o.textMemos_->slots) texts.prefetch(memo);
+  }
+
   const Clip* clip = o.displayKind() == DisplayKind::Clip ? static_cast<const Clip*>(&o) : nullptr;
   bool knockout = false;
   bool innerGlow = false;
@@ -354,11 +377,14 @@ void Renderer::Impl::object(const DisplayObject& o, const Matrix& m, double alph
   if (!knockout) {
     content(o, clip, m, a);
     if (o.isContainer()) {
-      // One ahead: drawing a child takes longer than a trip to memory for the next.
       const auto& kids = static_cast<const Container&>(o).children();
-      if (!kids.empty()) kids[0]->prefetchForDraw();
-      for (std::size_t i = 0; i < kids.size(); ++i) {
-        if (i + 1 < kids.size()) kids[i + 1]->prefetchForDraw();
+      // Drawing a child takes longer than a trip to memory: two ahead its own fields, one
+      // ahead what it reaches through them, which can be read once those fields have come.
+      const std::size_t n = kids.size();
+      if (n != 0) reached(*kids[0]);
+      for (std::size_t i = 0; i < n; ++i) {
+        if (i + 2 < n) kids[i + 2]->prefetchForDraw();
+        if (i + 1 < n) reached(*kids[i + 1]);
         const DisplayObject& child = *kids[i];
         object(child, m * child.matrix(), a, false);
       }

@@ -200,6 +200,10 @@ const std::string* TextCache::memoText(const Memo& memo) const {
   return memo.generation_ == generation_ ? &memo.entry_->text : nullptr;
 }
 
+void TextCache::prefetch(const Memo& memo) const {
+  if (memo.generation_ == generation_) __builtin_prefetch(&*memo.entry_);
+}
+
 TextCache::Entries::iterator TextCache::entryFor(std::string_view text, int pixelSize, bool bold,
                                                  int wrap, LineAlign align, SDL_Color color) {
   if (text.empty() || pixelSize <= 0 || color.a == 0 || !hasFont()) return lru_.end();

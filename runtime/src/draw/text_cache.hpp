@@ -64,6 +64,8 @@ class TextCache {
            SDL_Color color = {255, 255, 255, 255});
   // The text of the memo's entry, while the entry is in the cache.
   const std::string* memoText(const Memo& memo) const;
+  // Asks the memory for the memo's entry, while it is in the cache, ahead of a get().
+  void prefetch(const Memo& memo) const;
 
   // Texts rendered ahead of their first draw, in idle time: until `deadline`, get() renders what
   // it lacks as always; past it, or once the cache is at its limits (what is rendered ahead
