@@ -186,17 +186,14 @@ struct Renderer::Impl {
   void glowBands(const DisplayObject& o, double a, bool inner);
   void gatherShapes(const DisplayObject& o, const Matrix& m, bool isTop);
   // Asks the memory for what drawing the object reaches through its pointers: its children's
-  // list, its text memos, its filters. Its own fields were asked for a child earlier.
-  static void reached(const DisplayObject& o) {
+  // list, its text memos, its filters. Its own fields were asked for one child earlier.
+  static void prefetchReached(const DisplayObject& o) {
     if (o.isContainer()) {
       const auto& kids = static_cast<const Container&>(o).children();
-      if (!kids.empty()) __builtin_prefetch(kids.data());
+      if (!kids.empty()) DisplayObject::prefetch(kids.data(), 1);
     }
-    if (o.textMemos_) {
-      __builtin_prefetch(o.textMemos_.get());
-      __builtin_prefetch(reinterpret_cast<const char*>(o.textMemos_.get()) + 64);
-    }
-    if (!o.filters.empty()) __builtin_prefetch(o.filters.data());
+    if (o.textMemos_) DisplayObject::prefetch(o.textMemos_.get(), 2);
+    if (!o.filters.empty()) DisplayObject::prefetch(o.filters.data(), 1);
   }
   bool pushMask(const DisplayObject& mask);
   void popMask();
@@ -381,10 +378,10 @@ void Renderer::Impl::object(const DisplayObject& o, const Matrix& m, double alph
       // Drawing a child takes longer than a trip to memory: two ahead its own fields, one
       // ahead what it reaches through them, which can be read once those fields have come.
       const std::size_t n = kids.size();
-      if (n != 0) reached(*kids[0]);
+      if (n != 0) prefetchReached(*kids[0]);
       for (std::size_t i = 0; i < n; ++i) {
         if (i + 2 < n) kids[i + 2]->prefetchForDraw();
-        if (i + 1 < n) reached(*kids[i + 1]);
+        if (i + 1 < n) prefetchReached(*kids[i + 1]);
         const DisplayObject& child = *kids[i];
         object(child, m * child.matrix(), a, false);
       }
