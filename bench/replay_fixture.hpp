@@ -120,6 +120,14 @@ struct ReplayFixture {
   }
 };
 
+// The middle of some figures (one per pair of loops, say), which one slow loop of either side
+// does not move. `v` must not be empty; its order changes.
+inline double middleOf(std::vector<double>& v) {
+  auto at = v.begin() + std::ptrdiff_t(v.size() / 2);
+  std::nth_element(v.begin(), at, v.end());
+  return *at;
+}
+
 // Ours and the plain replay take turns a whole loop at a time, so that both meet the same
 // machine load, and each runs with its own data warm in the caches as it would alone.
 inline void tickAndDrawAgainstReplay(benchmark::State& state, ReplayFixture& f) {
@@ -176,20 +184,40 @@ inline void tickAndDrawAgainstReplay(benchmark::State& state, ReplayFixture& f) 
   const auto& s = f.canvas.renderer().stats();
   state.counters["ms_per_tick"] = oursMs;
   state.counters["plain_same_calls_ms"] = plainMs;
-  // The middle pair's ratio, which one slow loop of either side does not move; a run too
-  // short for a pair takes the ratio of the means.
-  double ratio = oursMs / plainMs;
-  if (!pairs.empty()) {
-    auto middle = pairs.begin() + std::ptrdiff_t(pairs.size() / 2);
-    std::nth_element(pairs.begin(), middle, pairs.end());
-    ratio = *middle;
-  }
-  state.counters["ratio"] = ratio;
+  // The middle pair's ratio; a run too short for a pair takes the ratio of the means.
+  state.counters["ratio"] = pairs.empty() ? oursMs / plainMs : middleOf(pairs);
   state.counters["plain_triangles_ms"] = trianglesMs;
   state.counters["ratio_to_triangles"] = oursMs / trianglesMs;
   state.counters["objects"] = s.objects;
   state.counters["sdl_calls"] = s.sdlCalls;
   state.counters["rects"] = s.rects;
+}
+
+// One whole loop of the game's frames, then the same loop replayed by plain SDL right after it.
+struct LoopPair {
+  double oursMs = 0, plainMs = 0;
+  int frames = 0;
+  int objects = 0;  // drawn in the loop's last frame
+  double ratio() const { return oursMs / plainMs; }
+  // What the game adds to SDL's time, and SDL's own time, per object and frame.
+  double addedPerObject() const { return (oursMs - plainMs) / (double(frames) * objects); }
+  double plainPerObject() const { return plainMs / (double(frames) * objects); }
+};
+inline LoopPair timeLoopPair(ReplayFixture& f) {
+  using clock = std::chrono::steady_clock;
+  auto msSince = [](clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(clock::now() - t).count();
+  };
+  LoopPair p;
+  p.frames = f.cycle;
+  auto t0 = clock::now();
+  for (int i = 0; i < f.cycle; ++i) f.tickAndDraw();
+  p.oursMs = msSince(t0);
+  p.objects = f.canvas.renderer().stats().objects;
+  auto t1 = clock::now();
+  for (int i = 0; i < f.cycle; ++i) f.plainDraw(f.sameCalls, i);
+  p.plainMs = msSince(t1);
+  return p;
 }
 
 // The recorded loop alone, frame after frame.

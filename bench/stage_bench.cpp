@@ -12,6 +12,10 @@
 //   times as wide and as high, at the same pixels a unit. Every figure is drawn as on the
 //   first stage, and the background grows with the figures, so plain SDL's cost grows in
 //   step with the tree: a ratio that grows here is the game's own cost per object growing.
+// Ratios of separate benchmarks, run seconds apart, drift with the machine's speed by more
+// than the growth to be seen. The growth benchmarks take turns between the stage of 300 and
+// a larger one, a loop pair of each at a time, and give the middle of the larger stage's
+// figures over the smaller one's from the same turn: 1 is no growth.
 
 #include <benchmark/benchmark.h>
 
@@ -35,6 +39,8 @@ constexpr int SLOTS = 30;   // places for figures; more stack over them, or fill
 constexpr int CYCLE = 50;   // frames of the whole scene's loop
 // A larger stage's loop takes most of a second: enough of them for a middle ratio.
 constexpr double LARGER_SECONDS = 4;
+// Turns of the growth benchmarks: about a second each.
+constexpr int GROWTH_TURNS = 15;
 
 // A small figure: nine parts that sway, turn and fade through a 25-frame loop.
 class Group : public Clip {
@@ -137,6 +143,30 @@ void plainSdl(benchmark::State& state, Fixture& f, const bench::Loop& loop) {
   bench::replayOnly(state, f, loop);
 }
 
+// Each turn: two loop pairs of the small stage (the first warms it again after the large one
+// has gone through the cache; the second is the one kept), then one of the large stage. Beside
+// the growth of the ratio, the growth of its two sides per object: what the game adds to SDL's
+// time, and SDL's own time.
+void growth(benchmark::State& state, Fixture& small, Fixture& large) {
+  if (!small.replayable(state) || !large.replayable(state)) return;
+  std::vector<double> ratios, added, plain, smallRatios, largeRatios;
+  for (auto _ : state) {
+    bench::timeLoopPair(small);
+    const bench::LoopPair s = bench::timeLoopPair(small), l = bench::timeLoopPair(large);
+    ratios.push_back(l.ratio() / s.ratio());
+    added.push_back(l.addedPerObject() / s.addedPerObject());
+    plain.push_back(l.plainPerObject() / s.plainPerObject());
+    smallRatios.push_back(s.ratio());
+    largeRatios.push_back(l.ratio());
+  }
+  if (ratios.empty()) return;
+  state.counters["growth"] = bench::middleOf(ratios);
+  state.counters["added_per_object_growth"] = bench::middleOf(added);
+  state.counters["plain_per_object_growth"] = bench::middleOf(plain);
+  state.counters["ratio_300"] = bench::middleOf(smallRatios);
+  state.counters["ratio_larger"] = bench::middleOf(largeRatios);
+}
+
 void tickOnly(benchmark::State& state, Fixture& f) {
   for (auto _ : state) f.stage.tick();
 }
@@ -186,6 +216,18 @@ int main(int argc, char** argv) {
                                  })
         ->Unit(benchmark::kMillisecond)
         ->MinTime(LARGER_SECONDS);
+  }
+  // The growth from 300 objects: to the tiled stage of 2,701 and to the stacked one of 3,001.
+  for (int copies : {3, 1}) {
+    const int groups = copies == 1 ? 300 : GROUPS * copies * copies;
+    std::string name = std::string(copies == 1 ? "StageGrowthStacked" : "StageGrowthTiled") +
+                       std::to_string(1 + groups * (1 + PARTS)) + "Objects";
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [&fixture, &larger, groups, copies](benchmark::State& s) {
+                                   growth(s, fixture, larger.of(groups, copies));
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(GROWTH_TURNS);
   }
   benchmark::RegisterBenchmark("PlainSdlSameCalls", [&](benchmark::State& s) {
     plainSdl(s, fixture, fixture.sameCalls);
