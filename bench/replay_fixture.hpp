@@ -17,6 +17,11 @@
 
 namespace bench {
 
+inline double msSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
 struct Call {
   SDL_Texture* texture;
   SDL_BlendMode blend;
@@ -118,6 +123,13 @@ struct ReplayFixture {
     }
     SDL_RenderFlush(r);
   }
+
+  // Every `step`th frame of a recorded loop by plain SDL2 calls: the time taken, in ms.
+  double timedReplay(const Loop& loop, int step = 1) {
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < cycle; i += step) plainDraw(loop, i);
+    return msSince(start);
+  }
 };
 
 // The middle of some figures (one per pair of loops, say), which one slow loop of either side
@@ -133,9 +145,6 @@ inline double middleOf(std::vector<double>& v) {
 inline void tickAndDrawAgainstReplay(benchmark::State& state, ReplayFixture& f) {
   if (!f.replayable(state)) return;
   using clock = std::chrono::steady_clock;
-  auto msSince = [](clock::time_point t) {
-    return std::chrono::duration<double, std::milli>(clock::now() - t).count();
-  };
   const int cycle = f.cycle;
   double ours = 0, plain = 0, triangles = 0, oursLoop = 0;
   std::int64_t n = 0, plainFrames = 0, triangleFrames = 0;
@@ -150,17 +159,13 @@ inline void tickAndDrawAgainstReplay(benchmark::State& state, ReplayFixture& f) 
     oursLoop += frameMs;
     if (++n % cycle == 0) {
       state.PauseTiming();
-      auto t1 = clock::now();
-      for (int i = 0; i < cycle; ++i) f.plainDraw(f.sameCalls, i);
-      double plainLoop = msSince(t1);
+      const double plainLoop = f.timedReplay(f.sameCalls);
       plain += plainLoop;
       plainFrames += cycle;
       pairs.push_back(oursLoop / plainLoop);
       oursLoop = 0;
       if (n % (4 * cycle) == 0) {
-        auto t2 = clock::now();
-        for (int i = 0; i < cycle; i += 5) f.plainDraw(f.triangles, i);
-        triangles += msSince(t2);
+        triangles += f.timedReplay(f.triangles, 5);
         triangleFrames += cycle / 5;
       }
       state.ResumeTiming();
@@ -168,15 +173,11 @@ inline void tickAndDrawAgainstReplay(benchmark::State& state, ReplayFixture& f) 
   }
   if (n == 0) return;
   if (plainFrames == 0) {  // too short a run for a whole loop: measure one now
-    auto t1 = clock::now();
-    for (int i = 0; i < cycle; ++i) f.plainDraw(f.sameCalls, i);
-    plain += msSince(t1);
+    plain += f.timedReplay(f.sameCalls);
     plainFrames = cycle;
   }
   if (triangleFrames == 0) {
-    auto t2 = clock::now();
-    for (int i = 0; i < cycle; i += 5) f.plainDraw(f.triangles, i);
-    triangles += msSince(t2);
+    triangles += f.timedReplay(f.triangles, 5);
     triangleFrames = cycle / 5;
   }
   double oursMs = ours / double(n), plainMs = plain / double(plainFrames);
@@ -204,19 +205,13 @@ struct LoopPair {
   double plainPerObject() const { return plainMs / (double(frames) * objects); }
 };
 inline LoopPair timeLoopPair(ReplayFixture& f) {
-  using clock = std::chrono::steady_clock;
-  auto msSince = [](clock::time_point t) {
-    return std::chrono::duration<double, std::milli>(clock::now() - t).count();
-  };
   LoopPair p;
   p.frames = f.cycle;
-  auto t0 = clock::now();
+  auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < f.cycle; ++i) f.tickAndDraw();
-  p.oursMs = msSince(t0);
+  p.oursMs = msSince(start);
   p.objects = f.canvas.renderer().stats().objects;
-  auto t1 = clock::now();
-  for (int i = 0; i < f.cycle; ++i) f.plainDraw(f.sameCalls, i);
-  p.plainMs = msSince(t1);
+  p.plainMs = f.timedReplay(f.sameCalls);
   return p;
 }
 

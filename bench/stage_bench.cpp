@@ -39,7 +39,7 @@ constexpr int SLOTS = 30;   // places for figures; more stack over them, or fill
 constexpr int CYCLE = 50;   // frames of the whole scene's loop
 // A larger stage's loop takes most of a second: enough of them for a middle ratio.
 constexpr double LARGER_SECONDS = 4;
-// Turns of the growth benchmarks: about a second each.
+// Turns of the growth benchmarks: one to two seconds each.
 constexpr int GROWTH_TURNS = 15;
 
 // A small figure: nine parts that sway, turn and fade through a 25-frame loop.
