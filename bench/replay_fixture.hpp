@@ -12,15 +12,11 @@
 #include <memory>
 #include <vector>
 
+#include "ms_since.hpp"
 #include "rt/renderer.hpp"
 #include "rt/stage.hpp"
 
 namespace bench {
-
-inline double msSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-      .count();
-}
 
 struct Call {
   SDL_Texture* texture;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "child_process.hpp"
+#include "ms_since.hpp"
 #include "rt/renderer.hpp"
 #include "rt/scratch_folder.hpp"
 #include "rt/sound_recorder.hpp"
@@ -36,14 +37,11 @@ extern char** environ;
 
 namespace {
 
+using bench::msSince;
+
 constexpr const char* kHub = "GamePlay";
 constexpr const char* kMenu = "ClinovaIAP";
 constexpr int kMaxTicks = 25;  // a second of play for a module to come
-
-double msSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-      .count();
-}
 
 // The game as the window runs it, drawn offscreen, saving to a folder of its own.
 struct Game {
