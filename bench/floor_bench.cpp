@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "hub/GamePlay.hpp"
+#include "hub/GamePlaySymbols.hpp"
 #include "hub/floor/SeatTable.hpp"
 #include "hub/floor/Step_GamePlay.hpp"
 #include "hub/floor/pets/Patients.hpp"
@@ -23,6 +24,7 @@ constexpr int CYCLE = 50;
 
 // The floor as a player sees it late in a game.
 void busiestFloor(rt::Stage& stage) {
+  registerGamePlaySymbols(stage.classes());  // the floor's curtain is one of the hub's symbols
   auto& s = GamePlay::statics;
   s = GamePlay::Statics{};
   s.soundController = std::make_shared<SoundController_GamePlay>();
