@@ -129,12 +129,21 @@ void TreatmentStep::clickActivity(const std::string& name) {
 
 // ---- Picking up ----
 
+bool TreatmentStep::twinOfARow(const std::string& twin) const {
+  return std::any_of(tools.begin(), tools.end(), [&twin](const TreatmentTool& t) {
+    return t.twin.empty() ? !t.prefix && "D" + t.name == twin : t.twin == twin;
+  });
+}
+
 void TreatmentStep::attachDragObject() {
   if (!settings.pickWhileBusy && busy) return;
   if (refusedByMark(str)) return;
   const TreatmentTool* tool = toolFor(str);
   if (tool && tool->kind == ToolKind::Click && !tool->canPick) return;
   if (tool && tool->canPick && !tool->canPick()) return;
+  // A twin that a tool row names works only with its row: picked bare (a press on the icon
+  // around the row's picture) it would follow the finger and do nothing.
+  if (!tool && twinOfARow("D" + str)) return;
   auto twin = clip(tool && !tool->twin.empty() ? tool->twin : "D" + str);
   if (!twin) return;
   std::shared_ptr<rt::Clip> icon;
@@ -165,6 +174,8 @@ void TreatmentStep::attachDragObject() {
   targetObject = icon;
   held_ = tool;
   if (icon) {
+    iconMouseEnabled_ = icon->mouseEnabled;
+    iconMouseChildren_ = icon->mouseChildren;
     if (tool && tool->heldLook)
       tool->heldLook(*icon, *twin);
     else
@@ -182,9 +193,12 @@ void TreatmentStep::attachByCode(const std::string& twinName, std::optional<rt::
   if (endGame || levelUp()) return;
   auto twin = clip(twinName);
   if (!twin) return;
+  const TreatmentTool* before = dragObject ? held_ : nullptr;
   held_ = nullptr;
   for (const TreatmentTool& t : tools)
     if (t.twin == twinName || "D" + t.name == twinName) held_ = &t;
+  // The tool it replaces on the finger has left it (the tweezers that took a germ).
+  if (before && before != held_) stopLoopsOf(before);
   twin->visible = true;
   twin->mouseEnabled = false;
   twin->mouseChildren = false;
@@ -263,8 +277,14 @@ void TreatmentStep::onUp(rt::MouseEvent&) {
   resetDragObject();
 }
 
+void TreatmentStep::stopLoopsOf(const TreatmentTool* tool) {
+  if (!tool) return;
+  for (int id : tool->loops) stopSound(id);
+}
+
 void TreatmentStep::removeDragObject() {
   if (!dragObject) return;
+  stopLoopsOf(held_);
   dragObject->stopDrag();
   if (!(held_ && held_->staysWhereLeft)) dragObject->x = PARKED_X;
   dragObject = nullptr;
@@ -283,13 +303,16 @@ void TreatmentStep::letGo() {
 void TreatmentStep::resetDragObject() {
   if (!dragObject || (settings.resetNeedsIcon && !targetObject)) return;
   const TreatmentTool* tool = held_;
+  stopLoopsOf(tool);
   if (tool && tool->cleanUp) tool->cleanUp();
   clearGlow();
   if (auto h = hand(); h && !settings.putBackKeepsHand) h->gotoAndStop(1);
+  // The icon takes presses as it did before the pick: an icon whose inner picture is the
+  // tool (RT1's powder) would otherwise answer as itself and never give its tool again.
   if (targetObject) {
+    targetObject->mouseEnabled = iconMouseEnabled_;
+    targetObject->mouseChildren = iconMouseChildren_;
     applyIconLook(*targetObject, tool ? tool->returned : IconLook::shown());
-    targetObject->mouseEnabled = true;
-    targetObject->mouseChildren = false;
   }
   targetObject = nullptr;
   if (dragObject) {

@@ -16,10 +16,12 @@
 struct TrayTool {
   std::string icon{};
   std::string mark{};
-  // The icon's own picture where it has frames of its own (labels, a shake); empty: a captioned
-  // icon.
+  // The icon's own picture where it has frames of its own (labels, a shake); empty: an icon
+  // that shows the caption.
   rt::Factory art{};
-  // The tool's name as a player reads it in the checklist; empty: the mark's name.
+  // What the tray icon says to the player ("x-ray", "blood slide"): the words of its row in the
+  // checklist. Every tray tool has one, a mark without an icon too; one left empty is a problem
+  // recorded at the start (TreatmentStep::startProblems).
   std::string caption{};
 };
 

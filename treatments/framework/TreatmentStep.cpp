@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "rt/stage.hpp"
 #include "shell/SWCClass.hpp"
 #include "shell/art/Placeholder.hpp"
+#include "shell/sound/CustomSound.hpp"
 #include "shell/sound/SoundControllerBase.hpp"
 #include "treatments/framework/NamedValues.hpp"
 #include "treatments/framework/TreatmentModule.hpp"
@@ -107,6 +109,19 @@ std::vector<std::string> TreatmentStep::startProblems() const {
       missing.push_back(w);
   for (const std::string& w : missing)
     problems.push_back(who + ": its cue table has no word \"" + w + "\" that the framework plays");
+  for (const TrayTable& tray : settings.trays)
+    for (const TrayTool& tool : tray.tools)
+      if (tool.caption.empty())
+        problems.push_back(who + ": its tray tool \"" +
+                           (tool.icon.empty() ? tool.mark : tool.icon) +
+                           "\" has no caption, so its checklist row would say nothing");
+  // Only a loop needs stopping as the tool leaves the finger; a one-shot named here is a slip.
+  if (SoundControllerBase* c = sounds())
+    for (const TreatmentTool& tool : tools)
+      for (int id : tool.loops)
+        if (CustomSound* s = c->soundAt(id); !s || !s->isLooping)
+          problems.push_back(who + ": the tool \"" + tool.name + "\" names sound " +
+                             std::to_string(id) + " as its loop, which is no looping sound");
   return problems;
 }
 

@@ -122,8 +122,10 @@ class TreatmentStep : public rt::Clip {
   TreatmentModule* module() const;
   SWCClass* shell() const;
   void init();
-  // What keeps this treatment from being played to its end: a loop without EndOfPlay, a cue
-  // word the framework plays that its cue table lacks. init() records each as a runtime error.
+  // What keeps this treatment from being played to its end, or shows a player the game's
+  // insides: a loop without EndOfPlay, a cue word the framework plays that its cue table lacks,
+  // a tray tool without a caption (its checklist row would have no words), a tool's loop that
+  // is no looping sound of the module. init() records each as a runtime error.
   std::vector<std::string> startProblems() const;
   // The cue words the framework itself plays with these settings.
   std::vector<std::string> frameworkCueWords() const;
@@ -337,9 +339,15 @@ class TreatmentStep : public rt::Clip {
   bool runBackRow(const std::string& state);
   void applyIconLook(rt::Clip& icon, const IconLook& look);
   void stopCoaxing();
+  // A tool row names this twin: a press without that row must not pick it up bare.
+  bool twinOfARow(const std::string& twin) const;
+  void stopLoopsOf(const TreatmentTool* tool);
 
   std::weak_ptr<TreatmentModule> module_;
   const TreatmentTool* held_ = nullptr;
+  // The held tool's icon took presses so at the pick; a put-back gives it that back.
+  bool iconMouseEnabled_ = true;
+  bool iconMouseChildren_ = false;
   bool inputOn_ = true;   // Next, Yes and Replay stop the pointer input
   bool stopped_ = false;  // a block ended the frame's work
 };

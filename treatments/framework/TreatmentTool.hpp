@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace rt {
 class Clip;
@@ -56,6 +57,12 @@ struct TreatmentTool {
   IconLook returned = IconLook::shown();
   // Replaces `held` where the look depends on the twin (a food icon one frame on for some foods).
   std::function<void(rt::Clip& icon, rt::Clip& twin)> heldLook{};
+
+  // The looping sounds (ids of the module's table) the tool plays while it is on the finger.
+  // The framework stops them whenever the tool leaves the finger: put back, used up, put away
+  // at the end, put back by the exit popup or the back key. A tool let go where it stands
+  // (`letGo`, an x-ray at its find) is still at work: the step that ends the work stops them.
+  std::vector<int> loops{};
 
   // ---- Handlers of its kind; any may be empty ----
   std::function<void()> afterPick{};  // right after the pick (a sound, the hint hand)

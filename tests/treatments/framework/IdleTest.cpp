@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rt/text_field.hpp"
 #include "treatments/framework/TreatmentTest.hpp"
 
 namespace treatment_testing {
@@ -75,6 +76,24 @@ TEST_F(TreatmentTest, ThePadOpensTheChecklistWhichCopiesOnlyTheChecksOfTheTrays)
   driver.tap("step.checklistPanel.btnChkClose");
   EXPECT_EQ(s->GameState_T, "menu");
   driver.until("step.checklistPanel", "frame", "1", 10);
+}
+
+TEST_F(TreatmentTest, EveryChecklistRowSaysWhatItsTrayIconSays) {
+  showTreatment();
+  auto s = step();
+  for (const TrayTable& tray : s->settings.trays)
+    for (const TrayTool& tool : tray.tools) {
+      SCOPED_TRACE(tool.icon);
+      auto row = s->childAs<rt::TextField>("checklistPanel.inchkpanel." + tool.mark + "Text");
+      ASSERT_TRUE(row);
+      EXPECT_EQ(row->text, tool.caption);
+      auto look = s->child(tray.name + "." + tool.icon + ".look");
+      ASSERT_TRUE(look);
+      EXPECT_EQ(look->look.caption, tool.caption) << "the icon says the row's words";
+    }
+  EXPECT_EQ(s->childAs<rt::TextField>("checklistPanel.inchkpanel.lensChkText")->text,
+            "magnifying lens")
+      << "the words a player reads, not the tool's inner name";
 }
 
 TEST_F(TreatmentTest, AfterTheLastStarThePadOpensNothing) {

@@ -100,6 +100,9 @@ TEST_F(TreatmentTest, ATreatmentThatCouldNeverEndOrWouldPlayAWordItLacksIsNamedA
          t.settings.lastStarCue = "woof";
        },
        {"\"select\"", "\"woof\""}},
+      {"a tray tool whose checklist row would have no words for the player",
+       [](Step_FKT& t) { t.settings.trays[1].tools[1].caption.clear(); },
+       {"\"lens\""}},
   };
   for (const Case& c : cases) {
     auto fresh = rt::make<Step_FKT>();
@@ -110,6 +113,12 @@ TEST_F(TreatmentTest, ATreatmentThatCouldNeverEndOrWouldPlayAWordItLacksIsNamedA
       EXPECT_NE(problems[i].find(c.named[i]), std::string::npos) << c.what << ": " << problems[i];
   }
   EXPECT_TRUE(s->startProblems().empty()) << "the fake itself is whole";
+  // With its controller made, a tool's loop must be a sound that loops.
+  s->tools[0].loops = {S::SOUND_POPUP};
+  const auto problems = s->startProblems();
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("\"towel\""), std::string::npos) << problems[0];
+  s->tools[0].loops.clear();
 }
 
 // A treatment that left the end block out of its loop.

@@ -28,17 +28,17 @@ TreatmentSettings bt1Settings() {
   // The laser waits for the microscope, the heal drops for the laser, the tissue for the massage.
   s.trays = {
       {"panel1",
-       {{"microscope", "microscopeChk", icon("microscope")},
-        {"healdrop", "healdropChk", made<Healingdropcopy_127>()},
-        {"syrup", "syrupChk", icon("syrup")},
-        {"massagehand", "massagehandChk", icon("massage hand")}},
+       {{"microscope", "microscopeChk", icon("microscope"), "microscope"},
+        {"healdrop", "healdropChk", made<Healingdropcopy_127>(), "heal drops"},
+        {"syrup", "syrupChk", icon("syrup"), "syrup"},
+        {"massagehand", "massagehandChk", icon("massage hand"), "massage hand"}},
        {"healdropChk"}},
       {"panel2",
        {{"injection", "injectionChk",
-         made<LooksIcon_BT1>(std::vector<std::string>{"syringe", "used syringe"})},
-        {"thermometer", "thermometerChk", icon("thermometer")},
-        {"laser", "laserChk", icon("germ laser")},
-        {"tissue", "tissueChk", made<Mc_tissue_box_78>()}},
+         made<LooksIcon_BT1>(std::vector<std::string>{"syringe", "used syringe"}), "syringe"},
+        {"thermometer", "thermometerChk", icon("thermometer"), "thermometer"},
+        {"laser", "laserChk", icon("germ laser"), "germ laser"},
+        {"tissue", "tissueChk", made<Mc_tissue_box_78>(), "tissues"}},
        {"laserChk", "tissueChk"}},
   };
 

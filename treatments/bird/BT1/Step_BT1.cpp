@@ -147,6 +147,7 @@ void Step_BT1::listTools() {
       // Hung on the finger in the laser's zoom: lifting the finger keeps it there.
       {.name = "laser1",
        .kind = ToolKind::CodeAttached,
+       .loops = {SoundController_BT1::SOUND_LASER},
        .onMove = [this] { killGerms(); },
        .staysOnRelease = [] { return true; }},
   };

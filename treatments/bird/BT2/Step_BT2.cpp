@@ -174,7 +174,6 @@ void Step_BT2::listTools() {
   };
   bones.onSolved = [this] { afterBonesJoined(); };
 
-  const auto stopScan = [this] { stopSound(SoundController_BT2::SOUND_SCAN); };
   tools = {
       {.name = "brush",
        .kind = ToolKind::Rub,
@@ -183,15 +182,15 @@ void Step_BT2::listTools() {
       {.name = "scanner", .onDrop = [this] { dropScanner(); }, .dropUnlessBusy = true},
       {.name = "xraymachine",
        .kind = ToolKind::Rub,
+       .loops = {SoundController_BT2::SOUND_SCAN},
        .afterPick = [this] { pickSearchTool(xray, "head"); },
-       .onDrop = stopScan,
        .onMove = [this] { xray.move(*this); },
        .cleanUp = [this] { xray.stop(*this); },
        .moveUnlessBusy = true},
       {.name = "linker",
        .kind = ToolKind::Rub,
+       .loops = {SoundController_BT2::SOUND_SCAN},
        .afterPick = [this] { pickSearchTool(brain, "body"); },
-       .onDrop = stopScan,
        .onMove = [this] { brain.move(*this); },
        .cleanUp = [this] { brain.stop(*this); },
        .moveUnlessBusy = true},
@@ -218,6 +217,7 @@ void Step_BT2::listTools() {
       {.name = "linkertool",
        .kind = ToolKind::CodeAttached,
        .twin = "Dlinkertool",
+       .loops = {SoundController_BT2::SOUND_LASER1},
        .onMove = [this] { lines.move(*this); },
        .staysOnRelease = [] { return true; }},
   };

@@ -31,16 +31,16 @@ TreatmentSettings dt1Settings() {
   // the ointment and the tweezers.
   s.trays = {
       {"panel1",
-       {{"injection", "injectionChk", icon("injection")},
-        {"ointment", "ointmentChk", icon("ointment")},
-        {"magnifier", "magnifierChk", icon("magnifier")},
-        {"bandage", "bandageChk", icon("bandage")}},
+       {{"injection", "injectionChk", icon("injection"), "injection"},
+        {"ointment", "ointmentChk", icon("ointment"), "ointment"},
+        {"magnifier", "magnifierChk", icon("magnifier"), "magnifier"},
+        {"bandage", "bandageChk", icon("bandage"), "bandage"}},
        {"bandageChk"}},
       {"panel2",
-       {{"bugremover", "bugremoverChk", icon("germ spray")},
-        {"needleremover", "needleremoverChk", icon("tweezers")},
-        {"ice", "iceChk", icon("ice")},
-        {"chicken", "chickenChk", made<FoodIcon_DT1>()}},
+       {{"bugremover", "bugremoverChk", icon("germ spray"), "germ spray"},
+        {"needleremover", "needleremoverChk", icon("tweezers"), "tweezers"},
+        {"ice", "iceChk", icon("ice"), "ice"},
+        {"chicken", "chickenChk", made<FoodIcon_DT1>(), "food"}},
        {"bugremoverChk", "needleremoverChk"}},
   };
 

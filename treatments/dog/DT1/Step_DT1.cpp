@@ -181,8 +181,8 @@ void Step_DT1::listTools() {
       {.name = "bandage", .onDrop = [this] { applyBandage(); }, .dropUnlessBusy = true},
       {.name = "bugremover",
        .kind = ToolKind::Rub,
+       .loops = {SoundController_DT1::SOUND_SPRAY},
        .afterPick = [this] { playEffects("spray"); },
-       .onDrop = [this] { playEffects("spraystop"); },
        .onMove =
            [this] {
              if (!isSprayActDone) spray.move(*this);

@@ -12,7 +12,6 @@ void Step_DT1::afterGermOut() {
   playEffects("germ1");
   if (!spray.allClean(*this)) return;
   isSprayActDone = true;
-  playEffects("spraystop");
   disarmGlow();
   unlock("needleremover");
   removeDragObject();

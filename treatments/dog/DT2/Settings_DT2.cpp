@@ -32,15 +32,15 @@ TreatmentSettings dt2Settings() {
   // the other five once the wax is out.
   s.trays = {
       {"panel1",
-       {{"earbud", "earbudChk", icon("earbud")},
-        {"ointment", "ointmentChk", icon("ointment")},
-        {"magnifier", "magnifierChk", icon("magnifier")},
-        {"waterremover", "waterremoverChk", icon("water remover")}},
+       {{"earbud", "earbudChk", icon("earbud"), "earbud"},
+        {"ointment", "ointmentChk", icon("ointment"), "ointment"},
+        {"magnifier", "magnifierChk", icon("magnifier"), "magnifier"},
+        {"waterremover", "waterremoverChk", icon("water remover"), "water remover"}},
        {"earbudChk", "ointmentChk", "magnifierChk", "waterremoverChk"}},
       {"panel2",
-       {{"waxremover", "waxremoverChk", icon("wax remover")},
-        {"needleremover", "needleremoverChk", icon("tweezers")},
-        {"injection", "injectionChk", icon("syringe")},
+       {{"waxremover", "waxremoverChk", icon("wax remover"), "wax remover"},
+        {"needleremover", "needleremoverChk", icon("tweezers"), "tweezers"},
+        {"injection", "injectionChk", icon("syringe"), "syringe"},
         {"eardrop", "eardropChk", made<EarDropIcon_DT2>(), "ear drops"}},
        {"waxremoverChk", "injectionChk", "eardropChk"}},
   };

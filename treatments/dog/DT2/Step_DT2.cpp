@@ -212,6 +212,7 @@ void Step_DT2::listTools() {
       {.name = "magnifier", .onDrop = [this] { dropMagnifier(); }, .dropUnlessBusy = true},
       {.name = "waxremover",
        .kind = ToolKind::Rub,
+       .loops = {S::SOUND_WAXMACHINE},
        .afterPick = [this] { playEffects("waxmachine"); },
        .onMove = unlessTurned(wax),
        .moveUnlessBusy = true},

@@ -105,7 +105,6 @@ void Step_DT2::dropMagnifier() {
 
 void Step_DT2::afterWax() {
   isWaxActDone = true;
-  stopSound(S::SOUND_WAXMACHINE);
   if (auto w = ear("ear1.wax")) w->gotoAndStop("blank");
   removeDragObject();
   if (auto i = iconOf("waxremover")) i->visible = true;

@@ -32,18 +32,20 @@ TreatmentSettings ft1Settings() {
   // The shock machine waits for the heart check, the medicine and the ball for the shocks.
   s.trays = {
       {"panel1",
-       {{"heartmachine", "heartmachineChk", icon("heart monitor")},
+       {{"heartmachine", "heartmachineChk", icon("heart monitor"), "heart monitor"},
         {"medicine", "medicineChk",
          made<ToolTwin>(std::vector<std::string>{"medicine", "medicine in hand"}, 0x81D4FA, 64.0,
-                        56.0, false)},
-        {"ball", "ballChk", made<Toy_FT1>(40.0, true)}},
+                        56.0, false),
+         "medicine"},
+        {"ball", "ballChk", made<Toy_FT1>(40.0, true), "ball"}},
        {"ballChk", "medicineChk"}},
       {"panel2",
-       {{"filtermachine", "filtermachineChk", icon("water filter")},
+       {{"filtermachine", "filtermachineChk", icon("water filter"), "water filter"},
         {"poisonremover", "poisonremoverChk",
          made<ToolTwin>(std::vector<std::string>{"poison remover", "poison remover, used"},
-                        0xCE93D8, 64.0, 56.0, false)},
-        {"shockmachine", "shockmachineChk", icon("shock machine")}},
+                        0xCE93D8, 64.0, 56.0, false),
+         "poison remover"},
+        {"shockmachine", "shockmachineChk", icon("shock machine"), "shock machine"}},
        {"shockmachineChk"}},
   };
 

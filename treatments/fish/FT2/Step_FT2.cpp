@@ -158,6 +158,7 @@ void Step_FT2::listTools() {
   tools = {
       {.name = "xraymachine1",
        .kind = ToolKind::CodeAttached,
+       .loops = {SoundController_FT2::SOUND_SCAN},
        .onMove = [this] { startXrayScanning(); },
        .staysOnRelease = stays},
       {.name = "ointment1",

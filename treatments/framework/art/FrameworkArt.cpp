@@ -95,8 +95,9 @@ ToolTray::ToolTray(const TrayTable& table) {
   double y = -125;
   for (const TrayTool& tool : table.tools) {
     // A mark without an icon (a step that follows another tool) stands alone.
+    // A plain icon says its caption, the words of its checklist row.
     if (!tool.icon.empty())
-      place(tool.icon, tool.art ? tool.art : made<ToolIcon>(tool.icon, 3)).pos(0, y);
+      place(tool.icon, tool.art ? tool.art : made<ToolIcon>(tool.caption, 3)).pos(0, y);
     std::string mark = tool.mark;
     // The mark sits on the icon's corner and lets presses through to it.
     place(mark, [mark] {
@@ -157,9 +158,9 @@ ChecklistPanel::ChecklistPanel(const std::vector<TrayTable>& trays,
           double y = -120;
           for (const TrayTable& t : lists) {
             for (const TrayTool& tool : t.tools) {
+              // A row says what its tray icon says, never the tool's inner name.
               std::string mark = tool.mark;
-              const std::string words =
-                  tool.caption.empty() ? mark.substr(0, mark.size() - 3) : tool.caption;
+              const std::string& words = tool.caption;
               in->place(mark, [mark] {
                   auto m = rt::make<ToolMark>();
                   m->look = Look::forName(mark, box(26, 26));

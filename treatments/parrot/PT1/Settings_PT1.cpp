@@ -28,16 +28,16 @@ TreatmentSettings pt1Settings() {
   // The blood test has a mark of its own and no icon: it follows the injection.
   s.trays = {
       {"panel1",
-       {{"shockmachine", "shockmachineChk", icon("shock machine")},
-        {"bloodbag", "bloodbagChk", icon("blood bag")},
-        {"bandage", "bandageChk", icon("bandage")},
-        {"", "slideChk", {}}},
+       {{"shockmachine", "shockmachineChk", icon("shock machine"), "shock machine"},
+        {"bloodbag", "bloodbagChk", icon("blood bag"), "blood bag"},
+        {"bandage", "bandageChk", icon("bandage"), "bandage"},
+        {"", "slideChk", {}, "blood slide"}},
        {"slideChk", "bandageChk", "shockmachineChk", "bloodbagChk"}},
       {"panel2",
-       {{"heartmachine", "heartmachineChk", icon("heart monitor")},
-        {"injection", "injectionChk", icon("syringe")},
-        {"eyedrop", "eyedropChk", made<healingdropcopy_74>()},
-        {"ice", "iceChk", icon("ice pack")}},
+       {{"heartmachine", "heartmachineChk", icon("heart monitor"), "heart monitor"},
+        {"injection", "injectionChk", icon("syringe"), "syringe"},
+        {"eyedrop", "eyedropChk", made<healingdropcopy_74>(), "eye drops"},
+        {"ice", "iceChk", icon("ice pack"), "ice pack"}},
        {"injectionChk", "eyedropChk", "iceChk"}},
   };
 

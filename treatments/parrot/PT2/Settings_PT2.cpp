@@ -27,16 +27,16 @@ TreatmentSettings pt2Settings() {
 
   s.trays = {
       {"panel1",
-       {{"saline", "salineChk", icon("saline drip")},
+       {{"saline", "salineChk", icon("saline drip"), "saline drip"},
         {"food", "cherryChk", made<Cherrys_154>(), "food"},
-        {"clip", "clipChk", icon("wing clip")},
-        {"bandage", "bandageChk", icon("bandage")}},
+        {"clip", "clipChk", icon("wing clip"), "wing clip"},
+        {"bandage", "bandageChk", icon("bandage"), "bandage"}},
        {"bandageChk"}},
       {"panel2",
-       {{"ice", "iceChk", icon("ice pack")},
-        {"bugspray", "bugsprayChk", icon("germ spray")},
-        {"ointment", "ointmentChk", icon("ointment")},
-        {"injection", "injectionChk", icon("syringe")}},
+       {{"ice", "iceChk", icon("ice pack"), "ice pack"},
+        {"bugspray", "bugsprayChk", icon("germ spray"), "germ spray"},
+        {"ointment", "ointmentChk", icon("ointment"), "ointment"},
+        {"injection", "injectionChk", icon("syringe"), "syringe"}},
        {}},
   };
 

@@ -167,12 +167,12 @@ void Step_PT2::listTools() {
        .moveUnlessBusy = true},
       {.name = "bugspray",
        .kind = ToolKind::Rub,
+       .loops = {S::SOUND_SPRAY},
        .afterPick =
            [this] {
              currentZoomObject = "bugspray";
              playEffects("spray");
            },
-       .onDrop = [this] { stopSound(S::SOUND_SPRAY); },
        .onMove = [this] { bugspray.move(*this); },
        .onOut = toRest,
        .moveUnlessBusy = true},

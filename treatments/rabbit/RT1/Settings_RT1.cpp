@@ -46,16 +46,18 @@ TreatmentSettings rt1Settings() {
 
   s.trays = {
       {"panel1",
-       {{"towel", "towelChk", made<ToolIcon_RT1>(std::string("towel"), 1)},
-        {"powder", "powderChk", made<PowderIcon_RT1>()},
-        {"bandage", "bandageChk", made<ToolIcon_RT1>(std::string("bandages"), 1)},
-        {"cotton", "cottonChk", made<ToolIcon_RT1>(std::string("cotton wool"), 2)}},
+       {{"towel", "towelChk", made<ToolIcon_RT1>(std::string("towel"), 1), "towel"},
+        {"powder", "powderChk", made<PowderIcon_RT1>(), "powder"},
+        {"bandage", "bandageChk", made<ToolIcon_RT1>(std::string("bandages"), 1), "bandages"},
+        {"cotton", "cottonChk", made<ToolIcon_RT1>(std::string("cotton wool"), 2), "cotton wool"}},
        {"bandageChk"}},
       {"panel2",
-       {{"needleremover", "needleremoverChk", made<ToolIcon_RT1>(std::string("thorn tweezers"), 1)},
-        {"nailcutter", "nailcutterChk", made<ToolIcon_RT1>(std::string("nail clipper"), 1)},
-        {"injection", "injectionChk", made<ToolIcon_RT1>(std::string("injection"), 1)},
-        {"spray", "sprayChk", made<SprayIcon_RT1>()}},
+       {{"needleremover", "needleremoverChk", made<ToolIcon_RT1>(std::string("thorn tweezers"), 1),
+         "thorn tweezers"},
+        {"nailcutter", "nailcutterChk", made<ToolIcon_RT1>(std::string("nail clipper"), 1),
+         "nail clipper"},
+        {"injection", "injectionChk", made<ToolIcon_RT1>(std::string("injection"), 1), "injection"},
+        {"spray", "sprayChk", made<SprayIcon_RT1>(), "spray"}},
        {"sprayChk"}},
   };
 

@@ -28,16 +28,16 @@ TreatmentSettings rt2Settings() {
 
   s.trays = {
       {"panel1",
-       {{"injection", "injectionChk", icon("injection")},
-        {"magnifier", "magnifierChk", icon("magnifier")},
-        {"needleremover", "needleremoverChk", icon("carrot picker")},
-        {"polisher", "polisherChk", icon("polisher")}},
+       {{"injection", "injectionChk", icon("injection"), "injection"},
+        {"magnifier", "magnifierChk", icon("magnifier"), "magnifier"},
+        {"needleremover", "needleremoverChk", icon("carrot picker"), "carrot picker"},
+        {"polisher", "polisherChk", icon("polisher"), "polisher"}},
        {"polisherChk", "magnifierChk", "needleremoverChk"}},
       {"panel2",
-       {{"cavityremover", "cavityremoverChk", icon("hole cleaner")},
-        {"waterremover", "waterremoverChk", icon("water sucker")},
-        {"brush", "brushChk", made<BrushIcon_RT2>()},
-        {"shower", "showerChk", icon("shower")}},
+       {{"cavityremover", "cavityremoverChk", icon("hole cleaner"), "hole cleaner"},
+        {"waterremover", "waterremoverChk", icon("water sucker"), "water sucker"},
+        {"brush", "brushChk", made<BrushIcon_RT2>(), "brush"},
+        {"shower", "showerChk", icon("shower"), "shower"}},
        {"cavityremoverChk", "waterremoverChk", "brushChk", "showerChk"}},
   };
 

@@ -143,14 +143,14 @@ void Step_RT2::listTools() {
        .dropUnlessBusy = true},
       {.name = "shower",
        .kind = ToolKind::Rub,
+       .loops = {SoundController_RT2::SOUND_SHOWER},
        .afterPick = [this] { playEffects("shower"); },
-       .onDrop = [this] { playEffects("showerstop"); },
        .onMove = [this] { shower.move(*this); }},
       {.name = "waterremover", .onDrop = [this] { removeWater(); }, .dropUnlessBusy = true},
       {.name = "polisher",
        .kind = ToolKind::Rub,
+       .loops = {SoundController_RT2::SOUND_POLISHER},
        .afterPick = [this] { playEffects("polisher"); },
-       .onDrop = [this] { playEffects("polisherstop"); },
        .onMove = [this] { polish.move(*this); }},
       // Tapped: the mixer while it is dry, the close-up with the brush on the pointer once it
       // has paste. On the pointer it brushes and stays there when the finger lifts.

@@ -28,17 +28,17 @@ TreatmentSettings tt1Settings() {
 
   s.trays = {
       {"panel1",
-       {{"towel", "towelChk", icon("towel")},
-        {"magnifier", "magnifierChk", icon("magnifier")},
-        {"xraymachine", "xraymachineChk", icon("x-ray")},
-        {"bandage", "bandageChk", icon("bandage")}},
+       {{"towel", "towelChk", icon("towel"), "towel"},
+        {"magnifier", "magnifierChk", icon("magnifier"), "magnifier"},
+        {"xraymachine", "xraymachineChk", icon("x-ray"), "x-ray"},
+        {"bandage", "bandageChk", icon("bandage"), "bandage"}},
        {}},
       // The gauze band waits for the x-ray, the polisher for the seventh star.
       {"panel2",
-       {{"cotton", "cottonChk", made<CottonIcon_TT1>()},
-        {"gauzeband", "gauzebandChk", icon("gauze band")},
-        {"injection", "injectionChk", icon("injection")},
-        {"polisher", "polisherChk", icon("polisher")}},
+       {{"cotton", "cottonChk", made<CottonIcon_TT1>(), "cotton"},
+        {"gauzeband", "gauzebandChk", icon("gauze band"), "gauze band"},
+        {"injection", "injectionChk", icon("injection"), "injection"},
+        {"polisher", "polisherChk", icon("polisher"), "polisher"}},
        {"polisherChk", "gauzebandChk"}},
   };
 

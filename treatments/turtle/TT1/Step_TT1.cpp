@@ -255,8 +255,8 @@ void Step_TT1::listTools() {
        .dropUnlessBusy = true,
        .moveUnlessBusy = true},
       {.name = "xraymachine",
+       .loops = {SoundController_TT1::SOUND_SCAN},
        .afterPick = [this] { playEffects("scan"); },
-       .onDrop = [this] { playEffects("scanstop"); },
        .onMove = [this] { startScanning(); },
        .cleanUp = [this] { xray.stop(*this); },
        .moveUnlessBusy = true},
@@ -264,8 +264,8 @@ void Step_TT1::listTools() {
       {.name = "bandage", .onDrop = [this] { applyBandage(); }, .dropUnlessBusy = true},
       {.name = "polisher",
        .kind = ToolKind::Rub,
+       .loops = {SoundController_TT1::SOUND_BRUSH},
        .afterPick = [this] { playEffects("brush"); },
-       .onDrop = [this] { playEffects("brushstop"); },
        .onMove =
            [this] {
              armGlow(0);  // the hint comes back the frame after every move

@@ -61,16 +61,16 @@ TreatmentSettings tt2Settings() {
   // the stitches.
   s.trays = {
       {"panel1",
-       {{"towel", "towelChk", icon("towel")},
-        {"needleremover", "needleremoverChk", icon("thorn tweezers")},
-        {"spray", "sprayChk", icon("spray")},
-        {"lotion", "lotionChk", icon("lotion")}},
+       {{"towel", "towelChk", icon("towel"), "towel"},
+        {"needleremover", "needleremoverChk", icon("thorn tweezers"), "thorn tweezers"},
+        {"spray", "sprayChk", icon("spray"), "spray"},
+        {"lotion", "lotionChk", icon("lotion"), "lotion"}},
        {"sprayChk", "lotionChk"}},
       {"panel2",
-       {{"glassremover", "glassremoverChk", icon("glass tweezers")},
-        {"thread", "threadChk", icon("needle and thread")},
-        {"bandage", "bandageChk", icon("bandage")},
-        {"capsule", "capsuleChk", icon("capsule")}},
+       {{"glassremover", "glassremoverChk", icon("glass tweezers"), "glass tweezers"},
+        {"thread", "threadChk", icon("needle and thread"), "needle and thread"},
+        {"bandage", "bandageChk", icon("bandage"), "bandage"},
+        {"capsule", "capsuleChk", icon("capsule"), "capsule"}},
        {"bandageChk", "threadChk"}},
   };
 

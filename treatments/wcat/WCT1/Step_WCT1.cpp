@@ -132,9 +132,9 @@ void Step_WCT1::listTools() {
   tools = {
       {.name = "fan",
        .kind = ToolKind::Rub,
+       .loops = {SoundController_WCT1::SOUND_FAN},
        .afterPick = [this] { playEffects("fan"); },
        .onMove = [this] { fanMoving(); },
-       .cleanUp = [this] { stopSound(SoundController_WCT1::SOUND_FAN); },
        .moveUnlessBusy = true},
       drop("injection", [this] { dropInjection(); }),
       rub("sponge", [this] { spongeRubbing(); }),
@@ -159,11 +159,11 @@ void Step_WCT1::listTools() {
       drop("scissor", [this] { dropScissor(); }),
       {.name = "ultramachine",
        .kind = ToolKind::Rub,
+       .loops = {SoundController_WCT1::SOUND_SCAN},
        .afterPick = [this] { playEffects("scan"); },
        .onMove = [this] { startScanning(); },
        .cleanUp =
            [this] {
-             playEffects("scanstop");
              // The red light keeps what the search found.
              for (const char* light : {"bluelight", "greenlight"})
                if (auto l = clip(light)) l->gotoAndStop(1);

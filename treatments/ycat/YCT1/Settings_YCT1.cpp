@@ -20,18 +20,19 @@ TreatmentSettings yct1Settings() {
   namespace c = tools_yct1;
   s.trays = {
       {"panel1",
-       {{"xraymachine", "xraymachineChk", made<ToolIcon_YCT1>(std::string("x-ray"), c::xray)},
-        {"syrup", "syrupChk", made<SyrupIcon_YCT1>(false)},
-        {"chimta", "chimtaChk", made<ChimtaIcon_YCT1>()},
-        {"food", "milkChk", made<FoodIcon_YCT1>()}},
+       {{"xraymachine", "xraymachineChk", made<ToolIcon_YCT1>(std::string("x-ray"), c::xray),
+         "x-ray"},
+        {"syrup", "syrupChk", made<SyrupIcon_YCT1>(false), "syrup"},
+        {"chimta", "chimtaChk", made<ChimtaIcon_YCT1>(), "tweezers"},
+        {"food", "milkChk", made<FoodIcon_YCT1>(), "food"}},
        {"chimtaChk", "milkChk"}},
       {"panel2",
-       {{"tissue", "tissueChk", made<TissueIcon_YCT1>()},
+       {{"tissue", "tissueChk", made<TissueIcon_YCT1>(), "tissues"},
         {"ultramachine", "ultramachineChk",
-         made<ToolIcon_YCT1>(std::string("ultrasound"), c::ultra)},
+         made<ToolIcon_YCT1>(std::string("ultrasound"), c::ultra), "ultrasound"},
         {"massagehand", "massagehandChk",
-         made<ToolIcon_YCT1>(std::string("massage hand"), c::massage)},
-        {"toy", "ratChk", made<ToyIcon_YCT1>()}},
+         made<ToolIcon_YCT1>(std::string("massage hand"), c::massage), "massage hand"},
+        {"toy", "ratChk", made<ToyIcon_YCT1>(), "toy"}},
        {"tissueChk", "ultramachineChk"}},
   };
 

@@ -55,14 +55,14 @@ void Step_YCT1::listTools() {
   tools = {
       {.name = "xraymachine",
        .kind = ToolKind::Rub,
+       .loops = {SoundController_YCT1::SOUND_SCAN},
        .afterPick = [this] { playEffects("scan"); },
-       .onDrop = [this] { playEffects("scanstop"); },
        .onMove = [this] { xray.move(*this); },
        .moveUnlessBusy = true},
       {.name = "ultramachine",
        .kind = ToolKind::Rub,
+       .loops = {SoundController_YCT1::SOUND_ULTRA},
        .afterPick = [this] { playEffects("ultramachine"); },
-       .onDrop = [this] { playEffects("ultramachinestop"); },
        .onMove =
            [this] {
              if (heldOver("fishbone", "hit")) pushBone();

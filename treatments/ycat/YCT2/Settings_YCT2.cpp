@@ -23,16 +23,16 @@ TreatmentSettings yct2Settings() {
 
   s.trays = {
       {"panel1",
-       {{"blanket", "blanketChk"},
-        {"thermometer", "thermometerChk"},
-        {"earbud", "earbudChk"},
-        {"soup", "soupChk", made<SoupIcon_YCT2>()}},
+       {{"blanket", "blanketChk", {}, "blanket"},
+        {"thermometer", "thermometerChk", {}, "thermometer"},
+        {"earbud", "earbudChk", {}, "ear bud"},
+        {"soup", "soupChk", made<SoupIcon_YCT2>(), "soup"}},
        {"soupChk"}},
       {"panel2",
-       {{"tissue", "tissueChk"},
-        {"nasal", "nasalChk"},
-        {"pills", "pillsChk", made<pills_95>()},
-        {"eardrop", "eardropChk"}},
+       {{"tissue", "tissueChk", {}, "tissue"},
+        {"nasal", "nasalChk", {}, "nasal spray"},
+        {"pills", "pillsChk", made<pills_95>(), "pills"},
+        {"eardrop", "eardropChk", {}, "ear drops"}},
        {"nasalChk", "eardropChk"}},
   };
 

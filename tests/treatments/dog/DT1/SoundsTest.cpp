@@ -47,5 +47,28 @@ TEST_F(DT1Test, TheScenesCheckAtTheStartFindsNothingMissing) {
   EXPECT_EQ(step()->startProblems(), std::vector<std::string>{});
 }
 
+// The spray hisses only while it is on the finger: put away by the back key's exit popup in the
+// middle of its work, it falls silent with the popup, and again after No it hisses only once
+// taken up.
+TEST_F(DT1Test, TheSprayFallsSilentWhenTheBackKeyPutsItAway) {
+  showTreatment();
+  magnifier();
+  pressOn("panel2.bugremover");
+  ASSERT_TRUE(step()->holding("Dbugremover"));
+  auto germ = step()->child("germ1");
+  for (int m = 0; m < 2; ++m) driver.move({germ->x, germ->y + m});
+  ASSERT_TRUE(recorder().isPlaying("SpraySound_DT1"));
+  driver.back();
+  EXPECT_EQ(step()->GameState_T, "exitPopup");
+  EXPECT_FALSE(step()->dragObject) << "the spray is back in its tray";
+  EXPECT_FALSE(recorder().isPlaying("SpraySound_DT1"));
+  waitUntil("exitPopup", "end", 10);
+  tapOn("exitPopup.btnNo");
+  ASSERT_EQ(step()->GameState_T, "menu");
+  EXPECT_FALSE(recorder().isPlaying("SpraySound_DT1"));
+  spray();
+  EXPECT_FALSE(recorder().isPlaying("SpraySound_DT1")) << "let go at the end of its work";
+}
+
 }  // namespace
 }  // namespace dt1_testing

@@ -2,6 +2,8 @@
 // (support/treatment_sounds_test.hpp); the words' rule, and the sounds that cross the end.
 
 #include <cctype>
+#include <functional>
+#include <iterator>
 
 #include "DT2Test.hpp"
 #include "support/treatment_sounds_test.hpp"
@@ -150,6 +152,42 @@ TEST_F(DT2Test, AtTheEndTheToyPlaysAloneUntilTheReport) {
   waitUntil("completePopup", "end", 140);
   EXPECT_GE(stops("Guitar_DT2"), 1);
   EXPECT_EQ(plays("IngameSound1_DT2"), 2);
+}
+
+// The wax machine hums only while it is on the finger: put back unfinished, by a release or by
+// the back key's exit popup, it falls silent, and it hums again when it is taken up.
+TEST_F(DT2Test, TheWaxMachineStopsHummingWhenItLeavesTheFingerUnfinished) {
+  showTreatment();
+  tweezers();
+  magnifier();
+  struct Way {
+    const char* how;
+    std::function<void(DT2Test&)> putBack;
+  };
+  const Way ways[] = {
+      {"let go off the ear", [](DT2Test& t) { t.letGo(); }},
+      {"put back by the back key",
+       [](DT2Test& t) {
+         t.driver.back();
+         t.waitUntil("exitPopup", "end", 10);
+         t.tapOn("exitPopup.btnNo");
+         ASSERT_EQ(t.step()->GameState_T, "menu");
+       }},
+  };
+  for (const Way& w : ways) {
+    SCOPED_TRACE(w.how);
+    pressOn("panel2.waxremover");
+    for (int m = 0; m < 4; ++m) moveOver(ear("ear1.wax"), m % 2 ? 1 : -1);
+    ASSERT_TRUE(recorder().isPlaying("WaxMachine_DT2"));
+    w.putBack(*this);
+    EXPECT_FALSE(step()->dragObject);
+    EXPECT_FALSE(step()->isWaxActDone);
+    EXPECT_FALSE(recorder().isPlaying("WaxMachine_DT2"));
+  }
+  // The moves made before each put-back still count.
+  wax(5 * Step_DT2::WAX_MOVES_PER_FRAME - 4 * int(std::size(ways)));
+  EXPECT_TRUE(step()->isWaxActDone);
+  EXPECT_FALSE(recorder().isPlaying("WaxMachine_DT2"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ constexpr SoundRow kSounds[] = {
     {S::SOUND_TOLLYS2, "TollyS2_FKT"},   {S::SOUND_TOLLYS3, "TollyS3_FKT"},
     {S::SOUND_TOLLYST1, "TollyST1_FKT"}, {S::SOUND_TOLLYST2, "TollyST2_FKT"},
     {S::SOUND_POPUP, "Popup_FKT"},       {S::SOUND_SNEEZE, "Sneeze_FKT"},
+    {S::SOUND_RUB, "Rub_FKT", 1, true},
 };
 
 constexpr CueRow kCues[] = {
@@ -26,6 +27,7 @@ constexpr CueRow kCues[] = {
     {"tollys1", S::SOUND_TOLLYS1}, {"tollys2", S::SOUND_TOLLYS2},
     {"tollys3", S::SOUND_TOLLYS3}, {"popup", S::SOUND_POPUP},
     {"sneeze", S::SOUND_SNEEZE},   {"sneezestop", S::SOUND_SNEEZE, Cue::Stop},
+    {"rub", S::SOUND_RUB},
 };
 
 TreatmentSettings fakeSettings() {
@@ -39,8 +41,10 @@ TreatmentSettings fakeSettings() {
   s.patient = "dog";
   s.starAt = "hitstar";
   s.trays = {
-      {"panel1", {{"towel", "towelChk"}, {"cotton", "cottonChk"}}, {}},
-      {"panel2", {{"pills", "pillsChk"}, {"lens", "lensChk"}}, {"pillsChk"}},
+      {"panel1", {{"towel", "towelChk", {}, "towel"}, {"cotton", "cottonChk", {}, "cotton"}}, {}},
+      {"panel2",
+       {{"pills", "pillsChk", {}, "pills"}, {"lens", "lensChk", {}, "magnifying lens"}},
+       {"pillsChk"}},
   };
   s.noPress = {"hitbody"};
   s.blockingStates = {"writingPad", "exitPopup", "zoomScreen"};
@@ -137,7 +141,11 @@ Step_FKT::Step_FKT(const std::function<void(TreatmentSettings&)>& adjust)
 
   tools = {
       {.name = "towel", .onDrop = [this] { dropTowel(); }, .dropUnlessBusy = true},
-      {.name = "cotton", .kind = ToolKind::Rub, .onMove = [this] { rubCotton(); }},
+      {.name = "cotton",
+       .kind = ToolKind::Rub,
+       .loops = {S::SOUND_RUB},
+       .afterPick = [this] { playEffects("rub"); },
+       .onMove = [this] { rubCotton(); }},
       {.name = "pills", .onDrop = [this] { dropPills(); }, .dropUnlessBusy = true},
       {.name = "lens", .kind = ToolKind::Click},
   };

@@ -1,7 +1,8 @@
 #pragma once
 // A small treatment through which the framework is tested once: four tools in two trays (a
-// towel dropped on the patient, which unlocks the pills; cotton rubbed on it; pills dropped on
-// it; a lens tapped to open a close-up where two germs are tapped away), one overlay (the zoom
+// towel dropped on the patient, which unlocks the pills; cotton rubbed on it, with a looping
+// sound while it is held; pills dropped on it; a lens tapped to open a close-up where two germs
+// are tapped away), one overlay (the zoom
 // panel) and the close-up frame. It stands in for a real treatment as the shell's "DT1", and
 // it is the template a new treatment starts from.
 
@@ -33,6 +34,7 @@ class SoundController_FKT : public SoundControllerBase {
     SOUND_TOLLYST2,
     SOUND_POPUP,
     SOUND_SNEEZE,
+    SOUND_RUB,  // the cotton's rub, a loop while the cotton is on the finger
   };
   SoundController_FKT();
 };

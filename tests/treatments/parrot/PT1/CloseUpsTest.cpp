@@ -1,7 +1,11 @@
 // The steps in the close-ups: the injection's trace and the blood test, the blood line over its
 // marks, the mixing glass with its order and its decoys, and the dropper on each eye.
 
+#include <string>
+#include <utility>
+
 #include "PT1Test.hpp"
+#include "rt/text_field.hpp"
 
 namespace pt1_testing {
 namespace {
@@ -158,6 +162,28 @@ TEST_F(CloseUpsTest, EachEyeTakesOneDropSqueezedByPassingOverTheDropper) {
   EXPECT_EQ(label("panel2.eyedropChk"), "check");
   pressOn("panel2.eyedrop");
   EXPECT_FALSE(step()->dragObject) << "the done icon takes no press";
+}
+
+// The blood test has a mark and no icon of its own: its checklist row still says what it is,
+// as every other row says what its icon says.
+TEST_F(PT1Test, TheChecklistNamesTheBloodTestAndEveryToolAsItsIconDoes) {
+  showTreatment();
+  auto s = step();
+  const auto row = [&](const std::string& mark) {
+    auto text = s->childAs<rt::TextField>("checklistPanel.inchkpanel." + mark + "Text");
+    return text ? text->text : std::string("(none)");
+  };
+  EXPECT_EQ(row("slideChk"), "blood slide");
+  const std::pair<const char*, const char*> rows[] = {
+      {"shockmachineChk", "shock machine"},
+      {"bloodbagChk", "blood bag"},
+      {"bandageChk", "bandage"},
+      {"heartmachineChk", "heart monitor"},
+      {"injectionChk", "syringe"},
+      {"eyedropChk", "eye drops"},
+      {"iceChk", "ice pack"},
+  };
+  for (const auto& [mark, words] : rows) EXPECT_EQ(row(mark), words) << mark;
 }
 
 }  // namespace

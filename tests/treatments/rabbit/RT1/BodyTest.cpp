@@ -1,6 +1,10 @@
 // The towel, the cotton, the powder and the thorns: counts shared over the spots, a spot
 // powdered once, a thorn carried through releases, and the targets kept through pose changes.
 
+#include <cctype>
+#include <functional>
+#include <string>
+
 #include "RabbitTest.hpp"
 #include "treatments/rabbit/RT1/patient/Targets_RT1.hpp"
 
@@ -141,6 +145,59 @@ TEST_F(RabbitTest, OnlyTheEighthThornInTheTrayFreesTheBandages) {
   EXPECT_EQ(label("panel2.needleremoverChk"), "check");
   EXPECT_FALSE(step()->dragObject) << "the tweezers are back in the tray";
 }
+
+// A first touch of the powder that ends off the rabbit puts it back as it was: taken up again it
+// powders every sore spot and earns its star.
+struct FirstTouch {
+  const char* how;
+  std::function<void(RabbitTest&)> touch;
+};
+
+class PowderTouchedFirstTest : public RabbitTest,
+                               public ::testing::WithParamInterface<FirstTouch> {};
+
+TEST_P(PowderTouchedFirstTest, ThePowderStillPowdersEverySpotAndEarnsItsStar) {
+  showTreatment();
+  GetParam().touch(*this);
+  ASSERT_FALSE(step()->dragObject) << "back in its tray";
+  EXPECT_TRUE(clip("panel1.powder")->visible);
+  pressOn("panel1.powder.inpowder");
+  ASSERT_TRUE(step()->holding("Dpowder"));
+  for (const rt1::TargetPlace& spot : rt1::kSoreSpots) {
+    const std::string name(spot.name);
+    if (frame(on(name)) != 1) continue;  // powdered by the first touch
+    moveTo(on(name));
+    waitUntil("powder1", "blank", 20);
+  }
+  releaseOn("bodyhit");
+  EXPECT_EQ(label("panel1.powderChk"), "check");
+  EXPECT_EQ(step()->spotCount, int(rt1::kSoreSpots.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(RabbitTest, PowderTouchedFirstTest,
+                         ::testing::Values(FirstTouch{"tapped in its tray",
+                                                      [](RabbitTest& t) {
+                                                        t.tapOn("panel1.powder.inpowder");
+                                                      }},
+                                           FirstTouch{"picked and let go off the rabbit",
+                                                      [](RabbitTest& t) {
+                                                        t.pressOn("panel1.powder.inpowder");
+                                                        t.moveTo("hitstar");
+                                                        t.releaseOn("writingPad");
+                                                      }},
+                                           FirstTouch{"let go after its first puff",
+                                                      [](RabbitTest& t) {
+                                                        t.pressOn("panel1.powder.inpowder");
+                                                        t.moveTo(t.on("sp1"));
+                                                        t.waitUntil("powder1", "blank", 20);
+                                                        t.releaseOn("writingPad");
+                                                      }}),
+                         [](const ::testing::TestParamInfo<FirstTouch>& info) {
+                           std::string name;
+                           for (const char* c = info.param.how; *c; ++c)
+                             if (std::isalpha(static_cast<unsigned char>(*c))) name += *c;
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace rt1_testing
