@@ -24,13 +24,15 @@ void Overlay::opened(TreatmentStep& step) {
 
 bool Overlay::isOpen(const TreatmentStep& step) const { return step.GameState_T == state; }
 
+// A popup opened over the overlay keeps its state: the overlay gives "menu" back only from
+// its own state.
 void Overlay::close(TreatmentStep& step) {
-  step.GameState_T = "menu";
+  if (isOpen(step)) step.GameState_T = "menu";
   leaveBy(step, closeLabel, true);
 }
 
 void Overlay::closeByBack(TreatmentStep& step) {
-  step.GameState_T = "menu";
+  if (isOpen(step)) step.GameState_T = "menu";
   if (onBack) onBack();
   leaveBy(step, backLabel, false);
 }
@@ -49,7 +51,7 @@ void Overlay::leaveBy(TreatmentStep& step, const std::string& label, bool play) 
 }
 
 void Overlay::closed(TreatmentStep& step) {
-  step.GameState_T = "menu";
+  if (isOpen(step)) step.GameState_T = "menu";
   if (closeUp) step.backFromCloseUp();
   if (promptOnClose) step.promptOn();
   if (afterClose) afterClose();
