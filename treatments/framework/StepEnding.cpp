@@ -163,8 +163,7 @@ void TreatmentStep::checkLevelText() {
 // ---- Exit popup ----
 
 void TreatmentStep::openExitPopup(bool byBackKey) {
-  // A tool held while the popup opens goes back to its tray (released behind the popup it
-  // would still act); a carry waits hidden until the popup has closed.
+  // A tool held while the popup opens goes back (released behind the popup it would still act).
   holdForPopup();
   applyPrompt(byBackKey ? settings.backKeyOpensExit : settings.backButtonOpensExit);
   if (!byBackKey) playSound(settings.sounds.click);

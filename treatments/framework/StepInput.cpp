@@ -224,12 +224,9 @@ void TreatmentStep::attachByCode(const std::string& twinName, std::optional<rt::
 }
 
 void TreatmentStep::holdForPopup() {
-  if (!dragObject) return;
-  const bool carrying = held_ && held_->staysOnRelease && held_->staysOnRelease();
-  if (targetObject && !carrying)
-    resetDragObject();
-  else
-    carryWait();
+  // Whatever is on the finger goes back: from its tray, or by the treatment's own put-back of a
+  // carry (a needle back in the paw). Only a carry that starts behind the popup waits.
+  if (dragObject && !carryWaits_) resetDragObject();
 }
 
 void TreatmentStep::carryWait() {

@@ -341,7 +341,7 @@ class TreatmentStep : public rt::Clip {
   void pressButtons(const std::string& name);
   // A press while a popup is open: only that popup's own buttons.
   void pressPopupButtons(const std::string& name);
-  // As a popup opens: a tool from its tray goes back; a carry waits hidden (carryWaits).
+  // As a popup opens: what is on the finger goes back (resetDragObject).
   void holdForPopup();
   void carryWait();
   // The waiting carry follows the finger again once the popups have closed and it is up.

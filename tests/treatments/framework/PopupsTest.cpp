@@ -169,6 +169,12 @@ TEST_F(TreatmentTest, ACloseUpClosingUnderTheExitPopupLeavesThePopupsState) {
          d.tap("step.btnBack");
          s.zoom.closed(s);
        }},
+      {"ended behind the popup by a treatment's own end that sets \"menu\" too",
+       [](Step_FKT& s, rt::Driver& d) {
+         s.zoom.afterClose = [&s] { s.GameState_T = "menu"; };
+         d.tap("step.btnBack");
+         s.zoom.closed(s);
+       }},
   };
   for (const Case& c : cases) {
     showTreatment();

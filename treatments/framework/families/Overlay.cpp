@@ -51,10 +51,14 @@ void Overlay::leaveBy(TreatmentStep& step, const std::string& label, bool play) 
 }
 
 void Overlay::closed(TreatmentStep& step) {
+  const bool underPopup = step.popupOpen();
   if (isOpen(step)) step.GameState_T = "menu";
+  const std::string popupState = step.GameState_T;
   if (closeUp) step.backFromCloseUp();
   if (promptOnClose) step.promptOn();
   if (afterClose) afterClose();
+  // The treatment's own end of the close-up may set "menu" too: the popup keeps its state.
+  if (underPopup && step.GameState_T == "menu") step.GameState_T = popupState;
 }
 
 bool Overlay::choose(TreatmentStep& step, const std::string& name) {
