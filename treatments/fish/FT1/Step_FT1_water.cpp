@@ -1,7 +1,6 @@
 // The water's care: the filter that clears the green water, the poison remover whose pump
 // fills its bottle with the poison, and the medicine squeezed drop by drop from the dropper.
 
-#include "rt/stage.hpp"
 #include "treatments/fish/FT1/Step_FT1.hpp"
 #include "treatments/fish/FT1/sound/SoundController_FT1.hpp"
 
@@ -63,11 +62,6 @@ void Step_FT1::releasePump() {
 
 void Step_FT1::pumpBlock() {
   if (!isPumpPressed) return;
-  // A finger let go behind a popup is heard by no release: the pump stops when it finds it up.
-  if (rt::Stage* s = stage(); s && !s->buttonDown()) {
-    releasePump();
-    return;
-  }
   if (auto pump = tankPart("tankpoisonremover.poisonpump")) pump->gotoAndPlay(2);
   if (auto bottle = tankPart("tankpoisonremover.poisonbottle")) bottle->nextFrame();
 }
