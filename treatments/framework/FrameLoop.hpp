@@ -28,7 +28,8 @@ enum class Block {
   Reaction,         // the patient's idle reaction
   IdlePrompt,       // popupWritingPad while isWaitP, else the pad back to rest
   SetHand,          // the hint hand
-  HeldTool,         // a press-and-hold tool's work on every frame while it is held
+  HeldTool,         // a press-and-hold tool's work on every frame while it is held (not
+                    // while a popup is open)
   Own,              // a block of the treatment's own
 };
 
@@ -39,10 +40,19 @@ struct LoopBlock {
   Block block;
   std::string name;           // a block of the treatment's own, for reading and tests
   std::function<void()> run;  // its work
+  bool whileHeld = false;     // the work of a press held down: it rests while a popup is open
 };
 
 inline LoopBlock own(std::string name, std::function<void()> run) {
   return {std::move(name), std::move(run)};
+}
+
+// A block of the treatment's own that works while a press is held down (a pump): like the
+// HeldTool block it rests while a popup is open, so nothing is earned behind it.
+inline LoopBlock heldWork(std::string name, std::function<void()> run) {
+  LoopBlock b{std::move(name), std::move(run)};
+  b.whileHeld = true;
+  return b;
 }
 
 // The order the treatments share up to the pause test.

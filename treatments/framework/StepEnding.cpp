@@ -83,12 +83,14 @@ void TreatmentStep::ShowLevelUp() {
     }
   }
   playSound(settings.sounds.levelUp);
-  // The report replaces an exit popup still open: its Yes would leave a finished cure uncured.
+  // The report replaces an exit popup still open (its Yes would leave a finished cure
+  // uncured) and a checklist still open: a popup would hold the report's buttons too.
   if (auto exit = clip("exitPopup"); exit && exit->currentFrame() != 1) {
     exit->gotoAndStop(1);
     stopSound(settings.sounds.exitQuestion);
   }
-  if (GameState_T == "exitPopup") GameState_T = "menu";
+  if (auto list = clip("checklistPanel"); list && list->currentFrame() != 1) list->gotoAndStop(1);
+  if (popupOpen()) GameState_T = "menu";
   const bool clockMode = shell() && SWCClass::isClockMode;
   auto report = clip(clockMode ? "clockcompletePopup" : "completePopup");
   if (report) {
@@ -161,9 +163,8 @@ void TreatmentStep::checkLevelText() {
 // ---- Exit popup ----
 
 void TreatmentStep::openExitPopup(bool byBackKey) {
-  // A tool held while the popup opens goes back to its tray: released behind the popup it
-  // would still act.
-  if (dragObject) resetDragObject();
+  // A tool held while the popup opens goes back (released behind the popup it would still act).
+  holdForPopup();
   applyPrompt(byBackKey ? settings.backKeyOpensExit : settings.backButtonOpensExit);
   if (!byBackKey) playSound(settings.sounds.click);
   if (!byBackKey && !settings.backButtonCue.empty()) playEffects(settings.backButtonCue);

@@ -43,6 +43,7 @@ void TreatmentStep::applyPrompt(Prompt p) {
 }
 
 void TreatmentStep::openChecklist() {
+  holdForPopup();
   applyPrompt(settings.padTap);
   if (settings.padTapClicks) playSound(settings.sounds.click);
   if (auto pad = clip("writingPad")) pad->gotoAndStop(1);

@@ -36,7 +36,13 @@ bool TreatmentStep::refusedByMark(const std::string& name) const {
 // ---- Press ----
 
 void TreatmentStep::onDown(rt::MouseEvent& event) {
-  if (!inputOn_ || !event.target || !canPress()) return;
+  if (!inputOn_ || !event.target) return;
+  // An open popup holds the whole scene, whatever the treatment's own guards say.
+  if (popupOpen()) {
+    pressPopupButtons(event.target->name);
+    return;
+  }
+  if (!canPress()) return;
   str = event.target->name;
   parentMC = event.target->parent() ? event.target->parent()->self()
                                     : std::shared_ptr<rt::DisplayObject>{};
@@ -79,9 +85,21 @@ bool TreatmentStep::heldOver(std::string_view path, std::string_view part) const
   return with && target && with->hitTestObject(*target);
 }
 
+bool TreatmentStep::popupOpen() const {
+  return GameState_T == "exitPopup" || GameState_T == "writingPad";
+}
+
+void TreatmentStep::pressPopupButtons(const std::string& name) {
+  const bool own = GameState_T == "exitPopup" ? name == "btnYes" || name == "btnNo"
+                                              : name == settings.checklistClose;
+  if (own) pressButtons(name);
+}
+
 void TreatmentStep::pressButtons(const std::string& name) {
   if (name == settings.backButton) {
-    if (!endGame && !holdsBack() && !(settings.backButtonOnlyInMenu && GameState_T != "menu"))
+    const auto& refused = settings.backButtonRefusedIn;
+    if (!endGame && !holdsBack() && !(settings.backButtonOnlyInMenu && GameState_T != "menu") &&
+        std::find(refused.begin(), refused.end(), GameState_T) == refused.end())
       openExitPopup();
   } else if (name == "btnNo") {
     if (standsAtEnd("exitPopup")) closeExitPopup();
@@ -199,17 +217,57 @@ void TreatmentStep::attachByCode(const std::string& twinName, std::optional<rt::
     if (t.twin == twinName || "D" + t.name == twinName) held_ = &t;
   // The tool it replaces on the finger has left it (the tweezers that took a germ).
   if (before && before != held_) stopLoopsOf(before);
-  twin->visible = true;
   twin->mouseEnabled = false;
   twin->mouseChildren = false;
-  raiseTwin(*twin);
   if (at) {
     twin->x = at->x;
     twin->y = at->y;
   }
-  twin->startDrag(!at);
   dragObject = twin;
   targetObject = nullptr;
+  carryCentred_ = !at;
+  // An animation that ends behind a popup puts nothing on the finger: the carry waits.
+  if (popupOpen()) {
+    carryWait();
+    return;
+  }
+  carryWaits_ = false;
+  twin->visible = true;
+  raiseTwin(*twin);
+  twin->startDrag(!at);
+}
+
+void TreatmentStep::holdForPopup() {
+  // Whatever is on the finger goes back: from its tray, or by the treatment's own put-back of a
+  // carry (a needle back in the paw). Only a carry that starts behind the popup waits.
+  if (dragObject && !carryWaits_) resetDragObject();
+}
+
+void TreatmentStep::carryWait() {
+  if (!dragObject) return;
+  carryWaits_ = true;
+  dragObject->stopDrag();
+  dragObject->visible = false;
+}
+
+void TreatmentStep::carryOn() {
+  if (!carryWaits_ || popupOpen()) return;
+  rt::Stage* stage = stageOf(*this);
+  if (stage && stage->buttonDown()) return;  // the press that closed the popup is still down
+  carryWaits_ = false;
+  if (!dragObject) return;
+  if (endGame || levelUp()) {
+    putAwayAtEnd();
+    return;
+  }
+  dragObject->visible = true;
+  raiseTwin(*dragObject);
+  if (carryCentred_ && stage) {
+    const rt::Point p = globalToLocal(stage->pointer());
+    dragObject->x = p.x;
+    dragObject->y = p.y;
+  }
+  dragObject->startDrag(carryCentred_);
 }
 
 void TreatmentStep::raiseTwin(rt::Clip& twin) {
@@ -238,7 +296,7 @@ void TreatmentStep::onMove(rt::MouseEvent& event) {
   if (!inputOn_ || !canMove()) return;
   buttonDown = event.buttonDown;
   strng = event.target ? event.target->name : std::string{};
-  if (GameState_T == "exitPopup" || GameState_T == "writingPad") return;
+  if (popupOpen() || carryWaits_) return;
   if (dragObject) {
     if (held_ && held_->onMove && !(held_->moveUnlessBusy && busy)) held_->onMove();
     return;
@@ -253,19 +311,19 @@ void TreatmentStep::onMove(rt::MouseEvent& event) {
 void TreatmentStep::onOver(rt::MouseEvent&) {}
 
 void TreatmentStep::onOut(rt::MouseEvent&) {
-  if (dragObject && held_ && held_->onOut) held_->onOut();
+  if (dragObject && held_ && held_->onOut && !popupOpen() && !carryWaits_) held_->onOut();
 }
 
 // ---- Releasing ----
 
 void TreatmentStep::onUp(rt::MouseEvent&) {
-  if (!inputOn_ || !canRelease()) return;
+  // Behind a popup a release does nothing, nor does it to a carry still waiting for the
+  // finger; once the report is up a held tool only goes away.
+  if (!inputOn_ || popupOpen() || carryWaits_ || !canRelease()) return;
   if (!dragObject) {
     releaseWithNothingHeld();
     return;
   }
-  // Behind the exit popup a held tool does nothing; once the report is up it only goes away.
-  if (GameState_T == "exitPopup") return;
   if (levelUp()) {
     putAwayAtEnd();
     return;
@@ -289,6 +347,7 @@ void TreatmentStep::removeDragObject() {
   if (!(held_ && held_->staysWhereLeft)) dragObject->x = PARKED_X;
   dragObject = nullptr;
   held_ = nullptr;
+  carryWaits_ = false;
   if (settings.removePlaysDrop) playEffects(settings.dropCue);
 }
 
@@ -298,6 +357,7 @@ void TreatmentStep::letGo() {
   dragObject = nullptr;
   targetObject = nullptr;
   held_ = nullptr;
+  carryWaits_ = false;
 }
 
 void TreatmentStep::resetDragObject() {
@@ -321,6 +381,7 @@ void TreatmentStep::resetDragObject() {
   }
   dragObject = nullptr;
   held_ = nullptr;
+  carryWaits_ = false;
   playEffects(settings.dropCue);
   afterPutBack();
   SetHand();  // the hand follows in the same frame

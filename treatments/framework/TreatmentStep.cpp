@@ -215,6 +215,7 @@ bool TreatmentStep::paused() const {
 
 void TreatmentStep::onEnter(rt::Event&) {
   stopped_ = false;
+  carryOn();
   for (const LoopBlock& b : loop) {
     runBlock(b);
     if (stopped_) break;
@@ -222,6 +223,8 @@ void TreatmentStep::onEnter(rt::Event&) {
 }
 
 void TreatmentStep::runBlock(const LoopBlock& b) {
+  // Work done by a press held down rests behind a popup: nothing is earned there.
+  if ((b.block == Block::HeldTool || b.whileHeld) && popupOpen()) return;
   switch (b.block) {
     case Block::BackPermission:
       if (shell()) {
@@ -296,7 +299,7 @@ void TreatmentStep::onBackPressed_T(rt::KeyboardEvent& event) {
   // While the treatment is shown the key never leaves the application, whatever its state.
   event.preventDefault();
   if (m->GameState_TM != "menu" || (endGame && !settings.backKeyAfterEnd) || holdsBack()) return;
-  if (dragObject && held_ && held_->untilBackKey) {
+  if (dragObject && held_ && held_->untilBackKey && !popupOpen()) {
     resetDragObject();  // a tool that stays on the finger goes back by the key
     return;
   }

@@ -151,7 +151,11 @@ class TreatmentStep : public rt::Clip {
   void attachDragObject();
   // A twin hung on the pointer by code, without an icon.
   // With `at`, the twin starts there (scene space) and keeps its distance from the finger.
+  // Behind an open popup it is held but waits hidden, off the finger, until the popup has
+  // closed and the finger is up (carryWaits()).
   void attachByCode(const std::string& twinName, std::optional<rt::Point> at = std::nullopt);
+  // A carry by code waits for a popup to close before it follows the finger.
+  bool carryWaits() const { return carryWaits_; }
   void removeDragObject();
   void resetDragObject();
   // Ends the drag silently with the twin left where it stands (a tool that stays at what it
@@ -229,6 +233,10 @@ class TreatmentStep : public rt::Clip {
   void leave();           // Next or Yes
   void replay();          // Replay
   void plainReportSounds(int frame);
+
+  // The exit popup or the checklist is open: it holds the whole scene. Only its own buttons
+  // and the back key answer; no pick, tap, hover, tool move or drop, no held tool's work.
+  bool popupOpen() const;
 
   // ---- Idle prompt, pad, checklist, reaction ----
   void popupWritingPad();
@@ -333,6 +341,13 @@ class TreatmentStep : public rt::Clip {
 
  private:
   void pressButtons(const std::string& name);
+  // A press while a popup is open: only that popup's own buttons.
+  void pressPopupButtons(const std::string& name);
+  // As a popup opens: what is on the finger goes back (resetDragObject).
+  void holdForPopup();
+  void carryWait();
+  // The waiting carry follows the finger again once the popups have closed and it is up.
+  void carryOn();
   void raiseTwin(rt::Clip& twin);
   void moveHeld();
   void releaseHeld();
@@ -350,4 +365,6 @@ class TreatmentStep : public rt::Clip {
   bool iconMouseChildren_ = false;
   bool inputOn_ = true;   // Next, Yes and Replay stop the pointer input
   bool stopped_ = false;  // a block ended the frame's work
+  bool carryWaits_ = false;
+  bool carryCentred_ = true;  // the waiting carry locks its registration point on the finger
 };

@@ -65,9 +65,9 @@ TEST_F(TreatmentTest, ThePadOpensTheChecklistWhichCopiesOnlyTheChecksOfTheTrays)
   EXPECT_EQ(clip("checklistPanel.inchkpanel.pillsChk")->currentLabel(), "blank")
       << "blank and uncheck are not copied";
   EXPECT_EQ(clip("panel2.pillsChk")->currentLabel(), "blank");
-  // Moves do nothing while the checklist is open.
+  // Nothing is picked up, nor rubbed, while the checklist is open.
   pressOn("panel1.cotton");
-  ASSERT_TRUE(s->holding("Dcotton"));
+  EXPECT_FALSE(s->dragObject);
   const int before = s->rubCount;
   moveTo("hitbody");
   EXPECT_EQ(s->rubCount, before);

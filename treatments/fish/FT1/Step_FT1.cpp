@@ -159,7 +159,7 @@ void Step_FT1::listTables() {
   loop = loopHead();
   loop.insert(loop.end(), {Block::CursorShow, Block::CursorPlace, Block::SetVisibility,
                            own("heart reading", [this] { readingBlock(); }),
-                           own("pump", [this] { pumpBlock(); }),
+                           heldWork("pump", [this] { pumpBlock(); }),
                            own("shock rate", [this] { rateBlock(); }), Block::EndOfPlay,
                            own("fish reaction", [this] { fishReaction(); }), Block::IdlePrompt});
 

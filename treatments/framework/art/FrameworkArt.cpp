@@ -146,6 +146,8 @@ ChecklistPanel::ChecklistPanel(const std::vector<TrayTable>& trays,
   frames(9);
   label(6, "end");
   label(7, "goback");
+  // The shade over the whole stage takes every press meant for what lies under the panel.
+  place("shade", panelShade(), 2, 9);
   auto& body = place("bg", popupBody({-180, -170, 360, 340}, "Checklist"), 2, 9);
   opens(body, 2, 6);
   body.at(9, Pose{400, 240, 0.3, 0.3, 0, 0.5});
@@ -282,6 +284,8 @@ ExitPopup::ExitPopup(const EndingFrames& art) {
   frames(end + 2);
   label(end, "end");
   label(end + 1, "goback");
+  // The shade over the whole stage takes every press meant for the trays and the pad beneath.
+  place("shade", panelShade(), 2, end + 1);
   auto& body = place("bg", popupBody({-180, -110, 360, 220}, "Leave the clinic?"), 2, end + 1);
   opens(body, 2, end);
   body.at(end + 1, Pose{400, 240, 0.5, 0.5, 0, 0.5});

@@ -24,13 +24,15 @@ void Overlay::opened(TreatmentStep& step) {
 
 bool Overlay::isOpen(const TreatmentStep& step) const { return step.GameState_T == state; }
 
+// A popup opened over the overlay keeps its state: the overlay gives "menu" back only from
+// its own state.
 void Overlay::close(TreatmentStep& step) {
-  step.GameState_T = "menu";
+  if (isOpen(step)) step.GameState_T = "menu";
   leaveBy(step, closeLabel, true);
 }
 
 void Overlay::closeByBack(TreatmentStep& step) {
-  step.GameState_T = "menu";
+  if (isOpen(step)) step.GameState_T = "menu";
   if (onBack) onBack();
   leaveBy(step, backLabel, false);
 }
@@ -49,10 +51,14 @@ void Overlay::leaveBy(TreatmentStep& step, const std::string& label, bool play) 
 }
 
 void Overlay::closed(TreatmentStep& step) {
-  step.GameState_T = "menu";
+  const bool underPopup = step.popupOpen();
+  if (isOpen(step)) step.GameState_T = "menu";
+  const std::string popupState = step.GameState_T;
   if (closeUp) step.backFromCloseUp();
   if (promptOnClose) step.promptOn();
   if (afterClose) afterClose();
+  // The treatment's own end of the close-up may set "menu" too: the popup keeps its state.
+  if (underPopup && step.GameState_T == "menu") step.GameState_T = popupState;
 }
 
 bool Overlay::choose(TreatmentStep& step, const std::string& name) {

@@ -62,6 +62,8 @@ TreatmentSettings pt1Settings() {
 
   s.backKeyOpensExit = Prompt::Off;
   s.backKeyClosesExit = Prompt::Unchanged;
+  // The injection's stroke runs in "pause": the back button waits for it.
+  s.backButtonRefusedIn = {"pause"};
 
   s.glow = {0x00FFFF, 3, 6, 6, 10, 3, false, false};
 

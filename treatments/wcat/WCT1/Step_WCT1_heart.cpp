@@ -108,6 +108,5 @@ void Step_WCT1::afterZoomPanel() {
       playEffects("moniter");
     }
   }
-  GameState_T = "menu";
-  removeDragObject();
+  removeDragObject();  // the close-up has given "menu" back, from its own state only
 }

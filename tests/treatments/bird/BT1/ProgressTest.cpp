@@ -2,6 +2,7 @@
 // patient's groan by their periods; the checklist's copy of the marks.
 
 #include "BT1Test.hpp"
+#include "support/behind_the_checklist.hpp"
 
 namespace bt1_testing {
 namespace {
@@ -135,6 +136,13 @@ TEST_F(BT1Test, TheBirdGroansEveryNinetyFramesOnlyWhileItRests) {
   moveTo("bird.hit");  // it flinches: no groan meanwhile
   driver.wait(95);
   EXPECT_EQ(plays("BirdStomachache_BT1"), 1);
+}
+
+// The thermometer taken beside the open checklist and let go on the beak reads nothing.
+TEST_F(BT1Test, TheThermometerLetGoBehindTheChecklistReadsNothing) {
+  showTreatment();
+  testing_support::letGoBehindTheChecklist(*this, driver, "panel2.thermometer", "hitmouth", 45);
+  EXPECT_NE(label("panel2.thermometerChk"), "check");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the refusal of a tool whose turn has not come, and the stars each step gives.
 
 #include "BT2Test.hpp"
+#include "support/behind_the_checklist.hpp"
 
 namespace bt2_testing {
 namespace {
@@ -93,6 +94,14 @@ TEST_F(BT2Test, ASearchDoneOnceFindsNothingMore) {
   moveTo("hitxraybone");
   EXPECT_EQ(step()->GameState_T, "menu");
   EXPECT_EQ(step()->toolCount, 1);
+}
+
+// The scanner taken beside the open checklist and let go on the budgie scans no head.
+TEST_F(BT2Test, TheScannerLetGoBehindTheChecklistScansNothing) {
+  showTreatment();
+  testing_support::letGoBehindTheChecklist(*this, driver, "panel1.scanner", "bird.hit", 60);
+  EXPECT_NE(label("hand"), "h_head");
+  EXPECT_NE(label("panel1.scannerChk"), "check");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the glow cue.
 
 #include "DT1Test.hpp"
+#include "support/behind_the_checklist.hpp"
 
 namespace dt1_testing {
 namespace {
@@ -188,6 +189,13 @@ TEST_F(ProgressTest, TheGlowCueWithNoCandidateStops) {
   EXPECT_FALSE(step()->canGlow);
   EXPECT_EQ(frame("hand"), 1);
   driver.release(stage->pointer());
+}
+
+// The magnifier taken beside the open checklist and let go on the dog opens no close-up over
+// the checklist.
+TEST_F(ProgressTest, TheMagnifierLetGoBehindTheChecklistOpensNoCloseUp) {
+  testing_support::letGoBehindTheChecklist(*this, driver, "panel1.magnifier", "bodyhit", 20);
+  EXPECT_EQ(frame("zoomPanel"), 1);
 }
 
 }  // namespace

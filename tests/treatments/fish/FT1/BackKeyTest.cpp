@@ -120,5 +120,27 @@ TEST_F(FT1Test, WhilePausedTheKeyDoesNothingAndTheClockStandsStill) {
   EXPECT_GT(step()->levelTime, seconds);
 }
 
+// The pump held down when the back key opens the exit popup: behind the popup it fills
+// nothing and earns nothing; once No has closed it the pump goes on as one let go away.
+TEST_F(FT1Test, ThePumpHeldDownFillsNothingBehindTheExitPopup) {
+  showTreatment();
+  placeRemover();
+  quickPress(PUMP);
+  driver.wait(5);
+  backKey();
+  ASSERT_EQ(step()->GameState_T, "exitPopup");
+  const int bottle = frame(BOTTLE);
+  driver.wait(40);
+  EXPECT_EQ(frame(BOTTLE), bottle) << "the bottle fills on behind the popup";
+  EXPECT_FALSE(step()->isPoisonActDone);
+  EXPECT_NE(label("panel2.poisonremoverChk"), "check");
+  waitUntil("exitPopup", "end", 10);
+  tapOn("exitPopup.btnNo");
+  EXPECT_EQ(step()->GameState_T, "menu");
+  driver.wait(30);
+  EXPECT_TRUE(step()->isPoisonActDone);
+  EXPECT_EQ(label("panel2.poisonremoverChk"), "check");
+}
+
 }  // namespace
 }  // namespace ft1_testing

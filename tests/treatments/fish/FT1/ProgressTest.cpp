@@ -2,6 +2,7 @@
 // and its voices, the fish's reactions and the checklist.
 
 #include "FT1Test.hpp"
+#include "support/behind_the_checklist.hpp"
 #include "treatments/fish/FT1/patient/Mc_fishgold_12.hpp"
 
 namespace ft1_testing {
@@ -141,6 +142,14 @@ TEST_F(FT1Test, TheChecklistShowsExactlyTheToolsDone) {
     EXPECT_NE(label(std::string("checklistPanel.inchkpanel.") + m), "check") << m;
   tapOn("checklistPanel.btn_ChkClose");
   EXPECT_EQ(step()->GameState_T, "menu");
+}
+
+// The heart monitor taken beside the open checklist and let go over the tank hangs nothing on
+// the finger, and the checklist's close button answers.
+TEST_F(FT1Test, TheHeartMonitorLetGoBehindTheChecklistHangsNothingOnTheFinger) {
+  showTreatment();
+  testing_support::letGoBehindTheChecklist(*this, driver, "panel1.heartmachine", "tank.hit", 20);
+  EXPECT_EQ(frame("zoomPanel"), 1);
 }
 
 }  // namespace

@@ -122,5 +122,19 @@ TEST_F(FT2Test, NoOnTheExitPopupReturnsToFreePlayAndCountsTheIdleTimeAfresh) {
   EXPECT_LT(step()->waitTime, 5);
 }
 
+// The pad tapped below the exit question: the checklist stays shut behind the question, and No
+// still answers.
+TEST_F(FT2Test, ThePadBelowTheExitQuestionOpensNoChecklist) {
+  showTreatment();
+  tapOn("btn_Back");
+  waitUntil("exitPopup", "end", 10);
+  tapOn("writingPad");
+  driver.wait(20);
+  EXPECT_EQ(frame("checklistPanel"), 1) << "the checklist opened behind the question";
+  EXPECT_EQ(step()->GameState_T, "exitPopup");
+  tapOn("exitPopup.btnNo");
+  EXPECT_EQ(step()->GameState_T, "menu") << "No answers";
+}
+
 }  // namespace
 }  // namespace ft2_testing

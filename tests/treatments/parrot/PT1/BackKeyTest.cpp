@@ -148,6 +148,20 @@ TEST_F(HeldPieces, TheBackKeyInTheBloodTestGivesTheDropperBackAndTheTestNeedsANe
   EXPECT_EQ(step()->toolCount, 3);
 }
 
+// During the injection's stroke ("pause") the back button opens no exit question: the syringe
+// would finish behind it and the blood test open over it.
+TEST_F(HeldPieces, TheBackButtonWaitsForTheInjectionsStroke) {
+  dropOn("panel2.injection", "parrot.hit");
+  ASSERT_EQ(step()->GameState_T, "pause");
+  tapOn("btn_Back");
+  EXPECT_EQ(step()->GameState_T, "pause");
+  EXPECT_EQ(frame("exitPopup"), 1);
+  moveTo("arr.h1");
+  moveTo("arr.h2");
+  waitUntil("dropPanel", "end", 30);
+  EXPECT_EQ(frame("exitPopup"), 1);
+}
+
 // Opened during a reading's ten frames, the exit question keeps the reading waiting: the monitor
 // comes back on the finger only once the question is answered, so that No and Yes can answer.
 TEST_F(PT1Test, AReadingEndingBehindTheExitQuestionWaitsForIt) {

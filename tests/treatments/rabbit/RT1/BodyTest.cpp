@@ -199,5 +199,32 @@ INSTANTIATE_TEST_SUITE_P(RabbitTest, PowderTouchedFirstTest,
                            return name;
                          });
 
+// The back key during a puff: the puff's end behind the exit popup puts no powder on the
+// finger, the popup's buttons answer, and the powder comes back to the finger once No has
+// closed it, to puff the next spot.
+TEST_F(RabbitTest, APuffEndingBehindTheExitPopupWaitsForItToCloseBeforeThePowderComesBack) {
+  showTreatment();
+  pressOn("panel1.powder.inpowder");
+  moveTo(on("sp1"));
+  ASSERT_TRUE(step()->isClickable) << "the puff plays";
+  driver.back();
+  ASSERT_EQ(step()->GameState_RT1, "exitPopup");
+  driver.until("step.powder1", "label", "blank", 20);
+  EXPECT_EQ(step()->spotCount, 1);
+  EXPECT_FALSE(clip("Dpowder")->visible) << "no powder on the finger over the popup";
+  pressOn("panel1.towel");
+  EXPECT_FALSE(step()->holding("Dtowel")) << "the tray beside the popup takes no press";
+  releaseOn("panel1.towel");
+  waitUntil("exitPopup", "end", 10);
+  tapOn("exitPopup.btnNo");
+  EXPECT_EQ(step()->GameState_RT1, "menu");
+  driver.wait(1);
+  EXPECT_TRUE(step()->holding("Dpowder"));
+  EXPECT_TRUE(clip("Dpowder")->visible) << "back on the finger";
+  pressOn(on("sp2"));
+  driver.until("step.powder1", "label", "blank", 20);
+  EXPECT_EQ(step()->spotCount, 2) << "and it puffs the next spot";
+}
+
 }  // namespace
 }  // namespace rt1_testing

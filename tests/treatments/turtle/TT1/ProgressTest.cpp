@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "TT1Test.hpp"
+#include "support/behind_the_checklist.hpp"
 
 namespace tt1_testing {
 namespace {
@@ -191,6 +192,26 @@ TEST_F(ProgressTest, TheExitPopupPutsAHeldToolBackAndIgnoresWhatHappensBehindIt)
   EXPECT_EQ(step()->GameState_T, "menu");
 }
 
+// The back key while the close-up closes opens the exit popup; the close-up's end leaves
+// the popup's state, so the next back key closes the popup and no tool acts behind it.
+TEST_F(ProgressTest, TheBackKeyWhileTheCloseUpClosesKeepsTheExitPopupsState) {
+  openCloseUp("panel1.magnifier");
+  tapOn("zoomPanel.btnPanelClose");
+  ASSERT_EQ(step()->GameState_T, "menu");
+  ASSERT_EQ(step()->currentFrame(), 2) << "still closing";
+  driver.back();
+  ASSERT_EQ(step()->GameState_T, "exitPopup");
+  driver.wait(30);
+  EXPECT_EQ(step()->currentFrame(), 1) << "the close-up has closed";
+  EXPECT_EQ(step()->GameState_T, "exitPopup");
+  pressOn("panel1.towel");
+  EXPECT_FALSE(step()->dragObject);
+  releaseOn("panel1.towel");
+  driver.back();
+  EXPECT_EQ(step()->GameState_T, "menu");
+  EXPECT_EQ(frame("exitPopup"), 1);
+}
+
 // A button answers a second finger while the first still holds a piece.
 TEST_F(ProgressTest, TheCloseUpsCloseButtonAnswersWhileAPieceIsHeld) {
   openCloseUp("panel1.magnifier");
@@ -220,6 +241,12 @@ TEST_F(ProgressTest, PausedTheClockStandsStillAndComesBackWhereItStood) {
   driver.activate();
   driver.wait(50);
   EXPECT_EQ(step()->levelTime, seconds + 2);
+}
+
+// The magnifier taken beside the open checklist and let go on the shell opens no close-up.
+TEST_F(ProgressTest, TheMagnifierLetGoBehindTheChecklistOpensNoCloseUp) {
+  testing_support::letGoBehindTheChecklist(*this, driver, "panel1.magnifier", "backhit", 20);
+  EXPECT_EQ(frame("zoomPanel"), 1);
 }
 
 }  // namespace

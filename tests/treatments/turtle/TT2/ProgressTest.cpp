@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "TT2Test.hpp"
+#include "support/behind_the_checklist.hpp"
 
 namespace tt2_testing {
 namespace {
@@ -188,6 +189,12 @@ TEST_F(TT2Test, AfterTheLastStarTheBackKeyIsHeldAndNeverLeavesTheGame) {
   tapOn("completePopup.btnNext");
   backToTheHub();
   EXPECT_TRUE(SWCClass::turtlehappy);
+}
+
+// The capsule taken beside the open checklist and let go at the mouth is not eaten.
+TEST_F(ProgressTest, TheCapsuleLetGoBehindTheChecklistIsNotEaten) {
+  testing_support::letGoBehindTheChecklist(*this, driver, "panel2.capsule", "hitmouth", 40);
+  EXPECT_NE(label("panel2.capsuleChk"), "check");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "BurnsTest.hpp"
+#include "support/behind_the_checklist.hpp"
 
 namespace wct1_testing {
 namespace {
@@ -114,6 +115,13 @@ TEST_F(BurnsTest, NoClosesTheExitPopupAndStartsTheIdlePromptAfresh) {
   EXPECT_EQ(step()->GameState_T, "menu");
   EXPECT_TRUE(step()->isWaitP);
   EXPECT_LE(step()->waitTime, 2);
+}
+
+// The syringe taken beside the open checklist and let go on a blister injects nothing.
+TEST_F(BurnsTest, TheSyringeLetGoBehindTheChecklistInjectsNothing) {
+  showTreatment();
+  testing_support::letGoBehindTheChecklist(*this, driver, "panel2.injection", "hitbubble1", 20);
+  EXPECT_FALSE(step()->LineDraw);
 }
 
 }  // namespace

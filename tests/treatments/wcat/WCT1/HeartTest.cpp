@@ -107,5 +107,25 @@ TEST_F(BurnsTest, HealingTheThirdSpotClosesTheCloseUpAndTheStarComesAtItsEnd) {
   EXPECT_LT(step()->child("hitredlight")->x, 0) << "the healed heart takes no further drop";
 }
 
+// The back key while the close-up closes opens the exit popup; the close-up's end leaves the
+// popup's state, so no tool is picked behind it and the next back key closes it.
+TEST_F(BurnsTest, TheBackKeyWhileTheCloseUpClosesKeepsTheExitPopupsState) {
+  showTreatment();
+  ultrasound();
+  openHeartZoom();
+  tapOn("zoomPanel.btnPanelClose");
+  ASSERT_NE(label("zoomPanel"), "zoomEnd") << "still closing";
+  driver.back();
+  ASSERT_EQ(step()->GameState_T, "exitPopup");
+  waitUntil("zoomPanel", "zoomEnd", 20);
+  EXPECT_EQ(step()->GameState_T, "exitPopup");
+  pressOn("panel1.bandage");
+  EXPECT_FALSE(step()->dragObject) << "a tool picked behind the popup";
+  releaseOn("panel1.bandage");
+  driver.back();
+  EXPECT_EQ(step()->GameState_T, "menu");
+  EXPECT_EQ(frame("exitPopup"), 1);
+}
+
 }  // namespace
 }  // namespace wct1_testing

@@ -126,6 +126,33 @@ TEST_F(PawsTest, TheSpringNeedleGivesNoCarryUntilItHasSprung) {
   EXPECT_EQ(label(onCat("needle5")), "blank");
 }
 
+// The back key while the spring needle springs: its end behind the exit popup puts no puller on
+// the finger, the popup's No answers, and the puller comes to the finger once the popup has
+// closed, to carry the needle to the tray.
+TEST_F(PawsTest, TheSpringEndingBehindTheExitPopupWaitsForItToClose) {
+  showTreatment();
+  pressOn("panel2.needleremover");
+  moveTo("hitneedle5");
+  ASSERT_TRUE(step()->busy) << "the needle springs";
+  driver.back();
+  ASSERT_EQ(step()->GameState_T, "exitPopup");
+  releaseOn("hitneedle5");
+  driver.until("step." + onCat("needle5"), "frame", "15", 30);
+  driver.wait(2);
+  EXPECT_FALSE(clip("Dneedleremover1")->visible) << "no puller on the finger over the popup";
+  pressOn("panel1.ice");
+  EXPECT_FALSE(step()->holding("Dice")) << "the tray beside the popup takes no press";
+  releaseOn("panel1.ice");
+  waitUntil("exitPopup", "end", 10);
+  tapOn("exitPopup.btnNo");
+  EXPECT_EQ(step()->GameState_T, "menu") << "No answers";
+  driver.wait(1);
+  ASSERT_TRUE(step()->holding("Dneedleremover1"));
+  EXPECT_TRUE(clip("Dneedleremover1")->visible) << "the puller is on the finger now";
+  moveTo("tray.intray");
+  EXPECT_EQ(step()->needleCount, 1) << "and it carries the needle to the tray";
+}
+
 // The needles are looked up by name on the pose shown: a new pose neither brings a pulled
 // needle back nor loses the ones still in.
 TEST_F(PawsTest, NeedlesFollowThePoseByName) {
