@@ -43,6 +43,8 @@ void TreatmentStep::onDown(rt::MouseEvent& event) {
   // Once the report is up its buttons answer whatever is still held.
   if (!dragObject || levelUp() || settings.buttonsWhileHeld) pressButtons(str);
   if (!inputOn_) return;  // Next, Yes or Replay: this scene is done
+  // Play is over (the last star, time up): only the popups' own buttons answered above.
+  if (endGame) return;
   clickActivity(str);
   auto cursor = bighand();
   if (!dragObject && (!cursor || cursor->visible) && !isClickable && canPickUp())
@@ -97,6 +99,8 @@ void TreatmentStep::pressButtons(const std::string& name) {
       putAwayAtEnd();
       replay();
     }
+  } else if (endGame) {
+    return;  // no treatment button after play: a close-up's X, a panel's close
   } else if (name == settings.checklistClose) {
     if (standsAtEnd("checklistPanel")) closeChecklist();
   }
@@ -224,7 +228,7 @@ void TreatmentStep::onMove(rt::MouseEvent& event) {
   if (!inputOn_ || !canMove()) return;
   buttonDown = event.buttonDown;
   strng = event.target ? event.target->name : std::string{};
-  if (GameState_T == "exitPopup" || GameState_T == "writingPad") return;
+  if (GameState_T == "exitPopup" || GameState_T == "writingPad" || endGame) return;
   if (dragObject) {
     if (held_ && held_->onMove && !(held_->moveUnlessBusy && busy)) held_->onMove();
     return;
@@ -239,7 +243,7 @@ void TreatmentStep::onMove(rt::MouseEvent& event) {
 void TreatmentStep::onOver(rt::MouseEvent&) {}
 
 void TreatmentStep::onOut(rt::MouseEvent&) {
-  if (dragObject && held_ && held_->onOut) held_->onOut();
+  if (dragObject && held_ && held_->onOut && !endGame) held_->onOut();
 }
 
 // ---- Releasing ----
@@ -250,9 +254,9 @@ void TreatmentStep::onUp(rt::MouseEvent&) {
     releaseWithNothingHeld();
     return;
   }
-  // Behind the exit popup a held tool does nothing; once the report is up it only goes away.
+  // Behind the exit popup a held tool does nothing; once play is over it only goes away.
   if (GameState_T == "exitPopup") return;
-  if (levelUp()) {
+  if (endGame || levelUp()) {
     putAwayAtEnd();
     return;
   }

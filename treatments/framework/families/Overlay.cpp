@@ -49,6 +49,9 @@ void Overlay::leaveBy(TreatmentStep& step, const std::string& label, bool play) 
 }
 
 void Overlay::closed(TreatmentStep& step) {
+  // A closing that ends behind the report leaves the scene as it stands: nothing marks or
+  // stars, and the clock bar stays shown under the report.
+  if (step.levelUp()) return;
   step.GameState_T = "menu";
   if (closeUp) step.backFromCloseUp();
   if (promptOnClose) step.promptOn();
