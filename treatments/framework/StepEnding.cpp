@@ -72,6 +72,10 @@ void TreatmentStep::ShowLevelUp() {
   TreatmentModule* m = module();
   if (levelUp()) return;  // the report comes once
   endGame = true;
+  // Time up ends play as the last star does: no way out but the report's. The loop stops
+  // here, so a pad left in its prompt look comes to rest now.
+  if (auto back = child(settings.backButton)) back->visible = false;
+  padToRest();
   if (settings.showLevelUpSetsClickable) isClickable = true;
   if (m) m->moduleStatics().levelup = true;
   if (SoundControllerBase* c = sounds()) {
@@ -115,33 +119,38 @@ void TreatmentStep::plainReportSounds(int frame) {
   }
 }
 
+namespace {
+// The clock bar's hearts still whole: 3, 2, 1 or none.
+int heartsOnBar(const rt::Clip* bar) {
+  if (!bar) return 0;
+  const char* bHearts[] = {"bHeart1", "bHeart2", "bHeart3"};
+  for (int i = 0; i < 3; ++i) {
+    auto h = bar->childAs<rt::Clip>(bHearts[i]);
+    if (h && h->currentFrame() == 1) return 3 - i;
+  }
+  return 0;
+}
+}  // namespace
+
 void TreatmentStep::checkLevelHeart() {
   auto report = clip("clockcompletePopup");
-  auto bar = clip("gameBar");
   if (!report) return;
   const char* lHearts[] = {"lHeart1", "lHeart2", "lHeart3"};
   for (const char* h : lHearts)
     if (auto o = report->child(h)) o->visible = false;
-  if (!bar) return;
-  int hearts = 0;
-  const char* bHearts[] = {"bHeart1", "bHeart2", "bHeart3"};
-  for (int i = 0; i < 3; ++i) {
-    auto h = bar->childAs<rt::Clip>(bHearts[i]);
-    if (h && h->currentFrame() == 1) {
-      hearts = 3 - i;
-      break;
-    }
-  }
-  if (hearts == 0) return;
-  for (int i = 0; i < hearts; ++i)
-    if (auto o = report->child(lHearts[i])) o->visible = true;
-  const std::size_t voice = std::size_t(3 - hearts);
+  if (!clip("gameBar")) return;
+  // The smile comes first, and at time up, with no heart left, alone.
   if (settings.heartsSmile) {
     if (settings.reportSounds == ReportSounds::Direct)
       playSound(settings.sounds.smile);
     else if (settings.reportSounds == ReportSounds::Cue)
       playEffects("smily");
   }
+  const int hearts = heartsOnBar(clip("gameBar").get());
+  if (hearts == 0) return;
+  for (int i = 0; i < hearts; ++i)
+    if (auto o = report->child(lHearts[i])) o->visible = true;
+  const std::size_t voice = std::size_t(3 - hearts);
   if (settings.reportSounds == ReportSounds::Direct && voice < settings.sounds.heartVoices.size()) {
     stopSound(settings.sounds.heartVoices[voice]);  // played again from its beginning
     playSound(settings.sounds.heartVoices[voice]);
@@ -201,8 +210,14 @@ void TreatmentStep::leave() {
     SWCClass::isLiftReturn = true;
     // Yes in the end delay leaves a cure as finished as Next on its report (not before a
     // finale that follows the last star has ended play).
-    if (!isNotComplete && (reportDone || (endGame && toolCount >= settings.starTotal)))
-      if (bool* cured = pet_results::curedFlagOf(settings.petKey)) *cured = true;
+    const bool cured =
+        !isNotComplete && (reportDone || (endGame && toolCount >= settings.starTotal));
+    if (cured)
+      if (bool* flag = pet_results::curedFlagOf(settings.petKey)) *flag = true;
+    // Yes before the report pays what the report would have paid; the bar stands still from
+    // the last star, so its hearts are the report's.
+    if (cured && !levelUp())
+      pet_results::earnHearts(SWCClass::isClockMode ? heartsOnBar(clip("gameBar").get()) : 1);
   }
   if (TreatmentModule* m = module()) m->createCurtainScreen();
 }

@@ -49,6 +49,8 @@ void TreatmentStep::onDown(rt::MouseEvent& event) {
   // Once the report is up its buttons answer whatever is still held.
   if (!dragObject || levelUp() || settings.buttonsWhileHeld) pressButtons(str);
   if (!inputOn_) return;  // Next, Yes or Replay: this scene is done
+  // Play is over (the last star, time up): only the popups' own buttons answered above.
+  if (endGame) return;
   clickActivity(str);
   auto cursor = bighand();
   if (!dragObject && (!cursor || cursor->visible) && !isClickable && canPickUp())
@@ -115,6 +117,8 @@ void TreatmentStep::pressButtons(const std::string& name) {
       putAwayAtEnd();
       replay();
     }
+  } else if (endGame) {
+    return;  // no treatment button after play: a close-up's X, a panel's close
   } else if (name == settings.checklistClose) {
     if (standsAtEnd("checklistPanel")) closeChecklist();
   }
@@ -296,7 +300,7 @@ void TreatmentStep::onMove(rt::MouseEvent& event) {
   if (!inputOn_ || !canMove()) return;
   buttonDown = event.buttonDown;
   strng = event.target ? event.target->name : std::string{};
-  if (popupOpen() || carryWaits_) return;
+  if (popupOpen() || carryWaits_ || endGame) return;
   if (dragObject) {
     if (held_ && held_->onMove && !(held_->moveUnlessBusy && busy)) held_->onMove();
     return;
@@ -311,7 +315,8 @@ void TreatmentStep::onMove(rt::MouseEvent& event) {
 void TreatmentStep::onOver(rt::MouseEvent&) {}
 
 void TreatmentStep::onOut(rt::MouseEvent&) {
-  if (dragObject && held_ && held_->onOut && !popupOpen() && !carryWaits_) held_->onOut();
+  if (dragObject && held_ && held_->onOut && !popupOpen() && !carryWaits_ && !endGame)
+    held_->onOut();
 }
 
 // ---- Releasing ----
@@ -324,7 +329,8 @@ void TreatmentStep::onUp(rt::MouseEvent&) {
     releaseWithNothingHeld();
     return;
   }
-  if (levelUp()) {
+  // Once play is over a held tool only goes away.
+  if (endGame || levelUp()) {
     putAwayAtEnd();
     return;
   }

@@ -136,7 +136,7 @@ TEST_F(TreatmentTest, TimeUpOpensTheClockReportAtOnceWithNoHeartAndNextLeavesWit
   EXPECT_EQ(clip("clockcompletePopup.levelTxt")->currentFrame(), 2);
   EXPECT_FALSE(clip("clockcompletePopup.lHeart1")->visible);
   EXPECT_EQ(SWCClass::clockheartCollected, 2) << "not written at time up";
-  EXPECT_TRUE(s->child("btnBack")->visible);
+  EXPECT_FALSE(s->child("btnBack")->visible) << "time up ends play as the last star does";
   driver.tap("step.clockcompletePopup.btnNext");
   EXPECT_TRUE(SWCClass::isLiftReturn);
   EXPECT_FALSE(SWCClass::doghappy);

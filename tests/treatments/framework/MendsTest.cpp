@@ -20,15 +20,32 @@ void toTheLastStarWithTheExitPopupOpen(Step_FKT& s, rt::Driver& driver) {
   ASSERT_TRUE(s.endGame);
 }
 
-TEST_F(TreatmentTest, YesInTheEndDelayTakesTheCuredPetHome) {
-  showTreatment();
-  SWCClass::doghappy = false;
-  auto s = step();
-  cureAllButTheLast();
-  toTheLastStarWithTheExitPopupOpen(*s, driver);
-  driver.tap("step.exitPopup.btnYes");
-  EXPECT_TRUE(SWCClass::isLiftReturn);
-  EXPECT_TRUE(SWCClass::doghappy) << "every star earned: the cure counts";
+// Yes before the report pays what the report would have paid: 1 untimed, against the clock
+// the hearts still whole on the bar (which stands still from the last star).
+TEST_F(TreatmentTest, YesInTheEndDelayTakesTheCuredPetHomePaid) {
+  struct Case {
+    bool clock;
+    int barFrame;
+    int hearts;
+  };
+  for (const Case c : {Case{false, 1, 1}, Case{true, 1, 3}, Case{true, 60, 2}, Case{true, 80, 1}}) {
+    SCOPED_TRACE(testing::Message()
+                 << (c.clock ? "clock, bar frame " : "untimed, bar frame ") << c.barFrame);
+    showTreatment(c.clock);
+    SWCClass::doghappy = false;
+    SWCClass::isLiftReturn = false;
+    SWCClass::clockheartCollected = 0;
+    auto s = step();
+    auto bar = clip("gameBar");
+    while (bar->currentFrame() < c.barFrame) bar->nextFrame();
+    cureAllButTheLast();
+    toTheLastStarWithTheExitPopupOpen(*s, driver);
+    driver.tap("step.exitPopup.btnYes");
+    EXPECT_TRUE(SWCClass::isLiftReturn);
+    EXPECT_TRUE(SWCClass::doghappy) << "every star earned: the cure counts";
+    EXPECT_EQ(SWCClass::clockheartCollected, c.hearts) << "and it is paid";
+    driver.wait(10);
+  }
 }
 
 TEST_F(TreatmentTest, TheReportClosesAnExitPopupLeftOpenAndItsNextCountsTheCure) {

@@ -24,6 +24,7 @@ TreatmentSettings dt1Settings() {
 
   s.patient = "dog";
   s.backButton = "btn_Back";
+  s.backButtonCue = "popup";  // the back button's popup sound, not the key's
   s.checklistClose = "btn_ChkClose";
   s.starAt = "hitstar";
 
@@ -55,6 +56,7 @@ TreatmentSettings dt1Settings() {
   s.endDelay = 20;
   s.barStepFrames = 36;
   s.clockReportFrame6Hearts = false;  // the hearts and their voice once, at frame 5
+  s.heartsSmile = true;               // the clock report smiles first, whatever hearts are left
   s.lastStarPose = "";                // the tool that gave the last star has set the pose
 
   s.padPromptCue = "select";

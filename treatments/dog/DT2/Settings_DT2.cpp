@@ -25,6 +25,7 @@ TreatmentSettings dt2Settings() {
 
   s.patient = "dog";
   s.backButton = "btn_Back";
+  s.backButtonCue = "popup";  // the back button's popup sound, not the key's
   s.checklistClose = "btn_ChkClose";
   s.starAt = "hitstar";
 

@@ -44,6 +44,7 @@ TreatmentSettings ft2Settings() {
 
   s.patient = "tank.fish";
   s.backButton = "btn_Back";
+  s.backButtonCue = "popup";  // the back button's popup sound, not the key's
   s.checklistClose = "btn_ChkClose";
   s.starAt = "hitstar";
 

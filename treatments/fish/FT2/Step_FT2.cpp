@@ -256,17 +256,7 @@ void Step_FT2::listTables() {
   NameAction zoomClose = zoomPanel.button(*this);
   zoomClose.when = [this, open = zoomClose.when] { return open() && !isScan && !isTween; };
   NameAction toyClose = toyPanel.button(*this);
-  buttons = {zoomClose,
-             bonePanel.button(*this),
-             bandagePanel.button(*this),
-             toyClose,
-             // The back button's popup sound, once it has opened the exit popup.
-             {settings.backButton,
-              [this] {
-                auto exit = clip("exitPopup");
-                return GameState_T == "exitPopup" && exit && exit->currentFrame() == 2;
-              },
-              [this] { playEffects("popup"); }}};
+  buttons = {zoomClose, bonePanel.button(*this), bandagePanel.button(*this), toyClose};
 
   // A tool is tapped only in free play: not over an open close-up or panel, and not while the
   // bandage flies to the bin (the tap would change the tool the close-up settles).

@@ -2,11 +2,31 @@
 
 #include "rt/stage.hpp"
 #include "rt/tween.hpp"
+#include "treatments/framework/TreatmentStep.hpp"
+
+namespace {
+// The treatment scene the clip lies in, if any.
+std::weak_ptr<rt::DisplayObject> sceneOf(const std::shared_ptr<rt::DisplayObject>& o) {
+  for (auto at = o; at; at = at->parent() ? at->parent()->self() : nullptr)
+    if (dynamic_cast<TreatmentStep*>(at.get())) return at;
+  return {};
+}
+}  // namespace
 
 void tweenTo(const std::shared_ptr<rt::DisplayObject>& o, double x, double y,
              std::function<void()> onEnd, double seconds) {
   rt::Stage* stage = o && o->stage() ? o->stage() : rt::Stage::current();
   if (!o || !stage) return;
   stage->tweens().to(o, rt::TweenProperty::X, x, seconds);
-  stage->tweens().to(o, rt::TweenProperty::Y, y, seconds, std::move(onEnd));
+  // A motion started in play and still running when play ends (the last star, time up) comes
+  // to its point without effect: nothing lands, marks or closes behind the report.
+  auto scene = sceneOf(o);
+  auto* step = dynamic_cast<TreatmentStep*>(scene.lock().get());
+  const bool startedInPlay = step && !step->endGame;
+  stage->tweens().to(o, rt::TweenProperty::Y, y, seconds,
+                     [scene, startedInPlay, onEnd = std::move(onEnd)] {
+                       auto* s = dynamic_cast<TreatmentStep*>(scene.lock().get());
+                       if (startedInPlay && s && s->endGame) return;
+                       if (onEnd) onEnd();
+                     });
 }

@@ -51,6 +51,9 @@ void Overlay::leaveBy(TreatmentStep& step, const std::string& label, bool play) 
 }
 
 void Overlay::closed(TreatmentStep& step) {
+  // A closing that ends behind the report leaves the scene as it stands: nothing marks or
+  // stars, and the clock bar stays shown under the report.
+  if (step.levelUp()) return;
   const bool underPopup = step.popupOpen();
   if (isOpen(step)) step.GameState_T = "menu";
   const std::string popupState = step.GameState_T;

@@ -19,9 +19,11 @@ TreatmentSettings pt1Settings() {
   // The reports sound and answer one frame later than the framework's, the exit popup two.
   s.art = {.reportSound = 6, .reportSecondSound = 7, .reportEnd = 7, .exitPopupEnd = 6};
   s.clockReportFrame6Hearts = false;
+  s.heartsSmile = true;  // the clock report smiles first, whatever hearts are left
 
   s.patient = "parrot";
   s.backButton = "btn_Back";
+  s.backButtonCue = "popup";  // the back button's popup sound, not the key's
   s.checklistClose = "btn_ChkClose";
   s.starPoint = rt::Point{388.95, 337.8};
 

@@ -22,6 +22,7 @@ TreatmentSettings pt2Settings() {
 
   s.patient = "parrot";
   s.backButton = "btn_Back";
+  s.backButtonCue = "popup";  // the back button's popup sound, not the key's
   s.checklistClose = "btn_ChkClose";
   s.starAt = "glowhit";
 

@@ -75,6 +75,7 @@ TreatmentSettings rt1Settings() {
 
   s.barStepFrames = 51;
   s.clockReportFrame6Hearts = false;
+  s.heartsSmile = true;  // the clock report smiles first, whatever hearts are left
 
   s.idleFrames = 100;
   s.coaxingRefill = {"tollys1", "tollys2"};

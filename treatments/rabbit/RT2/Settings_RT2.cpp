@@ -55,6 +55,7 @@ TreatmentSettings rt2Settings() {
 
   s.barStepFrames = 51;
   s.clockReportFrame6Hearts = false;
+  s.heartsSmile = true;  // the clock report smiles first, whatever hearts are left
 
   s.coaxingVoices = {"tollys1", "tollys2"};
   s.padPromptCue = "select";

@@ -301,10 +301,7 @@ void Step_RT2::listTables() {
   for (std::size_t i = 0; i < kGerms.size(); ++i) {
     const std::string germ = numbered("g", i);
     taps.push_back({germ,
-                    [this] {
-                      return !endGame && currentZoomObject == "magnifier" &&
-                             standsAtEnd("zoomPanel");
-                    },
+                    [this] { return currentZoomObject == "magnifier" && standsAtEnd("zoomPanel"); },
                     [this, germ] { tapGerm(germ); }});
   }
   const auto handShows = [this](const char* label) {

@@ -10,7 +10,7 @@
 
 void Step_RT2::pressBrush() {
   auto icon = iconOf("brush");
-  if (!icon || endGame) return;  // nothing opens under the report
+  if (!icon) return;
   if (icon->currentFrame() == 2 && !isBrushActDone) {
     openZoom("brush");
     if (auto brush = clip("Dbrush")) {

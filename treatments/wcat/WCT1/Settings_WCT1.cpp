@@ -54,6 +54,7 @@ TreatmentSettings wct1Settings() {
 
   s.barStepFrames = 41;
   s.clockReportFrame6Hearts = false;
+  s.heartsSmile = true;  // the clock report smiles first, whatever hearts are left
 
   s.padPromptCue = "select";
   s.padRest = PadRest::OnlyPrompt;

@@ -59,6 +59,7 @@ TreatmentSettings wct2Settings() {
   s.idleFrames = 100;
   s.barStepFrames = 36;
   s.clockReportFrame6Hearts = false;
+  s.heartsSmile = true;  // the clock report smiles first, whatever hearts are left
 
   s.padPromptCue = "select";
   s.padRest = PadRest::OnlyPrompt;

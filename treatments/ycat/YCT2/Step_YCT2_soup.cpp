@@ -14,7 +14,7 @@ bool resting(const rt::Clip* fall) {
 
 void Step_YCT2::openFoodPanel() {
   auto icon = iconOf("soup");
-  if (busy || endGame || !icon || icon->currentFrame() != 1) return;
+  if (busy || !icon || icon->currentFrame() != 1) return;
   foodPanel.open(*this);
 }
 

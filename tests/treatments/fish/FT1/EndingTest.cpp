@@ -82,12 +82,12 @@ TEST_F(FT1Test, TheClockCountsSecondsOfTwentyFiveFramesAndBarStepsOfThirtyOne) {
 }
 
 // Its report and hearts are the shared play-through's; here how soon it comes, the time it
-// shows and the back button left on it.
+// shows and the back button gone, as at the last star.
 TEST_F(FT1Test, TheTimeRunningOutShowsTheClockReportAtOnce) {
   showTreatment(true);
   driver.wait(99 * 31 + 40);
   EXPECT_TRUE(step()->endGame);
-  EXPECT_TRUE(step()->child("btn_Back")->visible) << "still shown, but it does nothing";
+  EXPECT_FALSE(step()->child("btn_Back")->visible) << "time up ends play as the last star does";
   waitUntil("clockcompletePopup", "end", 10);
   EXPECT_EQ(childText("clockcompletePopup.txtTime1"), "02:02");
   tapOn("btn_Back");

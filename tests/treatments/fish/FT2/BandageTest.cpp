@@ -87,6 +87,30 @@ TEST_F(BandageTest, TappedOffItFliesIntoTheBinAndOnlyThenGivesItsStar) {
   EXPECT_EQ(label("tank.fish.infish.infish1.body.cut1"), "blank") << "the cut is healed";
 }
 
+// The bandage tapped off just before the time runs out: its flight ends behind the clock
+// report without effect; the close-up stays, the bandage is not done, the heart bar stays.
+using BandageAtTimeUpTest = FT2Test;
+
+TEST_F(BandageAtTimeUpTest, TheFlightEndsBehindTheReportWithoutEffect) {
+  showTreatment(true);
+  openZoom("panel1.bandage");
+  bandageOn("bcolorgreen");
+  waitUntil("zoomPanel.temp", "end", 40);
+  tapOn(inZoom("hitcut1"));
+  ASSERT_TRUE(step()->isTween);
+  auto bar = clip("gameBar");
+  while (bar->currentFrame() < 99) bar->nextFrame();
+  step()->tempTime1 = step()->settings.clockSecondFrames - 2;
+  step()->tempTime = step()->settings.barStepFrames - 2;
+  driver.wait(2);
+  ASSERT_TRUE(FT2::statics.levelup);
+  driver.wait(30);
+  EXPECT_FALSE(step()->isBandageActDone);
+  EXPECT_EQ(label("zoomPanel"), "end") << "the close-up is not closed behind the report";
+  EXPECT_NE(label("panel1.bandageChk"), "check");
+  EXPECT_TRUE(bar->visible) << "the heart bar stays under the report";
+}
+
 // Neither the close button nor the back key nor another tool's icon acts while the bandage
 // flies: the close-up stays open and settles the bandage when it lands.
 TEST_F(BandageTest, NothingClosesTheCloseUpOrChangesItsToolDuringTheFlight) {

@@ -33,6 +33,7 @@ TEST_F(ToyFoodTest, EachToyGoesToItsPlaceInTheTank) {
     SCOPED_TRACE(toy);
     EXPECT_EQ(toys_ft2::placeOf(toy), place);
     step()->isToyActDone = false;
+    step()->toolCount = 0;         // each toy's star, not twelve of them: play must not end here
     step()->GameState_T = "menu";  // a chosen toy leaves the state at "toyPanel"
     step()->setMark("toy", "blank");
     for (int i = 1; i <= 3; ++i) clip("tank.toy" + std::to_string(i))->gotoAndStop(1);

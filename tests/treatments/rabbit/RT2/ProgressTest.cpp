@@ -91,5 +91,21 @@ TEST_F(TeethTest, TheIdlePromptCoaxesWithTwoVoicesThenIsSilentOnce) {
   EXPECT_EQ(frame("writingPad"), 3);
 }
 
+// The time runs out while the pad blinks its prompt: the loop stops with the report, so the pad
+// comes to rest at once instead of freezing in its blinking look.
+TEST_F(TeethTest, TimeUpBringsTheBlinkingPadToRest) {
+  showTreatment(true);
+  driver.wait(160);
+  ASSERT_EQ(frame("writingPad"), 3) << "the first prompt blinks";
+  auto bar = clip("gameBar");
+  while (bar->currentFrame() < 99) bar->nextFrame();
+  step()->tempTime = step()->settings.barStepFrames - 2;
+  driver.wait(2);
+  ASSERT_TRUE(RT2::statics.levelup);
+  driver.wait(20);
+  EXPECT_EQ(frame("writingPad"), 1);
+  EXPECT_FALSE(step()->child("btn_Back")->visible);
+}
+
 }  // namespace
 }  // namespace rt2_testing

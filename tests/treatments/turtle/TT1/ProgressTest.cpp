@@ -249,5 +249,26 @@ TEST_F(ProgressTest, TheMagnifierLetGoBehindTheChecklistOpensNoCloseUp) {
   EXPECT_EQ(frame("zoomPanel"), 1);
 }
 
+// The time runs out with the shell's close-up open: its X, left above the clock report, closes
+// nothing behind it, and the heart bar stays shown.
+using TimeUpTest = TT1Test;
+
+TEST_F(TimeUpTest, TheCloseUpsXOverTheClockReportClosesNothing) {
+  showTreatment(true);
+  openCloseUp("panel1.magnifier");
+  auto bar = clip("gameBar");
+  while (bar->currentFrame() < 99) bar->nextFrame();
+  step()->tempTime = step()->settings.barStepFrames - 2;
+  driver.wait(2);
+  ASSERT_TRUE(TT1::statics.levelup);
+  waitUntil("clockcompletePopup", "end", 20);
+  EXPECT_FALSE(step()->child("btn_Back")->visible);
+  tapOn("zoomPanel.btnPanelClose");
+  driver.wait(20);
+  EXPECT_EQ(step()->GameState_T, "zoomScreen");
+  EXPECT_EQ(step()->currentFrame(), 2) << "the close-up stays as it stands";
+  EXPECT_TRUE(bar->visible) << "the heart bar stays under the report";
+}
+
 }  // namespace
 }  // namespace tt1_testing
