@@ -55,6 +55,7 @@ TreatmentSettings dt1Settings() {
   s.endDelay = 20;
   s.barStepFrames = 36;
   s.clockReportFrame6Hearts = false;  // the hearts and their voice once, at frame 5
+  s.stepPoses = {"eat"};              // the meal plays inside it (afterEat)
   s.lastStarPose = "";                // the tool that gave the last star has set the pose
 
   s.padPromptCue = "select";
