@@ -1,5 +1,8 @@
 // The idle prompt, the writing pad and its checklist, and the patient's idle reaction.
 
+#include <algorithm>
+#include <utility>
+
 #include "treatments/framework/TreatmentStep.hpp"
 
 void TreatmentStep::popupWritingPad() {
@@ -69,7 +72,8 @@ void TreatmentStep::closeChecklist() {
 }
 
 void TreatmentStep::catReaction() {
-  if (currentFrame() != 1) return;
+  // A step playing inside the pose is no idle moment: the reaction waits for its end.
+  if (currentFrame() != 1 || poseHeld_) return;
   if (responseTime >= settings.reactionPeriod) {
     if (auto p = patient()) {
       const std::string pose = p->currentLabel();
@@ -79,7 +83,7 @@ void TreatmentStep::catReaction() {
           row.act();
         } else {
           if (!row.cue.empty()) playEffects(row.cue);
-          if (!row.to.empty() && p->hasLabel(row.to)) p->gotoAndStop(row.to);
+          if (!row.to.empty()) patientTo(row.to);
         }
         break;
       }
@@ -91,8 +95,42 @@ void TreatmentStep::catReaction() {
 
 // ---- The patient ----
 
+bool TreatmentStep::hasPose(const std::string& pose) const {
+  auto p = patient();
+  return p && p->hasLabel(pose);
+}
+
+// A step's pose asked for behind another step waits too, and no later plain pose drops it: the
+// step still has to play.
 void TreatmentStep::patientTo(const std::string& pose) {
-  if (auto p = patient(); p && p->hasLabel(pose)) p->gotoAndStop(pose);
+  if (!hasPose(pose)) return;
+  const auto& steps = settings.stepPoses;
+  const bool step = std::find(steps.begin(), steps.end(), pose) != steps.end();
+  if (poseHeld_) {
+    if (step) {
+      waitingStep_ = pose;
+      waitingPose_.reset();
+    } else {
+      waitingPose_ = pose;
+    }
+    return;
+  }
+  patient()->gotoAndStop(pose);
+  poseHeld_ = step;
+}
+
+void TreatmentStep::holdPose() { poseHeld_ = true; }
+
+void TreatmentStep::releasePose() {
+  if (!poseHeld_) return;
+  poseHeld_ = false;
+  if (waitingStep_) {
+    const std::string step = *std::exchange(waitingStep_, std::nullopt);
+    patientTo(step);
+  } else if (waitingPose_) {
+    const std::string pose = *std::exchange(waitingPose_, std::nullopt);
+    patientTo(pose);
+  }
 }
 
 std::string TreatmentStep::patientPose() const {

@@ -118,7 +118,7 @@ void TreatmentStep::atLastStar() {
   if (!p || settings.lastStarPose.empty() || !p->hasLabel(settings.lastStarPose)) return;
   const auto& keeps = settings.lastStarKeeps;
   if (std::find(keeps.begin(), keeps.end(), p->currentLabel()) != keeps.end()) return;
-  p->gotoAndStop(settings.lastStarPose);
+  patientTo(settings.lastStarPose);
 }
 
 void TreatmentStep::countDown() {

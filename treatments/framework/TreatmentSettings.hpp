@@ -168,6 +168,11 @@ struct TreatmentSettings {
   int laughCount = 2;
   bool laughsRestartPrompt = true;  // the laughs' end (afterLaugh) switches the idle prompt on
 
+  // ---- The patient's poses ----
+  // Poses in which a step's animation plays (a meal): shown by patientTo, such a pose is held
+  // until the step ends (releasePose), and a pose asked for meanwhile waits for it.
+  std::vector<std::string> stepPoses{};
+
   // ---- Exit popup and the back key ----
   Prompt backButtonOpensExit = Prompt::Off;
   Prompt noClosesExit = Prompt::OnFromZero;

@@ -27,6 +27,7 @@
 #include "rt/event.hpp"
 #include "shell/kit/CueTable.hpp"
 #include "treatments/framework/FrameLoop.hpp"
+#include "treatments/framework/TargetProgress.hpp"
 #include "treatments/framework/TreatmentSettings.hpp"
 #include "treatments/framework/TreatmentTool.hpp"
 
@@ -282,9 +283,20 @@ class TreatmentStep : public rt::Clip {
   virtual void afterLaughs() {}         // the patient has laughed its laughs: back to rest
 
   // ---- The patient ----
-  // Its pose by label (a label it lacks leaves it as it is), and the pose it shows.
+  // Its pose by label (a label it lacks leaves it as it is), and the pose it shows. While a
+  // step's animation plays inside the pose (one of settings.stepPoses, or holdPose), the pose
+  // is held: a pose asked for meanwhile (a laugh, a reaction, a star's pose, a landing's)
+  // waits, and shows when the step ends (releasePose): a step's pose first, held in its turn,
+  // then the last plain pose asked for.
   void patientTo(const std::string& pose);
+  // The step's animation plays inside the pose as it stands (scissors cutting inside it).
+  void holdPose();
+  // The step's animation has ended: the pose that waits, if any, shows now.
+  void releasePose();
+  bool poseHeld() const { return poseHeld_; }
   std::string patientPose() const;
+  // How far the steps have brought the targets inside the poses: every pose shown lays it on.
+  TargetProgress poseProgress;
   // The laugh's frame, once a loop: after settings.laughCount laughs afterLaughs, then the idle
   // prompt on again; nothing from the last star on.
   void afterLaugh();
@@ -363,7 +375,13 @@ class TreatmentStep : public rt::Clip {
   // The held tool's icon took presses so at the pick; a put-back gives it that back.
   bool iconMouseEnabled_ = true;
   bool iconMouseChildren_ = false;
-  bool inputOn_ = true;   // Next, Yes and Replay stop the pointer input
+  bool hasPose(const std::string& pose) const;
+  bool inputOn_ = true;    // Next, Yes and Replay stop the pointer input
+  bool poseHeld_ = false;  // a step's animation plays inside the pose shown
+  // Asked for while the pose was held: a step's pose (it shows first, held in its turn) and the
+  // last plain pose (it shows when no step is left to play).
+  std::optional<std::string> waitingStep_;
+  std::optional<std::string> waitingPose_;
   bool stopped_ = false;  // a block ended the frame's work
   bool carryWaits_ = false;
   bool carryCentred_ = true;  // the waiting carry locks its registration point on the finger

@@ -129,6 +129,7 @@ void Step_DT1::afterEat() {
   if (isFoodActDone || patientPose() != "eat" || ++eatCount < EATS) return;
   isFoodActDone = true;
   busy = false;
+  releasePose();
   if (auto icon = iconOf("chicken")) {
     icon->visible = true;
     icon->gotoAndStop(1);

@@ -14,6 +14,7 @@ void placePoses(rt::Clip& holder, const std::string& child, std::span<const Pati
       holder.stop();
       TreatmentStep* scene = sceneOf<TreatmentStep>(holder);
       if (!scene) return;
+      scene->poseProgress.restore(*scene);  // the fresh pose's targets as treated so far
       if (onShown)
         onShown(*scene, f);
       else

@@ -219,6 +219,7 @@ void Step_PT1::dropScissor() {
   handTo(1);
   if (auto s = clip("tray.intray.scissor")) s->filters.clear();
   if (auto b = part("head.bandage1")) b->gotoAndPlay(2);
+  holdPose();  // the cut plays inside the pose: a laugh's end waits for it
   removeDragObject();
 }
 
@@ -229,5 +230,6 @@ void Step_PT1::afterScissor() {
   if (auto t = clip("tray")) t->gotoAndPlay("goback");
   finishTool("bandage");
   playEffects("laugh");
-  patientTo("happy");
+  patientTo("happy");  // asked for last: it replaces a pose that waited for the cut
+  releasePose();
 }

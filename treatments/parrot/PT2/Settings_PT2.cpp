@@ -47,7 +47,8 @@ TreatmentSettings pt2Settings() {
   s.blockingStates = {"writingPad", "exitPopup", "zoomScreen", "wingPanel"};
 
   s.endDelay = 20;
-  s.lastStarPose = "";  // the step that gives the last star has set the parrot's pose
+  s.stepPoses = {"eatcherry"};  // the meal plays inside it (afterCherryEat)
+  s.lastStarPose = "";          // the step that gives the last star has set the parrot's pose
   s.barStepFrames = 51;
 
   s.idleFrames = 100;

@@ -92,6 +92,7 @@ void Step_PT2::giveCherry() {
 
 void Step_PT2::afterCherryEat() {
   busy = false;
+  releasePose();
   stopSound(S::SOUND_EAT);
   playEffects("laugh");
   patientTo("happy");

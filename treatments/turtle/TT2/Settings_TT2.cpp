@@ -53,6 +53,7 @@ TreatmentSettings tt2Settings() {
   };
 
   s.patient = "turtle";
+  s.stepPoses = {"eatcapsule"};  // the capsule is eaten inside it (afterEatCapsule)
   s.backButton = "btn_Back";
   s.checklistClose = "btn_ChkClose";
   s.starAt = "hitstar";

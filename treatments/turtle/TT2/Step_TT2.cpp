@@ -325,8 +325,7 @@ void Step_TT2::setVisibility() {
     if (isbsp[std::size_t(i)]) blank(sorePath(i));
   for (int i = 1; i <= SCRAPES; ++i)
     if (isglbsp[std::size_t(i)]) blank(scrapePath(i));
-  for (const auto& [spot, alpha] : faded)
-    if (auto c = child(spot)) c->alpha = alpha;
+  poseProgress.restore(*this);  // how far each spot has faded
   for (int i = 1; i <= CUTS; ++i) {
     const std::size_t k = std::size_t(i);
     if (!iscut[k]) continue;

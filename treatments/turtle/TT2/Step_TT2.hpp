@@ -110,8 +110,6 @@ class Step_TT2 : public TreatmentStep {
   Rub lotion;  // the sores bsp1..bsp4
   std::array<bool, 3> isglbsp{};
   std::array<bool, 5> isbsp{};
-  // How far each spot has faded, kept over the patient's changes of pose.
-  std::vector<std::pair<std::string, double>> faded{};
   int glassspotCount = 0;
   int spotCount = 0;
   bool isSprayActDone = false;

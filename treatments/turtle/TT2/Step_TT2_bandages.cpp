@@ -119,6 +119,7 @@ void Step_TT2::afterEatCapsuleNew() { busy = true; }
 
 void Step_TT2::afterEatCapsule() {
   busy = false;
+  releasePose();
   if (auto icon = iconOf("capsule")) icon->visible = true;
   patientTo("happy");
   if (markShows("capsule", "blank"))

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "treatments/framework/NamedValues.hpp"
 #include "treatments/turtle/TT2/Step_TT2.hpp"
 
 namespace {
@@ -18,7 +17,7 @@ void Step_TT2::fade(Rub& salve, const std::string& path) {
   auto spot = clip(path);
   if (!spot) return;
   spot->alpha = std::max(0.0, spot->alpha - FADE_STEP);
-  setNamed(faded, path, spot->alpha);
+  poseProgress.fade(path, spot->alpha);
   armGlow(5);
   if (spot->alpha > 0) return;
   const bool isSpray = &salve == &spray;

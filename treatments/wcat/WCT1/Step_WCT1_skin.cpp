@@ -151,6 +151,10 @@ void Step_WCT1::applyCream() {
     if (++spotrubTimer >= CREAM_RUBS) {
       spotrubTimer = 0;
       spot->alpha -= 0.5;
+      if (spot->alpha > 0)
+        poseProgress.fade("cat.incat." + pathOf(t), spot->alpha);
+      else
+        poseProgress.forget("cat.incat." + pathOf(t));
     }
     if (spot->alpha > 0) continue;
     const std::string name(t.name);

@@ -182,7 +182,11 @@ void Step_WCT2::iceRubbing() {
   spot = part(pathIn(*t));  // the pose may have changed
   if (!spot) return;
   spot->alpha -= 0.5;
-  if (spot->alpha > 0) return;
+  if (spot->alpha > 0) {
+    poseProgress.fade(onPose(*t), spot->alpha);  // a fresh pose shows it half cooled too
+    return;
+  }
+  poseProgress.forget(onPose(*t));
   spot->gotoAndStop("blank");
   setFlag("is" + strng);
   if (++icespotCount < ICE_SPOT_COUNT) return;

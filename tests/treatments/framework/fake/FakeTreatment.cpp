@@ -1,7 +1,9 @@
 #include "treatments/framework/fake/FakeTreatment.hpp"
 
 #include "shell/art/Placeholder.hpp"
+#include "treatments/framework/SceneOf.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
+#include "treatments/framework/art/PatientPoses.hpp"
 
 namespace {
 using S = SoundController_FKT;
@@ -50,22 +52,38 @@ TreatmentSettings fakeSettings() {
   s.blockingStates = {"writingPad", "exitPopup", "zoomScreen"};
   s.starTotal = 4;
   s.handLabels = {"h_hitbody", "h_germ2", {"h_nose", "dog.look"}};
+  s.stepPoses = {"eat"};
   return s;
 }
 
-// The patient: poses by label, each standing still.
+// The patient: poses by label (placePoses), each a fresh clip with a sore spot on it; "eat"
+// plays a meal of six frames inside the pose and tells the scene at its end.
+rt::Factory dogPose(const char* caption, int total = 1) {
+  return [caption, total] {
+    auto pose = rt::make<rt::Clip>();
+    pose->frames(total);
+    pose->place("sore", rt::Look::ellipse(art::box(30, 30), 0xE53935, caption)).pos(-40, -30);
+    if (total > 1)
+      pose->action(total, [p = pose.get()] {
+        p->stop();
+        tellScene(*p, [](Step_FKT& s) { s.afterMeal(); });
+      });
+    else
+      pose->stop();
+    return std::shared_ptr<rt::DisplayObject>(pose);
+  };
+}
+
 class FakeDog : public rt::Clip {
  public:
   FakeDog() {
-    frames(4);
-    label(1, "sad");
-    label(2, "tired");
-    label(3, "happy");
-    label(4, "sneeze");
-    for (int f = 1; f <= 4; ++f) {
-      place("look", rt::Look::ellipse(art::box(180, 150), 0xD7B899, "dog"), f, f);
-      action(f, [this] { stop(); });
-    }
+    const PatientPose poses[] = {{"sad", dogPose("sad")},
+                                 {"tired", dogPose("tired")},
+                                 {"happy", dogPose("happy")},
+                                 {"sneeze", dogPose("sneeze")},
+                                 {"eat", dogPose("eats", Step_FKT::MEAL_FRAMES)}};
+    placePoses(*this, "indog", poses);
+    place("look", rt::Look::ellipse(art::box(180, 150), 0xD7B899, "dog"), 1, totalFrames());
   }
 };
 
@@ -201,4 +219,10 @@ void Step_FKT::dropPills() {
   if (!dragObject || !hit || !dragObject->hitTestObject(*hit)) return;
   removeDragObject();
   finishTool("pills");
+}
+
+// The meal's last frame: the dog has eaten, and the pose may change again.
+void Step_FKT::afterMeal() {
+  ++meals;
+  releasePose();
 }

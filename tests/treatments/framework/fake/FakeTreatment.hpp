@@ -60,6 +60,10 @@ class Step_FKT : public TreatmentStep {
   Overlay zoom;
   int germsGone = 0;
   void tapGerm(const std::string& name);
+  // The dog's meal, played inside its "eat" pose (a step pose: patientTo("eat")).
+  static constexpr int MEAL_FRAMES = 6;
+  int meals = 0;
+  void afterMeal();
 
  private:
   void dropTowel();

@@ -215,9 +215,10 @@ TEST_F(PawsTest, TheIceFadesSwellingsByHalfOnASharedCount) {
   moveTo(onCat("icespot1"), 3);
   EXPECT_EQ(clip(onCat("icespot1"))->alpha, 0.5);
   step()->patientTo("meow");
-  EXPECT_EQ(clip(onCat("icespot1"))->alpha, 1) << "a new pose shows a half-cooled swelling whole";
+  EXPECT_EQ(clip(onCat("icespot1"))->alpha, 0.5) << "a new pose shows it half cooled still";
   EXPECT_EQ(label(onCat("icespot2")), "blank") << "and a cooled one still cooled";
-  moveTo(onCat("icespot1"), 6);
+  moveTo(onCat("icespot1"), 3);
+  EXPECT_EQ(label(onCat("icespot1")), "blank") << "three rubs left, not six";
   moveTo(onCat("icespot3"), 6);
   EXPECT_EQ(label("panel1.iceChk"), "check");
   EXPECT_FALSE(step()->dragObject);
