@@ -75,6 +75,20 @@ void playingClips(const rt::DisplayObject& o, std::map<const rt::Clip*, int>& ou
     for (auto& c : static_cast<const rt::Container&>(o).children()) playingClips(*c, out);
 }
 
+// A swipe arrow shown ("arr", "arr_2", "droparr", "fanArrow"): the step waits for the finger to
+// trace it.
+bool arrowShown(const rt::DisplayObject& o) {
+  if (!o.visible) return false;
+  const std::string& n = o.name;
+  const bool arrow = n.starts_with("arr") || n.ends_with("arr") ||
+                     n.find("Arrow") != std::string::npos || n.find("arrow") != std::string::npos;
+  if (arrow && !n.starts_with("arrange")) return true;
+  if (o.isContainer())
+    for (auto& c : static_cast<const rt::Container&>(o).children())
+      if (arrowShown(*c)) return true;
+  return false;
+}
+
 // Whole units on the stage; a point far off it or that is no number as it is.
 std::string describe(rt::Point p) {
   std::ostringstream s;
@@ -378,9 +392,9 @@ SoakPlayer::BusyLook SoakPlayer::lookAtBusy() {
   if (!s || !s->busy || s->endGame) return BusyLook::NotBusy;
   if (stage_->timers().runningCount() > 0 || stage_->tweens().active() > 0)
     return BusyLook::Running;
-  // A popup over a busy scene, or a tool on the finger, waits for the player: no time counts.
-  if (s->dragObject || s->GameState_T == "exitPopup" || s->GameState_T == "writingPad")
-    return BusyLook::Waiting;
+  // A popup, close-up or panel over a busy scene, a tool on the finger or a line to trace waits
+  // for the player: no time counts.
+  if (s->dragObject || s->GameState_T != "menu" || arrowShown(*s)) return BusyLook::Waiting;
   // A clip playing shows the next frame each tick: ticks later at the same frame or an earlier
   // one, it has come round.
   const std::uint64_t tick = stage_->frameCount();

@@ -100,8 +100,8 @@ class SoakPlayer {
   void trayIconBesidePopup(const TreatmentStep& s);
   void tapThenUse(const TreatmentStep& s);
   void dragFromTo(rt::Point from, rt::Point to, const std::string& what);
-  // What a busy scene is doing: not busy, a step under way, waiting for the player (a popup, a
-  // tool held), or busy with nothing running.
+  // What a busy scene is doing: not busy, a step under way, waiting for the player (a popup or
+  // panel, a tool held, a line to trace), or busy with nothing running.
   enum class BusyLook { NotBusy, Running, Waiting, Idle };
   BusyLook lookAtBusy();
   void checkStuckBusy();
