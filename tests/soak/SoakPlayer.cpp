@@ -13,6 +13,8 @@
 #include "rt/timer.hpp"
 #include "rt/tween.hpp"
 #include "shell/app/GameRun.hpp"
+#include "treatments/framework/TreatmentModule.hpp"
+#include "treatments/framework/TreatmentStep.hpp"
 
 namespace soak {
 
@@ -65,6 +67,28 @@ void listShown(const rt::DisplayObject& o, int depth, std::ostringstream& out) {
     for (auto& c : static_cast<const rt::Container&>(o).children()) listShown(*c, depth + 1, out);
 }
 
+// The clips playing through more than one frame, each with the frame it shows.
+void playingClips(const rt::DisplayObject& o, std::map<const rt::Clip*, int>& out) {
+  if (auto* c = dynamic_cast<const rt::Clip*>(&o); c && c->isPlaying() && c->totalFrames() > 1)
+    out[c] = c->currentFrame();
+  if (o.isContainer())
+    for (auto& c : static_cast<const rt::Container&>(o).children()) playingClips(*c, out);
+}
+
+// A swipe arrow shown ("arr", "arr_2", "droparr", "fanArrow"): the step waits for the finger to
+// trace it.
+bool arrowShown(const rt::DisplayObject& o) {
+  if (!o.visible) return false;
+  const std::string& n = o.name;
+  const bool arrow = n.starts_with("arr") || n.ends_with("arr") ||
+                     n.find("Arrow") != std::string::npos || n.find("arrow") != std::string::npos;
+  if (arrow && !n.starts_with("arrange")) return true;
+  if (o.isContainer())
+    for (auto& c : static_cast<const rt::Container&>(o).children())
+      if (arrowShown(*c)) return true;
+  return false;
+}
+
 // Whole units on the stage; a point far off it or that is no number as it is.
 std::string describe(rt::Point p) {
   std::ostringstream s;
@@ -102,6 +126,12 @@ SoakPlayer::~SoakPlayer() { stop(); }
 
 void SoakPlayer::start() {
   classAskedBefore_.clear();
+  idleBusyTicks_ = 0;
+  lastBusyLook_ = BusyLook::NotBusy;
+  lastBusyLookAt_ = 0;
+  framesSeenAt_ = 0;
+  framesSeen_.clear();
+  loops_.clear();
   SWCClass::resetRunState();
   rt::Services services;
   if (!entry_.save.empty()) {
@@ -182,6 +212,7 @@ Outcome SoakPlayer::play(int events) {
       forgiveAnUnbuiltLoad();
       if (!stage_->errors().empty()) break;  // reported on the next round
     }
+    if (!outcome_.failed) checkStuckBusy();
   }
   outcome_.eventsPlayed = event_;
   Outcome result = outcome_;
@@ -256,9 +287,19 @@ bool SoakPlayer::nothingCanHappen() const {
 void SoakPlayer::oneEvent() {
   auto* dialogs = dynamic_cast<rt::ScriptedDialogs*>(stage_->services().dialogs.get());
   if (dialogs && dialogs->hasOpenQuestion() && between(0, 9) < 7) return answerQuestion();
+  if (const TreatmentStep* s = scene()) {
+    if ((s->standsAtEnd("exitPopup") || s->standsAtEnd("checklistPanel")) && between(0, 3) == 0)
+      return trayIconBesidePopup(*s);
+    if (s->busy && !s->endGame && between(0, 5) == 0) {
+      note("back   # during a step's animation");
+      return driver_->back();
+    }
+  }
   const int roll = between(0, 99);
   if (roll < 45) return tapSomething();
   if (roll < 60) return tapAnywhere();
+  if (roll < 66)
+    if (const TreatmentStep* s = scene()) return tapThenUse(*s);
   if (roll < 72) return dragSomething();
   if (roll < 85) {
     const int ticks = between(1, 40);
@@ -290,16 +331,107 @@ void SoakPlayer::dragSomething() {
   auto all = answering();
   rt::Point from =
       all.empty() ? randomPoint() : all[std::size_t(between(0, int(all.size()) - 1))].at;
-  rt::Point to = randomPoint();
+  dragFromTo(from, randomPoint(), "");
+}
+
+void SoakPlayer::dragFromTo(rt::Point from, rt::Point to, const std::string& what) {
   const int steps = between(1, 12);
   note("drag " + describe(from) + " to " + describe(to) + " in " + std::to_string(steps) +
-       " moves");
+       " moves" + (what.empty() ? "" : "   # " + what));
   driver_->press(from);
   for (int i = 1; i <= steps; ++i) {
     const double f = double(i) / steps;
     driver_->move({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
   }
   driver_->release(to);
+}
+
+TreatmentStep* SoakPlayer::scene() const {
+  auto* m = shell_ ? dynamic_cast<TreatmentModule*>(shell_->loadedObject.get()) : nullptr;
+  return m ? m->step.get() : nullptr;
+}
+
+std::string SoakPlayer::randomTrayIcon(const TreatmentStep& s) {
+  std::vector<std::string> icons;
+  for (const TrayTable& tray : s.settings.trays)
+    for (const TrayTool& tool : tray.tools) {
+      if (tool.icon.empty()) continue;
+      std::string path = "step." + tray.name + "." + tool.icon;
+      if (auto o = driver_->find(path); o && shown(*o)) icons.push_back(std::move(path));
+    }
+  if (icons.empty()) return "";
+  return icons[std::size_t(between(0, int(icons.size()) - 1))];
+}
+
+// A tray icon beside the exit popup or the checklist: pressed, dragged anywhere, let go.
+void SoakPlayer::trayIconBesidePopup(const TreatmentStep& s) {
+  const std::string icon = randomTrayIcon(s);
+  if (icon.empty()) return tapSomething();
+  dragFromTo(driver_->centerOf(icon), randomPoint(), icon + " beside a popup");
+}
+
+// A tool tapped in its tray, then picked again and taken to the patient (or anywhere).
+void SoakPlayer::tapThenUse(const TreatmentStep& s) {
+  const std::string icon = randomTrayIcon(s);
+  if (icon.empty()) return dragSomething();
+  const rt::Point at = driver_->centerOf(icon);
+  note("press " + describe(at) + "   # tap " + icon + ", then use it");
+  driver_->tapAt(at);
+  rt::Point to = randomPoint();
+  if (between(0, 2) > 0)
+    if (auto patient = driver_->find("step." + s.settings.patient); patient && shown(*patient))
+      to = driver_->centerOf("step." + s.settings.patient);
+  dragFromTo(at, to, icon + " after its tap");
+}
+
+// Art that loops for ever (an idle pose, a tray's shine) plays all the time: a clip seen to come
+// round to an earlier frame while playing is such a loop and runs nothing. Anything else playing
+// is a step's animation still under way.
+SoakPlayer::BusyLook SoakPlayer::lookAtBusy() {
+  const TreatmentStep* s = scene();
+  if (!s || !s->busy || s->endGame) return BusyLook::NotBusy;
+  if (stage_->timers().runningCount() > 0 || stage_->tweens().active() > 0)
+    return BusyLook::Running;
+  // A popup, close-up or panel over a busy scene, a tool on the finger or a line to trace waits
+  // for the player: no time counts.
+  if (s->dragObject || s->GameState_T != "menu" || arrowShown(*s)) return BusyLook::Waiting;
+  // A clip playing shows the next frame each tick: ticks later at the same frame or an earlier
+  // one, it has come round.
+  const std::uint64_t tick = stage_->frameCount();
+  const bool later = tick > framesSeenAt_;
+  std::map<const rt::Clip*, int> now;
+  playingClips(*s, now);
+  bool running = false;
+  for (const auto& [clip, frame] : now) {
+    if (auto seen = framesSeen_.find(clip);
+        later && seen != framesSeen_.end() && frame <= seen->second)
+      loops_.insert(clip);
+    if (!loops_.contains(clip)) running = true;
+  }
+  framesSeen_ = std::move(now);
+  framesSeenAt_ = tick;
+  return running ? BusyLook::Running : BusyLook::Idle;
+}
+
+void SoakPlayer::checkStuckBusy() {
+  const std::uint64_t tick = stage_->frameCount();
+  const BusyLook look = lookAtBusy();
+  if (look == BusyLook::NotBusy) {
+    framesSeen_.clear();
+    loops_.clear();
+  }
+  if (look == BusyLook::NotBusy || look == BusyLook::Running) idleBusyTicks_ = 0;
+  if (look == BusyLook::Idle && lastBusyLook_ == BusyLook::Idle)
+    idleBusyTicks_ += tick - lastBusyLookAt_;
+  lastBusyLook_ = look;
+  lastBusyLookAt_ = tick;
+  if (idleBusyTicks_ < std::uint64_t(kDeadEndTicks)) return;
+  outcome_.failed = true;
+  const TreatmentStep& s = *scene();
+  outcome_.why =
+      failure("a dead end: for " + std::to_string(idleBusyTicks_) +
+              " ticks the scene stayed busy with nothing running (state " + s.GameState_T +
+              ", the patient's pose " + s.patientPose() + ")" + shownTree());
 }
 
 void SoakPlayer::backAndForth() {

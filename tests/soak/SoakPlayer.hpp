@@ -2,22 +2,32 @@
 // A child at the screen: seeded random taps on what answers a press and on random points (now
 // and then one that no window gives: no number, infinite, far off the stage),
 // drags, the back key, the game sent to the background and back, answers to questions.
+// In a treatment it also plays the moves that have left treatments stuck: a tray icon pressed
+// and dragged beside an open popup, a tool tapped in its tray and then used, the back key while
+// a step's animation plays.
 // It plays the real shell and the real module files, in process, through the test driver,
 // and stops at the first runtime error the stage records or at a dead end: a stretch in which
-// nothing shown answers a press, no question waits, and no timer or tween is due.
+// nothing shown answers a press, no question waits, and no timer or tween is due; or a
+// treatment's scene that stays busy with nothing running (no clip playing, no timer or tween,
+// nothing held) for as long.
 
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "rt/clip.hpp"
 #include "rt/driver.hpp"
 #include "rt/scratch_folder.hpp"
 #include "rt/stage.hpp"
 #include "shell/SWCClass.hpp"
+
+class TreatmentStep;
 
 namespace soak {
 
@@ -83,6 +93,18 @@ class SoakPlayer {
   void dragSomething();
   void backAndForth();
   void answerQuestion();
+  // The treatment's scene shown, or none.
+  TreatmentStep* scene() const;
+  // A shown tray icon of the scene picked at random: its path from the module, or empty.
+  std::string randomTrayIcon(const TreatmentStep& s);
+  void trayIconBesidePopup(const TreatmentStep& s);
+  void tapThenUse(const TreatmentStep& s);
+  void dragFromTo(rt::Point from, rt::Point to, const std::string& what);
+  // What a busy scene is doing: not busy, a step under way, waiting for the player (a popup or
+  // panel, a tool held, a line to trace), or busy with nothing running.
+  enum class BusyLook { NotBusy, Running, Waiting, Idle };
+  BusyLook lookAtBusy();
+  void checkStuckBusy();
   rt::Point randomPoint();
   int between(int lo, int hi);
   void note(std::string event);
@@ -102,6 +124,15 @@ class SoakPlayer {
   std::deque<std::string> lastEvents_;
   int event_ = 0;
   int stuckTicks_ = 0;
+  // Ticks the scene has been busy with nothing running, those it waited for the player left out.
+  std::uint64_t idleBusyTicks_ = 0;
+  BusyLook lastBusyLook_ = BusyLook::NotBusy;
+  std::uint64_t lastBusyLookAt_ = 0;
+  // While the scene is busy: the frames its playing clips showed when last looked at, and the
+  // clips seen to loop (identities only, forgotten as soon as the scene is not busy).
+  std::map<const rt::Clip*, int> framesSeen_;
+  std::uint64_t framesSeenAt_ = 0;
+  std::set<const rt::Clip*> loops_;
   std::string classAskedBefore_;  // the shell's class wanted when last looked at
   Outcome outcome_;
 };
