@@ -42,7 +42,10 @@ TEST_P(TreatmentTable, ChecklistRowsSayWhatTheirIconsSay) {
     std::vector<std::string> onIcon;
     wordsOn(*icon, onIcon);
     const bool said = std::any_of(onIcon.begin(), onIcon.end(), [&](const std::string& w) {
-      return !words.empty() && (w == words || w.starts_with(words + ":"));
+      // The icon may say more after the row's words: a hint ("ear drops: mix them"), what the
+      // thing is in ("food bowl"), how many are left ("pills x2").
+      return !words.empty() &&
+             (w == words || w.starts_with(words + ":") || w.starts_with(words + " "));
     });
     EXPECT_TRUE(said) << "the row '" << words << "' is not what its icon " << t.tool.icon
                       << " says ("
