@@ -67,7 +67,7 @@ void TreatmentStep::closeChecklist() {
   GameState_T = "menu";
 }
 
-void TreatmentStep::catReaction() {
+void TreatmentStep::patientReaction() {
   if (currentFrame() != 1) return;
   if (responseTime >= settings.reactionPeriod) {
     if (auto p = patient()) {

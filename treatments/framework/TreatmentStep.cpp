@@ -255,7 +255,7 @@ void TreatmentStep::runBlock(const LoopBlock& b) {
       }
       break;
     case Block::SetVisibility: setVisibility(); break;
-    case Block::Reaction: catReaction(); break;
+    case Block::Reaction: patientReaction(); break;
     case Block::IdlePrompt:
       if (isWaitP)
         popupWritingPad();

@@ -231,7 +231,7 @@ class TreatmentStep : public rt::Clip {
   // ---- Idle prompt, pad, checklist, reaction ----
   void popupWritingPad();
   void padToRest();
-  void catReaction();
+  void patientReaction();
   // The treatments' own handlers switch the idle prompt.
   void promptOn(bool keepCount = false);
   void promptOff();
