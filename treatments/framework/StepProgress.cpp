@@ -8,6 +8,11 @@
 #include "rt/stage.hpp"
 #include "treatments/framework/TreatmentStep.hpp"
 
+namespace {
+// Between a target and the hand's disc standing below it.
+constexpr double HAND_GAP = 4;
+}  // namespace
+
 // ---- Trays and marks ----
 
 void TreatmentStep::afterPanelCome() {
@@ -179,6 +184,9 @@ void TreatmentStep::aimHand() {
   h->y = 0;
   pointer->x = bounds->x + bounds->width / 2;
   pointer->y = bounds->y + bounds->height / 2;
+  if (settings.handBelowTarget)
+    if (const auto disc = pointer->getBounds(pointer.get()))
+      pointer->y = bounds->y + bounds->height - disc->y + HAND_GAP;
 }
 
 void TreatmentStep::burstAt(const rt::DisplayObject& target, BurstOptions burst) {

@@ -46,6 +46,7 @@ struct EndingFrames {
   int reportSound = 5;        // the plain report's first sounds; the clock report's hearts
   int reportSecondSound = 6;  // the plain report's second sounds (a stamp)
   int reportEnd = 6;          // "end" of both reports: their buttons answer there
+  int clockReportEnd = 0;     // "end" of the clock report where it is not reportEnd's; 0: the same
   int exitPopupEnd = 4;       // "end" of the exit popup; "goback" is the next frame, then closed
   int pen = 42;               // the pen's length on the pad's writing frame
   bool penReturnsPad = true;  // the pen's last frame puts the pad back to rest
@@ -90,6 +91,8 @@ struct TreatmentSettings {
   // ---- The module ----
   std::string code{};    // "YCT1": names the scene Step_<code> and the classes of the module
   std::string petKey{};  // "ycat": names the happy flag <pet>happy on the shell
+  // The scene's frame 2 is its close-up frame; false: the scene has its one frame only.
+  bool closeUpFrame = true;
   int curtainClosingFrame = 3;
   int curtainOpeningFrame = 8;
   SoundRoles sounds;
@@ -204,4 +207,7 @@ struct TreatmentSettings {
   // A put-back leaves the hand where it points (else it goes to frame 1 and the next SetHand
   // shows it again where a row still matches).
   bool putBackKeepsHand = false;
+  // The hand's disc stands just below its target, pointing up at it, where a target smaller
+  // than the disc would be hidden under it (else the disc is on the target's centre).
+  bool handBelowTarget = false;
 };

@@ -26,7 +26,7 @@ bool listed(const std::vector<std::string>& list, const std::string& s) {
 }  // namespace
 
 TreatmentStep::TreatmentStep(TreatmentSettings s) : settings(std::move(s)) {
-  frames(2);
+  frames(settings.closeUpFrame ? 2 : 1);
   action(1, [this] { stop(); });
   loop = standardLoop();
   gf = settings.glow;

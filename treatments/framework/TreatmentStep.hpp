@@ -150,6 +150,10 @@ class TreatmentStep : public rt::Clip {
   // A twin hung on the pointer by code, without an icon.
   // With `at`, the twin starts there (scene space) and keeps its distance from the finger.
   void attachByCode(const std::string& twinName, std::optional<rt::Point> at = std::nullopt);
+  // A tool put back on the finger by code, as a pick hangs it: the twin where the finger is,
+  // `home` (its icon, or the picture it stands for) hidden and kept as the place it goes back
+  // to, the cursor hidden, the glow cue armed and the hint hand aimed. Nothing after the end.
+  void attachAgain(const std::string& twinName, std::shared_ptr<rt::Clip> home);
   void removeDragObject();
   void resetDragObject();
   // Ends the drag silently with the twin left where it stands (a tool that stays at what it
