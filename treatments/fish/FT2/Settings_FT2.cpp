@@ -70,6 +70,8 @@ TreatmentSettings ft2Settings() {
   s.starWritesPad = false;
   s.starStopsCoaxing = false;
 
+  s.art.pen = 15;
+
   s.barStepFrames = 46;
   s.clockReportFrame6Hearts = false;
 
@@ -85,6 +87,7 @@ TreatmentSettings ft2Settings() {
   s.laughsRestartPrompt = false;
 
   s.backKeyClosesExit = Prompt::Unchanged;
+  s.backButtonCue = "popup";
 
   s.resetNeedsIcon = true;
 
@@ -99,5 +102,6 @@ TreatmentSettings ft2Settings() {
                   {"h_spot3", zoomFish + "wing.spot3"},
                   {"h_scratch1", zoomFish + "body.scratch1"},
                   {"h_cut1", zoomFish + "body.cut1"}};
+  s.handBelowTarget = true;  // the spots are smaller than the hand: it points at them from below
   return s;
 }
