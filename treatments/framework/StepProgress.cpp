@@ -184,7 +184,10 @@ void TreatmentStep::aimHand() {
   h->y = 0;
   pointer->x = bounds->x + bounds->width / 2;
   pointer->y = bounds->y + bounds->height / 2;
-  if (settings.handBelowTarget)
+  const std::string at = h->currentFrameLabel();
+  const bool below = std::any_of(settings.handLabels.begin(), settings.handLabels.end(),
+                                 [&at](const HandLabel& l) { return l.label == at && l.below; });
+  if (below)
     if (const auto disc = pointer->getBounds(pointer.get()))
       pointer->y = bounds->y + bounds->height - disc->y + HAND_GAP;
 }

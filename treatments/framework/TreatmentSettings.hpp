@@ -32,13 +32,16 @@ struct TrayTable {
 
 // One label of the hint hand, "h_<place>", and what it points at: the scene's clip at `target`
 // (a path: "zoomPanel.inpanel.germs.g1"), or with no target the first clip named <place> at
-// any depth of the scene (nearest the scene first).
+// any depth of the scene (nearest the scene first). With `below`, the hand's disc stands just
+// below the target, pointing up at it: a target smaller than the disc would be hidden under it
+// (else the disc lies on the target's centre).
 struct HandLabel {
-  HandLabel(const char* label) : label(label) {}         // NOLINT: a label alone reads as itself
-  HandLabel(std::string label, std::string target = {})  // NOLINT
-      : label(std::move(label)), target(std::move(target)) {}
+  HandLabel(const char* label) : label(label) {}  // NOLINT: a label alone reads as itself
+  HandLabel(std::string label, std::string target = {}, bool below = false)  // NOLINT
+      : label(std::move(label)), target(std::move(target)), below(below) {}
   std::string label;
   std::string target;
+  bool below = false;
 };
 
 // The frames of the framework's popups and pad, where a treatment's art has them elsewhere.
@@ -207,7 +210,4 @@ struct TreatmentSettings {
   // A put-back leaves the hand where it points (else it goes to frame 1 and the next SetHand
   // shows it again where a row still matches).
   bool putBackKeepsHand = false;
-  // The hand's disc stands just below its target, pointing up at it, where a target smaller
-  // than the disc would be hidden under it (else the disc is on the target's centre).
-  bool handBelowTarget = false;
 };
