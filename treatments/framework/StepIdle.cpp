@@ -71,7 +71,7 @@ void TreatmentStep::closeChecklist() {
   GameState_T = "menu";
 }
 
-void TreatmentStep::catReaction() {
+void TreatmentStep::patientReaction() {
   // A step playing inside the pose is no idle moment: the reaction waits for its end.
   if (currentFrame() != 1 || poseHeld_) return;
   if (responseTime >= settings.reactionPeriod) {

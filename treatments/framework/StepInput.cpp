@@ -274,6 +274,21 @@ void TreatmentStep::carryOn() {
   dragObject->startDrag(carryCentred_);
 }
 
+void TreatmentStep::attachAgain(const std::string& twinName, std::shared_ptr<rt::Clip> home) {
+  attachByCode(twinName);
+  if (!holding(twinName)) return;
+  if (rt::Stage* stage = stageOf(*this)) {
+    const rt::Point p = globalToLocal(stage->pointer());
+    dragObject->x = p.x;
+    dragObject->y = p.y;
+  }
+  targetObject = std::move(home);
+  if (targetObject) targetObject->visible = false;
+  if (auto cursor = bighand()) cursor->visible = false;
+  if (settings.glowOnPick > 0) armGlow(settings.glowOnPick);
+  SetHand();
+}
+
 void TreatmentStep::raiseTwin(rt::Clip& twin) {
   auto exit = child("exitPopup");
   if (settings.twinBelowExitPopup && exit && exit.get() != &twin) {

@@ -34,13 +34,16 @@ struct TrayTable {
 
 // One label of the hint hand, "h_<place>", and what it points at: the scene's clip at `target`
 // (a path: "zoomPanel.inpanel.germs.g1"), or with no target the first clip named <place> at
-// any depth of the scene (nearest the scene first).
+// any depth of the scene (nearest the scene first). With `below`, the hand's disc stands just
+// below the target, pointing up at it: a target smaller than the disc would be hidden under it
+// (else the disc lies on the target's centre).
 struct HandLabel {
-  HandLabel(const char* label) : label(label) {}         // NOLINT: a label alone reads as itself
-  HandLabel(std::string label, std::string target = {})  // NOLINT
-      : label(std::move(label)), target(std::move(target)) {}
+  HandLabel(const char* label) : label(label) {}  // NOLINT: a label alone reads as itself
+  HandLabel(std::string label, std::string target = {}, bool below = false)  // NOLINT
+      : label(std::move(label)), target(std::move(target)), below(below) {}
   std::string label;
   std::string target;
+  bool below = false;
 };
 
 // The frames of the framework's popups and pad, where a treatment's art has them elsewhere.
@@ -48,6 +51,7 @@ struct EndingFrames {
   int reportSound = 5;        // the plain report's first sounds; the clock report's hearts
   int reportSecondSound = 6;  // the plain report's second sounds (a stamp)
   int reportEnd = 6;          // "end" of both reports: their buttons answer there
+  int clockReportEnd = 0;     // "end" of the clock report where it is not reportEnd's; 0: the same
   int exitPopupEnd = 4;       // "end" of the exit popup; "goback" is the next frame, then closed
   int pen = 42;               // the pen's length on the pad's writing frame
   bool penReturnsPad = true;  // the pen's last frame puts the pad back to rest
@@ -92,6 +96,8 @@ struct TreatmentSettings {
   // ---- The module ----
   std::string code{};    // "YCT1": names the scene Step_<code> and the classes of the module
   std::string petKey{};  // "ycat": names the happy flag <pet>happy on the shell
+  // The scene's frame 2 is its close-up frame; false: the scene has its one frame only.
+  bool closeUpFrame = true;
   int curtainClosingFrame = 3;
   int curtainOpeningFrame = 8;
   SoundRoles sounds;

@@ -28,7 +28,7 @@ bool listed(const std::vector<std::string>& list, const std::string& s) {
 }  // namespace
 
 TreatmentStep::TreatmentStep(TreatmentSettings s) : settings(std::move(s)) {
-  frames(2);
+  frames(settings.closeUpFrame ? 2 : 1);
   action(1, [this] { stop(); });
   loop = standardLoop();
   gf = settings.glow;
@@ -273,7 +273,7 @@ void TreatmentStep::runBlock(const LoopBlock& b) {
       }
       break;
     case Block::SetVisibility: setVisibility(); break;
-    case Block::Reaction: catReaction(); break;
+    case Block::Reaction: patientReaction(); break;
     case Block::IdlePrompt:
       if (isWaitP)
         popupWritingPad();

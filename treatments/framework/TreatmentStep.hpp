@@ -157,6 +157,10 @@ class TreatmentStep : public rt::Clip {
   void attachByCode(const std::string& twinName, std::optional<rt::Point> at = std::nullopt);
   // A carry by code waits for a popup to close before it follows the finger.
   bool carryWaits() const { return carryWaits_; }
+  // A tool put back on the finger by code, as a pick hangs it: the twin where the finger is,
+  // `home` (its icon, or the picture it stands for) hidden and kept as the place it goes back
+  // to, the cursor hidden, the glow cue armed and the hint hand aimed. Nothing after the end.
+  void attachAgain(const std::string& twinName, std::shared_ptr<rt::Clip> home);
   void removeDragObject();
   void resetDragObject();
   // Ends the drag silently with the twin left where it stands (a tool that stays at what it
@@ -242,7 +246,7 @@ class TreatmentStep : public rt::Clip {
   // ---- Idle prompt, pad, checklist, reaction ----
   void popupWritingPad();
   void padToRest();
-  void catReaction();
+  void patientReaction();
   // The treatments' own handlers switch the idle prompt.
   void promptOn(bool keepCount = false);
   void promptOff();

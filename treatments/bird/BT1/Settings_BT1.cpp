@@ -49,6 +49,7 @@ TreatmentSettings bt1Settings() {
   s.blockingStates = {"writingPad", "exitPopup", "zoomScreen"};
 
   s.endDelay = 20;
+  s.art.pen = 15;
   s.lastStarPose = "";  // the step that gives the last star has set the bird's pose
 
   s.coaxingVoices = {"comeon", "hurryup", "tollys3"};

@@ -160,7 +160,7 @@ void Step_BT1::listTables() {
                own("germs light up", [this] { markGerms(); }), Block::EndOfPlay, Block::SetHand,
                own("reaction",
                    [this] {
-                     if (isWait) catReaction();
+                     if (isWait) patientReaction();
                    }),
                Block::IdlePrompt});
 

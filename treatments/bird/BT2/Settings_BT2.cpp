@@ -47,6 +47,7 @@ TreatmentSettings bt2Settings() {
   s.blockingStates = {"writingPad", "exitPopup", "zoomScreen", "bonePanel"};
 
   s.endDelay = 20;
+  s.art.pen = 15;
   s.lastStarPose = "";  // the step that gave the last star has set the pose; it laughs on
   s.starClearsBusy = false;
   s.clockReportFrame6Hearts = false;

@@ -242,15 +242,12 @@ void Step_BT2::listOverlays() {
   bandagePanel.closeButton = "btn_BandagePanel";
   bandagePanel.openCue.clear();  // opens without a sound
   // The bandage's icon leaves its tray while the panel is open; closed without a choice, the
-  // colour goes back to the plain one.
+  // bandage keeps its colour (the plain one until a colour is chosen): a look at the colours
+  // changes nothing.
   bandagePanel.onOpen = [this] {
     if (auto icon = iconOf("bandage")) icon->visible = false;
   };
-  bandagePanel.onClose = [this] {
-    disarmGlow();
-    currentBandage = "default";
-  };
-  bandagePanel.onBack = [this] { currentBandage = "default"; };
+  bandagePanel.onClose = [this] { disarmGlow(); };
   bonePanel = {.clip = "bonePanel",
                .state = "bonePanel",
                .closeLabel = "goback",

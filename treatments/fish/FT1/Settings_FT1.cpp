@@ -12,6 +12,7 @@ TreatmentSettings ft1Settings() {
   s.code = "FT1";
   s.petKey = "fish";
   s.curtainOpeningFrame = 7;
+  s.closeUpFrame = false;  // the close-up and the toy panel lie over the one frame
 
   // The end sounds the popup, not a jingle; both reports stamp where they come to rest.
   s.sounds = {
@@ -57,6 +58,8 @@ TreatmentSettings ft1Settings() {
   s.starTotal = 6;
   s.endDelay = 20;
   s.lastStarPose = "";  // the cured fish goes on with what it was doing
+
+  s.art.pen = 12;
 
   s.barStepFrames = 31;
 

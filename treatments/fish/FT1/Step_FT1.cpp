@@ -257,4 +257,4 @@ std::shared_ptr<rt::Clip> Step_FT1::tankPart(const std::string& path) const {
   return clip("tank." + path);
 }
 
-void Step_FT1::fishReaction() { catReaction(); }
+void Step_FT1::fishReaction() { patientReaction(); }

@@ -71,6 +71,8 @@ TreatmentSettings ft2Settings() {
   s.starWritesPad = false;
   s.starStopsCoaxing = false;
 
+  s.art.pen = 15;
+
   s.barStepFrames = 46;
   s.clockReportFrame6Hearts = false;
 
@@ -86,6 +88,7 @@ TreatmentSettings ft2Settings() {
   s.laughsRestartPrompt = false;
 
   s.backKeyClosesExit = Prompt::Unchanged;
+  s.backButtonCue = "popup";
 
   s.resetNeedsIcon = true;
 
@@ -93,12 +96,13 @@ TreatmentSettings ft2Settings() {
   s.glowOnPick = 5;
   s.glowRetry = 1;
 
+  // The marks are smaller than the hand: it points at them from below.
   const std::string zoomFish = "zoomPanel.inpanel.zoomfish.";
   s.handLabels = {{"h_tank", "tank"},
-                  {"h_spot1", zoomFish + "body.spot1"},
-                  {"h_spot2", zoomFish + "body.spot2"},
-                  {"h_spot3", zoomFish + "wing.spot3"},
-                  {"h_scratch1", zoomFish + "body.scratch1"},
-                  {"h_cut1", zoomFish + "body.cut1"}};
+                  {"h_spot1", zoomFish + "body.spot1", true},
+                  {"h_spot2", zoomFish + "body.spot2", true},
+                  {"h_spot3", zoomFish + "wing.spot3", true},
+                  {"h_scratch1", zoomFish + "body.scratch1", true},
+                  {"h_cut1", zoomFish + "body.cut1", true}};
   return s;
 }

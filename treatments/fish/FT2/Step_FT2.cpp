@@ -7,6 +7,7 @@
 #include "treatments/fish/FT2/sound/Cues_FT2.hpp"
 #include "treatments/fish/FT2/zoom/Mc_Fishzoom2_129.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
+#include "treatments/framework/art/FrameworkArt.hpp"
 
 namespace {
 using namespace art;
@@ -15,21 +16,14 @@ using rt::Look;
 
 std::string n(int i) { return std::to_string(i); }
 
-// The food's three drop areas over the tank, left to right.
-const char* const kDropAreas[] = {"hitleft", "hitcenter", "hitright"};
-
-struct TwinRow {
-  const char* name;
-  const char* caption;
-  std::uint32_t fill;
-  double w;
-  double h;
-  int frames;
-};
-const TwinRow kTwins[] = {
-    {"Dcotton1", "cotton", 0xFFFFFF, 50, 40, 2},
-    {"Dbandage1", "bandage", 0xFFF3E0, 64, 30, 1},
-    {"Dfood", "fish food", 0xA1887F, 64, 36, 1},
+const ToolTwinRow kTwins[] = {
+    {"Dcotton1", {"cotton", "cotton at work"}, 0xFFFFFF, 50, 40},
+    {"Dbandage1", {"bandage"}, 0xFFF3E0, 64, 30},
+    {"Dfood", {"fish food"}, 0xA1887F, 64, 36},
+    {"Dbone1", {"bone 1"}, color::cream, 62, 34},
+    {"Dbone2", {"bone 2"}, color::cream, 62, 34},
+    {"Dbone3", {"bone 3"}, color::cream, 62, 34},
+    {"Dbone4", {"bone 4"}, color::cream, 62, 34},
 };
 }  // namespace
 
@@ -45,8 +39,8 @@ void Step_FT2::placeArt() {
   place("room", Look::rect({0, 0, 800, 480}, 0xE3F2FD));
   placeFrameworkBelow();
   place<Mc_fishtank2_7>("tank").pos(tankX, tankY);
-  for (int i = 0; i < 3; ++i)
-    place(kDropAreas[i], hitArea(150, 90)).pos(tankX + foodAt[i].x, tankY + foodAt[i].y);
+  for (std::size_t i = 0; i < DROP_AREAS.size(); ++i)
+    place(DROP_AREAS[i], hitArea(150, 90)).pos(tankX + foodAt[i].x, tankY + foodAt[i].y);
   place("hitstar", hitArea(10, 10)).pos(tankX, tankY - tankH / 2 + 16);
 
   place<Mc_Fishzoom2_129>("zoomPanel");
@@ -69,41 +63,35 @@ void Step_FT2::placeArt() {
 
   place<XrayTwin_FT2>("Dxraymachine1").pos(PARKED_X, 0);
   place<OintmentTwin_FT2>("Dointment1").pos(PARKED_X, 0);
-  for (const TwinRow& t : kTwins)
-    place(t.name, made<Twin_FT2>(std::string(t.caption), t.fill, t.w, t.h, t.frames))
-        .pos(PARKED_X, 0);
-  for (int i = 1; i <= BONES; ++i)
-    place("Dbone" + n(i), made<Twin_FT2>("bone " + n(i), color::cream, 62.0, 34.0, 1))
-        .pos(PARKED_X, 0);
+  placeTwins(*this, kTwins, PARKED_X);
   placeFrameworkAbove();
 }
 
 void Step_FT2::listTools() {
-  const std::string zoomBody = "zoomPanel.inpanel.zoomfish.body.";
-  ointment = {
-      .targets = {zoomBody + "spot1", zoomBody + "spot2", "zoomPanel.inpanel.zoomfish.wing.spot3"},
-      .areas = {"zoomPanel.inpanel.hitspot1", "zoomPanel.inpanel.hitspot2",
-                "zoomPanel.inpanel.hitspot3"},
-      .movesPerStep = CREAM_MOVES,
-      .rubWith = "dghit",
-      .everyTargetTouched = true,
-      .onTouch =
-          [this](const std::string& spot) {
-            if (spot.ends_with("spot3")) playEffects("hurt");  // the sore wing
-            if (dragObject) dragObject->gotoAndStop(2);
-            clearGlow();
-            handTo(1);
-            armGlow(5);
-          },
-      .onTargetClean = [this](const std::string&) { ++spotCount; },
-      .onAllClean =
-          [this] {
-            removeDragObject();
-            isOintmentActDone = true;
-            spotCount = 0;
-            if (auto icon = iconOf("ointment")) icon->visible = true;
-            if (auto z = clip("zoomPanel")) z->gotoAndPlay("goback");
-          }};
+  const std::string zoomBody = ZOOM_FISH + "body.";
+  ointment = {.targets = {zoomBody + "spot1", zoomBody + "spot2", ZOOM_FISH + "wing.spot3"},
+              .areas = {"zoomPanel.inpanel.hitspot1", "zoomPanel.inpanel.hitspot2",
+                        "zoomPanel.inpanel.hitspot3"},
+              .movesPerStep = CREAM_MOVES,
+              .rubWith = "dghit",
+              .everyTargetTouched = true,
+              .onTouch =
+                  [this](const std::string& spot) {
+                    if (spot.ends_with("spot3")) playEffects("hurt");  // the sore wing
+                    if (dragObject) dragObject->gotoAndStop(2);
+                    clearGlow();
+                    handTo(1);
+                    armGlow(5);
+                  },
+              .onTargetClean = [this](const std::string&) { ++spotCount; },
+              .onAllClean =
+                  [this] {
+                    removeDragObject();
+                    isOintmentActDone = true;
+                    spotCount = 0;
+                    if (auto icon = iconOf("ointment")) icon->visible = true;
+                    if (auto z = clip("zoomPanel")) z->gotoAndPlay("goback");
+                  }};
   cotton = {.targets = {zoomBody + "scratch1"},
             .areas = {"zoomPanel.inpanel.hitscratch1"},
             .movesPerStep = COTTON_MOVES,
@@ -379,19 +367,24 @@ std::shared_ptr<rt::Clip> Step_FT2::tankFish() const {
 std::shared_ptr<rt::Clip> Step_FT2::zoomFish() const { return clip("zoomPanel.inpanel.zoomfish"); }
 
 void Step_FT2::showTreated(rt::Clip& fish) {
-  const auto show = [&fish](const std::string& path, bool gone, bool back) {
-    auto mark = fish.childAs<rt::Clip>(path);
-    if (!mark) return;
-    if (gone)
-      mark->gotoAndStop("blank");
-    else if (back)
-      mark->gotoAndStop(1);
+  const auto show = [&fish](const std::string& path, bool gone) {
+    if (auto mark = fish.childAs<rt::Clip>(path); mark && gone) mark->gotoAndStop("blank");
   };
-  show("body.spot1", isOintmentActDone, true);
-  show("body.spot2", isOintmentActDone, true);
-  show("wing.spot3", isOintmentActDone, true);
-  show("body.scratch1", isscratch1, false);
-  show("body.cut1", isBandageActDone, false);
+  // A spot stands where the ointment brought it, on either fish and at every opening of the
+  // close-up: one rubbed away stays away, though the step is left before its end.
+  for (const char* spot : {"body.spot1", "body.spot2", "wing.spot3"}) {
+    auto mark = fish.childAs<rt::Clip>(spot);
+    if (!mark) continue;
+    int reached = 1;
+    for (const auto& [target, frame] : ointment.reached)
+      if (target == ZOOM_FISH + spot) reached = frame;
+    if (isOintmentActDone)
+      mark->gotoAndStop("blank");
+    else
+      mark->gotoAndStop(reached);
+  }
+  show("body.scratch1", isscratch1);
+  show("body.cut1", isBandageActDone);
 }
 
 void Step_FT2::setVisibility() {
@@ -401,6 +394,8 @@ void Step_FT2::setVisibility() {
 
 void Step_FT2::setZoomVisibility() {
   if (auto fish = zoomFish()) showTreated(*fish);
+  // The watch is the bandage's: the other tools' close-ups show none.
+  if (auto watch = child("zoomPanel.temp")) watch->visible = currentZoomObject == "bandage";
 }
 
 void Step_FT2::afterFishJump() {

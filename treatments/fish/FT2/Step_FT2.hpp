@@ -4,6 +4,7 @@
 // tools share, the x-ray and the bone puzzle (Step_FT2_bones.cpp), the ointment, the cotton and
 // the bandage (Step_FT2_skin.cpp), the toy and the food (Step_FT2_toyfood.cpp).
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -111,6 +112,9 @@ class Step_FT2 : public TreatmentStep {
   static constexpr int PORTIONS = 3;
   static constexpr int UNLOCK_STAR = 4;
   static constexpr double PARKED_X = -1000;
+  // The food's three drop areas over the tank, left to right.
+  static constexpr std::array<const char*, 3> DROP_AREAS = {"hitleft", "hitcenter", "hitright"};
+  static inline const std::string ZOOM_FISH = "zoomPanel.inpanel.zoomfish.";
 
  private:
   void placeArt();

@@ -4,10 +4,6 @@
 #include "treatments/fish/FT2/Step_FT2.hpp"
 #include "treatments/fish/FT2/props/Toys_FT2.hpp"
 
-namespace {
-const char* const kDropAreas[] = {"hitleft", "hitcenter", "hitright"};
-}  // namespace
-
 // ---- The toy ----
 
 void Step_FT2::openToyPanel() { toyPanel.open(*this); }
@@ -27,8 +23,8 @@ void Step_FT2::afterToyPanel() {
 // ---- The food ----
 
 void Step_FT2::dropFood() {
-  for (int i = 0; i < 3; ++i) {
-    if (!heldOver(kDropAreas[i])) continue;
+  for (std::size_t i = 0; i < DROP_AREAS.size(); ++i) {
+    if (!heldOver(DROP_AREAS[i])) continue;
     busy = true;
     handTo(1);
     ++foodCount;

@@ -222,7 +222,7 @@ CompletePopup::CompletePopup(const EndingFrames& art) {
 }
 
 ClockCompletePopup::ClockCompletePopup(const EndingFrames& art) {
-  const int end = art.reportEnd;
+  const int end = art.clockReportEnd > 0 ? art.clockReportEnd : art.reportEnd;
   const int hearts = art.reportSound;
   frames(std::max(end, hearts));
   label(end, "end");

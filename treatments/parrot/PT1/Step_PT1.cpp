@@ -209,7 +209,7 @@ void Step_PT1::listTables() {
                            own("shock rate", [this] { rateBlock(); }), Block::EndOfPlay,
                            own("reaction",
                                [this] {
-                                 if (isWait) catReaction();
+                                 if (isWait) patientReaction();
                                }),
                            Block::IdlePrompt});
 

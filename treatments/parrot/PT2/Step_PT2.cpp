@@ -281,7 +281,7 @@ void Step_PT2::listTables() {
                own("clip removal hint", [this] { clipRemovalHint(); }), Block::EndOfPlay,
                own("reaction",
                    [this] {
-                     if (isWait) catReaction();
+                     if (isWait) patientReaction();
                    }),
                own("parrot sounds", [this] { stopParrotSounds(); }), Block::IdlePrompt});
 

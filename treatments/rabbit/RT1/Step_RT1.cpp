@@ -425,20 +425,6 @@ void Step_RT1::parkTwin() {
   removeDragObject();
 }
 
-void Step_RT1::attachAgain(const std::string& twin, const std::string& icon) {
-  attachByCode(twin);
-  if (!holding(twin)) return;
-  if (rt::Stage* stage = this->stage()) {
-    const rt::Point p = globalToLocal(stage->pointer());
-    dragObject->x = p.x;
-    dragObject->y = p.y;
-  }
-  targetObject = iconOf(icon);
-  if (targetObject) targetObject->visible = false;
-  SetHand();
-  armGlow(5);
-}
-
 void Step_RT1::setVisibility() {
   if (currentFrame() != 1) return;
   const auto each = [this](const auto& table, auto apply) {

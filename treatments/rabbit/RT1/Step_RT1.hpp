@@ -146,8 +146,6 @@ class Step_RT1 : public TreatmentStep {
   void listTables();
   // A step has used the held twin: it is parked, the hint hand and the glow cue end.
   void parkTwin();
-  // A twin hung on the pointer again by a step, its icon waiting hidden in the tray.
-  void attachAgain(const std::string& twin, const std::string& icon);
   // The small star burst where a target has been treated.
   void starAt(const rt::DisplayObject& where);
   std::shared_ptr<rt::Clip> inZoom(const std::string& path) const;

@@ -113,7 +113,7 @@ void Step_RT1::afterPowder() {
 }
 
 // The powder goes back on the finger by itself, to be carried to the next spot.
-void Step_RT1::attachPowder() { attachAgain("Dpowder", "powder"); }
+void Step_RT1::attachPowder() { attachAgain("Dpowder", iconOf("powder")); }
 
 // ---- Thorns ----
 
@@ -172,7 +172,7 @@ void Step_RT1::needleInTray() {
     finishTool("needleremover");
     setMark("bandage", "blank");
   } else {
-    attachAgain("Dneedleremover", "needleremover");
+    attachAgain("Dneedleremover", iconOf("needleremover"));
   }
   promptOn();
 }

@@ -53,6 +53,9 @@ TreatmentSettings rt2Settings() {
   s.lastStarPose = "";  // the rabbit keeps the pose the last tool gave it (its laugh)
   s.lastStarSetsClickable = true;
 
+  // The plain report speaks on its frame 6 and answers from 7; the clock report stands at 6.
+  s.art = {.reportEnd = 7, .clockReportEnd = 6, .pen = 14};
+
   s.barStepFrames = 51;
   s.clockReportFrame6Hearts = false;
   s.heartsSmile = true;  // the clock report smiles first, whatever hearts are left

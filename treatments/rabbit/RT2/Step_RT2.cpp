@@ -421,10 +421,6 @@ void Step_RT2::afterNo() {
   patientTo("shaking");
 }
 
-void Step_RT2::unlock(const std::string& mark) {
-  if (markShows(mark, "uncheck")) setMark(mark, "blank");
-}
-
 void Step_RT2::showIcon(const std::string& icon) {
   if (auto i = iconOf(icon)) i->visible = true;
 }

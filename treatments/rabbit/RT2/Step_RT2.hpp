@@ -40,8 +40,6 @@ class Step_RT2 : public TreatmentStep {
   std::shared_ptr<rt::Clip> zoomTeeth(const std::string& part) const;
   // A part of the open mixer (brushMiniGame.inMini), or none.
   std::shared_ptr<rt::Clip> mini(const std::string& part) const;
-  // "blank" on a mark that still shows "uncheck": an unlock never undoes a finished tool.
-  void unlock(const std::string& mark);
 
   // ---- The injection ----
   void refuseInjection();

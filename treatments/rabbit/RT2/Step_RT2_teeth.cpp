@@ -64,6 +64,9 @@ void Step_RT2::openZoom(const std::string& subject) {
   // The dirt on the teeth is the brush's: the other tools see the teeth without it.
   for (const char* d : {"dust1", "dust2", "dust3"})
     if (auto o = zoomTeeth(d)) o->visible = subject == "brush";
+  // The brush stays on the finger, and no press answers while a tool is held: an X could not
+  // close the brushing close-up (the back key does), so it is not shown.
+  if (auto x = child("zoomPanel.inzoompanel.btnPanelClose")) x->visible = subject != "brush";
   if (auto say = childAs<rt::TextField>("zoomPanel.inzoompanel.say"))
     for (const auto& row : kSay)
       if (subject == row[0]) say->text = row[1];
@@ -211,24 +214,12 @@ void Step_RT2::attachNeedleRemover1() {
   auto remover = clip("zoomPanel.needleremover1");
   auto twin = clip("Dneedleremover11");
   if (!remover || !twin) return;
-  const std::string label = remover->currentLabel();
   if (remover->currentFrame() == 1)
     twin->gotoAndStop(1);
   else
-    twin->gotoAndStop(label);
-  if (rt::Stage* s = stage()) {
-    const rt::Point at = globalToLocal(s->pointer());
-    twin->x = at.x;
-    twin->y = at.y;
-  }
-  attachByCode("Dneedleremover11");  // nothing once the treatment is over
-  if (!holding("Dneedleremover11")) return;
-  targetObject = remover;
-  remover->visible = false;
-  currentZoomObject = "needleremover1";
-  if (auto cursor = bighand()) cursor->visible = false;
-  SetHand();
-  armGlow(5);
+    twin->gotoAndStop(remover->currentLabel());
+  attachAgain("Dneedleremover11", remover);  // nothing once the treatment is over
+  if (holding("Dneedleremover11")) currentZoomObject = "needleremover1";
 }
 
 void Step_RT2::afterCarrotInTray() {

@@ -94,6 +94,36 @@ TEST_F(BT2Test, TheBandageTakesItsPlainColourOrANewOneUntilTheScissorsCutIt) {
   EXPECT_FALSE(step()->busy);
 }
 
+// A look at the colours changes nothing: the panel opened again from the bandage's icon and
+// closed with its X, or by the back key, leaves the bandage in the colour chosen before.
+TEST_F(BT2Test, ThePanelClosedWithoutAChoiceKeepsTheColourChosenBefore) {
+  showTreatment();
+  for (const auto& s : cureSteps()) {
+    if (s.tool == "bandage") break;
+    s.play();
+    ASSERT_FALSE(HasFatalFailure()) << s.tool;
+  }
+  waitUntil("bandagePanel", "end", 10);
+  tapOn("bandagePanel.inpanel.bcolorred");
+  waitUntil("bandagePanel", "bandageEnd", 10);
+  const std::string colour = "bird.inbird.head.bandage1.inb";
+  ASSERT_EQ(label(colour), "bcolorred");
+  const std::pair<const char*, bool> closings[] = {{"its X", true}, {"the back key", false}};
+  for (const auto& [how, byX] : closings) {
+    SCOPED_TRACE(how);
+    tapOn("panel1.bandage");
+    waitUntil("bandagePanel", "end", 10);
+    if (byX)
+      tapOn("bandagePanel.btn_BandagePanel");
+    else
+      driver.back();
+    waitUntil("bandagePanel", "bandageEnd", 10);
+    driver.wait(1);
+    EXPECT_EQ(step()->currentBandage, "bcolorred");
+    EXPECT_EQ(label(colour), "bcolorred");
+  }
+}
+
 // Closed unfinished, the bone panel sends the budgie back to sleep (its bandage is not cut
 // yet); opened again it offers every piece with every place empty. A piece let go on another
 // piece's place comes back.

@@ -32,14 +32,16 @@ TEST_F(FT2Test, EveryFifthCountedMoveClearsTheSpotItWasCountedOn) {
   showTreatment();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    // Each case on untouched spots (a spot rubbed away stays away over the openings).
     step()->ointment.counter = 0;
+    step()->ointment.reached.clear();
     openZoom("panel2.ointment");
     recorder().clear();
     for (const Rub& r : c.rubs) rubSpot(r.spot, r.moves);
     for (int i = 1; i <= 3; ++i)
       EXPECT_EQ(label(zoomSpot(i)), c.cleared[std::size_t(i - 1)] ? "blank" : "") << "spot " << i;
     EXPECT_EQ(plays("HurtSound_FT2"), c.hurts);
-    driver.back();  // an unfinished opening: the spots come back at the next one
+    driver.back();  // an unfinished opening
     waitUntil("zoomPanel", "zoomEnd", 10);
     EXPECT_EQ(step()->spotCount, 0);
     EXPECT_TRUE(clip("panel2.ointment")->visible);
@@ -47,17 +49,29 @@ TEST_F(FT2Test, EveryFifthCountedMoveClearsTheSpotItWasCountedOn) {
   EXPECT_EQ(step()->toolCount, 0);
 }
 
-TEST_F(FT2Test, TheOintmentsCountCarriesOverAnUnfinishedOpening) {
+// A spot rubbed away stays away when the close-up is left before the ointment is done, by the
+// back key or by its X, on the tank fish too; the count carries over as well.
+TEST_F(FT2Test, ASpotRubbedAwayStaysAwayOverAnUnfinishedOpening) {
   showTreatment();
   openZoom("panel2.ointment");
   rubSpot(1, 5);
   rubSpot(2, 2);
   driver.back();
   waitUntil("zoomPanel", "zoomEnd", 10);
+  EXPECT_EQ(label("tank.fish.infish.body.spot1"), "blank") << "the tank fish";
+  EXPECT_EQ(label("tank.fish.infish.body.spot2"), "");
   openZoom("panel2.ointment");
-  EXPECT_EQ(frame(zoomSpot(1)), 1) << "a spot cleared in an unfinished opening is back";
+  EXPECT_EQ(label(zoomSpot(1)), "blank") << "the spot cleared before stays cleared";
+  EXPECT_EQ(label(zoomSpot(2)), "");
   rubSpot(2, 3);
   EXPECT_EQ(label(zoomSpot(2)), "blank") << "two moves before the close, three after";
+  driver.back();
+  waitUntil("zoomPanel", "zoomEnd", 10);
+  openZoom("panel2.ointment");
+  rubSpot(3, Step_FT2::CREAM_MOVES);
+  waitUntil("zoomPanel", "zoomEnd", 20);
+  EXPECT_TRUE(step()->isOintmentActDone) << "the last spot finishes the ointment";
+  EXPECT_EQ(label("panel2.ointmentChk"), "check");
 }
 
 TEST_F(FT2Test, TheOintmentClearsTheTankFishsSpotsAndTheFishJumpsTwiceThenRests) {
@@ -119,6 +133,59 @@ TEST_F(FT2Test, TheHintHandEndsOnTheSpotStillToBeRubbed) {
   rubSpot(3, 5);
   for (int i = 0; i < 40 && clip("hand")->currentFrameLabel() != "h_spot2"; ++i) driver.wait(1);
   EXPECT_EQ(clip("hand")->currentFrameLabel(), "h_spot2");
+}
+
+// Wherever the hint hand points in the close-up, the mark it points at stays in sight: the
+// hand's disc stands below the mark, its finger pointing up at it.
+TEST_F(FT2Test, TheHintHandLeavesTheMarkItPointsAtInSight) {
+  struct Case {
+    const char* icon;
+    std::vector<const char*> marks;
+  };
+  const Case cases[] = {
+      {"panel2.ointment", {"body.spot1", "body.spot2", "wing.spot3"}},
+      {"panel2.cotton", {"body.scratch1"}},
+      {"panel1.bandage", {"body.cut1"}},
+  };
+  showTreatment();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.icon);
+    openZoom(c.icon);
+    int seen = 0;
+    for (int i = 0; i < 60 && seen == 0; ++i) {
+      driver.wait(1);
+      const std::string l = clip("hand")->currentFrameLabel();
+      for (const char* mark : c.marks) {
+        const std::string path = inZoom("zoomfish." + std::string(mark));
+        if (l != "h_" + path.substr(path.rfind('.') + 1)) continue;
+        ++seen;
+        const auto disc = step()->child("hand.pointer")->getBounds(step().get());
+        const auto target = step()->child(path)->getBounds(step().get());
+        ASSERT_TRUE(disc && target);
+        EXPECT_FALSE(disc->intersects(*target)) << mark << " is hidden by the hand";
+        EXPECT_GT(disc->y, target->y) << mark << ": the hand stands below it";
+      }
+    }
+    EXPECT_EQ(seen, 1) << "the hand pointed at a mark";
+    driver.back();
+    waitUntil("zoomPanel", "zoomEnd", 10);
+  }
+}
+
+// The watch is the bandage's: the other tools' close-ups show none.
+TEST_F(FT2Test, OnlyTheBandagesCloseUpShowsTheWatch) {
+  const std::pair<const char*, bool> cases[] = {{"panel1.xraymachine", false},
+                                                {"panel2.ointment", false},
+                                                {"panel2.cotton", false},
+                                                {"panel1.bandage", true}};
+  showTreatment();
+  for (const auto& [icon, shown] : cases) {
+    SCOPED_TRACE(icon);
+    openZoom(icon);
+    EXPECT_EQ(clip("zoomPanel.temp")->visible, shown);
+    driver.back();
+    waitUntil("zoomPanel", "zoomEnd", 10);
+  }
 }
 
 }  // namespace

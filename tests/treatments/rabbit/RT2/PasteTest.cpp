@@ -144,5 +144,20 @@ TEST_F(PasteTest, BrushingGrowsAFoamEverySecondMoveAndWipesTheDirtInTwoSteps) {
   EXPECT_EQ(label("panel2.brushChk"), "blank");
 }
 
+// The brush stays on the finger until the teeth are clean, and a press does nothing while a tool
+// is held: the close-up's X, which could not answer, does not show; the back key closes it.
+TEST_F(PasteTest, TheBrushingCloseUpShowsNoXItCouldNotAnswer) {
+  ASSERT_NO_FATAL_FAILURE(mixPaste());
+  pressBrush();
+  driver.until("step.zoomPanel", "label", "end", 5);
+  ASSERT_TRUE(step()->holding("Dbrush"));
+  auto x = step()->child("zoomPanel.inzoompanel.btnPanelClose");
+  ASSERT_TRUE(x);
+  EXPECT_FALSE(x->visible);
+  driver.back();
+  untilZoomClosed();
+  EXPECT_EQ(step()->GameState_T, "menu");
+}
+
 }  // namespace
 }  // namespace rt2_testing

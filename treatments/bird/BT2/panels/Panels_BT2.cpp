@@ -65,10 +65,13 @@ Mc_BudgiezoomBrain_105::Mc_BudgiezoomBrain_105()
                  in->stop();
                  return std::shared_ptr<rt::DisplayObject>(in);
                },
-           .open = 2}) {
+           .open = 2,
+           .closed = 6}) {
+  const int closing = closedFrame() - 1;
   for (const BrainLine& l : kLines) {
-    place("hit" + std::string(l.colour), hitArea(170, 40), 2, 3).pos(LINE_X, l.y);
-    place("sparkle" + std::string(l.colour), made<StarBurst>(), 2, 3).pose({LINE_X, l.y, 0.6, 0.6});
+    place("hit" + std::string(l.colour), hitArea(170, 40), 2, closing).pos(LINE_X, l.y);
+    place("sparkle" + std::string(l.colour), made<StarBurst>(), 2, closing)
+        .pose({LINE_X, l.y, 0.6, 0.6});
   }
   onOpen([this] {
     tellScene(*this, [](Step_BT2& s) {
@@ -106,7 +109,8 @@ Mc_Budgiezoombone_111::Mc_Budgiezoombone_111()
                  in->stop();
                  return std::shared_ptr<rt::DisplayObject>(in);
                },
-           .open = 2}) {
+           .open = 2,
+           .closed = 6}) {
   onOpen([this] {
     for (int i = 1; i <= 4; ++i)
       if (auto slot = child("inpanel.inbone" + std::to_string(i))) slot->visible = false;

@@ -5,7 +5,7 @@
 
 #include "treatments/framework/art/OverlayPanel.hpp"
 
-// The brain close-up: "end" at 2 (the laser is hung on the finger), "zoomEnd" at 4. Its
+// The brain close-up: "end" at 2 (the laser is hung on the finger), "zoomEnd" at 6. Its
 // `inpanel` holds the lines `lineyellow`, `linegreen`, `lineblue` (1 broken, 2 joined); the
 // panel's own children are the lines' hit areas `hityellow`... and their sparkles
 // `sparkleyellow`...
@@ -15,7 +15,7 @@ class Mc_BudgiezoomBrain_105 : public OverlayPanel {
 };
 
 // The bone panel: "end" at 2, where the four places `inpanel.inbone1..4` hide until their piece
-// is in; the loose pieces `inpanel.bone1..4`; btn_BonePanelClose; "boneEnd" at 4.
+// is in; the loose pieces `inpanel.bone1..4`; btn_BonePanelClose; "boneEnd" at 6.
 class Mc_Budgiezoombone_111 : public OverlayPanel {
  public:
   Mc_Budgiezoombone_111();

@@ -22,16 +22,6 @@ constexpr std::array<PanelChoice, toys_ft2::TOYS.size()> toyChoices() {
 constexpr auto TOY_CHOICES = toyChoices();
 }  // namespace
 
-Twin_FT2::Twin_FT2(std::string caption, std::uint32_t fill, double w, double h, int total) {
-  mouseChildren = false;
-  frames(total);
-  place("look", fittedCaption(Look::round(box(w, h), fill), caption, 11), 1, 1);
-  if (total > 1)
-    place("look", fittedCaption(Look::round(box(w, h), color::gold), caption + " at work", 11), 2,
-          2);
-  stopAtEveryFrame(*this);
-}
-
 XrayTwin_FT2::XrayTwin_FT2() {
   mouseChildren = false;
   place("look", captioned(Look::round({-66, -90, 132, 40}, 0x607D8B), "x-ray", 12, color::white));

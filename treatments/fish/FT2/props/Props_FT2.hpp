@@ -1,18 +1,13 @@
 #pragma once
-// The treatment's props: the drag twins of the tools, the bone pieces and the food, the bandage
-// on the close-up fish and its flying copy, the bandage colour panel, the toy panel, and the
-// dustbin and the lamp (one look a frame, ArtKit's lookPerFrame).
+// The treatment's props: the drag twins of the x-ray machine and the ointment (the others are
+// the framework's ToolTwins, Step_FT2's table), the bandage on the close-up fish and its flying
+// copy, the bandage colour panel, the toy panel, and the dustbin and the lamp (one look a
+// frame, ArtKit's lookPerFrame).
 
 #include <string>
 
 #include "rt/clip.hpp"
 #include "treatments/framework/art/OverlayPanel.hpp"
-
-// A drag twin: the tool as it rides on the finger. `frames` 2: 1 at rest, 2 at work.
-class Twin_FT2 : public rt::Clip {
- public:
-  Twin_FT2(std::string caption, std::uint32_t fill, double w, double h, int frames = 1);
-};
 
 // The x-ray machine on the finger: its round window `blackpatch` shows the x-ray picture.
 class XrayTwin_FT2 : public rt::Clip {

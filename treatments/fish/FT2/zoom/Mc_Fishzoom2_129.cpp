@@ -26,8 +26,9 @@ Mc_Fishzoom2_129::Mc_Fishzoom2_129()
     : OverlayPanel({.closeButton = "btnPanelClose",
                     .closedLabel = "zoomEnd",
                     .inside = made<FishPopup2_130>(),
-                    .open = OPEN}) {
-  place<watch2_147>("temp", 2, OPEN + 1).pos(592, 200);
+                    .open = OPEN,
+                    .closed = CLOSED}) {
+  place<watch2_147>("temp", 2, CLOSED - 1).pos(592, 200);
   const auto hideXray = [this] {
     if (auto x = child("inpanel.blackfish")) x->visible = false;
   };
@@ -42,7 +43,7 @@ Mc_Fishzoom2_129::Mc_Fishzoom2_129()
       s.zoomPanel.opened(s);
     });
   });
-  action(OPEN + 1, [this, hideXray] {
+  action(MARKS_AGAIN, [this, hideXray] {
     hideXray();
     tellScene(*this, [](Step_FT2& s) { s.setZoomVisibility(); });
   });
@@ -152,6 +153,7 @@ Mc_Budgiezoombone2_148::Mc_Budgiezoombone2_148()
                           in->stop();
                           return std::shared_ptr<rt::DisplayObject>(in);
                         },
-                    .open = OPEN}) {
+                    .open = OPEN,
+                    .closed = CLOSED}) {
   onClosed([this] { tellScene(*this, [](Step_FT2& s) { s.bonePanel.closed(s); }); });
 }
