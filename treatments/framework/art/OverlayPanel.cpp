@@ -1,5 +1,6 @@
 #include "treatments/framework/art/OverlayPanel.hpp"
 
+#include <algorithm>
 #include <memory>
 
 #include "shell/art/Placeholder.hpp"
@@ -23,22 +24,24 @@ rt::Factory choiceGrid(std::string title, std::span<const PanelChoice> choices) 
   };
 }
 
-OverlayPanel::OverlayPanel(const PanelSpec& spec) : open_(spec.open) {
+OverlayPanel::OverlayPanel(const PanelSpec& spec)
+    : open_(spec.open), closed_(std::max(spec.closed, spec.open + 2)) {
   const int goback = open_ + 1;
+  const int closing = closed_ - 1;  // the closing run's last frame
   frames(closedFrame());
   label(open_, "end");
   label(goback, "goback");
   if (!spec.closedLabel.empty()) label(closedFrame(), spec.closedLabel);
-  place("shade", panelShade(), 2, goback);
-  place("frame", Look::round({170, 100, 460, 290}, color::panel), 2, goback)
+  place("shade", panelShade(), 2, closing);
+  place("frame", Look::round({170, 100, 460, 290}, color::panel), 2, closing)
       .at(2, {100, 60, 0.5, 0.5})
       .at(open_, {0, 0});
   if (!spec.heading.empty())
-    place("heading", text(spec.heading, {190, 104, 380, 20}, {13}), open_, goback);
-  if (spec.inside) place("inpanel", spec.inside, 2, goback);
+    place("heading", text(spec.heading, {190, 104, 380, 20}, {13}), open_, closing);
+  if (spec.inside) place("inpanel", spec.inside, 2, closing);
   if (!spec.closeButton.empty())
     place(spec.closeButton, button(Look::round(box(44, 44), color::red, "X")), open_,
-          spec.closeButtonWhileClosing ? goback : open_)
+          spec.closeButtonWhileClosing ? closing : open_)
         .pos(600, 125);
   action(1, [this] { stop(); });
   onOpen({});

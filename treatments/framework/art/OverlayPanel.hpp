@@ -4,8 +4,9 @@
 // growing in, its heading, its inside "inpanel" and its close button.
 //
 // Its timeline: 1 closed (nothing shown); opens over 2.. to "end" (`open`), where it stands;
-// "goback" (the frame after) closes it; the frame after that (`closedLabel`) stands closed
-// again. A treatment's panel says what the scene hears at "end" and once closed:
+// "goback" (the frame after) closes it, over the frames up to `closed` (the next one unless
+// set), which stands closed again (`closedLabel`). A treatment's panel says what the scene hears at
+// "end" and once closed:
 //
 //   Mc_foodPanel() : OverlayPanel({.closeButton = "btnFoodClose", .closedLabel = "foodEnd",
 //                                 .inside = choiceGrid("What shall we eat?", FOODS)}) {
@@ -33,6 +34,7 @@ struct PanelSpec {
   std::string closedLabel{};             // the closed frame's label, "bandageEnd"
   rt::Factory inside{};                  // the panel's "inpanel"
   int open = 4;                          // the "end" frame
+  int closed = 0;                        // the closed frame; 0: the one after "goback"
   bool closeButtonWhileClosing = false;  // the close button stays up while it closes
 };
 
@@ -43,7 +45,7 @@ class OverlayPanel : public rt::Clip {
  public:
   explicit OverlayPanel(const PanelSpec& spec);
   int openFrame() const { return open_; }
-  int closedFrame() const { return open_ + 2; }
+  int closedFrame() const { return closed_; }
 
  protected:
   // What the scene hears at "end" and at the closed frame (the panel stands still at both).
@@ -52,4 +54,5 @@ class OverlayPanel : public rt::Clip {
 
  private:
   int open_;
+  int closed_;
 };
