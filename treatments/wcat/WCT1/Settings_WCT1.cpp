@@ -54,6 +54,7 @@ TreatmentSettings wct1Settings() {
 
   s.barStepFrames = 41;
   s.clockReportFrame6Hearts = false;
+  s.art.pen = 17;
 
   s.padPromptCue = "select";
   s.padRest = PadRest::OnlyPrompt;
