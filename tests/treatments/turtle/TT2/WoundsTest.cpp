@@ -156,6 +156,7 @@ TEST_F(WoundsTest, TheCloseUpClosedDuringTheLastStitchKeepsAllFourStitches) {
     else
       tapOn("zoomPanel.btnPanelClose");
     waitUntil("zoomPanel", "zoomEnd", 20);
+    EXPECT_EQ(frame("zoomPanel"), 8) << "the close-up stands closed at its frame 8";
     driver.wait(1);
     EXPECT_EQ(step()->cutCount, cutNumber);
     EXPECT_EQ(label(cut(cutNumber)), "stich");

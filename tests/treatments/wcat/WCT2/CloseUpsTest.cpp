@@ -84,6 +84,7 @@ TEST_P(LastStitchTest, TheCloseUpClosedDuringTheLastStitchKeepsTheFourStitches) 
   else
     tapOn("zoomPanel.btnPanelClose");
   waitUntil("zoomPanel", "zoomEnd", 20);
+  EXPECT_EQ(frame("zoomPanel"), 7) << "the close-up stands closed at its frame 7";
   driver.wait(1);
   EXPECT_EQ(label("panel2.threadChk"), "check");
   EXPECT_EQ(label("panel1.bandageChk"), "blank");
