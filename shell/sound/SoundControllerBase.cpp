@@ -1,6 +1,7 @@
 #include "shell/sound/SoundControllerBase.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -15,6 +16,9 @@ void put(Assets& assets, int id, std::unique_ptr<CustomSound> asset) {
   if (id >= int(assets.size())) assets.resize(std::size_t(id) + 1);
   assets[std::size_t(id)] = std::move(asset);
 }
+
+// A transform's volume on the 0..100 scale of the setters.
+int percent(const SoundTransform& t) { return int(std::lround(t.volume * 100)); }
 
 }  // namespace
 
@@ -120,4 +124,27 @@ void SoundControllerBase::setSoundLevel(int id, int level) {
 int SoundControllerBase::soundLevel(int id) const {
   if (id < 0 || id >= int(levels_.size())) return 100;
   return levels_[std::size_t(id)];
+}
+
+void SoundControllerBase::reduseMusicVolume() {
+  if (musicBeforeLowering_) return;
+  musicBeforeLowering_ = percent(_musicTransform);
+  setMusicVolume(*musicBeforeLowering_ / 4);
+}
+
+void SoundControllerBase::setNormalMusicVolume() {
+  if (!musicBeforeLowering_) return;
+  const int normal = *musicBeforeLowering_;
+  musicBeforeLowering_.reset();
+  setMusicVolume(normal);
+}
+
+void SoundControllerBase::toggleMusic() {
+  const bool on = percent(_musicTransform) > 0;
+  musicBeforeLowering_.reset();
+  setMusicVolume(on ? VOLUME_OFF : VOLUME_ON);
+}
+
+void SoundControllerBase::toggleSound() {
+  setSoundVolume(percent(_soundTransform) > 0 ? VOLUME_OFF : VOLUME_ON);
 }

@@ -22,6 +22,7 @@
 //   SoundController_GamePlay::SoundController_GamePlay() : SoundControllerBase(kMusics, kSounds) {}
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,15 @@ class CLINIC_SHELL_API SoundControllerBase {
   // scaled by its row's level.
   virtual void setSoundVolume(int v);
 
+  // The music lowered to a quarter of its volume (under a voice, say), and set back to the
+  // volume it had. Lowering twice lowers once; setting back without a lowering does nothing.
+  void reduseMusicVolume();
+  void setNormalMusicVolume();
+  // The music or the effects switched off (volume 0), or, when off, back on (volume 80), as the
+  // player's switches do. Switching the lowered music off forgets the lowering.
+  void toggleMusic();
+  void toggleSound();
+
   // A row's own level, 0..100 (100 until set), on top of the effects volume: an envelope a
   // clip writes (the title's siren), heard only as far as the effects volume lets it, so it
   // stays silent with effects off or paused like every other effect. Applied at once to a
@@ -94,5 +104,6 @@ class CLINIC_SHELL_API SoundControllerBase {
   static const SoundRow* rowOf(const std::vector<SoundRow>& table, int id);
   std::vector<SoundRow> musicTable_;
   std::vector<SoundRow> soundTable_;
-  std::vector<int> levels_;  // by effect id; missing ones are 100
+  std::vector<int> levels_;                 // by effect id; missing ones are 100
+  std::optional<int> musicBeforeLowering_;  // set while the music is lowered
 };

@@ -133,6 +133,47 @@ TEST_F(SoundLayer, WhatIsHeardIsVolumeTimesGain) {
   EXPECT_DOUBLE_EQ(lastPlayVolume("LoudSound_Test"), 1.0);
 }
 
+TEST_F(SoundLayer, TheLoweredMusicIsSetBackToTheVolumeItHad) {
+  sc.setMusicVolume(80);
+  sc.playMusic(SoundController_Test::MUSIC_INGAME1);
+  sc.reduseMusicVolume();
+  sc.reduseMusicVolume();  // lowered once, not twice
+  EXPECT_DOUBLE_EQ(sc._musicTransform.volume, 0.2);
+  EXPECT_DOUBLE_EQ(recorder().log.back().volume, 0.2 * 0.3) << "the sounding music follows";
+  sc.setNormalMusicVolume();
+  EXPECT_DOUBLE_EQ(sc._musicTransform.volume, 0.8);
+  sc.setNormalMusicVolume();  // nothing lowered: nothing changes
+  EXPECT_DOUBLE_EQ(sc._musicTransform.volume, 0.8);
+  EXPECT_TRUE(recorder().isPlaying("InGameMusic_Test"));
+}
+
+TEST_F(SoundLayer, TheMusicSwitchedOffAndOnLikeItsSwitch) {
+  sc.setMusicVolume(80);
+  sc.playMusic(SoundController_Test::MUSIC_INGAME1);
+  sc.toggleMusic();
+  EXPECT_DOUBLE_EQ(sc._musicTransform.volume, 0);
+  EXPECT_TRUE(recorder().isPlaying("InGameMusic_Test")) << "off is silent, not stopped";
+  sc.toggleMusic();
+  EXPECT_DOUBLE_EQ(sc._musicTransform.volume, 0.8);
+  // Switched off while lowered: setting the volume back does not switch it on again.
+  sc.reduseMusicVolume();
+  sc.toggleMusic();
+  sc.setNormalMusicVolume();
+  EXPECT_DOUBLE_EQ(sc._musicTransform.volume, 0);
+}
+
+TEST_F(SoundLayer, TheEffectsSwitchedOffAndOnLikeTheirSwitch) {
+  sc.setSoundVolume(80);
+  sc.playSound(SoundController_Test::SOUND_SIREN);
+  sc.toggleSound();
+  EXPECT_DOUBLE_EQ(sc._soundTransform.volume, 0);
+  EXPECT_DOUBLE_EQ(recorder().log.back().volume, 0);
+  sc.toggleSound();
+  EXPECT_DOUBLE_EQ(sc._soundTransform.volume, 0.8);
+  EXPECT_DOUBLE_EQ(recorder().log.back().volume, 0.8);
+  EXPECT_TRUE(recorder().isPlaying("SirenSound_Test"));
+}
+
 TEST_F(SoundLayer, MusicVolumeBeforeAnyMusicIsUsedByTheFirstPlay) {
   sc.setMusicVolume(0);
   EXPECT_TRUE(recorder().log.empty());

@@ -2,6 +2,7 @@
 
 #include "treatments/framework/art/ArtKit.hpp"
 #include "treatments/framework/art/FrameworkArt.hpp"
+#include "treatments/turtle/TT1/Step_TT1.hpp"
 #include "treatments/turtle/TT1/props/Props_TT1.hpp"
 #include "treatments/turtle/TT1/sound/SoundController_TT1.hpp"
 
@@ -53,6 +54,7 @@ TreatmentSettings tt1Settings() {
   s.barStepFrames = 41;
   s.clockReportFrame6Hearts = false;
   s.heartsSmile = true;  // the clock report smiles first, whatever hearts are left
+  s.art.penReturnsPad = false;  // after a star the pad keeps writing until it is opened
 
   s.padPromptCue = "select";
   s.padRest = PadRest::OnlyPrompt;
@@ -72,7 +74,10 @@ TreatmentSettings tt1Settings() {
 
   s.handLabels = {"h_shell", "h_injection", "h_d1",     "h_d2",     "h_d3",     "h_d4",
                   "h_d5",    "h_d6",        "h_d7",     "h_sr1",    "h_sr2",    "h_sr3",
-                  "h_sr4",   "h_sr5",       "h_wound1", "h_wound2", "h_wound3", "h_wound4",
-                  "h_bone1", "h_bone2",     "h_bone3",  "h_bone4",  "h_bone5",  "h_bone6"};
+                  "h_sr4",   "h_sr5",       "h_wound1", "h_wound2", "h_wound3", "h_wound4"};
+  // A bone in hand: the hand points at the break it goes to in the close-up.
+  for (int i = 1; i <= Step_TT1::BONES; ++i)
+    s.handLabels.emplace_back("h_bone" + std::to_string(i),
+                              "zoomPanel.inpanel.inbone" + std::to_string(i));
   return s;
 }

@@ -111,7 +111,6 @@ void Step_TT1::placeArt() {
 
   place<Mc_pet_bandage_149>("bandagePanel");
   place<Mc_TurtleZoom_160>("zoomPanel");
-  for (int i = 0; i < BONES; ++i) place("bone" + n(i + 1), hintSpot()).pos(575, 140 + 45.0 * i);
   place("redlight", made<TwoLooks_TT1>(Look::ellipse(box(40, 40), 0x5D4037),
                                        captioned(Look::ellipse(box(60, 60), 0xFF1744), "found!", 12,
                                                  color::white)))

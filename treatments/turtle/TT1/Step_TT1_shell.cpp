@@ -1,16 +1,8 @@
 // The towel on the dust, the cotton on the scratches, the magnifier's shell puzzle and the
 // injection.
 
+#include "treatments/framework/TargetNumber.hpp"
 #include "treatments/turtle/TT1/Step_TT1.hpp"
-
-namespace {
-// The number that ends a target's path ("turtle.inturtle.shell.d5" is 5).
-std::size_t numberOf(const std::string& path) {
-  std::size_t i = path.size();
-  while (i > 0 && std::isdigit(static_cast<unsigned char>(path[i - 1]))) --i;
-  return i < path.size() ? std::size_t(std::stoi(path.substr(i))) : 0;
-}
-}  // namespace
 
 void Step_TT1::afterSpotClean(const std::string& path) {
   if (auto spot = child(path)) {

@@ -48,8 +48,6 @@ std::string itemPath(const Tweezers& t, int i) {
   return targetPath(t.item == "n" ? thorns[i - 1] : splinters[i - 1]);
 }
 
-namespace {}  // namespace
-
 Step_TT2::Step_TT2() : TreatmentStep(tt2Settings()) {
   cues = CuePlayer(cues_tt2::table);
   Cbandage.fill("blank");

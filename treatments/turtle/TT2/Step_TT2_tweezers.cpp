@@ -2,17 +2,11 @@
 // splinters out and carry each to the tray.
 
 #include "rt/stage.hpp"
+#include "treatments/framework/TargetNumber.hpp"
 #include "treatments/turtle/TT2/Step_TT2.hpp"
 
 namespace {
 std::string n(int i) { return std::to_string(i); }
-
-// The number that ends a target's path ("turtle.inturtle.shell.d10" is 10).
-std::size_t numberOf(const std::string& path) {
-  std::size_t i = path.size();
-  while (i > 0 && std::isdigit(static_cast<unsigned char>(path[i - 1]))) --i;
-  return i < path.size() ? std::size_t(std::stoi(path.substr(i))) : 0;
-}
 }  // namespace
 
 rt::Point Step_TT2::pointerInScene() const {

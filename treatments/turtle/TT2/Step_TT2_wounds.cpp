@@ -105,6 +105,8 @@ void Step_TT2::afterStich() {
 
 void Step_TT2::afterZoomPanel() {
   if (currentZoomObject != "thread" && currentZoomObject != "thread1") return;
+  // Closed while the cut played its fourth stitch: the fourth line counts.
+  if (lineCount >= LINES) afterStich();
   if (isThreadActDone) {
     finishTool("thread");
     unlock("bandage");

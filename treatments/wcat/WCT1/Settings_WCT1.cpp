@@ -55,6 +55,7 @@ TreatmentSettings wct1Settings() {
   s.barStepFrames = 41;
   s.clockReportFrame6Hearts = false;
   s.heartsSmile = true;  // the clock report smiles first, whatever hearts are left
+  s.art.pen = 17;
 
   s.padPromptCue = "select";
   s.padRest = PadRest::OnlyPrompt;

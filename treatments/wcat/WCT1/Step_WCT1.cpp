@@ -209,20 +209,22 @@ void Step_WCT1::listOverlays() {
 }
 
 void Step_WCT1::listTables() {
-  loop = {Block::BackPermission,
-          Block::ReturnOnLevelUp,
-          Block::CursorPlace,
-          Block::SetVisibility,
-          Block::Clock,
-          Block::ReturnOnPause,
+  loop = {Block::BackPermission, Block::ReturnOnLevelUp, Block::CursorPlace, Block::SetVisibility,
+          Block::Clock, Block::ReturnOnPause,
           own("cursor shown",
               [this] {
                 if (auto h = bighand(); h && !dragObject) h->visible = true;
               }),
-          Block::GlowCountdown,
-          own("scissors tray", [this] { scissorsTray(); }),
-          Block::EndOfPlay,
-          Block::Reaction,
+          Block::GlowCountdown, own("scissors tray", [this] { scissorsTray(); }), Block::EndOfPlay,
+          // No meow while the tools are locked (the foam, the cut, the end): its count waits
+          // at 0 and starts again afterwards.
+          own("meow",
+              [this] {
+                if (isClickable)
+                  responseTime = 0;
+                else
+                  catReaction();
+              }),
           Block::IdlePrompt};
 
   // The swipe over a blister's arrow: its two points, passed with nothing held.

@@ -73,7 +73,6 @@ class Step_WCT1 : public TreatmentStep {
   LineTrace trace;
   bool LineDraw = false;
   bool h1 = false;
-  bool h2 = false;
   std::string currentBubble{};
   int bubbleCount = 0;
   // Sponge

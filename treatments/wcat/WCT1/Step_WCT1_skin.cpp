@@ -78,7 +78,6 @@ void Step_WCT1::afterTrace() {
   playEffects("injectionstop");
   LineDraw = false;
   h1 = false;
-  h2 = false;
   park("arr_" + currentBubble);
   if (auto syringe = clip("injection_" + currentBubble)) syringe->gotoAndPlay(2);
   const bool onLeg = currentBubble == "bubble1";

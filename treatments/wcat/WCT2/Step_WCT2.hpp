@@ -90,7 +90,6 @@ class Step_WCT2 : public TreatmentStep {
   LineTrace trace;
   bool LineDraw = false;
   bool h1 = false;
-  bool h2 = false;
   bool isInjectionActDone = false;
   // Needle remover
   CarryToTray carry;

@@ -48,6 +48,8 @@ void Step_WCT2::afterZoomPanel() {
   }
   if (z == "thread" || z == "thread1") {
     if (auto icon = iconOf("thread")) icon->visible = true;
+    // Closed while the big cut played its last stitch: the four stitches are made.
+    if (lineCount >= STITCHES) isThreadActDone = true;
     lineCount = 0;
     if (isThreadActDone) {
       finishTool("thread");

@@ -56,7 +56,6 @@ void Step_WCT2::afterTrace() {
   playEffects("injectionstop");
   LineDraw = false;
   h1 = false;
-  h2 = false;
   playEffects("scream");
   if (auto shot = clip("injection1")) shot->gotoAndPlay(2);
   catTo("handup");

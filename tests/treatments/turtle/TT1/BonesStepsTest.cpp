@@ -102,6 +102,27 @@ TEST_F(BonesStepsTest, TheGauzeBandWaitsForTheXray) {
     EXPECT_EQ(frame("zoomPanel.inpanel.inbone" + std::to_string(i)), 2) << "broken";
 }
 
+// A bone held in the close-up: the hint hand points at the break it goes to, not at the
+// bone's empty place.
+TEST_F(BonesStepsTest, TheHeldBonesHintPointsAtItsBreak) {
+  xray();
+  settle();
+  openCloseUp("panel2.gauzeband");
+  for (int i : {1, 4, 6}) {
+    const std::string k = std::to_string(i);
+    pressOn("zoomPanel.inpanel.bone" + k);
+    ASSERT_TRUE(step()->holding("Dbone" + k));
+    moveTo("zoomPanel.inpanel.inbone" + std::to_string(i % 6 + 1));
+    EXPECT_EQ(label("hand"), "h_bone" + k);
+    const auto pointer = step()->hand()->child("pointer");
+    const auto aim = clip("zoomPanel.inpanel.inbone" + k)->getBounds(step().get());
+    ASSERT_TRUE(aim);
+    EXPECT_NEAR(pointer->x, aim->x + aim->width / 2, 0.5) << "bone " << k;
+    EXPECT_NEAR(pointer->y, aim->y + aim->height / 2, 0.5) << "bone " << k;
+    releaseOn("zoomPanel.inpanel.bone" + k);
+  }
+}
+
 TEST_F(BonesStepsTest, TheBonePuzzleClosedEarlyResetsAndShowsEveryBreakBrokenAgain) {
   xray();
   settle();

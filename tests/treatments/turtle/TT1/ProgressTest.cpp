@@ -59,6 +59,16 @@ TEST_F(ProgressTest, TheSeventhStarUnlocksThePolisherWhicheverToolGivesIt) {
   EXPECT_EQ(label("checklistPanel.inchkpanel.polisherChk"), "blank");
 }
 
+// After a star the pad keeps writing until it is pressed.
+TEST_F(ProgressTest, AfterAStarThePadKeepsWritingUntilItIsOpened) {
+  towel();
+  ASSERT_EQ(step()->toolCount, 1);
+  driver.wait(60);
+  EXPECT_EQ(frame("writingPad"), 2);
+  tapOn("writingPad");
+  EXPECT_EQ(frame("writingPad"), 1);
+}
+
 TEST_F(ProgressTest, TheIdlePromptCoaxesInTurnThenOnceWithoutAVoice) {
   recorder().clear();
   step()->waitTime = 0;  // the count ran while the curtain opened

@@ -1,6 +1,7 @@
 // The spray and the lotion that fade the wounds in two halves, and the stitch close-up.
 
 #include "TT2Test.hpp"
+#include "treatments/turtle/TT2/zoom/Mc_TurtleZoomcopy_80.hpp"
 
 namespace tt2_testing {
 namespace {
@@ -135,6 +136,35 @@ TEST_F(WoundsTest, TheStitchingStarComesAsTheThirdCloseUpCloses) {
   EXPECT_EQ(label("panel2.bandageChk"), "blank");
   EXPECT_EQ(plays("AmazingSound_TT2"), 1);
   EXPECT_TRUE(clip("panel2.thread")->visible);
+}
+
+// The close-up closed, by the back key or by its X, while the cut plays its fourth stitch:
+// the fourth line counts, and the cut is stitched.
+TEST_F(WoundsTest, TheCloseUpClosedDuringTheLastStitchKeepsAllFourStitches) {
+  readyAll();
+  for (const bool byBackKey : {true, false}) {
+    SCOPED_TRACE(byBackKey ? "back key" : "X");
+    const int cutNumber = byBackKey ? 1 : 2;
+    openStitches(cutNumber);
+    stitchLines(Step_TT2::LINES - 1);
+    pressOn("zoomPanel.thread1");
+    moveTo(line(Step_TT2::LINES));
+    ASSERT_EQ(frame(line(Step_TT2::LINES)), 3) << "the fourth line stitched";
+    ASSERT_LT(frame("zoomPanel.inpanel.bigcut"), stitche_82::END) << "still stitching";
+    if (byBackKey)
+      driver.back();
+    else
+      tapOn("zoomPanel.btnPanelClose");
+    waitUntil("zoomPanel", "zoomEnd", 20);
+    EXPECT_EQ(frame("zoomPanel"), 8) << "the close-up stands closed at its frame 8";
+    driver.wait(1);
+    EXPECT_EQ(step()->cutCount, cutNumber);
+    EXPECT_EQ(label(cut(cutNumber)), "stich");
+  }
+  openStitches(3);
+  stitchLines();
+  waitUntil("zoomPanel", "zoomEnd", 20);
+  EXPECT_EQ(label("panel2.threadChk"), "check") << "three cuts stitched";
 }
 
 TEST_F(WoundsTest, TheBackKeyWithTheNeedleHeldClosesTheCloseUpAndDropsTheNeedle) {

@@ -43,6 +43,26 @@ TEST_F(BigBurnTest, TheFifthFoamRubRaisesThePawAndTheFoamEndsTheStep) {
   EXPECT_EQ(label(onCat("bigspot")), "end");
 }
 
+// The meow waits while the tools are locked (the paw up under the foam): its count stands at
+// 0 and starts from there once the tools are free again.
+TEST_F(BigBurnTest, TheMeowCountWaitsWhileTheToolsAreLocked) {
+  readyForFoam();
+  pressOn("panel2.foam");
+  moveTo(onCat("bigspot"), Step_WCT1::FOAM_RUBS);
+  releaseOn("room");
+  driver.wait(1);
+  ASSERT_TRUE(step()->isClickable);
+  int locked = 0;
+  for (; locked < 40 && step()->isClickable; ++locked) {
+    EXPECT_LE(step()->responseTime, 1) << "locked frame " << locked;
+    driver.wait(1);
+  }
+  ASSERT_FALSE(step()->isClickable);
+  EXPECT_GT(locked, 5);
+  driver.wait(3);
+  EXPECT_LE(step()->responseTime, 5) << "counted again from 0";
+}
+
 TEST_F(BigBurnTest, AFoamStillHeldWhenTheFoamEndsIsPutAway) {
   readyForFoam();
   pressOn("panel2.foam");
@@ -73,18 +93,18 @@ TEST_F(BigBurnTest, TheBandageGoesOnPlainAndClosingThePanelStillBringsTheScissor
 
 TEST_F(BigBurnTest, APickedColourStaysOnEveryPoseAndTheBackKeyThenAsksToLeave) {
   readyForBandage();
-  bandage("bcolor3");
+  bandage("bcolorgreen");
   EXPECT_EQ(step()->GameState_T, "menu");
   step()->patientTo("meow");
   driver.wait(1);
-  EXPECT_EQ(label(onCat("bandage1.inb")), "bcolor3") << "a fresh pose wears the same bandage";
+  EXPECT_EQ(label(onCat("bandage1.inb")), "bcolorgreen") << "a fresh pose wears the same bandage";
   driver.back();
   EXPECT_EQ(step()->GameState_T, "exitPopup");
 }
 
 TEST_F(BigBurnTest, ATapOnTheBandageChangesItsColourWithoutBringingASecondTray) {
   readyForBandage();
-  bandage("bcolor1");
+  bandage("bcolorpink");
   driver.until("step.tray", "frame", "2", 10);
   for (const char* tap : {"panel1.bandage", "cat.incat.body.bandage1.inb"}) {
     SCOPED_TRACE(tap);
@@ -93,10 +113,10 @@ TEST_F(BigBurnTest, ATapOnTheBandageChangesItsColourWithoutBringingASecondTray) 
     EXPECT_FALSE(step()->dragObject) << "a tap, not a drag";
     EXPECT_EQ(step()->GameState_T, "bandagePanel");
     waitUntil("bandagePanel", "end", 10);
-    tapOn("bandagePanel.bcolor4");
+    tapOn("bandagePanel.inpanel.bcoloryellow");
     waitUntil("bandagePanel", "bandageEnd", 10);
     driver.wait(Step_WCT1::TRAY_WAIT);
-    EXPECT_EQ(label(onCat("bandage1.inb")), "bcolor4");
+    EXPECT_EQ(label(onCat("bandage1.inb")), "bcoloryellow");
     EXPECT_EQ(plays("HighlightSound_WCT1"), 1) << "the scissors are called again";
     EXPECT_EQ(frame("tray"), 2);
   }

@@ -78,7 +78,7 @@ void BurnsTest::foam() {
 void BurnsTest::bandage(const std::string& colour) {
   dropOn("panel1.bandage", "cat");
   waitUntil("bandagePanel", "end", 10);
-  tapOn("bandagePanel." + colour);
+  tapOn("bandagePanel.inpanel." + colour);
   waitUntil("bandagePanel", "bandageEnd", 10);
 }
 

@@ -30,8 +30,8 @@ class BurnsTest : public testing_support::TreatmentOnShell<WCT1, Step_WCT1> {
   void sponge();
   void ointment();
   void foam();
-  void bandage(const std::string& colour = "bcolor2");  // on, in that colour, panel closed
-  void scissors();                                      // the tray waited for, the bandage cut
+  void bandage(const std::string& colour = "bcolorblue");  // on, in that colour, panel closed
+  void scissors();                                         // the tray waited for, the bandage cut
   void ultrasound();
   void openHeartZoom();
   void healHeart();  // in the open close-up, the cream picked up and the three spots healed

@@ -28,6 +28,18 @@ TEST_F(BurnsTest, TheFanKeepsThePlacesAlreadySweptOverARelease) {
   EXPECT_EQ(label("cat.incat.head.smoke"), "blank") << "and stays gone from the cat";
 }
 
+// After a star the pad's pen writes for 17 frames, then the pad rests.
+TEST_F(BurnsTest, AfterAStarThePensSeventeenFramesPutThePadToRest) {
+  showTreatment();
+  fan();
+  ASSERT_EQ(step()->toolCount, 1);
+  const auto pen = clip("writingPad.pen");
+  ASSERT_TRUE(pen) << "the pad writes";
+  EXPECT_EQ(pen->totalFrames(), 17);
+  driver.wait(20);
+  EXPECT_EQ(frame("writingPad"), 1);
+}
+
 TEST_F(BurnsTest, TheFanAfterTheSmokeOnlyHums) {
   showTreatment();
   fan();

@@ -69,6 +69,32 @@ TEST_F(CloseUpsTest, TheStitchCloseUpClosedEarlyStartsAgainAtTheFirstLine) {
   EXPECT_EQ(label("panel2.threadChk"), "check");
 }
 
+// The close-up closed while the big cut plays its last stitch, by the back key or by its X:
+// the four stitches are made, the thread is done and the cut stays stitched.
+class LastStitchTest : public CloseUpsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LastStitchTest, TheCloseUpClosedDuringTheLastStitchKeepsTheFourStitches) {
+  readyForTheThread();
+  openStitches();
+  for (int i = 1; i <= Step_WCT2::STITCHES; ++i) stitch(i);
+  ASSERT_LT(frame("zoomPanel.inpanel.bigcut"), 14) << "the last stitch still plays";
+  ASSERT_EQ(label("zoomPanel"), "end");
+  if (GetParam())
+    driver.back();
+  else
+    tapOn("zoomPanel.btnPanelClose");
+  waitUntil("zoomPanel", "zoomEnd", 20);
+  EXPECT_EQ(frame("zoomPanel"), 7) << "the close-up stands closed at its frame 7";
+  driver.wait(1);
+  EXPECT_EQ(label("panel2.threadChk"), "check");
+  EXPECT_EQ(label("panel1.bandageChk"), "blank");
+  EXPECT_EQ(label(onCat("cut1")), "stich");
+  EXPECT_EQ(step()->toolCount, 2) << "the needles' star and the thread's";
+}
+
+INSTANTIATE_TEST_SUITE_P(ByBackKeyOrX, LastStitchTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "BackKey" : "X"; });
+
 TEST_F(CloseUpsTest, TheThreadOnTheStitchedCutAndTheBandageOnTheOpenCutAreMisses) {
   readyForTheThread();
   dropOn("panel1.bandage", onCat("cut1"));

@@ -22,6 +22,31 @@ TEST_F(PawsTest, AnUntouchedSceneCoaxesEveryHundredFramesAndMeowsEveryHundredAnd
   EXPECT_GE(plays("CatNegative2_WCT2"), 3) << "the resting cat meows now and then";
 }
 
+// The blinking pad's indicator calls "select" at its frame 14, pass after pass; the pad at rest
+// has none.
+TEST_F(PawsTest, TheBlinkingPadsIndicatorCallsSelectEveryPass) {
+  showTreatment();
+  ticksUntilPlayed("ComeOn_WCT2", 1, 200);
+  ASSERT_EQ(frame("writingPad"), 3);
+  const int prompted = plays("Selection_WCT2");
+  for (int pass = 1; pass <= 3; ++pass) {
+    ticksUntilPlayed("Selection_WCT2", prompted + pass, 40);
+    EXPECT_EQ(plays("Selection_WCT2"), prompted + pass) << "pass " << pass;
+    EXPECT_EQ(frame("writingPad.indicator"), 14) << "pass " << pass;
+  }
+  tapOn("writingPad");
+  EXPECT_FALSE(clip("writingPad.indicator")) << "no indicator once the pad has stopped blinking";
+}
+
+// After a star the pad keeps writing until the checklist is opened.
+TEST_F(PawsTest, AfterAStarThePadKeepsWritingUntilItIsOpened) {
+  showTreatment();
+  injection();
+  ASSERT_EQ(step()->toolCount, 1);
+  driver.wait(60);
+  EXPECT_EQ(frame("writingPad"), 2);
+}
+
 TEST_F(PawsTest, AfterTwoLaughsTheCatRestsSadUntilTheMainWorkIsDone) {
   showTreatment();
   injection();

@@ -72,7 +72,8 @@ Mc_TurtleZoomcopy_80::Mc_TurtleZoomcopy_80()
                           in->stop();
                           return std::shared_ptr<rt::DisplayObject>(in);
                         },
-                    .open = OPEN}) {
+                    .open = OPEN,
+                    .closed = CLOSED}) {
   place<StitchNeedle_TT2>("thread1", 2, OPEN + 1).pos(540, 345);
   onOpen([this] { tellScene(*this, [](Step_TT2& s) { s.zoomPanel.opened(s); }); });
   onClosed([this] { tellScene(*this, [](Step_TT2& s) { s.zoomPanel.closed(s); }); });

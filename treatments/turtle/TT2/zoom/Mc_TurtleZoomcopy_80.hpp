@@ -7,11 +7,12 @@
 #include "rt/clip.hpp"
 #include "treatments/framework/art/OverlayPanel.hpp"
 
-// 1 closed; 2 "end" open (the scene shows its close-up frame); 3 "goback"; 4 "zoomEnd", the
-// closed end, which tells the scene.
+// 1 closed; 2 "end" open (the scene shows its close-up frame); "goback" 3 to 7; 8 "zoomEnd",
+// the closed end, which tells the scene.
 class Mc_TurtleZoomcopy_80 : public OverlayPanel {
  public:
   static constexpr int OPEN = 2;
+  static constexpr int CLOSED = 8;
   Mc_TurtleZoomcopy_80();
 };
 

@@ -1,8 +1,8 @@
 #include "treatments/wcat/WCT1/patient/Troubles_WCT1.hpp"
 
 #include "treatments/framework/art/ArtKit.hpp"
+#include "treatments/framework/art/Bandage.hpp"
 #include "treatments/wcat/WCT1/Step_WCT1.hpp"
-#include "treatments/wcat/WCT1/props/BandageColours_WCT1.hpp"
 #include "treatments/wcat/WCT1/sound/SoundController_WCT1.hpp"
 
 namespace {
@@ -89,24 +89,10 @@ BigSpot_WCT1::BigSpot_WCT1() {
   stopAtEveryFrame(*this);
 }
 
-BandageColour_WCT1::BandageColour_WCT1() {
-  using namespace bandage_wct1;
-  frames(2 + int(COLOURS.size()));
-  label(2, "default");
-  place("look", captioned(Look::round(box(96, 64), PLAIN), "bandage", 11), 2, 2);
-  for (std::size_t i = 0; i < COLOURS.size(); ++i) {
-    const int f = 3 + int(i);
-    label(f, std::string(COLOURS[i].name));
-    place("look", captioned(Look::round(box(96, 64), COLOURS[i].fill), "bandage", 11), f, f);
-  }
-  mouseChildren = false;
-  stopAtEveryFrame(*this);
-}
-
 cat_stomch_bandage_30::cat_stomch_bandage_30() {
   frames(17);
   label(17, "blank");
-  place<BandageColour_WCT1>("inb", 1, 16);
+  place("inb", made<BandageOnPatient>(96.0, 64.0, 11.0), 1, 16);
   place("snip", captioned(Look::round(box(80, 24), 0xECEFF1), "snip snip", 10), 2, 16)
       .at(2, {-40, -36})
       .at(16, {40, -36});

@@ -41,9 +41,3 @@ class cat_stomch_bandage_30 : public rt::Clip {
  public:
   cat_stomch_bandage_30();
 };
-
-// The bandage's colour: 1 none; "default" and one label per colour button.
-class BandageColour_WCT1 : public rt::Clip {
- public:
-  BandageColour_WCT1();
-};

@@ -1,9 +1,9 @@
 #include "treatments/wcat/WCT1/props/Props_WCT1.hpp"
 
 #include "treatments/framework/art/ArtKit.hpp"
+#include "treatments/framework/art/Bandage.hpp"
 #include "treatments/framework/art/FrameworkArt.hpp"
 #include "treatments/wcat/WCT1/Step_WCT1.hpp"
-#include "treatments/wcat/WCT1/props/BandageColours_WCT1.hpp"
 #include "treatments/wcat/WCT1/sound/SoundController_WCT1.hpp"
 
 namespace {
@@ -21,16 +21,6 @@ Look nothing() {
   return l;
 }
 
-rt::Factory still(Look look) {
-  return [look] {
-    auto c = rt::make<rt::Clip>();
-    c->mouseEnabled = false;
-    c->mouseChildren = false;
-    c->place("look", look);
-    c->stop();
-    return std::shared_ptr<rt::DisplayObject>(c);
-  };
-}
 }  // namespace
 
 Twin_WCT1::Twin_WCT1(const std::string& caption, std::uint32_t fill) {
@@ -81,19 +71,6 @@ injectiontochnepus_105::injectiontochnepus_105() {
     tellScene(*this, [](Step_WCT1& s) { s.afterInjection(); });
   });
   action(9, [this] { stop(); });
-}
-
-SwipeArrow_WCT1::SwipeArrow_WCT1() {
-  place("line", captioned(Look::round({-40, -6, 80, 12}, color::gold), "", 8)).pos(0, 0);
-  if (auto l = child("line")) l->mouseEnabled = false;
-  place("label", text("swipe →", {-50, -30, 100, 18}, {12, color::ink, true}));
-  if (auto l = child("label")) l->mouseEnabled = false;
-  place("h1", still(Look::ellipse(box(30, 30), 0xFFE082, "1"))).pos(-40, 0);
-  place("h2", still(Look::ellipse(box(30, 30), 0xFFE082, "2"))).pos(40, 0);
-  // The two points take the finger: a move over one names it.
-  for (const char* p : {"h1", "h2"})
-    if (auto o = child(p)) o->mouseEnabled = true;
-  stop();
 }
 
 SmokeCloud_WCT1::SmokeCloud_WCT1() {
@@ -157,31 +134,11 @@ Mc_Tray_96::Mc_Tray_96() {
   action(4, [this] { stop(); });
 }
 
-Mc_pet_bandage4_158::Mc_pet_bandage4_158() {
-  using namespace bandage_wct1;
-  frames(6);
-  label(4, "end");
-  label(5, "goback");
-  label(6, "bandageEnd");
-  place("shade", panelShade(), 2, 5);
-  place("frame", Look::round({200, 120, 400, 240}, color::panel), 2, 5)
-      .at(2, {100, 60, 0.75, 0.75})
-      .at(4, {0, 0});
-  place("title", text("Pick a bandage colour", {220, 140, 360, 28}, {18, color::ink, true}), 4, 4);
-  for (std::size_t i = 0; i < COLOURS.size(); ++i)
-    place(std::string(COLOURS[i].name),
-          button(Look::round(box(76, 76), COLOURS[i].fill, std::string(COLOURS[i].caption))), 4, 4)
-        .pos(265 + 90 * double(i), 250);
-  place("btnBandageClose", button(Look::round(box(44, 44), color::red, "X")), 4, 4).pos(575, 145);
-  action(1, [this] { stop(); });
-  action(4, [this] {
-    stop();
+Mc_pet_bandage4_158::Mc_pet_bandage4_158() : OverlayPanel(bandageColourPanel()) {
+  onOpen([this] {
     tellScene(*this, [](Step_WCT1& s) { s.stopSound(SoundController_WCT1::SOUND_WRITE); });
   });
-  action(6, [this] {
-    stop();
-    tellScene(*this, [](Step_WCT1& s) { s.bandagePanel.closed(s); });
-  });
+  onClosed([this] { tellScene(*this, [](Step_WCT1& s) { s.bandagePanel.closed(s); }); });
 }
 
 Light_WCT1::Light_WCT1(const std::string& caption, std::uint32_t fill) {

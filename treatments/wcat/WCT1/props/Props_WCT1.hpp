@@ -8,6 +8,8 @@
 #include <string>
 
 #include "rt/clip.hpp"
+#include "treatments/framework/art/OverlayPanel.hpp"
+#include "treatments/framework/art/SwipeArrow.hpp"
 
 // A drag twin: a captioned tool with its tip `dghit`; frame 2 while it works on a target.
 class Twin_WCT1 : public rt::Clip {
@@ -34,11 +36,8 @@ class injectiontochnepus_105 : public rt::Clip {
   injectiontochnepus_105();
 };
 
-// The swipe over a blister: an arrow from `h1` to `h2`, the two points the finger must pass.
-class SwipeArrow_WCT1 : public rt::Clip {
- public:
-  SwipeArrow_WCT1();
-};
+// The swipe over a blister: the framework's arrow from `h1` to `h2`.
+using SwipeArrow_WCT1 = SwipeArrow;
 
 // The smoke over the cat: rising while at 1; 2 cleared.
 class SmokeCloud_WCT1 : public rt::Clip {
@@ -65,9 +64,9 @@ class Mc_Tray_96 : public rt::Clip {
   Mc_Tray_96();
 };
 
-// The bandage colour panel: 1 closed; opens from 2 to "end" at 4; "goback" 5; 6 "bandageEnd"
-// tells the scene it has closed.
-class Mc_pet_bandage4_158 : public rt::Clip {
+// The bandage colour panel (the framework's): at "end" the pen's sound stops; at "bandageEnd"
+// it tells the scene it has closed.
+class Mc_pet_bandage4_158 : public OverlayPanel {
  public:
   Mc_pet_bandage4_158();
 };

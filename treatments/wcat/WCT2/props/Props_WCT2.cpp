@@ -16,18 +16,6 @@ constexpr std::uint32_t plate = 0xECEFF1;
 constexpr std::uint32_t foodBrown = 0xFFCC80;
 constexpr std::uint32_t cutRed = 0xAD1457;
 
-// A clip that shows one look and takes no presses.
-rt::Factory still(Look look) {
-  return [look] {
-    auto c = rt::make<rt::Clip>();
-    c->mouseEnabled = false;
-    c->mouseChildren = false;
-    c->place("look", look);
-    c->stop();
-    return std::shared_ptr<rt::DisplayObject>(c);
-  };
-}
-
 // A clip that shows one look and is pressed as a whole (a piece picked up like a tool).
 rt::Factory pressable(Look look) {
   return [look] {
@@ -141,17 +129,12 @@ injectiontochnecopy2_63::injectiontochnecopy2_63() {
   action(7, [this] { stop(); });
 }
 
-SwipeArrow_WCT2::SwipeArrow_WCT2() {
-  place("line", Look::round({-45, -5, 90, 10}, color::gold));
-  deafChild(*this, "line");
-  place("label", text("swipe from 1 to 2", {-70, -42, 140, 18}, {12, color::ink, true}));
-  deafChild(*this, "label");
-  // The two points take the finger: a move over one names it.
-  place("h1", still(Look::ellipse(box(30, 30), 0xFFE082, "1"))).pos(-45, 0);
-  place("h2", still(Look::ellipse(box(30, 30), 0xFFE082, "2"))).pos(45, 0);
-  for (const char* p : {"h1", "h2"})
-    if (auto o = child(p)) o->mouseEnabled = true;
-  stop();
+indicatoifgfffdf_53::indicatoifgfffdf_53() {
+  frames(FRAMES);
+  mouseEnabled = false;
+  mouseChildren = false;
+  place("dot", Look::ellipse({30, -40, 18, 18}, color::red, "!"), 1, SELECT_FRAME);
+  action(SELECT_FRAME, [this] { tellScene(*this, [](Step_WCT2& s) { s.playEffects("select"); }); });
 }
 
 springdrop_59::springdrop_59() {
@@ -287,8 +270,9 @@ Mc_catyzoom_111::Mc_catyzoom_111()
                     .closeButton = "btnPanelClose",
                     .closedLabel = "zoomEnd",
                     .inside = closeUpInside,
-                    .open = 3}) {
-  place("thread1", made<TrayIcon_WCT2>(std::vector<std::string>{"thread", "thread"}), 2, 4)
+                    .open = 3,
+                    .closed = 7}) {
+  place("thread1", made<TrayIcon_WCT2>(std::vector<std::string>{"thread", "thread"}), 2, 6)
       .pos(560, 350);
   action(2, [this] { tellScene(*this, [](Step_WCT2& s) { s.setZoomVisibility(); }); });
   onOpen([this] { tellScene(*this, [](Step_WCT2& s) { s.zoomOpened(); }); });

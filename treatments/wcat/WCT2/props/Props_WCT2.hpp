@@ -10,6 +10,7 @@
 
 #include "rt/clip.hpp"
 #include "treatments/framework/art/OverlayPanel.hpp"
+#include "treatments/framework/art/SwipeArrow.hpp"
 
 // A drag twin: a captioned tool with its tip `dghit`; frame 2 at work (squeezing, used).
 class Twin_WCT2 : public rt::Clip {
@@ -44,10 +45,16 @@ class injectiontochnecopy2_63 : public rt::Clip {
   injectiontochnecopy2_63();
 };
 
-// The swipe of the injection: an arrow from `h1` to `h2`, the two points the finger passes.
-class SwipeArrow_WCT2 : public rt::Clip {
+// The swipe of the injection: the framework's arrow from `h1` to `h2`.
+using SwipeArrow_WCT2 = SwipeArrow;
+
+// The blinking pad's indicator: it loops while the pad asks for the child, and each pass calls
+// "select" at its frame 14.
+class indicatoifgfffdf_53 : public rt::Clip {
  public:
-  SwipeArrow_WCT2();
+  static constexpr int SELECT_FRAME = 14;
+  static constexpr int FRAMES = 25;
+  indicatoifgfffdf_53();
 };
 
 // A needle's place in the tray: 1 empty; played from 2 the needle falls in, and at 3 the tray
@@ -72,7 +79,7 @@ class stitchecopy_113 : public rt::Clip {
   stitchecopy_113();
 };
 
-// The close-up: 1 closed; 2 opening; "end" open (3); "goback" (4); "zoomEnd" (5) closed, which
+// The close-up: 1 closed; 2 opening; "end" open (3); "goback" (4 to 6); "zoomEnd" (7) closed, which
 // tells the scene. Its `inpanel` shows "stiches" (the big cut) or "nailcut" (the nail puzzle).
 class Mc_catyzoom_111 : public OverlayPanel {
  public:
