@@ -64,6 +64,7 @@ TreatmentSettings pt1Settings() {
   s.backKeyClosesExit = Prompt::Unchanged;
 
   s.glow = {0x00FFFF, 3, 6, 6, 10, 3, false, false};
+  s.glowOnPick = 5;  // every pick arms the glow cue: the hand shows what is still to treat
 
   s.handLabels = {{"h_heartmachine", "hitheart"},
                   {"h_shockmachine", "shockmachine1"},

@@ -300,6 +300,11 @@ void Step_PT1::afterPress() {
 
 void Step_PT1::releaseWithNothingHeld() { trace.release(); }
 
+// Between two shocks the hand stays on the shock machine whatever was picked and put back.
+void Step_PT1::afterPutBack() {
+  if (isShock) handTo("h_shockmachine");
+}
+
 void Step_PT1::afterLaughs() {
   patientTo("sad");
   responseTime = 0;

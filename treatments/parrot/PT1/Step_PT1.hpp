@@ -23,6 +23,7 @@ class Step_PT1 : public TreatmentStep {
   void setVisibility() override;
   void afterPress() override;
   void releaseWithNothingHeld() override;
+  void afterPutBack() override;
   void afterLaughs() override;
 
   // ---- The patient ----
@@ -109,7 +110,6 @@ class Step_PT1 : public TreatmentStep {
   std::string currentBandage = "default";
   bool isBandageActDone = false;
   bool isBandage = false;
-  int bglowCount = 0;
   bool isScissorActDone = false;
   // Injection and blood test
   LineTrace trace;

@@ -256,10 +256,9 @@ void Step_PT1::afterMixing() {
 void Step_PT1::dropEyeDrop() {
   struct EyeRow {
     const char* hit;
-    rt::Point dropper;
     const char* hint;
   };
-  const EyeRow eyes[] = {{"hiteye1", {0, 0}, "arr1"}, {"hiteye2", {0, 0}, "arr2"}};
+  const EyeRow eyes[] = {{"hiteye1", "arr1"}, {"hiteye2", "arr2"}};
   if (isEyeDropActDone) return;
   for (const EyeRow& eye : eyes) {
     auto hit = child(eye.hit);
