@@ -375,6 +375,11 @@ void Step_PT2::afterPress() {
 
 void Step_PT2::releaseWithNothingHeld() { trace.release(); }
 
+// While the clip is to come off the wing, the hand stays on it whatever was put back.
+void Step_PT2::afterPutBack() {
+  if (auto h = child("hitclip"); isClip && h && h->mouseEnabled) handTo("h_removeclip");
+}
+
 void Step_PT2::afterLaughs() { patientTo("sad"); }
 
 void Step_PT2::setVisibility() {

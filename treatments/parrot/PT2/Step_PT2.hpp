@@ -27,6 +27,7 @@ class Step_PT2 : public TreatmentStep {
   void setVisibility() override;
   void afterPress() override;
   void releaseWithNothingHeld() override;
+  void afterPutBack() override;
   void afterLaughs() override;
 
   // ---- The patient ----
