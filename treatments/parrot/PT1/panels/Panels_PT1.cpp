@@ -51,7 +51,8 @@ rt::Factory dropPanelInside() {
         {"redflask", "red flask", 0xE53935},
     };
     for (std::size_t i = 0; i < std::size(tubes); ++i)
-      in->place(tubes[i].name, made<Tube_PT1>(std::string(tubes[i].caption), tubes[i].fill), 2, 2)
+      in->place(tubes[i].name, made<MixingTubeClip>(std::string(tubes[i].caption), tubes[i].fill),
+                2, 2)
           .pos(200 + 66.0 * double(i), 165);
     stopAtEveryFrame(*in);
     return std::shared_ptr<rt::DisplayObject>(in);
@@ -162,44 +163,6 @@ hemoglobin_1_212::hemoglobin_1_212() {
       if (auto panel = s.clip("dropPanel")) panel->gotoAndPlay("goback");
     });
   });
-}
-
-waterjarcopy_189::waterjarcopy_189() {
-  frames(25);
-  label(1, "dropgreentube");
-  label(2, "greentube");
-  label(9, "droppinktube");
-  label(10, "pinktube");
-  label(17, "dropbluetube");
-  label(18, "bluetube");
-  mouseChildren = false;
-  place("look", captioned(Look::round(box(110, 130), 0xE3F2FD), "glass: pour green", 10), 1, 1);
-  place("look", captioned(Look::round(box(110, 130), 0xC8E6C9), "glass: pour pink", 10), 2, 9);
-  place("look", captioned(Look::round(box(110, 130), 0xF8BBD0), "glass: pour blue", 10), 10, 17);
-  place("look", captioned(Look::round(box(110, 130), 0xB3E5FC), "mixing…", 10), 18, 25);
-  action(1, [this] { stop(); });
-  action(9, [this] {
-    stop();
-    tellScene(*this, [](Step_PT1& s) { s.afterPour("greentube"); });
-  });
-  action(17, [this] {
-    stop();
-    tellScene(*this, [](Step_PT1& s) { s.afterPour("pinktube"); });
-  });
-  action(18, [this] { tellScene(*this, [](Step_PT1& s) { s.isClickable = true; }); });
-  action(24, [this] { tellScene(*this, [](Step_PT1& s) { s.afterPour("bluetube"); }); });
-  action(25, [this] {
-    stop();
-    tellScene(*this, [](Step_PT1& s) { s.afterMixing(); });
-  });
-}
-
-Tube_PT1::Tube_PT1(std::string caption, std::uint32_t fill) {
-  frames(2);
-  mouseChildren = false;
-  place("look", captioned(Look::round(box(52, 90), fill), caption, 9, color::white), 1, 1);
-  place("look", captioned(Look::round(box(52, 90), 0xEEEEEE), "empty", 9), 2, 2);
-  stopAtEveryFrame(*this);
 }
 
 Mc_blood_171::Mc_blood_171() {
