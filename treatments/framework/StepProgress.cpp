@@ -179,6 +179,11 @@ void TreatmentStep::aimHand() {
   h->y = 0;
   pointer->x = bounds->x + bounds->width / 2;
   pointer->y = bounds->y + bounds->height / 2;
+  const std::string at = h->currentFrameLabel();
+  for (const HandLabel& l : settings.handLabels)
+    if (l.label == at && l.aim == HandLabel::Aim::Below)
+      if (const auto own = pointer->getBounds(pointer.get()))
+        pointer->y = bounds->y + bounds->height - own->y;  // its top on the target's bottom edge
 }
 
 void TreatmentStep::burstAt(const rt::DisplayObject& target, BurstOptions burst) {

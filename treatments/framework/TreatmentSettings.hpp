@@ -34,11 +34,15 @@ struct TrayTable {
 // (a path: "zoomPanel.inpanel.germs.g1"), or with no target the first clip named <place> at
 // any depth of the scene (nearest the scene first).
 struct HandLabel {
-  HandLabel(const char* label) : label(label) {}         // NOLINT: a label alone reads as itself
-  HandLabel(std::string label, std::string target = {})  // NOLINT
-      : label(std::move(label)), target(std::move(target)) {}
+  // Where the hand's pointer goes: on the target's centre, or just under it, pointing up at it
+  // (a mark with a number or a caption stays readable).
+  enum class Aim { Centre, Below };
+  HandLabel(const char* label) : label(label) {}  // NOLINT: a label alone reads as itself
+  HandLabel(std::string label, std::string target = {}, Aim aim = Aim::Centre)  // NOLINT
+      : label(std::move(label)), target(std::move(target)), aim(aim) {}
   std::string label;
   std::string target;
+  Aim aim = Aim::Centre;
 };
 
 // The frames of the framework's popups and pad, where a treatment's art has them elsewhere.

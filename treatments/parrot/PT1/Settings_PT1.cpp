@@ -75,8 +75,10 @@ TreatmentSettings pt1Settings() {
                   {"h_eye11", "hiteye1"},
                   {"h_eye22", "hiteye2"},
                   {"h_injection", "parrot.hit"},
-                  {"h_slide", "dropPanel.inpanel.bloodspot"},
-                  {"h_glass", "dropPanel.inpanel.glass"},
-                  {"h_bloodline", "zoomPanel.inpanel.arr1"}};
+                  // In the close-ups the hand points up from under the spot, the glass and
+                  // the first mark, whose words and number stay readable.
+                  {"h_slide", "dropPanel.inpanel.bloodspot", HandLabel::Aim::Below},
+                  {"h_glass", "dropPanel.inpanel.glass", HandLabel::Aim::Below},
+                  {"h_bloodline", "zoomPanel.inpanel.arr1", HandLabel::Aim::Below}};
   return s;
 }

@@ -88,8 +88,8 @@ void Step_PT1::afterTestDrop(const std::string& dropper) {
   auto otherOn = spot->child(other);
   if (otherOn && otherOn->visible) {
     if (auto m = spot->child(mine)) m->visible = true;
-    handTo("h_slide");
     spot->gotoAndStop(2);
+    handTo("h_slide");  // aimed under the spot as it shows "tap to mix"
   } else if (auto m = spot->child(mine)) {
     m->visible = true;
   }

@@ -27,8 +27,9 @@ rt::Factory dropPanelInside() {
         .pos(240, 200);
     in->place("yellowdrop", made<BlueDropper_PT1>(std::string("test drops"), reagent), 1, 1)
         .pos(240, 320);
-    in->place("slide", captioned(Look::round(box(200, 70), 0xE0F7FA), "glass slide", 10), 1, 1)
-        .pos(470, 250);
+    // The slide's name above it: the drops and the spot lie in its middle, the hand under it.
+    in->place("slide", Look::round(box(200, 70), 0xE0F7FA), 1, 1).pos(470, 250);
+    in->place("slidecaption", text("glass slide", {420, 197, 100, 16}, {10}), 1, 1);
     in->place<bloodmix_200>("bloodspot", 1, 1).pos(470, 250);
     in->place("blooddrop1", made<FallingDrop_PT1>(std::string("blooddrop"), bloodRed, 11), 1, 1)
         .pos(440, 250);
@@ -53,7 +54,7 @@ rt::Factory dropPanelInside() {
     for (std::size_t i = 0; i < std::size(tubes); ++i)
       in->place(tubes[i].name, made<MixingTubeClip>(std::string(tubes[i].caption), tubes[i].fill),
                 2, 2)
-          .pos(200 + 66.0 * double(i), 165);
+          .pos(400 + 64.0 * (double(i) - 3), 175);  // the row clear of the close button
     stopAtEveryFrame(*in);
     return std::shared_ptr<rt::DisplayObject>(in);
   };
