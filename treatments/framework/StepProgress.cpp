@@ -8,11 +8,6 @@
 #include "rt/stage.hpp"
 #include "treatments/framework/TreatmentStep.hpp"
 
-namespace {
-// Between a target and the hand's disc standing below it.
-constexpr double HAND_GAP = 4;
-}  // namespace
-
 // ---- Trays and marks ----
 
 void TreatmentStep::afterPanelCome() {
@@ -185,11 +180,10 @@ void TreatmentStep::aimHand() {
   pointer->x = bounds->x + bounds->width / 2;
   pointer->y = bounds->y + bounds->height / 2;
   const std::string at = h->currentFrameLabel();
-  const bool below = std::any_of(settings.handLabels.begin(), settings.handLabels.end(),
-                                 [&at](const HandLabel& l) { return l.label == at && l.below; });
-  if (below)
-    if (const auto disc = pointer->getBounds(pointer.get()))
-      pointer->y = bounds->y + bounds->height - disc->y + HAND_GAP;
+  for (const HandLabel& l : settings.handLabels)
+    if (l.label == at && l.aim == HandLabel::Aim::Below)
+      if (const auto own = pointer->getBounds(pointer.get()))
+        pointer->y = bounds->y + bounds->height - own->y;  // its top on the target's bottom edge
 }
 
 void TreatmentStep::burstAt(const rt::DisplayObject& target, BurstOptions burst) {

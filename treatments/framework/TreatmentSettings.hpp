@@ -34,16 +34,17 @@ struct TrayTable {
 
 // One label of the hint hand, "h_<place>", and what it points at: the scene's clip at `target`
 // (a path: "zoomPanel.inpanel.germs.g1"), or with no target the first clip named <place> at
-// any depth of the scene (nearest the scene first). With `below`, the hand's disc stands just
-// below the target, pointing up at it: a target smaller than the disc would be hidden under it
-// (else the disc lies on the target's centre).
+// any depth of the scene (nearest the scene first).
 struct HandLabel {
+  // Where the hand's pointer goes: on the target's centre, or just under it, pointing up at it
+  // (a mark with a number or a caption stays readable).
+  enum class Aim { Centre, Below };
   HandLabel(const char* label) : label(label) {}  // NOLINT: a label alone reads as itself
-  HandLabel(std::string label, std::string target = {}, bool below = false)  // NOLINT
-      : label(std::move(label)), target(std::move(target)), below(below) {}
+  HandLabel(std::string label, std::string target = {}, Aim aim = Aim::Centre)  // NOLINT
+      : label(std::move(label)), target(std::move(target)), aim(aim) {}
   std::string label;
   std::string target;
-  bool below = false;
+  Aim aim = Aim::Centre;
 };
 
 // The frames of the framework's popups and pad, where a treatment's art has them elsewhere.

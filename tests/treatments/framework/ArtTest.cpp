@@ -1,9 +1,10 @@
 // The framework's placeholder art as a player reads it: the popups' titles clear of what the
-// popups show, captions that never break inside a word, and tray marks that let presses
-// through to their icons.
+// popups show, captions that never break inside a word, the pad's pen writing clear of its
+// caption, and tray marks that let presses through to their icons.
 
 #include <gtest/gtest.h>
 
+#include "support/captions_clear.hpp"
 #include "treatments/framework/TreatmentTest.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
 #include "treatments/framework/art/FrameworkArt.hpp"
@@ -35,6 +36,18 @@ TEST_F(TreatmentTest, NoPopupsTitleLiesUnderWhatThePopupShows) {
   auto plain = rt::make<CompletePopup>();
   plain->gotoAndStop("end");
   EXPECT_FALSE(overlap(*plain->child("bg.title"), *plain->child("hearts")));
+}
+
+TEST(WritingPad, ThePenWritesUnderThePadsCaption) {
+  auto pad = rt::make<WritingPad>(EndingFrames{});
+  pad->gotoAndStop(2);
+  auto pen = pad->childAs<rt::Clip>("pen");
+  ASSERT_TRUE(pen);
+  for (int f = 1; f <= pen->totalFrames(); f += 5) {
+    pen->gotoAndStop(f);
+    EXPECT_EQ(testing_support::coveredCaptions(*pad, *pad), std::vector<std::string>{})
+        << "the pen at its frame " << f;
+  }
 }
 
 TEST(Captions, AWordTooLongForItsBoxGetsASizeAtWhichItFits) {

@@ -45,6 +45,22 @@ TEST_F(TreatmentTest, EachLabelPointsAtTheCentreOfItsTargetWhereverItLies) {
   EXPECT_NEAR(s->hand()->child("pointer")->x, centreIn(*s, *s->child("hitbody")).x, 0.5);
 }
 
+// A label aimed below its target puts the pointer's top on the target's bottom edge, under its
+// middle, so what the target shows stays readable.
+TEST_F(TreatmentTest, ALabelAimedBelowPointsUpFromUnderItsTarget) {
+  showTreatment();
+  auto s = step();
+  s->settings.handLabels.push_back({"h_germ2", "hitbody", HandLabel::Aim::Below});
+  s->settings.handLabels.erase(s->settings.handLabels.begin() + 1);  // the plain "h_germ2"
+  s->handTo("h_germ2");
+  auto pointer = s->hand()->child("pointer");
+  const auto target = s->child("hitbody")->getBounds(nullptr);
+  const auto got = pointer->getBounds(nullptr);
+  ASSERT_TRUE(target && got);
+  EXPECT_NEAR(got->x + got->width / 2, target->x + target->width / 2, 0.5);
+  EXPECT_NEAR(got->y, target->y + target->height, 0.5) << "just under the target";
+}
+
 TEST_F(TreatmentTest, TheHandsStayAboveAnOpenCloseUp) {
   showTreatment();
   auto s = step();

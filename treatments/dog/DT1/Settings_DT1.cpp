@@ -65,6 +65,9 @@ TreatmentSettings dt1Settings() {
   s.checklistCloseClicks = false;
   s.laughCount = 2;
 
+  // The exit popup leaves the idle prompt counting, however it opens and closes.
+  s.backButtonOpensExit = Prompt::Unchanged;
+  s.noClosesExit = Prompt::Unchanged;
   s.backButtonOnlyInMenu = true;
   s.tapsOnlyInMenu = true;
 

@@ -118,7 +118,7 @@ void Step_DT1::listTools() {
   ice.movesPerStep = RUBS_PER_STEP;
   ice.pointerInside = true;
   ice.onTouch = [this](const std::string& wound) {
-    promptOff();
+    toolAtWork();
     if (auto w = clip(wound); w && w->currentFrame() == 1) playEffects("ice");
     patientTo("toungue");
     handTo(1);
@@ -132,7 +132,7 @@ void Step_DT1::listTools() {
   ointment.rubWith = "dghit";
   ointment.everyTargetTouched = true;
   ointment.onTouch = [this](const std::string&) {
-    promptOff();
+    toolAtWork();
     handTo(1);
     armGlow(5);
   };
@@ -143,7 +143,7 @@ void Step_DT1::listTools() {
   spray.movesPerStep = SPRAYS_PER_GERM;
   spray.pointerInside = true;
   spray.onTouch = [this](const std::string&) {
-    promptOff();
+    toolAtWork();
     handTo(1);
   };
   spray.onCount = [this](int count) {
@@ -271,12 +271,23 @@ void Step_DT1::listOverlays() {
 void Step_DT1::listTables() {
   loop = standardLoop({own("bandages light up", [this] { lightNextBandage(); }),
                        own("cooking countdown", [this] { cookTick(); })});
+  // The dog's idle reaction waits while a tool is at work; every frame ends by lighting the
+  // bandages that may come off.
+  for (LoopBlock& b : loop)
+    if (b.block == Block::Reaction)
+      b = own("reaction", [this] {
+        if (isWait) catReaction();
+      });
+  loop.push_back(own("bandages glow", [this] { setBGlow(); }));
 
   NameAction bandageClose = bandagePanel.button(*this);
   buttons = {zoomPanel.button(*this), bandageClose, foodPanel.button(*this),
              chickenMiniGame.button(*this)};
   taps.push_back({"chicken", {}, [this] {
-                    if (!isCooked && !isFoodActDone) foodPanel.open(*this);
+                    if (!busy && !isCooked && !isFoodActDone) {
+                      isWait = false;
+                      foodPanel.open(*this);
+                    }
                   }});
   for (int i = 1; i <= CUTS; ++i) {
     taps.push_back({"bandage" + n(i), {}, [this, i] { tapBandage(i); }});
@@ -324,10 +335,11 @@ void Step_DT1::listTables() {
        .untreated = clipNotAtLabel("end"),
        .pointHand = true,
        .quiet = true},
+      // A bandaged cut is only hidden under its bandage.
       {.twin = "Dbandage",
        .when = onPatientUntil(isBandageActDone),
        .targets = spotsOf(cuts),
-       .untreated = clipAtFrame(1),
+       .untreated = [open = clipAtFrame(1)](rt::DisplayObject& o) { return o.visible && open(o); },
        .pointHand = true,
        .quiet = true},
       {.twin = "Dice",
@@ -369,6 +381,7 @@ void Step_DT1::afterPress() {
 
 // A star while the ice, the ointment and the tweezers are all done readies the bandages.
 void Step_DT1::afterStar() {
+  isWait = true;
   if (isIceActDone && isCreamActDone && isNeedleRemoverActDone) unlock("bandage");
 }
 
@@ -404,6 +417,11 @@ void Step_DT1::setVisibility() {
 }
 
 // ---- The dog ----
+
+void Step_DT1::toolAtWork() {
+  promptOff();
+  isWait = false;
+}
 
 void Step_DT1::laugh(const std::string& pose, const std::string& cue) {
   playEffects(cue);

@@ -44,7 +44,10 @@ class Step_DT1 : public TreatmentStep {
   // The end of the "wait" pose: every tool icon hidden by a step shows again.
   void appearPannelItem();
   void dogReaction();
+  // A tool at work: the idle prompt and the dog's idle reaction wait until the next star.
+  void toolAtWork();
   int expCount = 0;
+  bool isWait = true;  // the dog's idle reaction counts
 
   // ---- The magnifier, the ice, the ointment, the injection ----
   void dropMagnifier();
@@ -91,7 +94,6 @@ class Step_DT1 : public TreatmentStep {
   Rub ice;
   bool isIceActDone = false;
   std::array<bool, 4> iswound{};  // 1..3
-  int spotCount = 0;
 
   Rub ointment;
   bool isCreamActDone = false;
@@ -133,7 +135,6 @@ class Step_DT1 : public TreatmentStep {
   int cookTimer = 0;
   int tempTime = COOK_STEPS;
   bool isCooked = false;
-  bool isChickenGrill = false;  // a food has been cooked and put back on the plate
   int eatCount = 0;
   bool isFoodActDone = false;
 

@@ -13,7 +13,7 @@ void Step_DT1::applyBandage() {
   for (int i = 1; i <= CUTS; ++i) {
     const std::size_t k = std::size_t(i);
     if (iscut[k] || !heldOver("hitbandage" + n(i))) continue;
-    promptOff();
+    toolAtWork();
     disarmGlow();
     handTo(1);
     playEffects("bandage");
@@ -49,7 +49,7 @@ void Step_DT1::afterBandagePanel() {
 
 void Step_DT1::tapBandage(int i) {
   const std::size_t k = std::size_t(i);
-  if (!iscut[k] || Cbandage[k] == "blank") return;
+  if (busy || !iscut[k] || Cbandage[k] == "blank") return;
   if (!isBandage) {
     // Before the removal a tap on a bandage offers its colours again.
     if (bandageCount >= CUTS || currentFrame() != 1) return;
@@ -64,8 +64,8 @@ void Step_DT1::tapBandage(int i) {
   Cbandage[k] = "blank";
 }
 
-// The removal lights the bandages one by one, a bandage every few frames, in the order they
-// were put on.
+// The removal sounds the bandages' light one by one, a bandage every few frames, in the order
+// they were put on; all of them may come off from the start (setBGlow).
 void Step_DT1::lightNextBandage() {
   if (!isBandage || ++bglowCount < BANDAGE_GLOW_FRAMES) return;
   bglowCount = 0;
@@ -77,11 +77,13 @@ void Step_DT1::lightNextBandage() {
   playEffects("highlight");
 }
 
-// Every bandage still on glows again (a start of the scene or a laugh may have cleared it).
+// Once the removal has started every bandage still on glows and may come off, whatever the
+// light's queue has reached (a close-up's end empties it), except while the dog eats.
 void Step_DT1::setBGlow() {
-  if (!isBandage) return;
+  if (!isBandage || patientPose() == "eat") return;
   for (int i = 1; i <= CUTS; ++i) {
-    if (Cbandage[std::size_t(i)] == "blank" || !clickbandage[std::size_t(i)]) continue;
+    if (Cbandage[std::size_t(i)] == "blank") continue;
+    clickbandage[std::size_t(i)] = true;
     if (auto b = child("bandage" + n(i))) b->filters = {gf};
   }
 }

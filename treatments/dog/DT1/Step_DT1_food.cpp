@@ -1,6 +1,7 @@
 // The food: a food chosen in the food panel, cooked in the cooking game (the plate into the pan,
 // the salt, ten steps of countdown, the tongs), then given to the dog, who eats it twice.
 
+#include "rt/text_field.hpp"
 #include "treatments/dog/DT1/Step_DT1.hpp"
 
 void Step_DT1::selectFood(const std::string& item) {
@@ -17,6 +18,8 @@ void Step_DT1::rewindCooking() {
   isStartCook = false;
   cookTimer = 0;
   tempTime = COOK_STEPS;
+  if (auto display = childAs<rt::TextField>("chickenMiniGame.inpanel.countdown"))
+    display->text.clear();
   if (auto p = clip("chickenMiniGame.inpanel.pan")) p->gotoAndStop("empty");
   if (auto plate = clip("chickenMiniGame.inpanel.plate")) plate->gotoAndStop("raw");
   if (auto lift = clip("chickenMiniGame.inpanel.tong1")) lift->gotoAndStop(1);
@@ -51,7 +54,12 @@ void Step_DT1::cookTick() {
   if (++cookTimer < COOK_STEP_FRAMES) return;
   cookTimer = 0;
   playEffects("countdown");
-  if (--tempTime > 0) return;
+  auto display = childAs<rt::TextField>("chickenMiniGame.inpanel.countdown");
+  if (--tempTime > 0) {
+    if (display) display->text = std::to_string(tempTime);
+    return;
+  }
+  if (display) display->text.clear();
   if (auto p = clip("chickenMiniGame.inpanel.pan")) p->gotoAndStop("roastcomplete");
 }
 
@@ -92,7 +100,6 @@ void Step_DT1::dropChickenTong() {
     plate->visible = true;
     plate->gotoAndStop("cooked");
   }
-  isChickenGrill = true;
   isCooked = true;
   isStartCook = false;
   chickenMiniGame.close(*this);
@@ -117,7 +124,7 @@ void Step_DT1::afterChickenMiniGame() {
 
 void Step_DT1::giveChicken() {
   if (!isCooked || isFoodActDone || !heldOver("bodyhit")) return;
-  promptOff();
+  toolAtWork();
   removeDragObject();
   busy = true;
   eatCount = 0;

@@ -9,7 +9,6 @@ std::string n(int i) { return std::to_string(i); }
 }  // namespace
 
 void Step_DT1::afterGermOut() {
-  playEffects("germ1");
   if (!spray.allClean(*this)) return;
   isSprayActDone = true;
   disarmGlow();
@@ -27,7 +26,7 @@ bool Step_DT1::pickGerm() {
     if (!germ || germTaken[std::size_t(i)] || germ->currentLabel() != "end" ||
         !pointerOver("hitgerm" + n(i)))
       continue;
-    promptOff();
+    toolAtWork();
     germTaken[std::size_t(i)] = true;
     germ->visible = false;
     isNeedleAttach = true;
@@ -39,10 +38,20 @@ bool Step_DT1::pickGerm() {
       setChildIndex(tray.get(), numChildren() - 1);
       if (dragObject) setChildIndex(dragObject.get(), numChildren() - 1);
     }
+    // Half the germs make the dog itch, the other half make it pull a face.
+    if (i == 2 || i == 4 || i == 5) {
+      playEffects("germ2");
+      playEffects("tongueExp");
+      patientTo("toungue");
+    } else {
+      playEffects("germ1");
+      playEffects("itchingExp");
+      patientTo("wait");
+    }
+    burstAt("germ" + n(i));
     playEffects("removegerms");
     handTo(1);
     disarmGlow();
-    patientTo(i == 2 || i == 4 || i == 5 ? "toungue" : "wait");
     return true;
   }
   return false;

@@ -13,6 +13,7 @@ std::size_t numberOf(const std::string& name) { return std::size_t(name.back() -
 
 void Step_DT1::dropMagnifier() {
   if (isMagnifierActDone || !heldOver("bodyhit")) return;
+  toolAtWork();
   busy = true;
   handTo(1);
   zoomPanel.open(*this);
@@ -22,6 +23,7 @@ void Step_DT1::dropMagnifier() {
 void Step_DT1::afterZoomPanel() {
   isClickable = false;
   busy = false;
+  isWait = true;
   isMagnifierActDone = true;
   if (auto icon = iconOf("magnifier")) icon->visible = true;
   stopSound(SoundController_DT1::SOUND_GERMS);
@@ -41,12 +43,10 @@ void Step_DT1::afterZoomPanel() {
 void Step_DT1::afterIce(const std::string& wound) {
   stopSound(SoundController_DT1::SOUND_ICE);
   iswound[numberOf(wound)] = true;
-  ++spotCount;
   burstAt("hit" + wound);
 }
 
 void Step_DT1::afterIceAll() {
-  spotCount = 0;
   isIceActDone = true;
   disarmGlow();
   if (auto icon = iconOf("ice")) icon->visible = true;
@@ -78,7 +78,7 @@ void Step_DT1::afterCreamAll() {
 
 void Step_DT1::dropInjection() {
   if (isInjectionActDone || !heldOver("injectionhit")) return;
-  promptOff();
+  toolAtWork();
   playEffects("injection");
   busy = true;
   handTo(1);

@@ -90,7 +90,8 @@ TreatmentSettings dt2Settings() {
 
   s.handLabels = {{"h_ear", "hitear"},
                   {"h_water", "dog.indog.ear1.water"},
-                  {"h_glass", "dropPanel.inpanel.glass"},
+                  // Under the glass, pointing up: the glass's words stay readable.
+                  {"h_glass", "dropPanel.inpanel.glass", HandLabel::Aim::Below},
                   {"h_cotton", "earbud1"},
                   {"h_germ1", "dog.indog.ear1.germ1"},
                   {"h_germ2", "dog.indog.ear1.germ2"},

@@ -154,21 +154,12 @@ void Step_DT2::listTools() {
                       },
                   .onAllClean = [this] { startSuction(); }};
 
-  glass = {.pot = "dropPanel.inpanel.glass",
-           .order = {"Dgreentube", "Dpinktube", "Dbluetube"},
-           .turnsPot = false,
-           .canAdd =
-               [this](const std::string& twin) {
-                 auto g = clip("dropPanel.inpanel.glass");
-                 return g && g->currentLabel() == "drop" + twin.substr(1);
-               },
-           .onAdded =
-               [this](const std::string& twin) {
-                 const std::string tube = twin.substr(1);
-                 playEffects("pour");
-                 handTo(1);
-                 if (auto t = clip("dropPanel.inpanel." + tube)) t->filters.clear();
-                 if (auto g = clip("dropPanel.inpanel.glass")) g->gotoAndPlay(tube);
+  glass = {.panel = "dropPanel.inpanel",
+           .onReady = [this] { isDropReady = true; },
+           .onMixed =
+               [this] {
+                 currentZoomObject = "eardrop";
+                 if (auto panel = clip("dropPanel")) panel->gotoAndPlay("goback");
                }};
 
   earDrops = {.target = "hitear",
@@ -287,11 +278,10 @@ void Step_DT2::listOverlays() {
                .closeLabel = "goback",
                .backLabel = "dropPanelEnd",
                .closeButton = "btn_DropPanel",
+               // The glass and the tubes are made afresh at each opening: the mix starts again.
                .fresh = true,
                .clickOnClose = true,
                .promptOnClose = false,
-               // The glass and the tubes are made afresh at each opening: the mix starts again.
-               .rewind = [this] { glass.restart(); },
                .onClose = [this] { stopMixing(); },
                .onBack = [this] { stopMixing(); },
                .afterClose = [this] { afterdropPanel(); }};
@@ -349,13 +339,7 @@ void Step_DT2::listTables() {
       {.twin = "Dwaterremover",
        .when = [this, free] { return free() && !isWaterRemoverActDone; },
        .label = "h_water"},
-      {.when =
-           [this, free] {
-             auto g = clip("dropPanel.inpanel.glass");
-             return free() && dragObject && g &&
-                    g->currentLabel() == "drop" + dragObject->name.substr(1);
-           },
-       .label = "h_glass"},
+      {.when = [this, free] { return free() && glass.waitsForHeld(*this); }, .label = "h_glass"},
   };
 
   const auto onFrame1 = [this] { return currentFrame() == 1 && !busy; };

@@ -15,14 +15,15 @@
 #include "treatments/framework/SceneOf.hpp"
 #include "treatments/framework/TreatmentStep.hpp"
 #include "treatments/framework/families/CarryToTray.hpp"
-#include "treatments/framework/families/Cooking.hpp"
 #include "treatments/framework/families/Dropper.hpp"
+#include "treatments/framework/families/MixingGlass.hpp"
 #include "treatments/framework/families/Overlay.hpp"
 #include "treatments/framework/families/Rub.hpp"
 
-class Step_DT2 : public TreatmentStep {
+class Step_DT2 : public TreatmentStep, public MixingGlassOwner {
  public:
   Step_DT2();
+  MixingGlass& mixingGlass() override { return glass; }
 
   // ---- Framework hooks ----
   void setInitState() override;
@@ -86,10 +87,6 @@ class Step_DT2 : public TreatmentStep {
   // ---- The ear drops and the finale ----
   void openDropPanel();
   void dropPanelOpened();
-  void afterPour(const std::string& tube);  // the glass waits for the next tube
-  void lastPourStarted();
-  void mixReady();
-  void mixDone();
   void stopMixing();  // the panel closed early: the glass stops where it is
   void afterdropPanel();
   void afterDrop();  // the falling drop has landed
@@ -139,7 +136,7 @@ class Step_DT2 : public TreatmentStep {
   double bounce = -1;
   // The ear drops
   Overlay dropPanel;
-  Cooking glass;
+  MixingGlass glass;
   Dropper earDrops;
   bool isDropReady = false;
   bool isEarDropActDone = false;

@@ -23,34 +23,8 @@ void Step_DT2::openDropPanel() {
 
 void Step_DT2::dropPanelOpened() {
   playEffects("highlight");
-  if (auto t = child("dropPanel.inpanel.greentube")) t->filters = {gf};
+  glass.offerFirst(*this);
   dropPanel.opened(*this);
-}
-
-void Step_DT2::afterPour(const std::string& tube) {
-  playEffects("highlight");
-  if (auto next =
-          child(tube == "greentube" ? "dropPanel.inpanel.pinktube" : "dropPanel.inpanel.bluetube"))
-    next->filters = {gf};
-  if (auto t = clip("dropPanel.inpanel." + tube)) {
-    t->gotoAndStop(2);
-    t->visible = true;
-  }
-}
-
-void Step_DT2::lastPourStarted() { isClickable = true; }  // nothing is picked up meanwhile
-
-void Step_DT2::mixReady() {
-  isDropReady = true;
-  if (auto t = clip("dropPanel.inpanel.bluetube")) {
-    t->gotoAndStop(2);
-    t->visible = true;
-  }
-}
-
-void Step_DT2::mixDone() {
-  currentZoomObject = "eardrop";
-  if (auto panel = clip("dropPanel")) panel->gotoAndPlay("goback");
 }
 
 // Closed before the glass had finished, the mix is lost: the bottle stays empty.

@@ -99,10 +99,10 @@ TreatmentSettings ft2Settings() {
   // The marks are smaller than the hand: it points at them from below.
   const std::string zoomFish = "zoomPanel.inpanel.zoomfish.";
   s.handLabels = {{"h_tank", "tank"},
-                  {"h_spot1", zoomFish + "body.spot1", true},
-                  {"h_spot2", zoomFish + "body.spot2", true},
-                  {"h_spot3", zoomFish + "wing.spot3", true},
-                  {"h_scratch1", zoomFish + "body.scratch1", true},
-                  {"h_cut1", zoomFish + "body.cut1", true}};
+                  {"h_spot1", zoomFish + "body.spot1", HandLabel::Aim::Below},
+                  {"h_spot2", zoomFish + "body.spot2", HandLabel::Aim::Below},
+                  {"h_spot3", zoomFish + "wing.spot3", HandLabel::Aim::Below},
+                  {"h_scratch1", zoomFish + "body.scratch1", HandLabel::Aim::Below},
+                  {"h_cut1", zoomFish + "body.cut1", HandLabel::Aim::Below}};
   return s;
 }

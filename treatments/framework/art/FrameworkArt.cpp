@@ -126,9 +126,10 @@ WritingPad::WritingPad(const EndingFrames& art) {
         const int length = std::max(1, art.pen);
         auto pen = rt::make<rt::Clip>();
         pen->frames(length);
+        // The nib writes along the pad's foot, under its caption.
         pen->place("nib", Look::ellipse(box(10, 10), color::ink))
-            .at(1, {-30, 0})
-            .at(length, {30, 0});
+            .at(1, {-30, 22})
+            .at(length, {30, 22});
         pen->action(length, [p = pen.get(), back = art.penReturnsPad] {
           p->stop();
           if (!back) return;

@@ -68,6 +68,7 @@ TreatmentSettings pt1Settings() {
   s.backButtonRefusedIn = {"pause"};
 
   s.glow = {0x00FFFF, 3, 6, 6, 10, 3, false, false};
+  s.glowOnPick = 5;  // every pick arms the glow cue: the hand shows what is still to treat
 
   s.handLabels = {{"h_heartmachine", "hitheart"},
                   {"h_shockmachine", "shockmachine1"},
@@ -78,8 +79,10 @@ TreatmentSettings pt1Settings() {
                   {"h_eye11", "hiteye1"},
                   {"h_eye22", "hiteye2"},
                   {"h_injection", "parrot.hit"},
-                  {"h_slide", "dropPanel.inpanel.bloodspot"},
-                  {"h_glass", "dropPanel.inpanel.glass"},
-                  {"h_bloodline", "zoomPanel.inpanel.arr1"}};
+                  // In the close-ups the hand points up from under the spot, the glass and
+                  // the first mark, whose words and number stay readable.
+                  {"h_slide", "dropPanel.inpanel.bloodspot", HandLabel::Aim::Below},
+                  {"h_glass", "dropPanel.inpanel.glass", HandLabel::Aim::Below},
+                  {"h_bloodline", "zoomPanel.inpanel.arr1", HandLabel::Aim::Below}};
   return s;
 }

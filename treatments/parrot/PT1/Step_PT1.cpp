@@ -157,7 +157,7 @@ void Step_PT1::listTools() {
   for (const char* tube : kTubes)
     tools.push_back({.name = tube,
                      .afterPick = [this, tube] { currentZoomObject = tube; },
-                     .onDrop = [this] { dropMedicine(); }});
+                     .onDrop = [this] { glass.drop(*this); }});
   // Bottles that are not part of the mixing: they go back wherever they are let go.
   for (const char* decoy : kDecoys)
     tools.push_back({.name = decoy, .afterPick = [this, decoy] { currentZoomObject = decoy; }});
@@ -179,6 +179,11 @@ void Step_PT1::listOverlays() {
                .onClose = [this] { handTo(1); },
                .onBack = [this] { givePieceBack(); },
                .afterClose = [this] { afterdropPanel(); }};
+  glass = {.panel = "dropPanel.inpanel", .onMixed = [this] {
+             isDropReady = true;
+             currentZoomObject = "eyedrop";
+             if (auto panel = clip("dropPanel")) panel->gotoAndPlay("goback");
+           }};
   zoomPanel = {.clip = "zoomPanel",
                .state = "zoomScreen",
                .closeUp = true,
@@ -257,12 +262,7 @@ void Step_PT1::listTables() {
       {.twin = "Dbandage",
        .when = [this, onFrame1] { return onFrame1() && !isScissorActDone; },
        .label = "h_bandage"},
-      {.when =
-           [this] {
-             auto glass = clip("dropPanel.inpanel.glass");
-             return !busy && currentFrame() == 2 && dragObject && glass &&
-                    glass->currentLabel() == "drop" + dragObject->name.substr(1);
-           },
+      {.when = [this] { return !busy && currentFrame() == 2 && glass.waitsForHeld(*this); },
        .label = "h_glass"},
       {.twin = "Dscissor",
        .when = [this] { return busy && currentFrame() == 1; },
@@ -299,6 +299,11 @@ void Step_PT1::afterPress() {
 }
 
 void Step_PT1::releaseWithNothingHeld() { trace.release(); }
+
+// Between two shocks the hand stays on the shock machine whatever was picked and put back.
+void Step_PT1::afterPutBack() {
+  if (isShock) handTo("h_shockmachine");
+}
 
 void Step_PT1::afterLaughs() {
   patientTo("sad");

@@ -12,17 +12,20 @@
 #include "treatments/framework/SceneOf.hpp"
 #include "treatments/framework/TreatmentStep.hpp"
 #include "treatments/framework/families/LineTrace.hpp"
+#include "treatments/framework/families/MixingGlass.hpp"
 #include "treatments/framework/families/Overlay.hpp"
 
-class Step_PT1 : public TreatmentStep {
+class Step_PT1 : public TreatmentStep, public MixingGlassOwner {
  public:
   Step_PT1();
+  MixingGlass& mixingGlass() override { return glass; }
 
   // ---- Framework hooks ----
   void afterCurtainOpen() override;
   void setVisibility() override;
   void afterPress() override;
   void releaseWithNothingHeld() override;
+  void afterPutBack() override;
   void afterLaughs() override;
 
   // ---- The patient ----
@@ -77,9 +80,6 @@ class Step_PT1 : public TreatmentStep {
 
   // ---- The eye drops ----
   void openMixing();
-  void dropMedicine();
-  void afterPour(const std::string& tube);
-  void afterMixing();
   void dropEyeDrop();
   void squeezeEyeDrop();
   void afterEyeDrop();
@@ -109,7 +109,6 @@ class Step_PT1 : public TreatmentStep {
   std::string currentBandage = "default";
   bool isBandageActDone = false;
   bool isBandage = false;
-  int bglowCount = 0;
   bool isScissorActDone = false;
   // Injection and blood test
   LineTrace trace;
@@ -121,6 +120,7 @@ class Step_PT1 : public TreatmentStep {
   int lineCounter = 0;  // the blood line's marks passed in order
   bool isBloodbagActDone = false;
   // Eye drops
+  MixingGlass glass;
   bool isDropReady = false;
   bool isEyeDrop1 = false;
   bool isEyeDrop2 = false;

@@ -58,11 +58,11 @@ void Step_PT1::dropPanelArrived() {
   playEffects("highlight");
   if (auto in = clip("dropPanel.inpanel")) {
     in->gotoAndStop(dropMode);
-    const std::vector<std::string> first =
-        dropMode == "eyedrop" ? std::vector<std::string>{"greentube"}
-                              : std::vector<std::string>{"blooddrop", "yellowdrop"};
-    for (const std::string& item : first)
-      if (auto o = in->child(item)) o->filters = {gf};
+    if (dropMode == "eyedrop")
+      glass.offerFirst(*this);
+    else
+      for (const char* dropper : {"blooddrop", "yellowdrop"})
+        if (auto o = in->child(dropper)) o->filters = {gf};
   }
   dropPanel.opened(*this);
 }
@@ -88,8 +88,8 @@ void Step_PT1::afterTestDrop(const std::string& dropper) {
   auto otherOn = spot->child(other);
   if (otherOn && otherOn->visible) {
     if (auto m = spot->child(mine)) m->visible = true;
-    handTo("h_slide");
     spot->gotoAndStop(2);
+    handTo("h_slide");  // aimed under the spot as it shows "tap to mix"
   } else if (auto m = spot->child(mine)) {
     m->visible = true;
   }
@@ -223,43 +223,12 @@ void Step_PT1::openMixing() {
   dropPanel.open(*this);
 }
 
-void Step_PT1::dropMedicine() {
-  auto glass = clip("dropPanel.inpanel.glass");
-  const std::string tube = dragObject->name.substr(1);
-  if (!glass || !heldOver("dropPanel.inpanel.glass") || glass->currentLabel() != "drop" + tube)
-    return;
-  playEffects("pour");
-  handTo(1);
-  if (auto t = clip("dropPanel.inpanel." + tube)) t->filters.clear();
-  glass->gotoAndPlay(tube);
-  removeDragObject();  // the tube stays hidden until the glass shows it poured
-}
-
-void Step_PT1::afterPour(const std::string& tube) {
-  auto in = clip("dropPanel.inpanel");
-  if (!in) return;
-  if (auto t = in->childAs<rt::Clip>(tube)) {
-    t->gotoAndStop(2);
-    t->visible = true;
-  }
-  if (tube == "bluetube") return;
-  playEffects("highlight");
-  if (auto next = in->child(tube == "greentube" ? "pinktube" : "bluetube")) next->filters = {gf};
-}
-
-void Step_PT1::afterMixing() {
-  isDropReady = true;
-  currentZoomObject = "eyedrop";
-  if (auto panel = clip("dropPanel")) panel->gotoAndPlay("goback");
-}
-
 void Step_PT1::dropEyeDrop() {
   struct EyeRow {
     const char* hit;
-    rt::Point dropper;
     const char* hint;
   };
-  const EyeRow eyes[] = {{"hiteye1", {0, 0}, "arr1"}, {"hiteye2", {0, 0}, "arr2"}};
+  const EyeRow eyes[] = {{"hiteye1", "arr1"}, {"hiteye2", "arr2"}};
   if (isEyeDropActDone) return;
   for (const EyeRow& eye : eyes) {
     auto hit = child(eye.hit);

@@ -207,7 +207,6 @@ void Step_PT1::afterBandagePanel() {
 void Step_PT1::scissorsTrayBlock() {
   if (!isBandage) return;
   isBandage = false;
-  bglowCount = 0;
   busy = true;
   if (auto t = clip("tray"); t && t->currentFrame() == 1) t->gotoAndPlay(2);
 }

@@ -68,9 +68,11 @@ TreatmentSettings pt2Settings() {
 
   s.handLabels = {{"h_injection", "injectionhit"},
                   {"h_clip", "hitwing"},
-                  {"h_wing", "wingPanel.inpanel.inwings"},
+                  // In the close-ups the hand points up from under the wing and the first
+                  // arrow, whose feather places and number stay readable.
+                  {"h_wing", "wingPanel.inpanel.inwings", HandLabel::Aim::Below},
                   {"h_removeclip", "hitclip"},
-                  {"h_saline", "zoomPanel.inpanel.arr1"},
+                  {"h_saline", "zoomPanel.inpanel.arr1", HandLabel::Aim::Below},
                   {"h_wound1", "parrot.inparrot.wing.wound1"},
                   {"h_wound2", "parrot.inparrot.body.wound2"},
                   {"h_g1", "parrot.inparrot.body.g1"},

@@ -143,10 +143,7 @@ void Step_PT2::listTools() {
   wingPuzzle.filledFrame = 1;
   wingPuzzle.onFilled = [this](const std::string& slot) {
     handTo(1);
-    if (auto s = child(slot)) {
-      s->visible = true;
-      s->alpha = 1;
-    }
+    slotShows(slot, 1);
     ++wingCount;
   };
   wingPuzzle.onSolved = [this] {
@@ -219,10 +216,7 @@ void Step_PT2::listTools() {
     const std::string slot = "wingPanel.inpanel.inwings.in" + std::string(f);
     tools.push_back({.name = f,
                      .onDrop = [this] { wingPuzzle.drop(*this); },
-                     .cleanUp =
-                         [this, slot] {
-                           if (auto s = child(slot)) s->visible = false;
-                         }});
+                     .cleanUp = [this, slot] { slotShows(slot, 0); }});
   }
   for (const PanelChoice& food : props_pt2::FOODS) {
     const std::string child = props_pt2::foodWord(food.name) + "1";
@@ -374,6 +368,11 @@ void Step_PT2::afterPress() {
 }
 
 void Step_PT2::releaseWithNothingHeld() { trace.release(); }
+
+// While the clip is to come off the wing, the hand stays on it whatever was put back.
+void Step_PT2::afterPutBack() {
+  if (auto h = child("hitclip"); isClip && h && h->mouseEnabled) handTo("h_removeclip");
+}
 
 void Step_PT2::afterLaughs() { patientTo("sad"); }
 

@@ -27,6 +27,7 @@ class Step_PT2 : public TreatmentStep {
   void setVisibility() override;
   void afterPress() override;
   void releaseWithNothingHeld() override;
+  void afterPutBack() override;
   void afterLaughs() override;
 
   // ---- The patient ----
@@ -60,6 +61,7 @@ class Step_PT2 : public TreatmentStep {
   void hideWingSlots();
   void wingPanelOpened();
   void showSlotPreview(const std::string& slot);
+  void slotShows(const std::string& slot, double alpha);
   void afterWingPanel();
   void dropClip1();
   void clipRemovalHint();  // the loop: every tenth frame the hand shows the clip to take off

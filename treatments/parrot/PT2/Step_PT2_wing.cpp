@@ -26,8 +26,17 @@ void Step_PT2::dropClip() {
 }
 
 void Step_PT2::hideWingSlots() {
-  for (const char* slot : kSlots)
-    if (auto s = child("wingPanel.inpanel.inwings." + std::string(slot))) s->visible = false;
+  for (const char* slot : kSlots) slotShows("wingPanel.inpanel.inwings." + std::string(slot), 0);
+}
+
+// A feather in its place at `alpha` (0: the place empty); the gap's words show only while no
+// feather lies over them.
+void Step_PT2::slotShows(const std::string& slot, double alpha) {
+  if (auto s = child(slot)) {
+    s->visible = alpha > 0;
+    if (alpha > 0) s->alpha = alpha;
+  }
+  if (auto gap = child(slot + "Gap")) gap->visible = alpha <= 0;
 }
 
 void Step_PT2::wingPanelOpened() {
@@ -48,10 +57,7 @@ void Step_PT2::wingPanelOpened() {
 }
 
 void Step_PT2::showSlotPreview(const std::string& slot) {
-  if (auto s = child(slot); s && !s->visible) {
-    s->visible = true;
-    s->alpha = 0.5;
-  }
+  if (auto s = child(slot); s && !s->visible) slotShows(slot, 0.5);
 }
 
 void Step_PT2::dropClip1() {

@@ -223,7 +223,7 @@ void Step_WCT1::listTables() {
                 if (isClickable)
                   responseTime = 0;
                 else
-                  catReaction();
+                  patientReaction();
               }),
           Block::IdlePrompt};
 

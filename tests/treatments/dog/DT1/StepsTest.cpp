@@ -55,8 +55,8 @@ TEST_F(StepsTest, TheInjectionTraceMustGoFromOneToTwoWithoutLifting) {
 }
 
 // A bandage tapped before the fourth is on takes a new colour; once all four are on, the dog
-// rests and the bandages light up one by one in the order they were put on, and only a lit one
-// comes off.
+// rests, then all four glow and may come off in any order, their light sounding one by one in
+// the order they were put on.
 TEST_F(StepsTest, BandagesRecolourThenComeOffInTheOrderTheyWentOn) {
   magnifier();
   ice();
@@ -86,16 +86,19 @@ TEST_F(StepsTest, BandagesRecolourThenComeOffInTheOrderTheyWentOn) {
   ASSERT_TRUE(step()->isBandage);
   EXPECT_EQ(step()->BandageArray,
             (std::vector<std::string>{"bandage1", "bandage4", "bandage2", "bandage3"}));
-  tapOn("bandage1");
-  EXPECT_FALSE(step()->bin.flying) << "not lit yet";
+  driver.wait(1);
+  for (int i = 1; i <= Step_DT1::CUTS; ++i) {
+    EXPECT_TRUE(step()->clickbandage[std::size_t(i)]) << "bandage " << i << " may come off";
+    EXPECT_FALSE(clip("bandage" + n(i))->filters.empty()) << "bandage " << i << " glows";
+  }
+  const int highlights = plays("HighlightSound_DT1");
   driver.wait(Step_DT1::BANDAGE_GLOW_FRAMES);
-  EXPECT_TRUE(step()->clickbandage[1]);
-  EXPECT_FALSE(step()->clickbandage[4]);
-  EXPECT_FALSE(clip("bandage1")->filters.empty()) << "the lit one glows";
-  tapOn("bandage1");
+  EXPECT_EQ(plays("HighlightSound_DT1"), highlights + 1) << "the light sounds for one at a time";
+  EXPECT_EQ(step()->BandageArray, (std::vector<std::string>{"bandage4", "bandage2", "bandage3"}));
+  tapOn("bandage3");
   EXPECT_TRUE(step()->bin.flying) << "on its way to the bin";
   for (int t = 0; t < 30 && step()->bin.flying; ++t) driver.wait(1);
-  EXPECT_EQ(label("bandage1"), "blank");
+  EXPECT_EQ(label("bandage3"), "blank");
   EXPECT_EQ(label("panel1.bandageChk"), "blank");
   driver.wait(3 * Step_DT1::BANDAGE_GLOW_FRAMES);
   binBandages();
@@ -132,7 +135,7 @@ TEST_F(StepsTest, TheCookingGameTakesItsStepsInOrder) {
   pressOn("chickenMiniGame.inpanel.salt");
   EXPECT_TRUE(step()->holding("Dchickentong")) << "no other tool is taken meanwhile";
   moveTo("chickenMiniGame.inpanel.plate");
-  EXPECT_TRUE(step()->isChickenGrill);
+  EXPECT_TRUE(step()->isCooked);
   EXPECT_FALSE(step()->dragObject);
   waitUntil("chickenMiniGame", "miniGameEnd", 20);
   EXPECT_TRUE(step()->isCooked);

@@ -2,6 +2,7 @@
 // given, its tune, and the one end of play.
 
 #include "DT2Test.hpp"
+#include "support/captions_clear.hpp"
 #include "treatments/dog/DT2/panels/Panels_DT2.hpp"
 
 namespace dt2_testing {
@@ -24,6 +25,20 @@ class DT2FinaleTest : public DT2Test {
   }
   std::string glassLabel() { return label("dropPanel.inpanel.glass"); }
 };
+
+// With the green tube on the finger the hand points at the glass from under it: every word of
+// the panel stays readable.
+TEST_F(DT2FinaleTest, TheHandAtTheGlassLeavesItsWordsReadable) {
+  readyForTheDrops();
+  openDrops();
+  pressOn("dropPanel.inpanel.greentube");
+  driver.move({250, 400});
+  for (int t = 0; t < 10 && label("hand") != "h_glass"; ++t) driver.wait(1);
+  ASSERT_EQ(label("hand"), "h_glass");
+  for (const std::string& line : testing_support::coveredCaptions(
+           *step(), *step()->child("dropPanel"), step()->dragObject.get()))
+    ADD_FAILURE() << line;
+}
 
 // Only the tube the glass's label names pours; the others, and both bottles, go back.
 TEST_F(DT2FinaleTest, TheGlassTakesTheTubesInTheOrderItsLabelsSay) {

@@ -77,6 +77,22 @@ TEST_F(WingPanel, WhileTheClipIsOnTheWingOtherToolsArePickedButDoNothing) {
   EXPECT_EQ(step()->patientPose(), "happy");
 }
 
+// A tool picked and put back while the clip is to come off the wing leaves the hand on the clip.
+TEST_F(WingPanel, APutBackLeavesTheHandOnTheClipStillOnTheWing) {
+  feathers();
+  driver.wait(Step_PT2::CLIP_HINT_FRAMES + 1);
+  ASSERT_EQ(label("hand"), "h_removeclip");
+  pressOn("panel2.ice");
+  ASSERT_TRUE(step()->holding("Dice"));
+  releaseOn("panel2.ice");
+  ASSERT_FALSE(step()->dragObject);
+  for (int t = 0; t < Step_PT2::CLIP_HINT_FRAMES; ++t) {
+    EXPECT_EQ(label("hand"), "h_removeclip") << "frame " << t;
+    driver.wait(1);
+  }
+  clipIntoTheBin();
+}
+
 // The clip taken off rides on the finger; the back key, and the exit question, put it back on
 // the wing, so that it can still be taken off and thrown away.
 TEST_F(WingPanel, TheClipOnTheFingerGoesBackOnTheWingByTheBackKeyOrTheExitQuestion) {

@@ -28,7 +28,7 @@ rt::Factory dropPanelInside() {
     in->place<waterjarcopy_177>("glass").pos(400, 315);
     for (std::size_t i = 0; i < std::size(kTubes); ++i)
       in->place(kTubes[i].name,
-                made<Mc_test_tubecopy6_249>(std::string(kTubes[i].caption), kTubes[i].fill))
+                made<MixingTubeClip>(std::string(kTubes[i].caption), kTubes[i].fill))
           .pos(250 + 75.0 * double(i), 190);
     in->stop();
     return std::shared_ptr<rt::DisplayObject>(in);
@@ -54,56 +54,6 @@ Mc_Medicinecopy_170::Mc_Medicinecopy_170()
                     .open = OPEN}) {
   onOpen([this] { tellScene(*this, [](Step_DT2& s) { s.dropPanelOpened(); }); });
   onClosed([this] { tellScene(*this, [](Step_DT2& s) { s.dropPanel.closed(s); }); });
-}
-
-waterjarcopy_177::waterjarcopy_177() {
-  frames(MIXED);
-  label(1, "dropgreentube");
-  label(2, "greentube");
-  label(9, "droppinktube");
-  label(10, "pinktube");
-  label(17, "dropbluetube");
-  label(18, "bluetube");
-  mouseChildren = false;
-  struct Look_ {
-    int first, last;
-    std::uint32_t fill;
-    const char* caption;
-  };
-  const Look_ looks[] = {{1, 1, 0xE3F2FD, "glass: pour the green tube"},
-                         {2, 8, 0xA5D6A7, "pouring green…"},
-                         {9, 9, 0xA5D6A7, "glass: pour the pink tube"},
-                         {10, 16, 0xF8BBD0, "pouring pink…"},
-                         {17, 17, 0xF8BBD0, "glass: pour the blue tube"},
-                         {18, MIXED, 0x90CAF9, "mixing the ear drops…"}};
-  for (const Look_& l : looks)
-    place("look", fittedCaption(Look::round(box(120, 130), l.fill), l.caption, 12), l.first,
-          l.last);
-  action(1, [this] { stop(); });
-  action(9, [this] {
-    stop();
-    tellScene(*this, [](Step_DT2& s) { s.afterPour("greentube"); });
-  });
-  action(17, [this] {
-    stop();
-    tellScene(*this, [](Step_DT2& s) { s.afterPour("pinktube"); });
-  });
-  action(18, [this] { tellScene(*this, [](Step_DT2& s) { s.lastPourStarted(); }); });
-  action(27, [this] { tellScene(*this, [](Step_DT2& s) { s.mixReady(); }); });
-  action(MIXED, [this] {
-    stop();
-    tellScene(*this, [](Step_DT2& s) { s.mixDone(); });
-  });
-}
-
-Mc_test_tubecopy6_249::Mc_test_tubecopy6_249(std::string caption, std::uint32_t fill) {
-  frames(2);
-  mouseChildren = false;
-  Look full = fittedCaption(Look::round(box(56, 96), fill), caption, 12);
-  full.captionColor = color::white;
-  place("look", full, 1, 1);
-  place("look", fittedCaption(Look::round(box(56, 96), 0xEEEEEE), "empty", 11), 2, 2);
-  stopAtEveryFrame(*this);
 }
 
 Mc_pet_foodpanel_186::Mc_pet_foodpanel_186()

@@ -7,6 +7,7 @@
 
 #include "rt/clip.hpp"
 #include "treatments/framework/art/OverlayPanel.hpp"
+#include "treatments/framework/families/MixingGlass.hpp"
 
 // The drop panel: 1 closed; 2 to 4 open, "end" (4) where it tells the scene; "goback" 5; 6
 // ("dropPanelEnd") closed, which tells the scene.
@@ -18,16 +19,10 @@ class Mc_Medicinecopy_170 : public OverlayPanel {
 
 // The mixing glass: its labels say which tube it waits for ("dropgreentube", "droppinktube",
 // "dropbluetube") and which pours ("greentube" 2 to 9, "pinktube" 10 to 17, "bluetube" 18 to 28).
-class waterjarcopy_177 : public rt::Clip {
+class waterjarcopy_177 : public MixingGlassClip {
  public:
   static constexpr int MIXED = 28;
-  waterjarcopy_177();
-};
-
-// A tube or bottle of the mixing: 1 full, 2 empty; pressed as a whole.
-class Mc_test_tubecopy6_249 : public rt::Clip {
- public:
-  Mc_test_tubecopy6_249(std::string caption, std::uint32_t fill);
+  waterjarcopy_177() : MixingGlassClip(MIXED, "mixing the ear drops…") {}
 };
 
 // The music-toy panel: 1 closed; 2 to 4 open ("end" at 4); "goback" 5 to 6, where it tells the

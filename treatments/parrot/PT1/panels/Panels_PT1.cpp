@@ -27,8 +27,9 @@ rt::Factory dropPanelInside() {
         .pos(240, 200);
     in->place("yellowdrop", made<BlueDropper_PT1>(std::string("test drops"), reagent), 1, 1)
         .pos(240, 320);
-    in->place("slide", captioned(Look::round(box(200, 70), 0xE0F7FA), "glass slide", 10), 1, 1)
-        .pos(470, 250);
+    // The slide's name above it: the drops and the spot lie in its middle, the hand under it.
+    in->place("slide", Look::round(box(200, 70), 0xE0F7FA), 1, 1).pos(470, 250);
+    in->place("slidecaption", text("glass slide", {420, 197, 100, 16}, {10}), 1, 1);
     in->place<bloodmix_200>("bloodspot", 1, 1).pos(470, 250);
     in->place("blooddrop1", made<FallingDrop_PT1>(std::string("blooddrop"), bloodRed, 11), 1, 1)
         .pos(440, 250);
@@ -51,8 +52,9 @@ rt::Factory dropPanelInside() {
         {"redflask", "red flask", 0xE53935},
     };
     for (std::size_t i = 0; i < std::size(tubes); ++i)
-      in->place(tubes[i].name, made<Tube_PT1>(std::string(tubes[i].caption), tubes[i].fill), 2, 2)
-          .pos(200 + 66.0 * double(i), 165);
+      in->place(tubes[i].name, made<MixingTubeClip>(std::string(tubes[i].caption), tubes[i].fill),
+                2, 2)
+          .pos(400 + 64.0 * (double(i) - 3), 175);  // the row clear of the close button
     stopAtEveryFrame(*in);
     return std::shared_ptr<rt::DisplayObject>(in);
   };
@@ -162,44 +164,6 @@ hemoglobin_1_212::hemoglobin_1_212() {
       if (auto panel = s.clip("dropPanel")) panel->gotoAndPlay("goback");
     });
   });
-}
-
-waterjarcopy_189::waterjarcopy_189() {
-  frames(25);
-  label(1, "dropgreentube");
-  label(2, "greentube");
-  label(9, "droppinktube");
-  label(10, "pinktube");
-  label(17, "dropbluetube");
-  label(18, "bluetube");
-  mouseChildren = false;
-  place("look", captioned(Look::round(box(110, 130), 0xE3F2FD), "glass: pour green", 10), 1, 1);
-  place("look", captioned(Look::round(box(110, 130), 0xC8E6C9), "glass: pour pink", 10), 2, 9);
-  place("look", captioned(Look::round(box(110, 130), 0xF8BBD0), "glass: pour blue", 10), 10, 17);
-  place("look", captioned(Look::round(box(110, 130), 0xB3E5FC), "mixing…", 10), 18, 25);
-  action(1, [this] { stop(); });
-  action(9, [this] {
-    stop();
-    tellScene(*this, [](Step_PT1& s) { s.afterPour("greentube"); });
-  });
-  action(17, [this] {
-    stop();
-    tellScene(*this, [](Step_PT1& s) { s.afterPour("pinktube"); });
-  });
-  action(18, [this] { tellScene(*this, [](Step_PT1& s) { s.isClickable = true; }); });
-  action(24, [this] { tellScene(*this, [](Step_PT1& s) { s.afterPour("bluetube"); }); });
-  action(25, [this] {
-    stop();
-    tellScene(*this, [](Step_PT1& s) { s.afterMixing(); });
-  });
-}
-
-Tube_PT1::Tube_PT1(std::string caption, std::uint32_t fill) {
-  frames(2);
-  mouseChildren = false;
-  place("look", captioned(Look::round(box(52, 90), fill), caption, 9, color::white), 1, 1);
-  place("look", captioned(Look::round(box(52, 90), 0xEEEEEE), "empty", 9), 2, 2);
-  stopAtEveryFrame(*this);
 }
 
 Mc_blood_171::Mc_blood_171() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "rt/clip.hpp"
+#include "treatments/framework/families/MixingGlass.hpp"
 
 // The drop panel: 1 closed; played from 2 it stands open at 2 ("end"); "goback" (the work
 // done), "goback1" (its close button) and "dropPanelEnd" (the back key) close it at 5, which
@@ -49,15 +50,10 @@ class hemoglobin_1_212 : public rt::Clip {
 
 // The mixing glass: "dropgreentube" waits for green, "greentube" pours it up to 9
 // ("droppinktube"), "pinktube" up to 17 ("dropbluetube"), "bluetube" up to 25: mixed.
-class waterjarcopy_189 : public rt::Clip {
+class waterjarcopy_189 : public MixingGlassClip {
  public:
-  waterjarcopy_189();
-};
-
-// A tube or bottle of the mixing: 1 full, 2 poured.
-class Tube_PT1 : public rt::Clip {
- public:
-  Tube_PT1(std::string caption, std::uint32_t fill);
+  static constexpr int MIXED = 25;
+  waterjarcopy_189() : MixingGlassClip(MIXED, "mixing the eye drops…") {}
 };
 
 // The blood-bag zoom: 1 closed; played from 2 it stands open at 2 ("end") and hangs the blood

@@ -142,7 +142,8 @@ TurtlePopup4_226::TurtlePopup4_226() {
     w->place("look", captioned(Look::ellipse(box(190, 240), 0x2E7D32), "", 10));
     w->place("title", text("the parrot's wing", {-80, -118, 160, 18}, {12, color::white}));
     for (const FeatherRow& f : kFeathers) {
-      w->place("gap",
+      // The gap's words give way to the feather shown in its place (a preview or the feather).
+      w->place(std::string(f.slot) + "Gap",
                captioned(Look::ellipse(box(64, 40), 0x1B5E20), "feather here", 9, color::white))
           .pose(f.slotAt);
       w->place(f.slot, made<Feather_PT2>(std::string(f.caption), f.fill, true)).pose(f.slotAt);

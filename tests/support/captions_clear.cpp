@@ -1,0 +1,72 @@
+#include "captions_clear.hpp"
+
+#include <algorithm>
+
+#include "rt/container.hpp"
+
+namespace testing_support {
+namespace {
+
+// How opaque an object is drawn: 0 while it or any parent is hidden.
+double shownAlpha(const rt::DisplayObject& o) {
+  double alpha = 1;
+  for (const rt::DisplayObject* p = &o; p; p = p->parent()) {
+    if (!p->visible) return 0;
+    alpha *= p->alpha;
+  }
+  return alpha;
+}
+
+bool inside(const rt::DisplayObject& o, const rt::DisplayObject* part) {
+  for (const rt::DisplayObject* p = &o; p; p = p->parent())
+    if (p == part) return true;
+  return false;
+}
+
+// Every drawn, shown object under `o` (and `o` itself), in drawing order.
+void drawnIn(const rt::DisplayObject& o, std::vector<const rt::DisplayObject*>& out) {
+  o.ensureContent();
+  if (!o.look.empty() && o.look.drawn && shownAlpha(o) > 0) out.push_back(&o);
+  if (auto* c = dynamic_cast<const rt::Container*>(&o))
+    for (const auto& child : c->children()) drawnIn(*child, out);
+}
+
+}  // namespace
+
+std::vector<std::string> coveredCaptions(const rt::DisplayObject& root,
+                                         const rt::DisplayObject& within,
+                                         const rt::DisplayObject* ignored) {
+  std::vector<const rt::DisplayObject*> drawn;
+  drawnIn(root, drawn);
+  std::vector<std::string> covered;
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    const rt::DisplayObject& captioned = *drawn[i];
+    const rt::Look& look = captioned.look;
+    if (look.caption.empty() || !inside(captioned, &within)) continue;
+    // Points along the caption's middle line and the lines above and below it, where a caption
+    // wrapped in two or three lines has its words (a letter about half its size wide).
+    const double size = look.captionSize;
+    const double half = std::min(look.box.width / 2, 0.27 * size * double(look.caption.size()));
+    const double rows = std::min(look.box.height / 2 - 2, 0.6 * size);
+    bool found = false;
+    for (double dy : {-rows, 0.0, rows})
+      for (double dx : {-half, -half / 2, 0.0, half / 2, half}) {
+        if (found) break;
+        const rt::Point at =
+            captioned.localToGlobal({look.box.center().x + dx, look.box.center().y + dy});
+        for (std::size_t k = i + 1; k < drawn.size() && !found; ++k) {
+          const rt::DisplayObject& over = *drawn[k];
+          if (ignored && inside(over, ignored)) continue;
+          // A shape at half strength or more over the words hides them (a faded preview too).
+          if (over.look.fillAlpha * shownAlpha(over) < 0.5 || !over.ownShapeAt(at)) continue;
+          covered.push_back("\"" + look.caption + "\" of " + captioned.name + " at " +
+                            std::to_string(int(at.x)) + "," + std::to_string(int(at.y)) +
+                            " lies under " + over.name);
+          found = true;
+        }
+      }
+  }
+  return covered;
+}
+
+}  // namespace testing_support

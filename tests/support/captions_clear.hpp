@@ -1,0 +1,19 @@
+#pragma once
+// What a child must read stays readable: each caption drawn inside one part of the stage,
+// looked at along its words, with nothing drawn after it lying over them.
+
+#include <string>
+#include <vector>
+
+#include "rt/display_object.hpp"
+
+namespace testing_support {
+
+// One line for each covered caption ("\"1\" of arr1 at 320,300 lies under pointer"): the
+// captions of `within` and its children against everything `root` draws after them, but for
+// `ignored` (the tool on the finger) and what it holds.
+std::vector<std::string> coveredCaptions(const rt::DisplayObject& root,
+                                         const rt::DisplayObject& within,
+                                         const rt::DisplayObject* ignored = nullptr);
+
+}  // namespace testing_support
