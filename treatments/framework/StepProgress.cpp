@@ -8,6 +8,11 @@
 #include "rt/stage.hpp"
 #include "treatments/framework/TreatmentStep.hpp"
 
+namespace {
+// Between a target and the hand's pointer standing below it, so that the two never touch.
+constexpr double BELOW_GAP = 3;
+}  // namespace
+
 // ---- Trays and marks ----
 
 void TreatmentStep::afterPanelCome() {
@@ -183,7 +188,7 @@ void TreatmentStep::aimHand() {
   for (const HandLabel& l : settings.handLabels)
     if (l.label == at && l.aim == HandLabel::Aim::Below)
       if (const auto own = pointer->getBounds(pointer.get()))
-        pointer->y = bounds->y + bounds->height - own->y;  // its top on the target's bottom edge
+        pointer->y = bounds->y + bounds->height - own->y + BELOW_GAP;
 }
 
 void TreatmentStep::burstAt(const rt::DisplayObject& target, BurstOptions burst) {

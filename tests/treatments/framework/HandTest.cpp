@@ -58,7 +58,8 @@ TEST_F(TreatmentTest, ALabelAimedBelowPointsUpFromUnderItsTarget) {
   const auto got = pointer->getBounds(nullptr);
   ASSERT_TRUE(target && got);
   EXPECT_NEAR(got->x + got->width / 2, target->x + target->width / 2, 0.5);
-  EXPECT_NEAR(got->y, target->y + target->height, 0.5) << "just under the target";
+  EXPECT_GT(got->y, target->y + target->height) << "under the target, not touching it";
+  EXPECT_LT(got->y, target->y + target->height + 5) << "just under it";
 }
 
 TEST_F(TreatmentTest, TheHandsStayAboveAnOpenCloseUp) {

@@ -276,7 +276,7 @@ void Step_DT1::listTables() {
   for (LoopBlock& b : loop)
     if (b.block == Block::Reaction)
       b = own("reaction", [this] {
-        if (isWait) catReaction();
+        if (isWait) patientReaction();
       });
   loop.push_back(own("bandages glow", [this] { setBGlow(); }));
 
