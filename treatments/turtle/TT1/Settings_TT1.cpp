@@ -53,7 +53,7 @@ TreatmentSettings tt1Settings() {
 
   s.barStepFrames = 41;
   s.clockReportFrame6Hearts = false;
-  s.heartsSmile = true;  // the clock report smiles first, whatever hearts are left
+  s.heartsSmile = true;         // the clock report smiles first, whatever hearts are left
   s.art.penReturnsPad = false;  // after a star the pad keeps writing until it is opened
 
   s.padPromptCue = "select";

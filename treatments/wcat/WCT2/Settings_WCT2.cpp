@@ -59,7 +59,7 @@ TreatmentSettings wct2Settings() {
   s.idleFrames = 100;
   s.barStepFrames = 36;
   s.clockReportFrame6Hearts = false;
-  s.heartsSmile = true;  // the clock report smiles first, whatever hearts are left
+  s.heartsSmile = true;         // the clock report smiles first, whatever hearts are left
   s.art.penReturnsPad = false;  // after a star the pad keeps writing until it is opened
 
   s.padPromptCue = "select";
