@@ -7,6 +7,7 @@
 #include "treatments/bird/BT1/props/Props_BT1.hpp"
 #include "treatments/bird/BT1/sound/Cues_BT1.hpp"
 #include "treatments/bird/BT1/zoom/Mc_Budgiezoom_90.hpp"
+#include "treatments/framework/TargetNumber.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
 #include "treatments/framework/art/FrameworkArt.hpp"
 
@@ -27,7 +28,6 @@ const ToolTwinRow kTwins[] = {
     {"Dtissue", {"tissue"}, 0xFFFFFF, 50, 40},
 };
 
-std::string n(int i) { return std::to_string(i); }
 rt::Point birdPoint(rt::Pose p) { return {birdX + p.x, birdY + p.y}; }
 }  // namespace
 

@@ -4,10 +4,10 @@
 
 #include "treatments/bird/BT1/Step_BT1.hpp"
 #include "treatments/bird/BT1/sound/SoundController_BT1.hpp"
+#include "treatments/framework/TargetNumber.hpp"
 
 namespace {
 using S = SoundController_BT1;
-std::string n(int i) { return std::to_string(i); }
 }  // namespace
 
 std::shared_ptr<rt::Clip> Step_BT1::germ(int i) const {

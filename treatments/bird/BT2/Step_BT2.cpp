@@ -7,6 +7,7 @@
 #include "treatments/bird/BT2/patient/Mc_Budgiechair_7.hpp"
 #include "treatments/bird/BT2/props/Props_BT2.hpp"
 #include "treatments/bird/BT2/sound/Cues_BT2.hpp"
+#include "treatments/framework/TargetNumber.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
 #include "treatments/framework/art/FrameworkArt.hpp"
 
@@ -34,8 +35,6 @@ const TwinRow kTwins[] = {
     {"Dscissor", "scissors", 0xE0E0E0, 90, 40, Part::None},
     {"Dlinkertool", "laser", 0xBA68C8, 40, 80, Part::Tip},
 };
-
-std::string n(int i) { return std::to_string(i); }
 
 rt::Factory still(Look look) {
   return [look] {

@@ -6,6 +6,7 @@
 #include "treatments/dog/DT1/Settings_DT1.hpp"
 #include "treatments/dog/DT1/art/Art_DT1.hpp"
 #include "treatments/dog/DT1/sound/Cues_DT1.hpp"
+#include "treatments/framework/TargetNumber.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
 #include "treatments/framework/art/FrameworkArt.hpp"
 
@@ -13,8 +14,6 @@ namespace {
 using namespace art;
 using namespace layout_dt1;
 using rt::Look;
-
-std::string n(int i) { return std::to_string(i); }
 
 // A place the hint hand points at, or a hit area: neither drawn nor pressed.
 rt::Factory spotArea(double w, double h) {

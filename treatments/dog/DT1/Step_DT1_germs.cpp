@@ -3,10 +3,7 @@
 
 #include "treatments/dog/DT1/Step_DT1.hpp"
 #include "treatments/dog/DT1/sound/SoundController_DT1.hpp"
-
-namespace {
-std::string n(int i) { return std::to_string(i); }
-}  // namespace
+#include "treatments/framework/TargetNumber.hpp"
 
 void Step_DT1::afterGermOut() {
   if (!spray.allClean(*this)) return;

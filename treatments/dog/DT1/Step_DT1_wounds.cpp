@@ -3,11 +3,7 @@
 
 #include "treatments/dog/DT1/Step_DT1.hpp"
 #include "treatments/dog/DT1/sound/SoundController_DT1.hpp"
-
-namespace {
-// The number that ends a spot's name ("wound3" is 3).
-std::size_t numberOf(const std::string& name) { return std::size_t(name.back() - '0'); }
-}  // namespace
+#include "treatments/framework/TargetNumber.hpp"
 
 // ---- The magnifier ----
 

@@ -12,6 +12,7 @@
 #include "treatments/dog/DT2/patient/Mc_Dogear_6.hpp"
 #include "treatments/dog/DT2/props/Props_DT2.hpp"
 #include "treatments/dog/DT2/sound/Cues_DT2.hpp"
+#include "treatments/framework/TargetNumber.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
 #include "treatments/framework/art/FrameworkArt.hpp"
 
@@ -20,8 +21,6 @@ using namespace art;
 using namespace layout_dt2;
 using rt::Look;
 using S = SoundController_DT2;
-
-std::string n(int i) { return std::to_string(i); }
 
 const ToolTwinRow kTwins[] = {
     {"Dneedleremover", {"tweezers"}, 0xCFD8DC, 30, 80, true},

@@ -4,10 +4,10 @@
 
 #include "treatments/dog/DT2/Step_DT2.hpp"
 #include "treatments/dog/DT2/sound/SoundController_DT2.hpp"
+#include "treatments/framework/TargetNumber.hpp"
 
 namespace {
 using S = SoundController_DT2;
-std::string n(int i) { return std::to_string(i); }
 }  // namespace
 
 // ---- The tweezers and the germs ----

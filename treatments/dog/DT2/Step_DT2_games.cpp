@@ -7,11 +7,10 @@
 #include "treatments/dog/DT2/Step_DT2.hpp"
 #include "treatments/dog/DT2/panels/MazeLayout_DT2.hpp"
 #include "treatments/dog/DT2/sound/SoundController_DT2.hpp"
+#include "treatments/framework/TargetNumber.hpp"
 
 namespace {
 using S = SoundController_DT2;
-std::string n(int i) { return std::to_string(i); }
-
 void toBlank(const std::shared_ptr<rt::Clip>& c) {
   if (c && c->hasLabel("blank")) c->gotoAndStop("blank");
 }

@@ -6,6 +6,7 @@
 #include "treatments/fish/FT2/props/Props_FT2.hpp"
 #include "treatments/fish/FT2/sound/Cues_FT2.hpp"
 #include "treatments/fish/FT2/zoom/Mc_Fishzoom2_129.hpp"
+#include "treatments/framework/TargetNumber.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
 #include "treatments/framework/art/FrameworkArt.hpp"
 
@@ -13,8 +14,6 @@ namespace {
 using namespace art;
 using namespace layout_ft2;
 using rt::Look;
-
-std::string n(int i) { return std::to_string(i); }
 
 const ToolTwinRow kTwins[] = {
     {"Dcotton1", {"cotton", "cotton at work"}, 0xFFFFFF, 50, 40},

@@ -1,6 +1,7 @@
 #include "treatments/parrot/PT2/Step_PT2.hpp"
 
 #include "shell/art/Placeholder.hpp"
+#include "treatments/framework/TargetNumber.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
 #include "treatments/framework/art/Bandage.hpp"
 #include "treatments/framework/art/FrameworkArt.hpp"
@@ -34,7 +35,6 @@ const ToolTwinRow kTwins[] = {
 };
 const char* const kFeathers[] = {"redwing", "greenwing", "bluewing"};
 
-std::string n(int i) { return std::to_string(i); }
 }  // namespace
 
 std::string Step_PT2::wound(int i) { return i == 1 ? "wing.wound1" : "body.wound2"; }

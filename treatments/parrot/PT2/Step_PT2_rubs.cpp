@@ -1,17 +1,12 @@
 // The tools of the second tray: the ice on the two wounds, the spray on the four germs, the
 // ointment on the three scratches, and the injection with its swipe.
 
+#include "treatments/framework/TargetNumber.hpp"
 #include "treatments/parrot/PT2/Step_PT2.hpp"
 #include "treatments/parrot/PT2/sound/SoundController_PT2.hpp"
 
 namespace {
 using S = SoundController_PT2;
-
-// The number at the end of a target's name ("wound2" -> 2), 0 for none.
-int numberOf(const std::string& name) {
-  const char last = name.empty() ? '0' : name.back();
-  return last >= '1' && last <= '9' ? last - '0' : 0;
-}
 }  // namespace
 
 // ---- The ice ----

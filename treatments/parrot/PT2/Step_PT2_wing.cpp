@@ -2,6 +2,7 @@
 // carried into the bin) and the bandages (one on each cooled wound with its colour, then each
 // tapped off into the bin).
 
+#include "treatments/framework/TargetNumber.hpp"
 #include "treatments/parrot/PT2/Step_PT2.hpp"
 
 namespace {
@@ -10,7 +11,6 @@ const char* const kFeathers[] = {"redwing", "greenwing", "bluewing"};
 const char* const kWingTwins[] = {"Dredwing", "Dgreenwing", "Dbluewing", "Dclip1"};
 const char* const kBins[] = {"frontdustbin", "backdustbin"};
 
-std::string n(int i) { return std::to_string(i); }
 }  // namespace
 
 // ---- The wing clip ----

@@ -1,6 +1,7 @@
 #include "treatments/turtle/TT1/Step_TT1.hpp"
 
 #include "shell/art/Placeholder.hpp"
+#include "treatments/framework/TargetNumber.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
 #include "treatments/framework/art/FrameworkArt.hpp"
 #include "treatments/turtle/TT1/Settings_TT1.hpp"
@@ -24,8 +25,6 @@ const ToolTwinRow kTwins[] = {
     {"Dgauzeband", {"gauze band"}, 0xFFF3E0, 70, 34},
     {"Dbandage", {"bandage"}, 0xFFE0B2, 56, 30},
 };
-
-std::string n(int i) { return std::to_string(i); }
 
 // A place the hint hand points at ("h_<name>"): neither drawn nor pressed.
 rt::Factory hintSpot() {

@@ -1,11 +1,8 @@
 // The x-ray that finds the crack, the gauze band's bone puzzle, the bandages with their colours
 // and the bin, and the polisher.
 
+#include "treatments/framework/TargetNumber.hpp"
 #include "treatments/turtle/TT1/Step_TT1.hpp"
-
-namespace {
-std::string n(int i) { return std::to_string(i); }
-}  // namespace
 
 // ---- The x-ray ----
 

@@ -1,11 +1,8 @@
 // The close-up of the shell that the magnifier and the gauze band open: what it shows at each
 // opening and what its closing gives.
 
+#include "treatments/framework/TargetNumber.hpp"
 #include "treatments/turtle/TT1/Step_TT1.hpp"
-
-namespace {
-std::string n(int i) { return std::to_string(i); }
-}  // namespace
 
 std::shared_ptr<rt::Clip> Step_TT1::zoom(const std::string& path) const {
   return clip("zoomPanel.inpanel." + path);

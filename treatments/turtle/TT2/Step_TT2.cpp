@@ -1,6 +1,7 @@
 #include "treatments/turtle/TT2/Step_TT2.hpp"
 
 #include "shell/art/Placeholder.hpp"
+#include "treatments/framework/TargetNumber.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
 #include "treatments/framework/art/Bandage.hpp"
 #include "treatments/framework/art/FrameworkArt.hpp"
@@ -28,8 +29,6 @@ const ToolTwinRow kTwins[] = {
     {"Dbandage", {"bandage"}, 0xFFE0B2, 66, 30, true},
     {"Dcapsule", {"capsule"}, 0xFF8A65, 56, 28, true},
 };
-
-std::string n(int i) { return std::to_string(i); }
 
 std::string targetPath(const TargetPlace& t) {
   return Step_TT2::onTurtle(std::string(t.part) + "." + t.name);

@@ -1,11 +1,8 @@
 // The bandages on the stitched cuts, each in a colour from the panel, then taken off into the
 // bin; and the capsule fed at the mouth.
 
+#include "treatments/framework/TargetNumber.hpp"
 #include "treatments/turtle/TT2/Step_TT2.hpp"
-
-namespace {
-std::string n(int i) { return std::to_string(i); }
-}  // namespace
 
 // ---- The bandages ----
 

@@ -5,10 +5,6 @@
 #include "treatments/framework/TargetNumber.hpp"
 #include "treatments/turtle/TT2/Step_TT2.hpp"
 
-namespace {
-std::string n(int i) { return std::to_string(i); }
-}  // namespace
-
 rt::Point Step_TT2::pointerInScene() const {
   rt::Stage* s = stage() ? stage() : rt::Stage::current();
   return s ? globalToLocal(s->pointer()) : rt::Point{};

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
+#include "treatments/framework/TargetNumber.hpp"
 #include "treatments/turtle/TT2/Step_TT2.hpp"
 
 namespace {
-std::string n(int i) { return std::to_string(i); }
 constexpr double FADE_STEP = 0.5;
 }  // namespace
 

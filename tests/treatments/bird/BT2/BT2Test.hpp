@@ -8,6 +8,7 @@
 #include "support/module_on_shell.hpp"
 #include "treatments/bird/BT2/BT2.hpp"
 #include "treatments/bird/BT2/Step_BT2.hpp"
+#include "treatments/framework/TargetNumber.hpp"
 
 namespace bt2_testing {
 
@@ -15,7 +16,6 @@ class BT2Test : public testing_support::TreatmentOnShell<BT2, Step_BT2> {
  public:
   BT2Test();
 
-  static std::string n(int i) { return std::to_string(i); }
   // Where dust spot i lies on the stage (the spot itself may be gone).
   static rt::Point dustAt(int i);
   void moveAt(rt::Point p, int times = 1);

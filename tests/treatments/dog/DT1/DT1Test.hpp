@@ -9,14 +9,13 @@
 #include "treatments/dog/DT1/DT1.hpp"
 #include "treatments/dog/DT1/Step_DT1.hpp"
 #include "treatments/dog/DT1/art/Art_DT1.hpp"
+#include "treatments/framework/TargetNumber.hpp"
 
 namespace dt1_testing {
 
 class DT1Test : public testing_support::TreatmentOnShell<DT1, Step_DT1> {
  public:
   DT1Test();
-
-  static std::string n(int i) { return std::to_string(i); }
 
   // Each step done as a player does it.
   void magnifier();

@@ -10,6 +10,7 @@
 #include "treatments/dog/DT2/DT2.hpp"
 #include "treatments/dog/DT2/Step_DT2.hpp"
 #include "treatments/dog/DT2/props/Props_DT2.hpp"
+#include "treatments/framework/TargetNumber.hpp"
 
 namespace dt2_testing {
 
@@ -17,7 +18,6 @@ class DT2Test : public testing_support::TreatmentOnShell<DT2, Step_DT2> {
  public:
   DT2Test();
 
-  static std::string n(int i) { return std::to_string(i); }
   // The parts of the dog's present pose: "ear1.wax", "ear2.germ4".
   static std::string ear(const std::string& part) { return "dog.indog." + part; }
   static std::string germ(int i) { return ear((i <= 3 ? "ear1.germ" : "ear2.germ") + n(i)); }

@@ -1,5 +1,6 @@
 #include "TT2Test.hpp"
 
+#include "treatments/framework/TargetNumber.hpp"
 #include "treatments/turtle/TT2/patient/Layout_TT2.hpp"
 
 namespace tt2_testing {
@@ -9,7 +10,6 @@ using namespace layout_tt2;
 std::string on(const TargetPlace& t) {
   return "turtle.inturtle." + std::string(t.part) + "." + t.name;
 }
-std::string n(int i) { return std::to_string(i); }
 }  // namespace
 
 TT2Test::TT2Test() : TreatmentOnShell("TT2", "turtletreatment2", 10) {}

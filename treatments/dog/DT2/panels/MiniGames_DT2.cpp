@@ -4,6 +4,7 @@
 #include "treatments/dog/DT2/Step_DT2.hpp"
 #include "treatments/dog/DT2/panels/MazeLayout_DT2.hpp"
 #include "treatments/dog/DT2/patient/Mc_Dogear_6.hpp"
+#include "treatments/framework/TargetNumber.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
 
 namespace {
@@ -17,7 +18,6 @@ void still(rt::Clip& c) {
   c.mouseEnabled = false;
   c.mouseChildren = false;
 }
-std::string n(int i) { return std::to_string(i); }
 rt::Factory dust() { return made<EarSpot_DT2>(std::string("dust"), dustBrown, 34.0, 30.0); }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "treatments/dog/DT2/patient/Layout_DT2.hpp"
 #include "treatments/dog/DT2/props/Props_DT2.hpp"
 #include "treatments/dog/DT2/sound/SoundController_DT2.hpp"
+#include "treatments/framework/TargetNumber.hpp"
 #include "treatments/framework/art/ArtKit.hpp"
 
 namespace {
@@ -22,7 +23,6 @@ void still(rt::Clip& c) {
   c.mouseChildren = false;
 }
 
-std::string n(int i) { return std::to_string(i); }
 }  // namespace
 
 EarSpot_DT2::EarSpot_DT2(std::string caption, unsigned fill, double w, double h) {
