@@ -1,4 +1,4 @@
-// The settings and hooks a treatment turns where its Parts differ from the defaults: the art
+// The settings and hooks a treatment turns where its design differs from the defaults: the art
 // of the ending, the star's place and side effects, the end of play, the input guards and
 // the overlay rules, tools that stay on the finger, the coaxing lists and the loop's own end.
 
