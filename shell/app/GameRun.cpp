@@ -26,3 +26,13 @@ void openModule(SWCClass& shell, const std::string& key, bool clockMode) {
   SWCClass::isClockMode = clockMode;
   shell.loadRequiredGame(key);
 }
+
+std::function<std::shared_ptr<rt::DisplayObject>()> shownModuleOf(
+    const std::shared_ptr<SWCClass>& shell) {
+  return [weak = std::weak_ptr<SWCClass>(shell)]() -> std::shared_ptr<rt::DisplayObject> {
+    auto s = weak.lock();
+    if (!s) return nullptr;
+    if (s->loadedObject) return s->loadedObject;
+    return s;
+  };
+}

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,3 +22,7 @@ void openModule(SWCClass& shell, const std::string& key, bool clockMode);
 // Seeds the random source, makes the shell and puts it on the stage.
 std::shared_ptr<SWCClass> startGame(rt::Stage& stage, const std::filesystem::path& moduleFolder,
                                     std::uint64_t seed);
+
+// Where a driver's dotted paths start: the module the shell shows, or the shell before the first.
+std::function<std::shared_ptr<rt::DisplayObject>()> shownModuleOf(
+    const std::shared_ptr<SWCClass>& shell);

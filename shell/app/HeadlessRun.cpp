@@ -40,13 +40,7 @@ int runHeadless(const CommandLine& line, const std::filesystem::path& moduleFold
   if (line.open) openModule(*shell, *line.open, line.clock);
   rt::Driver driver(*stage);
   // Dotted paths start at the module shown; before the first one, at the shell.
-  driver.setModuleRoot(
-      [weak = std::weak_ptr<SWCClass>(shell)]() -> std::shared_ptr<rt::DisplayObject> {
-        auto s = weak.lock();
-        if (!s) return nullptr;
-        if (s->loadedObject) return s->loadedObject;
-        return s;
-      });
+  driver.setModuleRoot(shownModuleOf(shell));
 
   int code = 0;
   if (line.script) {

@@ -58,13 +58,7 @@ void TreatmentTable::open(bool clock) {
   shell = startGame(*stage, CLINIC_MODULE_DIR, 1);
   stage->classes().add<HubStandIn>("GamePlay");
   driver = std::make_unique<rt::Driver>(*stage);
-  driver->setModuleRoot(
-      [weak = std::weak_ptr<SWCClass>(shell)]() -> std::shared_ptr<rt::DisplayObject> {
-        auto s = weak.lock();
-        if (!s) return nullptr;
-        if (s->loadedObject) return s->loadedObject;
-        return s;
-      });
+  driver->setModuleRoot(shownModuleOf(shell));
   openModule(*shell, std::string(GetParam().key), clock);
   const bool ready = waitFor(
       [this] {

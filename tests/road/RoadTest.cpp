@@ -54,13 +54,7 @@ void RoadTest::SetUp() {
   shell = startGame(*stage, CLINIC_MODULE_DIR, 1);
   driver = std::make_unique<rt::Driver>(*stage);
   driver->setScriptFolder(CLINIC_TESTS_SOURCE_DIR);
-  driver->setModuleRoot(
-      [weak = std::weak_ptr<SWCClass>(shell)]() -> std::shared_ptr<rt::DisplayObject> {
-        auto s = weak.lock();
-        if (!s) return nullptr;
-        if (s->loadedObject) return s->loadedObject;
-        return s;
-      });
+  driver->setModuleRoot(shownModuleOf(shell));
 }
 
 void RoadTest::TearDown() {

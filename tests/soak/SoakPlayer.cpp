@@ -145,13 +145,7 @@ void SoakPlayer::start() {
   shell_ = startGame(*stage_, moduleFolder_,
                      seed_ + std::uint64_t(outcome_.restarts + outcome_.standInStops));
   driver_ = std::make_unique<rt::Driver>(*stage_);
-  driver_->setModuleRoot(
-      [weak = std::weak_ptr<SWCClass>(shell_)]() -> std::shared_ptr<rt::DisplayObject> {
-        auto s = weak.lock();
-        if (!s) return nullptr;
-        if (s->loadedObject) return s->loadedObject;
-        return s;
-      });
+  driver_->setModuleRoot(shownModuleOf(shell_));
   if (!entry_.openKey.empty()) openModule(*shell_, entry_.openKey, entry_.clock);
   reachTheStart();
 }

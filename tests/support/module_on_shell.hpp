@@ -246,6 +246,16 @@ class TreatmentOnShell : public ModuleOnShell<Module> {
     steps.pop_back();
     playCure(steps);
   }
+  // The cure steps before the one of `tool`, played in order.
+  void cureUpTo(const std::string& tool) {
+    for (const CureStep& s : cureSteps()) {
+      if (s.tool == tool) return;
+      SCOPED_TRACE("cure step: " + s.tool);
+      s.play();
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+    FAIL() << "no cure step " << tool;
+  }
   void cureTheLast() {
     auto steps = cureSteps();
     ASSERT_FALSE(steps.empty()) << "the fixture lists no cure steps";

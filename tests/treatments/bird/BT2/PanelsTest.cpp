@@ -64,11 +64,8 @@ TEST_F(BT2Test, WhileTheLaserIsOnTheFingerEveryPressIsIgnored) {
 // tray; the scissors let go away from the budgie go back to the tray.
 TEST_F(BT2Test, TheBandageTakesItsPlainColourOrANewOneUntilTheScissorsCutIt) {
   showTreatment();
-  for (const auto& s : cureSteps()) {
-    if (s.tool == "bandage") break;
-    s.play();
-    ASSERT_FALSE(HasFatalFailure()) << s.tool;
-  }
+  cureUpTo("bandage");
+  ASSERT_FALSE(HasFatalFailure());
   waitUntil("bandagePanel", "end", 10);
   driver.back();
   driver.wait(1);
@@ -98,11 +95,8 @@ TEST_F(BT2Test, TheBandageTakesItsPlainColourOrANewOneUntilTheScissorsCutIt) {
 // closed with its X, or by the back key, leaves the bandage in the colour chosen before.
 TEST_F(BT2Test, ThePanelClosedWithoutAChoiceKeepsTheColourChosenBefore) {
   showTreatment();
-  for (const auto& s : cureSteps()) {
-    if (s.tool == "bandage") break;
-    s.play();
-    ASSERT_FALSE(HasFatalFailure()) << s.tool;
-  }
+  cureUpTo("bandage");
+  ASSERT_FALSE(HasFatalFailure());
   waitUntil("bandagePanel", "end", 10);
   tapOn("bandagePanel.inpanel.bcolorred");
   waitUntil("bandagePanel", "bandageEnd", 10);
@@ -164,11 +158,8 @@ TEST_F(BT2Test, TheBonePanelClosedUnfinishedStartsAgainAndAPieceGoesOnlyInItsOwn
 // whole; any other food stays as it is. Feeding goes on after the star, without another one.
 TEST_F(BT2Test, PortionedFoodsLoseABiteWhileCarriedAndEatenAndMealsGoOn) {
   showTreatment();
-  for (const auto& s : cureSteps()) {
-    if (s.tool == "brush") break;
-    s.play();
-    ASSERT_FALSE(HasFatalFailure()) << s.tool;
-  }
+  cureUpTo("brush");
+  ASSERT_FALSE(HasFatalFailure());
   pickFrom("foodPanel", "panel1.food", "FD_cookie");
   driver.wait(4);
   ASSERT_EQ(label("panel1.food"), "FD_cookie");
@@ -209,11 +200,8 @@ TEST_F(BT2Test, PortionedFoodsLoseABiteWhileCarriedAndEatenAndMealsGoOn) {
 
 TEST_F(BT2Test, TheFoodIsRefusedUnlessTheBudgieSitsStill) {
   showTreatment();
-  for (const auto& s : cureSteps()) {
-    if (s.tool == "brush") break;
-    s.play();
-    ASSERT_FALSE(HasFatalFailure()) << s.tool;
-  }
+  cureUpTo("brush");
+  ASSERT_FALSE(HasFatalFailure());
   pickFrom("foodPanel", "panel1.food", "FD_apple");
   driver.wait(4);
   step()->patientTo("sleep");

@@ -116,16 +116,6 @@ std::vector<FT1Test::CureStep> FT1Test::cureSteps() {
           {"ball", [this] { ball(); }}};
 }
 
-void FT1Test::cureUpTo(const std::string& tool) {
-  for (const CureStep& s : cureSteps()) {
-    if (s.tool == tool) return;
-    SCOPED_TRACE("cure step: " + s.tool);
-    s.play();
-    if (::testing::Test::HasFatalFailure()) return;
-  }
-  FAIL() << "no cure step " << tool;
-}
-
 std::string FT1Test::childText(const std::string& path) const {
   auto text = step()->childAs<rt::TextField>(path);
   return text ? text->text : "(none)";

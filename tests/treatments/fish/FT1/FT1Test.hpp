@@ -36,7 +36,6 @@ class FT1Test : public testing_support::TreatmentOnShell<FT1, Step_FT1> {
   // The six tools in an order the treatment allows; the ball is last.
   std::vector<CureStep> cureSteps() override;
   // The cure's steps before this tool's, played.
-  void cureUpTo(const std::string& tool);
   // Presses and releases queued on the stage without a tick: the next tick takes them before
   // its frame, so a press and a release queued together are a tap shorter than a frame.
   void quickPress(const std::string& path);
