@@ -3,11 +3,11 @@
 # renderer's scenes against plain SDL2 (floor, stage, snow, heroine, every treatment), the visits
 # to the hub and the treatments, and the window's start against a plain SDL2 window's, under a
 # virtual display (Xvfb) when there is no display. The machine's cores and load are printed
-# first, as the README's figures give them.
+# first, as docs/performance.md's figures give them.
 #
 #   scripts/bench.sh [--benchmark_filter=REGEX ...]   extra arguments go to every benchmark
 #   JOBS=N          build jobs (default 3)
-#   BENCH_CPU=N     pin the renderer benchmarks to core N (taskset), as the README's figures are
+#   BENCH_CPU=N     pin the renderer benchmarks to core N (taskset), as docs/performance.md's figures are
 #   BENCH_OUT=DIR   also keep each benchmark's results as DIR/<name>.json
 set -euo pipefail
 cd "$(dirname "$0")/.."
