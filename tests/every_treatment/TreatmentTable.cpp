@@ -10,6 +10,7 @@
 #include "rt/store.hpp"
 #include "shell/LoadedModule.hpp"
 #include "shell/app/GameRun.hpp"
+#include "support/game_on_stage.hpp"
 #include "treatments/framework/TreatmentModule.hpp"
 
 namespace every_treatment {
@@ -50,15 +51,11 @@ void TreatmentTable::open(bool clock) {
   scratch = std::filesystem::temp_directory_path() /
             ("every-treatment-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
   std::filesystem::remove_all(scratch);
-  SWCClass::resetRunState();
-  rt::Services services;
-  services.sound = std::make_unique<rt::SoundRecorder>();
-  services.store = std::make_unique<rt::Store>(scratch / "store");
-  stage = std::make_shared<rt::Stage>(std::move(services));
-  shell = startGame(*stage, CLINIC_MODULE_DIR, 1);
+  auto game = testing_support::startGameOnStage(scratch / "store");
+  stage = std::move(game.stage);
+  shell = std::move(game.shell);
+  driver = std::move(game.driver);
   stage->classes().add<HubStandIn>("GamePlay");
-  driver = std::make_unique<rt::Driver>(*stage);
-  driver->setModuleRoot(shownModuleOf(shell));
   openModule(*shell, std::string(GetParam().key), clock);
   const bool ready = waitFor(
       [this] {

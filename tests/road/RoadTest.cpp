@@ -9,6 +9,7 @@
 
 #include "rt/sound_recorder.hpp"
 #include "shell/app/GameRun.hpp"
+#include "support/game_on_stage.hpp"
 
 namespace road {
 
@@ -46,15 +47,11 @@ void RoadTest::SetUp() {
     GTEST_SKIP() << "played in a process of its own, " << (code == 0 ? "passed" : "failed");
   }
   beforeTheGame();
-  SWCClass::resetRunState();
-  rt::Services services;
-  services.sound = std::make_unique<rt::SoundRecorder>();
-  services.store = std::make_unique<rt::Store>(scratch / "store");
-  stage = std::make_shared<rt::Stage>(std::move(services));
-  shell = startGame(*stage, CLINIC_MODULE_DIR, 1);
-  driver = std::make_unique<rt::Driver>(*stage);
+  auto game = testing_support::startGameOnStage(scratch / "store");
+  stage = std::move(game.stage);
+  shell = std::move(game.shell);
+  driver = std::move(game.driver);
   driver->setScriptFolder(CLINIC_TESTS_SOURCE_DIR);
-  driver->setModuleRoot(shownModuleOf(shell));
 }
 
 void RoadTest::TearDown() {
