@@ -69,14 +69,7 @@ void TreatmentTable::open(bool clock) {
 
 void TreatmentTable::close() {
   if (!stage) return;
-  for (const auto& e : stage->errors()) ADD_FAILURE() << "runtime error: " << e;
-  stage->clearErrors();
-  driver.reset();
-  if (shell && shell->parent()) stage->removeChild(shell);
-  shell.reset();
-  stage->collect();
-  stage.reset();
-  SWCClass::resetRunState();
+  testing_support::closeGameOnStage(stage, shell, driver);
   std::error_code ec;
   std::filesystem::remove_all(scratch, ec);
 }

@@ -60,16 +60,7 @@ void RoadTest::TearDown() {
   std::filesystem::remove_all(scratch, ec);
 }
 
-void RoadTest::closeGame() {
-  if (!stage) return;
-  for (const auto& e : stage->errors()) ADD_FAILURE() << "runtime error: " << e;
-  driver.reset();
-  if (shell && shell->parent()) stage->removeChild(shell);
-  shell.reset();
-  stage->collect();
-  stage.reset();
-  SWCClass::resetRunState();
-}
+void RoadTest::closeGame() { testing_support::closeGameOnStage(stage, shell, driver); }
 
 void RoadTest::run(std::string_view lines) {
   std::istringstream in{std::string(lines)};

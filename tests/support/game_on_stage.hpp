@@ -3,6 +3,8 @@
 // start it: the run state fresh, the sounds recorded, the save in a folder of the test's, and a
 // driver whose dotted paths start at the module shown.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -33,6 +35,21 @@ inline GameOnStage startGameOnStage(const std::filesystem::path& storeFolder) {
   game.driver = std::make_unique<rt::Driver>(*game.stage);
   game.driver->setModuleRoot(shownModuleOf(game.shell));
   return game;
+}
+
+// Takes the game down as a closed process leaves it; every runtime error the stage recorded fails
+// the running test.
+inline void closeGameOnStage(std::shared_ptr<rt::Stage>& stage, std::shared_ptr<SWCClass>& shell,
+                             std::unique_ptr<rt::Driver>& driver) {
+  if (!stage) return;
+  for (const auto& e : stage->errors()) ADD_FAILURE() << "runtime error: " << e;
+  stage->clearErrors();
+  driver.reset();
+  if (shell && shell->parent()) stage->removeChild(shell);
+  shell.reset();
+  stage->collect();
+  stage.reset();
+  SWCClass::resetRunState();
 }
 
 }  // namespace testing_support
