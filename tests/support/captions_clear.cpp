@@ -36,6 +36,15 @@ void drawnIn(const rt::DisplayObject& o, std::vector<const rt::DisplayObject*>& 
 std::vector<std::string> coveredCaptions(const rt::DisplayObject& root,
                                          const rt::DisplayObject& within,
                                          const rt::DisplayObject* ignored) {
+  return coveredCaptions(root, within,
+                         [ignored](const rt::DisplayObject&, const rt::DisplayObject& over) {
+                           return ignored && inside(over, ignored);
+                         });
+}
+
+std::vector<std::string> coveredCaptions(const rt::DisplayObject& root,
+                                         const rt::DisplayObject& within,
+                                         const CoverAllowed& allowed) {
   std::vector<const rt::DisplayObject*> drawn;
   drawnIn(root, drawn);
   std::vector<std::string> covered;
@@ -43,6 +52,8 @@ std::vector<std::string> coveredCaptions(const rt::DisplayObject& root,
     const rt::DisplayObject& captioned = *drawn[i];
     const rt::Look& look = captioned.look;
     if (look.caption.empty() || !inside(captioned, &within)) continue;
+    const rt::Point middle = captioned.localToGlobal(look.box.center());
+    if (middle.x < 0 || middle.x > 800 || middle.y < 0 || middle.y > 480) continue;  // parked
     // Points along the caption's middle line and the lines above and below it, where a caption
     // wrapped in two or three lines has its words (a letter about half its size wide).
     const double size = look.captionSize;
@@ -56,7 +67,7 @@ std::vector<std::string> coveredCaptions(const rt::DisplayObject& root,
             captioned.localToGlobal({look.box.center().x + dx, look.box.center().y + dy});
         for (std::size_t k = i + 1; k < drawn.size() && !found; ++k) {
           const rt::DisplayObject& over = *drawn[k];
-          if (ignored && inside(over, ignored)) continue;
+          if (allowed && allowed(captioned, over)) continue;
           // A shape at half strength or more over the words hides them (a faded preview too).
           if (over.look.fillAlpha * shownAlpha(over) < 0.5 || !over.ownShapeAt(at)) continue;
           covered.push_back("\"" + look.caption + "\" of " + captioned.name + " at " +

@@ -2,6 +2,7 @@
 // What a child must read stays readable: each caption drawn inside one part of the stage,
 // looked at along its words, with nothing drawn after it lying over them.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,5 +16,14 @@ namespace testing_support {
 std::vector<std::string> coveredCaptions(const rt::DisplayObject& root,
                                          const rt::DisplayObject& within,
                                          const rt::DisplayObject* ignored = nullptr);
+
+// Whether `over`, drawn after `captioned`, may lie over its words (a burst gone at once).
+using CoverAllowed =
+    std::function<bool(const rt::DisplayObject& captioned, const rt::DisplayObject& over)>;
+
+// The same, with the objects allowed over a caption named by `allowed`.
+std::vector<std::string> coveredCaptions(const rt::DisplayObject& root,
+                                         const rt::DisplayObject& within,
+                                         const CoverAllowed& allowed);
 
 }  // namespace testing_support

@@ -10,6 +10,7 @@
 #include "dressup/DressupItems.hpp"
 #include "hub/GamePlay.hpp"
 #include "hub/tolly/TollyFloorTest.hpp"
+#include "support/captions_clear.hpp"
 
 namespace floor_testing {
 namespace {
@@ -39,48 +40,23 @@ TEST_F(CaptionsClearTest, NothingLiesOverTheMiddleOfARoomCaption) {
     floor->day().seatPet(*floor->childAs<Patients>(pets[s - 1]), s, "treatment1");
   driver.wait(2);
 
-  // The room's own pieces, each a child of the floor, bottom to top.
-  std::vector<std::vector<std::shared_ptr<rt::DisplayObject>>> layers;
-  for (const auto& child : floor->children()) {
-    layers.emplace_back();
-    drawnIn(child, layers.back());
-  }
   // Tolly's figures are the heroine's rig, her sleeves under her hands; every other piece is
-  // also checked against what it draws above its own caption (a pet's smudge, its tag).
-  auto checksItsOwn = [&](std::size_t layer) {
-    const std::string& name = floor->children()[layer]->name;
-    return name != "tolly1" && name != "tolly2" && name != "dragtolly";
+  // also checked against what it draws above its own caption (a pet's smudge, its tag). A star
+  // burst is gone at once.
+  const auto pieceOf = [this](const rt::DisplayObject& o) {
+    const rt::DisplayObject* p = &o;
+    while (p && p->parent() != floor.get()) p = p->parent();
+    return p;
   };
-  for (std::size_t i = 0; i < layers.size(); ++i)
-    for (std::size_t k = 0; k < layers[i].size(); ++k) {
-      const auto& captioned = layers[i][k];
-      if (captioned->look.caption.empty()) continue;
-      const rt::Point middle = captioned->localToGlobal(captioned->look.box.center());
-      if (middle.x < 0 || middle.x > 800 || middle.y < 0 || middle.y > 480) continue;  // parked
-      // Points along the caption's middle line and the lines above and below it, where a
-      // caption wrapped in two or three lines has its words (a letter about half its size wide).
-      const double size = captioned->look.captionSize;
-      const double half = std::min(captioned->look.box.width / 2,
-                                   0.27 * size * double(captioned->look.caption.size()));
-      const double rows = std::min(captioned->look.box.height / 2 - 2, 0.6 * size);
-      for (double dy : {-rows, 0.0, rows})
-        for (double dx : {-half, -half / 2, 0.0, half / 2, half}) {
-          const rt::Point at = captioned->localToGlobal(
-              {captioned->look.box.center().x + dx, captioned->look.box.center().y + dy});
-          for (std::size_t j = i; j < layers.size(); ++j) {
-            if (j == i && !checksItsOwn(i)) continue;
-            if (floor->children()[j]->name == "starMc") continue;  // a burst, gone at once
-            for (std::size_t m = j == i ? k + 1 : 0; m < layers[j].size(); ++m) {
-              const auto& over = layers[j][m];
-              if (over->look.fillAlpha > 0.5 && over->ownShapeAt(at))
-                ADD_FAILURE() << "\"" << captioned->look.caption << "\" of "
-                              << floor->children()[i]->name << " at " << at.x << "," << at.y
-                              << " lies under " << over->name << " of "
-                              << floor->children()[j]->name;
-            }
-          }
-        }
-    }
+  const auto allowed = [&](const rt::DisplayObject& captioned, const rt::DisplayObject& over) {
+    const rt::DisplayObject* piece = pieceOf(over);
+    if (!piece || piece->name == "starMc") return true;
+    const std::string& name = piece->name;
+    return piece == pieceOf(captioned) &&
+           (name == "tolly1" || name == "tolly2" || name == "dragtolly");
+  };
+  for (const std::string& line : testing_support::coveredCaptions(*floor, *floor, allowed))
+    ADD_FAILURE() << line;
 }
 
 // A tool Tolly holds in a pose lies on the floor while she does not: it says what it is, as

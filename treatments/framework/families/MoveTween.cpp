@@ -2,16 +2,8 @@
 
 #include "rt/stage.hpp"
 #include "rt/tween.hpp"
+#include "treatments/framework/SceneOf.hpp"
 #include "treatments/framework/TreatmentStep.hpp"
-
-namespace {
-// The treatment scene the clip lies in, if any.
-std::weak_ptr<rt::DisplayObject> sceneOf(const std::shared_ptr<rt::DisplayObject>& o) {
-  for (auto at = o; at; at = at->parent() ? at->parent()->self() : nullptr)
-    if (dynamic_cast<TreatmentStep*>(at.get())) return at;
-  return {};
-}
-}  // namespace
 
 void tweenTo(const std::shared_ptr<rt::DisplayObject>& o, double x, double y,
              std::function<void()> onEnd, double seconds) {
@@ -20,9 +12,9 @@ void tweenTo(const std::shared_ptr<rt::DisplayObject>& o, double x, double y,
   stage->tweens().to(o, rt::TweenProperty::X, x, seconds);
   // A motion started in play and still running when play ends (the last star, time up) comes
   // to its point without effect: nothing lands, marks or closes behind the report.
-  auto scene = sceneOf(o);
-  auto* step = dynamic_cast<TreatmentStep*>(scene.lock().get());
+  TreatmentStep* step = sceneOf<TreatmentStep>(*o);
   const bool startedInPlay = step && !step->endGame;
+  std::weak_ptr<rt::DisplayObject> scene = step ? step->self() : nullptr;
   stage->tweens().to(o, rt::TweenProperty::Y, y, seconds,
                      [scene, startedInPlay, onEnd = std::move(onEnd)] {
                        auto* s = dynamic_cast<TreatmentStep*>(scene.lock().get());
