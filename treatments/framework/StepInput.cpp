@@ -252,6 +252,11 @@ void TreatmentStep::carryWait() {
   carryWaits_ = true;
   dragObject->stopDrag();
   dragObject->visible = false;
+  // The carry's hint and glow wait with it: nothing points beside the popup.
+  handTo(1);
+  clearGlow();
+  if (canGlow) glowAfterCarry_ = std::max(glowCount, 1);
+  disarmGlow();
 }
 
 void TreatmentStep::carryOn() {
@@ -272,6 +277,9 @@ void TreatmentStep::carryOn() {
     dragObject->y = p.y;
   }
   dragObject->startDrag(carryCentred_);
+  if (glowAfterCarry_ > 0) armGlow(glowAfterCarry_);
+  glowAfterCarry_ = 0;
+  SetHand();
 }
 
 void TreatmentStep::attachAgain(const std::string& twinName, std::shared_ptr<rt::Clip> home) {
@@ -285,6 +293,11 @@ void TreatmentStep::attachAgain(const std::string& twinName, std::shared_ptr<rt:
   targetObject = std::move(home);
   if (targetObject) targetObject->visible = false;
   if (auto cursor = bighand()) cursor->visible = false;
+  if (carryWaits_) {
+    // Behind a popup the glow and the hint come when the carry goes on (carryOn).
+    glowAfterCarry_ = settings.glowOnPick;
+    return;
+  }
   if (settings.glowOnPick > 0) armGlow(settings.glowOnPick);
   SetHand();
 }
@@ -369,6 +382,7 @@ void TreatmentStep::removeDragObject() {
   dragObject = nullptr;
   held_ = nullptr;
   carryWaits_ = false;
+  glowAfterCarry_ = 0;
   if (settings.removePlaysDrop) playEffects(settings.dropCue);
 }
 
@@ -379,6 +393,7 @@ void TreatmentStep::letGo() {
   targetObject = nullptr;
   held_ = nullptr;
   carryWaits_ = false;
+  glowAfterCarry_ = 0;
 }
 
 void TreatmentStep::resetDragObject() {
@@ -403,6 +418,7 @@ void TreatmentStep::resetDragObject() {
   dragObject = nullptr;
   held_ = nullptr;
   carryWaits_ = false;
+  glowAfterCarry_ = 0;
   playEffects(settings.dropCue);
   afterPutBack();
   SetHand();  // the hand follows in the same frame

@@ -2,7 +2,11 @@
 // finished work on the patient and the glow cue.
 
 #include <algorithm>
+#include <optional>
+#include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "rt/container.hpp"
 #include "rt/stage.hpp"
@@ -147,14 +151,24 @@ void TreatmentStep::handTo(int frame) {
 }
 
 namespace {
-// The first descendant named `name`, level by level from the scene down.
+// What the hand can point at: shown, with something in it, and on the stage. A mark without
+// bounds, a part hidden or parked off the stage is no place to point at.
+bool pointable(const rt::DisplayObject& o) {
+  for (const rt::DisplayObject* p = &o; p; p = p->parent())
+    if (!p->visible) return false;
+  const auto b = o.getBounds(nullptr);
+  return b && b->x + b->width > 0 && b->x < rt::Stage::WIDTH && b->y + b->height > 0 &&
+         b->y < rt::Stage::HEIGHT;
+}
+
+// The first pointable descendant named `name`, level by level from the scene down.
 std::shared_ptr<rt::DisplayObject> findByName(const rt::Container& root, const std::string& name) {
   std::vector<const rt::Container*> level{&root};
   while (!level.empty()) {
     std::vector<const rt::Container*> next;
     for (const rt::Container* box : level)
       for (const auto& kid : box->children()) {
-        if (kid->name == name) return kid;
+        if (kid->name == name && pointable(*kid)) return kid;
         if (auto* inner = dynamic_cast<const rt::Container*>(kid.get())) next.push_back(inner);
       }
     level = std::move(next);
@@ -163,32 +177,177 @@ std::shared_ptr<rt::DisplayObject> findByName(const rt::Container& root, const s
 }
 }  // namespace
 
+const HandLabel* TreatmentStep::handLabel() const {
+  auto h = hand();
+  if (!h || h->currentFrame() == 1) return nullptr;
+  const std::string at = h->currentFrameLabel();
+  for (const HandLabel& l : settings.handLabels)
+    if (l.label == at) return &l;
+  return nullptr;
+}
+
 std::shared_ptr<rt::DisplayObject> TreatmentStep::handTarget() const {
   auto h = hand();
   if (!h || h->currentFrame() == 1) return nullptr;
   const std::string at = h->currentFrameLabel();
   if (at.rfind("h_", 0) != 0) return nullptr;
-  for (const HandLabel& l : settings.handLabels)
-    if (l.label == at && !l.target.empty()) return child(l.target);
+  // The path the label names while it shows; else what the label's own name names.
+  if (const HandLabel* l = handLabel(); l && !l->target.empty())
+    if (auto target = child(l->target); target && pointable(*target)) return target;
   return findByName(*this, at.substr(2));
+}
+
+namespace {
+// Whether something of `o` is drawn (a hit area alone shows nothing a hand could hide).
+bool drawsSomething(const rt::DisplayObject& o) {
+  if (!o.visible) return false;
+  o.ensureContent();
+  if (o.look.drawn && !o.look.empty()) return true;
+  if (auto* c = dynamic_cast<const rt::Container*>(&o))
+    for (const auto& kid : c->children())
+      if (drawsSomething(*kid)) return true;
+  return false;
+}
+
+// What the pointer must leave in sight, in the scene's space: the words of every caption shown
+// and the middle of everything a child presses. The tool on the finger and the star bursts,
+// which move on by themselves, and the hands are left out.
+class InSight {
+ public:
+  InSight(const TreatmentStep& scene, std::set<std::string> pressed)
+      : scene_(scene), pressed_(std::move(pressed)) {
+    for (const auto& kid : scene.children()) gather(*kid);
+  }
+
+  // How many of them a pointer of radius `r` standing at `p` hides.
+  long hiddenAt(rt::Point p, double r) const {
+    return std::count_if(areas_.begin(), areas_.end(), [&](const rt::Rect& a) {
+      const double dx = std::max({0.0, a.x - p.x, p.x - (a.x + a.width)});
+      const double dy = std::max({0.0, a.y - p.y, p.y - (a.y + a.height)});
+      return dx * dx + dy * dy < r * r;
+    });
+  }
+
+ private:
+  void gather(const rt::DisplayObject& o) {
+    if (!o.visible || o.alpha <= 0 || &o == scene_.dragObject.get()) return;
+    if (o.name == "hand" || o.name == "bighand" || o.name.rfind("starMc", 0) == 0) return;
+    o.ensureContent();
+    const rt::Look& look = o.look;
+    if (look.drawn && !look.caption.empty()) {
+      // Where a caption's words lie (a letter about half its size wide, up to three lines).
+      const double half = std::max(
+          0.0, std::min(look.box.width / 2, 0.27 * look.captionSize * double(look.caption.size())));
+      const double rows = std::max(0.0, std::min(look.box.height / 2 - 2, 0.6 * look.captionSize));
+      const rt::Point c = look.box.center();
+      add(o, {c.x - half, c.y - rows, 2 * half, 2 * rows});
+    }
+    if ((o.displayKind() == rt::DisplayKind::Button || pressed_.count(o.name)) && drawsSomething(o))
+      if (const auto b = o.getBounds(&scene_))
+        areas_.push_back({b->x + b->width / 2, b->y + b->height / 2, 0, 0});
+    if (auto* c = dynamic_cast<const rt::Container*>(&o))
+      for (const auto& kid : c->children()) gather(*kid);
+  }
+
+  void add(const rt::DisplayObject& o, const rt::Rect& local) {
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (const rt::Point corner :
+         {rt::Point{local.x, local.y}, rt::Point{local.x + local.width, local.y},
+          rt::Point{local.x, local.y + local.height},
+          rt::Point{local.x + local.width, local.y + local.height}}) {
+      const rt::Point p = scene_.globalToLocal(o.localToGlobal(corner));
+      x0 = std::min(x0, p.x);
+      y0 = std::min(y0, p.y);
+      x1 = std::max(x1, p.x);
+      y1 = std::max(y1, p.y);
+    }
+    areas_.push_back({x0, y0, x1 - x0, y1 - y0});
+  }
+
+  const TreatmentStep& scene_;
+  std::set<std::string> pressed_;
+  std::vector<rt::Rect> areas_;
+};
+}  // namespace
+
+std::set<std::string> TreatmentStep::pressedNames() const {
+  std::set<std::string> names = {settings.backButton, "writingPad"};
+  for (const NameAction& row : buttons) names.insert(row.name);
+  for (const NameAction& row : taps) names.insert(row.name);
+  for (const TreatmentTool& tool : tools)
+    if (tool.kind == ToolKind::Click && !tool.prefix) names.insert(tool.name);
+  for (const TrayTable& tray : settings.trays)
+    for (const TrayTool& tool : tray.tools)
+      if (!tool.icon.empty()) names.insert(tool.icon);
+  return names;
 }
 
 void TreatmentStep::aimHand() {
   auto h = hand();
-  auto target = handTarget();
   auto pointer = h ? h->child("pointer") : nullptr;
-  if (!target || !pointer || target.get() == h.get()) return;
-  const auto bounds = target->getBounds(this);
-  if (!bounds) return;
+  if (!pointer || h->currentFrame() == 1) return;
+  const std::string at = h->currentFrameLabel();
+  if (at.rfind("h_", 0) != 0) return;  // a frame by number points where its art puts it
+  auto target = handTarget();
+  // A label with nothing to point at shows no pointer, rather than one at a stale place; it
+  // shows again once its target does.
+  pointer->visible = target && target.get() != h.get();
+  if (!pointer->visible) return;
+  const auto b = target->getBounds(this);
+  const auto own = pointer->getBounds(pointer.get());
+  if (!own) return;
   h->x = 0;
   h->y = 0;
-  pointer->x = bounds->x + bounds->width / 2;
-  pointer->y = bounds->y + bounds->height / 2;
-  const std::string at = h->currentFrameLabel();
-  for (const HandLabel& l : settings.handLabels)
-    if (l.label == at && l.aim == HandLabel::Aim::Below)
-      if (const auto own = pointer->getBounds(pointer.get()))
-        pointer->y = bounds->y + bounds->height - own->y + BELOW_GAP;
+  // The places around the target, in order: its centre (unless aimed below), just under it,
+  // over it, to its right and to its left, then its corners and the ends of its edges, each a
+  // small gap off the target. The first on the stage that hides no words and nothing to press
+  // is taken; else the one on the stage that hides least.
+  const double gap = BELOW_GAP;
+  const double left = b->x - (own->x + own->width) - gap, right = b->x + b->width - own->x + gap;
+  const double top = b->y - (own->y + own->height) - gap, under = b->y + b->height - own->y + gap;
+  const double x0 = b->x - own->x, x1 = b->x + b->width - (own->x + own->width);
+  const double y0 = b->y - own->y, y1 = b->y + b->height - (own->y + own->height);
+  const rt::Point mid{b->x + b->width / 2, b->y + b->height / 2};
+  std::vector<rt::Point> places;
+  const HandLabel* l = handLabel();
+  if (!l || l->aim != HandLabel::Aim::Below) places.push_back(mid);
+  places.insert(places.end(), {{mid.x, under},
+                               {mid.x, top},
+                               {right, mid.y},
+                               {left, mid.y},
+                               {right, under},
+                               {left, under},
+                               {right, top},
+                               {left, top},
+                               {x0, under},
+                               {x1, under},
+                               {x0, top},
+                               {x1, top},
+                               {right, y0},
+                               {right, y1},
+                               {left, y0},
+                               {left, y1}});
+  const auto onStage = [&](rt::Point p) {
+    const rt::Point a = localToGlobal({p.x + own->x, p.y + own->y});
+    const rt::Point z = localToGlobal({p.x + own->x + own->width, p.y + own->y + own->height});
+    return a.x >= 0 && a.y >= 0 && z.x <= rt::Stage::WIDTH && z.y <= rt::Stage::HEIGHT;
+  };
+  const InSight sight(*this, pressedNames());
+  const double radius = std::max(own->width, own->height) / 2;
+  rt::Point p = places.front();
+  long least = -1;
+  for (const rt::Point place : places) {
+    if (!onStage(place)) continue;
+    const long hidden = sight.hiddenAt(
+        {place.x + own->x + own->width / 2, place.y + own->y + own->height / 2}, radius);
+    if (least < 0 || hidden < least) {
+      least = hidden;
+      p = place;
+    }
+    if (hidden == 0) break;
+  }
+  pointer->x = p.x;
+  pointer->y = p.y;
 }
 
 void TreatmentStep::burstAt(const rt::DisplayObject& target, BurstOptions burst) {
@@ -217,6 +376,7 @@ void TreatmentStep::raiseHands() {
 }
 
 void TreatmentStep::SetHand() {
+  if (carryWaits_) return;  // a carry waiting behind a popup holds its hint (carryOn)
   for (const HandRow& row : handRows) {
     if (!row.twin.empty() && !holding(row.twin)) continue;
     if (row.when && !row.when()) continue;

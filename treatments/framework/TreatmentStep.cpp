@@ -280,7 +280,10 @@ void TreatmentStep::runBlock(const LoopBlock& b) {
       else
         padToRest();
       break;
-    case Block::SetHand: SetHand(); break;
+    case Block::SetHand:
+      SetHand();
+      aimHand();  // also where a treatment's SetHand rests (busy): its target may have moved
+      break;
     case Block::HeldTool:
       if (dragObject && held_ && held_->onHold) held_->onHold();
       break;

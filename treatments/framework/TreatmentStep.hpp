@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -213,11 +214,19 @@ class TreatmentStep : public rt::Clip {
   void finishTool(const std::string& icon);
   void handTo(const std::string& label);
   void handTo(int frame);
-  // What the hand's present label points at (HandLabel), or none.
+  // The row of settings.handLabels the hand's present label has, or none.
+  const HandLabel* handLabel() const;
+  // What the hand's present label points at: the path its HandLabel names, or else the first
+  // clip named after the label; only a clip that shows something on the stage, so a hidden
+  // target, one parked off the stage or an empty mark gives way to the next. None: none shows.
   std::shared_ptr<rt::DisplayObject> handTarget() const;
-  // The hand's pointer at the centre of its target, in the scene's space; every SetHand and
-  // every move of the hand aims it again, so it follows a target that moves or changes pose.
+  // The hand's pointer at the centre of its target, in the scene's space, and hidden while its
+  // label has none; every frame, every SetHand and every move of the hand aims it again, so it
+  // follows a target that appears, moves or changes pose.
   void aimHand();
+  // The names of what a child presses: the back button, the pad, the tray icons, the buttons'
+  // and the taps' tables and the tapped tools.
+  std::set<std::string> pressedNames() const;
   // The hint hand and the cursor hand over everything the scene raised, under the curtain.
   void raiseHands();
   // The small star burst (the scene's clip `star`, played from its frame 2) over a treated
@@ -389,4 +398,5 @@ class TreatmentStep : public rt::Clip {
   bool stopped_ = false;  // a block ended the frame's work
   bool carryWaits_ = false;
   bool carryCentred_ = true;  // the waiting carry locks its registration point on the finger
+  int glowAfterCarry_ = 0;    // the glow cue's frames, armed once the waiting carry goes on
 };

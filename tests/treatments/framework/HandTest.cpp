@@ -14,7 +14,9 @@ rt::Point centreIn(const rt::DisplayObject& scene, const rt::DisplayObject& o) {
   return b ? rt::Point{b->x + b->width / 2, b->y + b->height / 2} : rt::Point{-1, -1};
 }
 
-TEST_F(TreatmentTest, EachLabelPointsAtTheCentreOfItsTargetWhereverItLies) {
+// Each label's pointer stands on its target or just beside it (clear of the words the target
+// shows), wherever the target lies.
+TEST_F(TreatmentTest, EachLabelPointsAtItsTargetWhereverItLies) {
   showTreatment();
   auto s = step();
   dropOnPatient("panel1.towel");
@@ -31,12 +33,13 @@ TEST_F(TreatmentTest, EachLabelPointsAtTheCentreOfItsTargetWhereverItLies) {
   for (const Case& c : cases) {
     s->handTo(c.label);
     ASSERT_EQ(label("hand"), c.label);
-    auto pointer = s->hand()->child("pointer");
-    const rt::Point want = centreIn(*s, *s->child(c.target));
-    const rt::Point got = s->hand()->localToGlobal({pointer->x, pointer->y});
-    const rt::Point wantGlobal = s->localToGlobal(want);
-    EXPECT_NEAR(got.x, wantGlobal.x, 0.5) << c.label;
-    EXPECT_NEAR(got.y, wantGlobal.y, 0.5) << c.label;
+    const auto got = s->hand()->child("pointer")->getBounds(nullptr);
+    const auto want = s->child(c.target)->getBounds(nullptr);
+    ASSERT_TRUE(got && want) << c.label;
+    constexpr double beside = 5;
+    EXPECT_TRUE(got->x < want->x + want->width + beside && want->x < got->x + got->width + beside &&
+                got->y < want->y + want->height + beside && want->y < got->y + got->height + beside)
+        << c.label;
   }
   // A target that moves is followed by the next SetHand.
   s->handTo("h_hitbody");

@@ -106,6 +106,28 @@ TEST_F(TreatmentTest, ACarryByCodeBehindAPopupWaitsOffTheFingerUntilThePopupClos
   }
 }
 
+// A tool hung again by code behind a popup (a puff ending behind the exit question) shows
+// neither its hint nor its glow beside the popup; both come once the carry goes on.
+TEST_F(TreatmentTest, AWaitingCarryHoldsItsHintAndItsGlow) {
+  for (const Popup& popup : popups()) {
+    showTreatment();
+    auto s = step();
+    s->settings.glowOnPick = 5;
+    popup.open(driver);
+    s->attachAgain("Dtowel", s->iconOf("towel"));
+    ASSERT_TRUE(s->carryWaits()) << popup.name;
+    driver.wait(3);
+    EXPECT_EQ(frame("hand"), 1) << popup.name << ": no hint beside the popup";
+    EXPECT_FALSE(s->canGlow) << popup.name << ": no glow armed behind it";
+    popup.close(driver);
+    driver.wait(1);
+    ASSERT_FALSE(s->carryWaits()) << popup.name;
+    EXPECT_EQ(label("hand"), "h_hitbody") << popup.name << ": the hint comes with the carry";
+    EXPECT_TRUE(s->canGlow) << popup.name << ": and the glow cue is armed";
+    openModule();
+  }
+}
+
 TEST_F(TreatmentTest, AWaitingCarryGoesAwayWithTheEndOfPlay) {
   showTreatment(true);
   auto s = step();

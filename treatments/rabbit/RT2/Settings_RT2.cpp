@@ -74,9 +74,23 @@ TreatmentSettings rt2Settings() {
   s.glowOnPick = 5;
   s.glowRetry = 1;
 
-  s.handLabels = {"h_injection", "h_mouth", "h_mouth1", "h_mixer", "h_mixerstart", "h_mixerpour"};
-  for (int i = 1; i <= 7; ++i) s.handLabels.push_back("h_g" + std::to_string(i));
-  for (int i = 1; i <= 5; ++i) s.handLabels.push_back("h_c" + std::to_string(i));
-  for (int i = 1; i <= 8; ++i) s.handLabels.push_back("h_cv" + std::to_string(i));
+  // The hand points at the injection's spot, the rabbit's mouth, the mixer and under its two
+  // buttons, and at each germ (from under it: a germ is tapped), carrot piece and cavity of the
+  // close-up.
+  constexpr auto below = HandLabel::Aim::Below;
+  const std::string mixer = "brushMiniGame.inMini.mixer";
+  const std::string zoom = "zoomPanel.inzoompanel.";
+  s.handLabels = {{"h_injection", "injectionhit"},
+                  {"h_mouth", "rabbit.inrabbit.mouth"},
+                  {"h_mouth1", "rabbit.inrabbit.mouth"},
+                  {"h_mixer", mixer},
+                  {"h_mixerstart", mixer + ".mixer_BtnStart", below},
+                  {"h_mixerpour", mixer + ".mixer_BtnPour", below}};
+  for (int i = 1; i <= 7; ++i)
+    s.handLabels.push_back({"h_g" + std::to_string(i), zoom + "g" + std::to_string(i), below});
+  for (int i = 1; i <= 5; ++i)
+    s.handLabels.push_back({"h_c" + std::to_string(i), zoom + "c" + std::to_string(i)});
+  for (int i = 1; i <= 8; ++i)
+    s.handLabels.push_back({"h_cv" + std::to_string(i), zoom + "cv" + std::to_string(i)});
   return s;
 }

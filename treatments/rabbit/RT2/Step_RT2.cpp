@@ -68,21 +68,6 @@ void Step_RT2::placeArt() {
   for (std::size_t i = 0; i < kAreas.size(); ++i)
     place("ht" + std::to_string(i + 1), hitArea(90, 60)).pose(at(kAreas[i]));
 
-  // Where the hint hand points: the spot of the injection, the mouth, the mixer and its two
-  // buttons, and every germ, carrot piece and cavity of the close-up.
-  place<HintSpot_RT2>("injection").pose(at(kInjectionSpot));
-  place<HintSpot_RT2>("mouth").pose(at(kMouth));
-  place<HintSpot_RT2>("mouth1").pos(kMouth.x + 30, kMouth.y);
-  place<HintSpot_RT2>("mixer").pos(330, 280);
-  place<HintSpot_RT2>("mixerstart").pos(275, 395);
-  place<HintSpot_RT2>("mixerpour").pos(385, 395);
-  for (std::size_t i = 0; i < kGerms.size(); ++i)
-    place<HintSpot_RT2>(numbered("g", i)).pose(at(kGerms[i]));
-  for (std::size_t i = 0; i < kPieces.size(); ++i)
-    place<HintSpot_RT2>(numbered("c", i)).pose(at(kPieces[i]));
-  for (std::size_t i = 0; i < kCavities.size(); ++i)
-    place<HintSpot_RT2>(numbered("cv", i)).pose(at(kCavities[i]));
-
   for (const TwinRow& t : kTwins)
     place(t.name, made<Twin_RT2>(std::string(t.caption), t.colour, t.w, t.h, t.tip))
         .pos(PARKED_X, 0);

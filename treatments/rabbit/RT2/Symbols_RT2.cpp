@@ -16,5 +16,5 @@ void registerSymbols_RT2(rt::ClassRegistry& r) {
                  PasteGame_RT2, grapesp_188, FruitLook_RT2, MixerJar_RT2, all_fruits_6_157,
                  PasteInJar_RT2, tooth_paste_143, Mc_toothpaste_tube_162, BrushIcon_RT2,
                  BrushTwin_RT2, NeedleRemovercarrotcopy_116, NeedleRemovercarrotcopy3_181,
-                 injectiontochnecopy_75, SwipeArrow_RT2, PolishArea_RT2, HintSpot_RT2);
+                 injectiontochnecopy_75, SwipeArrow_RT2, PolishArea_RT2);
 }

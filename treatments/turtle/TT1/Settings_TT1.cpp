@@ -72,9 +72,25 @@ TreatmentSettings tt1Settings() {
   s.glowOnPick = 5;
   s.glowRetry = 1;
 
-  s.handLabels = {"h_shell", "h_injection", "h_d1",     "h_d2",     "h_d3",     "h_d4",
-                  "h_d5",    "h_d6",        "h_d7",     "h_sr1",    "h_sr2",    "h_sr3",
-                  "h_sr4",   "h_sr5",       "h_wound1", "h_wound2", "h_wound3", "h_wound4"};
+  // The shell by its path in the pose: its mark on the scene lies among the x-ray's words.
+  s.handLabels = {{"h_shell", "turtle.inturtle.shell"},
+                  "h_injection",
+                  "h_d1",
+                  "h_d2",
+                  "h_d3",
+                  "h_d4",
+                  "h_d5",
+                  "h_d6",
+                  "h_d7",
+                  "h_sr1",
+                  "h_sr2",
+                  "h_sr3",
+                  "h_sr4",
+                  "h_sr5",
+                  "h_wound1",
+                  "h_wound2",
+                  "h_wound3",
+                  "h_wound4"};
   // A bone in hand: the hand points at the break it goes to in the close-up.
   for (int i = 1; i <= Step_TT1::BONES; ++i)
     s.handLabels.emplace_back("h_bone" + std::to_string(i),

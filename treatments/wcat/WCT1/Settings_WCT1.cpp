@@ -71,9 +71,14 @@ TreatmentSettings wct1Settings() {
   s.glowOnPick = 5;
   s.glowRetry = 1;
 
-  s.handLabels = {"h_bubble1", "h_bubble2", "h_bubble3", "h_dust1",   "h_dust2",   "h_dust3",
-                  "h_dust4",   "h_dust5",   "h_dust6",   "h_dust7",   "h_dust8",   "h_dust9",
-                  "h_dust10",  "h_dust11",  "h_spot1",   "h_spot2",   "h_spot3",   "h_spot4",
-                  "h_spot5",   "h_spot6",   "h_spot7",   "h_bigspot", "h_bandage", "h_healcream"};
+  s.handLabels = {"h_bubble1", "h_bubble2", "h_bubble3", "h_dust1", "h_dust2", "h_dust3",
+                  "h_dust4",   "h_dust5",   "h_dust6",   "h_dust7", "h_dust8", "h_dust9",
+                  "h_dust10",  "h_dust11",  "h_spot1",   "h_spot2", "h_spot3", "h_spot4",
+                  "h_spot5",   "h_spot6",   "h_spot7"};
+  // The big burn and its bandage by their paths in the pose: their marks on the scene lie
+  // under the burn's words, with no room beside them.
+  s.handLabels.push_back({"h_bigspot", "cat.incat.body.bigspot"});
+  s.handLabels.push_back({"h_bandage", "cat.incat.body.bandage1"});
+  s.handLabels.push_back("h_healcream");
   return s;
 }

@@ -67,7 +67,7 @@ TreatmentSettings yct2Settings() {
   // 9 points the pot at the bowl, 10 the soup at the cat.
   // Where a place's name is also a tray icon's, the label names its target; the germs, the
   // pot, the blender and the bowl are found by name inside the close-up and the cooking game.
-  s.handLabels = {{"h_thermometer", "thermometer1"},
+  s.handLabels = {{"h_thermometer", "cat.hit"},
                   {"h_nasal", "hitnose"},
                   {"h_eardrop", "hitear"},
                   "h_bed",

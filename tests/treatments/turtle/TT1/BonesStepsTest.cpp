@@ -103,7 +103,7 @@ TEST_F(BonesStepsTest, TheGauzeBandWaitsForTheXray) {
 }
 
 // A bone held in the close-up: the hint hand points at the break it goes to, not at the
-// bone's empty place.
+// bone's empty place (on it or just beside it, clear of its words).
 TEST_F(BonesStepsTest, TheHeldBonesHintPointsAtItsBreak) {
   xray();
   settle();
@@ -114,11 +114,15 @@ TEST_F(BonesStepsTest, TheHeldBonesHintPointsAtItsBreak) {
     ASSERT_TRUE(step()->holding("Dbone" + k));
     moveTo("zoomPanel.inpanel.inbone" + std::to_string(i % 6 + 1));
     EXPECT_EQ(label("hand"), "h_bone" + k);
-    const auto pointer = step()->hand()->child("pointer");
+    const auto pointer = step()->hand()->child("pointer")->getBounds(step().get());
     const auto aim = clip("zoomPanel.inpanel.inbone" + k)->getBounds(step().get());
-    ASSERT_TRUE(aim);
-    EXPECT_NEAR(pointer->x, aim->x + aim->width / 2, 0.5) << "bone " << k;
-    EXPECT_NEAR(pointer->y, aim->y + aim->height / 2, 0.5) << "bone " << k;
+    ASSERT_TRUE(aim && pointer);
+    constexpr double beside = 5;
+    EXPECT_TRUE(pointer->x < aim->x + aim->width + beside &&
+                aim->x < pointer->x + pointer->width + beside &&
+                pointer->y < aim->y + aim->height + beside &&
+                aim->y < pointer->y + pointer->height + beside)
+        << "bone " << k;
     releaseOn("zoomPanel.inpanel.bone" + k);
   }
 }

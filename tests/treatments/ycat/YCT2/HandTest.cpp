@@ -20,7 +20,7 @@ TEST_F(ColdTest, EachHintLabelFindsItsPlace) {
     ASSERT_EQ(label("hand"), c.label);
     EXPECT_EQ(s->handTarget(), s->child(c.target)) << c.label;
   };
-  for (const Case& c : {Case{"h_thermometer", "thermometer1"}, Case{"h_nasal", "hitnose"},
+  for (const Case& c : {Case{"h_thermometer", "cat.hit"}, Case{"h_nasal", "hitnose"},
                         Case{"h_eardrop", "hitear"}, Case{"h_bed", "bed"}, Case{"h_cat", "cat"}})
     check(c);
   dropOn("panel1.earbud", "hitear");

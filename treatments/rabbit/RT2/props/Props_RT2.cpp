@@ -101,9 +101,3 @@ PolishArea_RT2::PolishArea_RT2() {
   place("area", hitArea(70, 44));
   stopAtEveryFrame(*this);
 }
-
-HintSpot_RT2::HintSpot_RT2() {
-  mouseEnabled = false;
-  mouseChildren = false;
-  stop();
-}

@@ -60,9 +60,3 @@ class PolishArea_RT2 : public rt::Clip {
  public:
   PolishArea_RT2();
 };
-
-// A place the hint hand points at; neither drawn nor pressed.
-class HintSpot_RT2 : public rt::Clip {
- public:
-  HintSpot_RT2();
-};
