@@ -287,7 +287,10 @@ void TreatmentStep::aimHand() {
   auto pointer = h ? h->child("pointer") : nullptr;
   if (!pointer || h->currentFrame() == 1) return;
   const std::string at = h->currentFrameLabel();
-  if (at.rfind("h_", 0) != 0) return;  // a frame by number points where its art puts it
+  if (at.rfind("h_", 0) != 0) {  // a frame by number points where its art puts it
+    pointer->visible = true;
+    return;
+  }
   auto target = handTarget();
   // A label with nothing to point at shows no pointer, rather than one at a stale place; it
   // shows again once its target does.
@@ -298,10 +301,10 @@ void TreatmentStep::aimHand() {
   if (!own) return;
   h->x = 0;
   h->y = 0;
-  // The places around the target, in order: its centre (unless aimed below), just under it,
-  // over it, to its right and to its left, then its corners and the ends of its edges, each a
-  // small gap off the target. The first on the stage that hides no words and nothing to press
-  // is taken; else the one on the stage that hides least.
+  // The places around the target, in order: its centre (unless aimed below), then under it
+  // (the finger points up: the middle, the ends, the corners), then over it, to its right and
+  // to its left, each a small gap off the target. The first on the stage that hides no words
+  // and nothing to press is taken; else the one on the stage that hides least.
   const double gap = BELOW_GAP;
   const double left = b->x - (own->x + own->width) - gap, right = b->x + b->width - own->x + gap;
   const double top = b->y - (own->y + own->height) - gap, under = b->y + b->height - own->y + gap;
@@ -312,15 +315,15 @@ void TreatmentStep::aimHand() {
   const HandLabel* l = handLabel();
   if (!l || l->aim != HandLabel::Aim::Below) places.push_back(mid);
   places.insert(places.end(), {{mid.x, under},
+                               {x0, under},
+                               {x1, under},
+                               {right, under},
+                               {left, under},
                                {mid.x, top},
                                {right, mid.y},
                                {left, mid.y},
-                               {right, under},
-                               {left, under},
                                {right, top},
                                {left, top},
-                               {x0, under},
-                               {x1, under},
                                {x0, top},
                                {x1, top},
                                {right, y0},
