@@ -285,6 +285,25 @@ function(_clinic_loadable_module name)
   set_property(GLOBAL APPEND PROPERTY CLINIC_MODULES ${name})
 endfunction()
 
+# True when `folder` (relative to the source) is a build tree or lies inside one: this build's
+# own, or any folder holding a CMakeCache.txt (another build, an IDE's), whatever its name. What
+# a build writes there (a test's small trees) is no game folder. A build in the source folder
+# itself is no build tree of its folders.
+function(_clinic_in_a_build_tree folder out)
+  set(inside FALSE)
+  if(NOT CMAKE_BINARY_DIR STREQUAL PROJECT_SOURCE_DIR)
+    cmake_path(IS_PREFIX CMAKE_BINARY_DIR ${PROJECT_SOURCE_DIR}/${folder} NORMALIZE inside)
+  endif()
+  set(outer ${folder})
+  while(NOT inside AND NOT outer STREQUAL "")
+    if(EXISTS ${PROJECT_SOURCE_DIR}/${outer}/CMakeCache.txt)
+      set(inside TRUE)
+    endif()
+    get_filename_component(outer ${outer} DIRECTORY)
+  endwhile()
+  set(${out} ${inside} PARENT_SCOPE)
+endfunction()
+
 # Adds every folder of the tree that holds a CMakeLists.txt of its own (a module, a part, shared
 # code) and is not added yet, outermost folders only.
 function(clinic_add_game_folders)
@@ -296,6 +315,10 @@ function(clinic_add_game_folders)
     get_filename_component(folder ${list} DIRECTORY)
     if(folder MATCHES "^(build|runtime|shell|GameURL|tests|bench|cmake|scripts|docs|assets)(/|$)"
        OR folder MATCHES "(^|/)\\.")
+      continue()
+    endif()
+    _clinic_in_a_build_tree(${folder} in_a_build)
+    if(in_a_build)
       continue()
     endif()
     list(APPEND folders ${folder})

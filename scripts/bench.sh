@@ -3,7 +3,8 @@
 # renderer's scenes against plain SDL2 (floor, stage, snow, heroine, every treatment), the visits
 # to the hub and the treatments, and the window's start against a plain SDL2 window's, under a
 # virtual display (Xvfb) when there is no display. The machine's cores and load are printed
-# first, as docs/performance.md's figures give them.
+# first, as docs/performance.md's figures give them. A benchmark that fails or reports an error
+# in place of a figure fails the run.
 #
 #   scripts/bench.sh [--benchmark_filter=REGEX ...]   extra arguments go to every benchmark
 #   JOBS=N          build jobs (default 3)
@@ -43,7 +44,17 @@ run() {
     out=(--benchmark_out="${BENCH_OUT}/${name}.json" --benchmark_out_format=json)
   fi
   echo "== ${name}"
-  "$@" "${out[@]}" || { echo "bench.sh: ${name} failed" >&2; status=1; }
+  # A benchmark that skips with an error still exits with 0: its "ERROR OCCURRED" line fails the
+  # run, since it stands where a figure should.
+  local log
+  log=$(mktemp)
+  "$@" "${out[@]}" | tee "${log}" || { echo "bench.sh: ${name} failed" >&2; status=1; }
+  if grep -q "ERROR OCCURRED" "${log}" ||
+    { [[ -n "${BENCH_OUT:-}" ]] && grep -qs '"error_occurred": true' "${BENCH_OUT}/${name}.json"; }; then
+    echo "bench.sh: ${name} reported an error in place of a figure" >&2
+    status=1
+  fi
+  rm -f "${log}"
 }
 
 pin=()

@@ -13,6 +13,7 @@
 #include "rt/timer.hpp"
 #include "rt/tween.hpp"
 #include "shell/app/GameRun.hpp"
+#include "soak/WaitingForThePlayer.hpp"
 #include "treatments/framework/TreatmentModule.hpp"
 #include "treatments/framework/TreatmentStep.hpp"
 
@@ -73,20 +74,6 @@ void playingClips(const rt::DisplayObject& o, std::map<const rt::Clip*, int>& ou
     out[c] = c->currentFrame();
   if (o.isContainer())
     for (auto& c : static_cast<const rt::Container&>(o).children()) playingClips(*c, out);
-}
-
-// A swipe arrow shown ("arr", "arr_2", "droparr", "fanArrow"): the step waits for the finger to
-// trace it.
-bool arrowShown(const rt::DisplayObject& o) {
-  if (!o.visible) return false;
-  const std::string& n = o.name;
-  const bool arrow = n.starts_with("arr") || n.ends_with("arr") ||
-                     n.find("Arrow") != std::string::npos || n.find("arrow") != std::string::npos;
-  if (arrow && !n.starts_with("arrange")) return true;
-  if (o.isContainer())
-    for (auto& c : static_cast<const rt::Container&>(o).children())
-      if (arrowShown(*c)) return true;
-  return false;
 }
 
 // Whole units on the stage; a point far off it or that is no number as it is.
@@ -388,7 +375,7 @@ SoakPlayer::BusyLook SoakPlayer::lookAtBusy() {
     return BusyLook::Running;
   // A popup, close-up or panel over a busy scene, a tool on the finger or a line to trace waits
   // for the player: no time counts.
-  if (s->dragObject || s->GameState_T != "menu" || arrowShown(*s)) return BusyLook::Waiting;
+  if (waitsForThePlayer(*s)) return BusyLook::Waiting;
   // A clip playing shows the next frame each tick: ticks later at the same frame or an earlier
   // one, it has come round.
   const std::uint64_t tick = stage_->frameCount();
