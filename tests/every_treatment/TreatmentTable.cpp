@@ -139,6 +139,28 @@ std::vector<std::string> TreatmentTable::overlayStates() const {
   return states;
 }
 
+std::vector<std::string> TreatmentTable::closeUpStates() const {
+  std::vector<std::string> states = overlayStates();
+  std::erase(states, std::string("pause"));
+  return states;
+}
+
+bool TreatmentTable::playUntilOpen(const std::string& state) {
+  constexpr int kOpening = 20;  // frames: longer than any close-up or panel takes to open
+  for (const bool clock : {false, true}) {
+    open(clock);
+    const bool entered = playThrough(clock, [&] {
+      const TreatmentStep* s = scene();
+      return s && s->GameState_T == state;
+    });
+    if (!entered || scriptFailed) continue;
+    // The child's next action never comes: the close-up opens and waits for it.
+    driver->wait(kOpening);
+    if (step().GameState_T == state) return true;
+  }
+  return false;
+}
+
 bool TreatmentTable::shown(std::string_view path) const {
   auto o = driver->find(path);
   return o && shownUp(*o);

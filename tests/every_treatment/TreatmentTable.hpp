@@ -77,6 +77,13 @@ class TreatmentTable : public testing::TestWithParam<support::BuiltTreatment> {
   void unlockEveryTool();
   // The states of the scene's close-ups and panels (its back rows and blocking states).
   std::vector<std::string> overlayStates() const;
+  // The overlay states in which a close-up or a panel lies over the scene: all but "pause" (a
+  // step's stroke, with nothing laid over the scene).
+  std::vector<std::string> closeUpStates() const;
+  // The treatment opened afresh and played as a child plays (its untimed play-through, else the
+  // one against the clock) up to the close-up of `state`, and then left alone until it stands
+  // open, waiting for the child: true when one of them got there.
+  bool playUntilOpen(const std::string& state);
 
   bool shown(std::string_view path) const;
   rt::Point patientCentre() const;

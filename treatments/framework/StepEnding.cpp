@@ -2,6 +2,7 @@
 // what the scene leaves on the shell on its way out.
 
 #include <cstdio>
+#include <utility>
 
 #include "rt/text_field.hpp"
 #include "shell/PetResults.hpp"
@@ -177,6 +178,7 @@ void TreatmentStep::openExitPopup(bool byBackKey) {
   applyPrompt(byBackKey ? settings.backKeyOpensExit : settings.backButtonOpensExit);
   if (!byBackKey) playSound(settings.sounds.click);
   if (!byBackKey && !settings.backButtonCue.empty()) playEffects(settings.backButtonCue);
+  if (GameState_T != "exitPopup") stateUnderExit = GameState_T;
   GameState_T = "exitPopup";
   if (auto c = clip("exitPopup")) {
     if (settings.exitPopupOnTop) setChildIndex(c.get(), numChildren() - 1);
@@ -192,7 +194,7 @@ void TreatmentStep::exitPopupReady() {
 
 void TreatmentStep::closeExitPopup() {
   applyPrompt(settings.noClosesExit);
-  GameState_T = "menu";
+  GameState_T = std::exchange(stateUnderExit, "menu");
   playSound(settings.sounds.click);
   stopSound(settings.sounds.exitQuestion);
   if (auto c = clip("exitPopup")) c->gotoAndPlay("goback");

@@ -99,10 +99,7 @@ void TreatmentStep::pressPopupButtons(const std::string& name) {
 
 void TreatmentStep::pressButtons(const std::string& name) {
   if (name == settings.backButton) {
-    const auto& refused = settings.backButtonRefusedIn;
-    if (!endGame && !holdsBack() && !(settings.backButtonOnlyInMenu && GameState_T != "menu") &&
-        std::find(refused.begin(), refused.end(), GameState_T) == refused.end())
-      openExitPopup();
+    if (!endGame && !holdsBack() && !backButtonRefused(GameState_T)) openExitPopup();
   } else if (name == "btnNo") {
     if (standsAtEnd("exitPopup")) closeExitPopup();
   } else if (name == "btnNext") {

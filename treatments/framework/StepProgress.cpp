@@ -378,6 +378,19 @@ void TreatmentStep::raiseHands() {
     if (auto o = child(name)) setChildIndex(o.get(), numChildren() - 1);
 }
 
+bool TreatmentStep::backButtonRefused(const std::string& state) const {
+  const auto& refused = settings.backButtonRefusedIn;
+  return std::find(refused.begin(), refused.end(), state) != refused.end();
+}
+
+void TreatmentStep::raiseBackButtonOver(const rt::DisplayObject& overlay) {
+  auto back = child(settings.backButton);
+  if (!back || backButtonRefused(GameState_T) || back->parent() != this || overlay.parent() != this)
+    return;
+  const int at = getChildIndex(&overlay);
+  setChildIndex(back.get(), getChildIndex(back.get()) < at ? at : at + 1);
+}
+
 void TreatmentStep::SetHand() {
   if (carryWaits_) return;  // a carry waiting behind a popup holds its hint (carryOn)
   for (const HandRow& row : handRows) {

@@ -187,10 +187,10 @@ struct TreatmentSettings {
   Prompt backKeyClosesExit = Prompt::OnFromZero;
   bool exitPopupOnTop = true;
   std::string backButtonCue{};  // played by the back button as it opens the exit popup, not the key
-  // The back button, and the treatment's taps, answer only in "menu" (not over an overlay).
-  bool backButtonOnlyInMenu = false;
-  // States in which the back button does nothing (a step's stroke under way: "pause").
+  // States in which the back button does nothing (a step's stroke under way: "pause"); in every
+  // other state it answers, over a close-up or a panel too (raiseBackButtonOver).
   std::vector<std::string> backButtonRefusedIn{};
+  // The treatment's taps answer only in "menu" (not over an overlay).
   bool tapsOnlyInMenu = false;
   bool nextStopsExitQuestion = false;  // Next and Yes also stop SOUND_TOLLYP1
   // The back key keeps its table after the last star: it opens the exit popup over the report.

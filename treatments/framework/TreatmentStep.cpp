@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "rt/stage.hpp"
 #include "shell/SWCClass.hpp"
@@ -322,7 +323,7 @@ bool TreatmentStep::runBackRow(const std::string& state) {
     return true;
   }
   if (state == "exitPopup") {
-    GameState_T = "menu";
+    GameState_T = std::exchange(stateUnderExit, "menu");
     if (auto c = clip("exitPopup")) c->gotoAndStop(1);
     applyPrompt(settings.backKeyClosesExit);
     onExitPopupClosed();

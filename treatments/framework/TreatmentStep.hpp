@@ -229,6 +229,11 @@ class TreatmentStep : public rt::Clip {
   std::set<std::string> pressedNames() const;
   // The hint hand and the cursor hand over everything the scene raised, under the curtain.
   void raiseHands();
+  // The back button does nothing in this state (settings.backButtonRefusedIn).
+  bool backButtonRefused(const std::string& state) const;
+  // A close-up or a panel has opened: where the back button answers in its state, it goes just
+  // over it (its shade would take the press), and so under whatever lies above it.
+  void raiseBackButtonOver(const rt::DisplayObject& overlay);
   // The small star burst (the scene's clip `star`, played from its frame 2) over a treated
   // target, wherever in the scene the target lies (BurstOptions).
   void burstAt(const rt::DisplayObject& target, BurstOptions burst = {});
@@ -316,6 +321,10 @@ class TreatmentStep : public rt::Clip {
 
   // ---- Fields ----
   std::string GameState_T = "menu";
+  // The state the exit popup opened over, which No and the back key give back: "menu", or the
+  // close-up's own, so that no tool acts under a close-up still open (an Overlay that closes
+  // behind the popup leaves "menu" here).
+  std::string stateUnderExit = "menu";
   int levelTime = 0;
   int tempTime1 = 0;  // frames towards the next clock second
   int tempTime = 0;   // frames towards the next bar step

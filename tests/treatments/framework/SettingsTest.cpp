@@ -226,12 +226,12 @@ TEST_F(TreatmentTest, TheBackButtonTheTapsAndThePadAnswerOnlyWhereTheSettingsLet
   showTreatment();
   auto s = step();
   dropOnPatient("panel1.towel");
-  s->settings.backButtonOnlyInMenu = true;
+  s->settings.backButtonRefusedIn = {"zoomScreen"};
   s->settings.tapsOnlyInMenu = true;
   openLens();
   ASSERT_EQ(s->GameState_T, "zoomScreen");
   driver.tap("step.btnBack");
-  EXPECT_EQ(s->GameState_T, "zoomScreen") << "the back button waits for the menu";
+  EXPECT_EQ(s->GameState_T, "zoomScreen") << "the back button is refused in the close-up";
   driver.tap("step.zoomPanel.germ1");
   EXPECT_EQ(s->germsGone, 0) << "the taps wait for the menu";
   s->settings.tapsOnlyInMenu = false;

@@ -63,7 +63,7 @@ TreatmentSettings bt2Settings() {
 
   s.backKeyOpensExit = Prompt::Off;
   s.backKeyClosesExit = Prompt::Unchanged;
-  s.backButtonOnlyInMenu = true;
+  s.backButtonRefusedIn = {"pause"};  // a search's find on show
   s.tapsOnlyInMenu = true;
 
   s.glow = {0xFFFF00, 3, 6, 6, 3, 3, false, false};

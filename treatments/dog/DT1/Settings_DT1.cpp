@@ -68,7 +68,7 @@ TreatmentSettings dt1Settings() {
   // The exit popup leaves the idle prompt counting, however it opens and closes.
   s.backButtonOpensExit = Prompt::Unchanged;
   s.noClosesExit = Prompt::Unchanged;
-  s.backButtonOnlyInMenu = true;
+  s.backButtonRefusedIn = {"pause"};  // a germ carried to the tray
   s.tapsOnlyInMenu = true;
 
   s.glow = {0x00FF00, 3, 6, 6, 10, 3, false, false};

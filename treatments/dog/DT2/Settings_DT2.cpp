@@ -81,7 +81,6 @@ TreatmentSettings dt2Settings() {
   s.laughsRestartPrompt = false;
 
   s.backKeyClosesExit = Prompt::Unchanged;
-  s.backButtonOnlyInMenu = true;
   s.tapsOnlyInMenu = true;
 
   s.glow = {0x00FFFF, 3, 6, 6, 10, 3, false, false};

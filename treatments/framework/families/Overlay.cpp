@@ -9,10 +9,9 @@ void Overlay::open(TreatmentStep& step) {
   if (rewind) rewind();
   if (onOpen) onOpen();
   if (auto c = step.clip(clip)) {
-    if (onTop) {
-      step.setChildIndex(c.get(), step.numChildren() - 1);
-      step.raiseHands();
-    }
+    if (onTop) step.setChildIndex(c.get(), step.numChildren() - 1);
+    step.raiseBackButtonOver(*c);
+    if (onTop) step.raiseHands();
     if (fresh) c->gotoAndStop(1);
     c->gotoAndPlay(2);
   }
@@ -25,14 +24,19 @@ void Overlay::opened(TreatmentStep& step) {
 bool Overlay::isOpen(const TreatmentStep& step) const { return step.GameState_T == state; }
 
 // A popup opened over the overlay keeps its state: the overlay gives "menu" back only from
-// its own state.
-void Overlay::close(TreatmentStep& step) {
+// its own state, and leaves "menu" for the exit popup's No where the popup opened over it.
+void Overlay::leaveState(TreatmentStep& step) const {
   if (isOpen(step)) step.GameState_T = "menu";
+  if (step.stateUnderExit == state) step.stateUnderExit = "menu";
+}
+
+void Overlay::close(TreatmentStep& step) {
+  leaveState(step);
   leaveBy(step, closeLabel, true);
 }
 
 void Overlay::closeByBack(TreatmentStep& step) {
-  if (isOpen(step)) step.GameState_T = "menu";
+  leaveState(step);
   if (onBack) onBack();
   leaveBy(step, backLabel, false);
 }
@@ -55,7 +59,7 @@ void Overlay::closed(TreatmentStep& step) {
   // stars, and the clock bar stays shown under the report.
   if (step.levelUp()) return;
   const bool underPopup = step.popupOpen();
-  if (isOpen(step)) step.GameState_T = "menu";
+  leaveState(step);
   const std::string popupState = step.GameState_T;
   if (closeUp) step.backFromCloseUp();
   if (promptOnClose) step.promptOn();

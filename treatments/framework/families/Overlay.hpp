@@ -65,6 +65,8 @@ struct Overlay {
   BackRow backRow(TreatmentStep& step);
 
  private:
+  // Its state given up: "menu" where it is the scene's, or under the exit popup.
+  void leaveState(TreatmentStep& step) const;
   // Played (or stopped) at the label, else frame 1 and closed at once.
   void leaveBy(TreatmentStep& step, const std::string& label, bool play);
 };

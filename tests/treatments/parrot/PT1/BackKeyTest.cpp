@@ -173,7 +173,7 @@ TEST_F(PT1Test, AReadingEndingBehindTheExitQuestionWaitsForIt) {
   EXPECT_FALSE(step()->dragObject);
   EXPECT_TRUE(step()->isRateCheck);
   tapOn("exitPopup.btnNo");
-  EXPECT_EQ(step()->GameState_T, "menu");
+  EXPECT_EQ(step()->GameState_T, "heartMachine") << "No gives back the readings' state";
   driver.wait(2);
   ASSERT_TRUE(step()->holding("Dheartmachine"));
   moveTo("hitheart");
