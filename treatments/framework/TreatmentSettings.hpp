@@ -58,6 +58,17 @@ struct EndingFrames {
   bool penReturnsPad = true;  // the pen's last frame puts the pad back to rest
 };
 
+// The notification child of the pad's prompt look (frame 3): a light that blinks over its own
+// loop while the pad prompts and plays `cue` each time it passes `cueFrame`.
+struct PadIndicator {
+  std::string name{};  // its instance name (the symbol's where the art gives none); empty: none
+  int frames = 40;     // one pass of its loop
+  int cueFrame = 30;
+  std::string cue{};  // empty: it plays nothing
+  // A press on it is a press on the pad; false: it takes the press itself, and nothing answers.
+  bool pressIsPad = true;
+};
+
 // How the idle prompt takes the writing pad back while it is off.
 enum class PadRest {
   Always,      // the pad goes to frame 1 on every such frame (cuts a pen short)
@@ -163,6 +174,7 @@ struct TreatmentSettings {
   // "tollys3" without a row): not reported at the start.
   std::vector<std::string> silentCues{};
   std::string padPromptCue{};  // "select": played when the pad turns to its prompt look
+  PadIndicator padIndicator{};
   PadRest padRest = PadRest::Always;
   Prompt padTap = Prompt::Unchanged;           // a tap on the pad opening the checklist
   bool padTapClicks = false;                   // a tap on the pad also plays SOUND_CLICK

@@ -45,7 +45,7 @@ void TreatmentStep::placeFrameworkBelow() {
     place(t.name, made<ToolTray>(t)).pos(x, 240);
     x = 740;
   }
-  place("writingPad", made<WritingPad>(settings.art)).pos(400, 436);
+  place("writingPad", made<WritingPad>(settings.art, settings.padIndicator)).pos(400, 436);
   place(settings.backButton,
         art::button(rt::Look::round(art::box(64, 40), art::color::red, "Back")))
       .pos(40, 26);
@@ -88,8 +88,8 @@ std::vector<std::string> TreatmentStep::frameworkCueWords() const {
   for (const auto* list :
        {&settings.praiseVoices, &settings.coaxingVoices, &settings.coaxingRefill})
     words.insert(words.end(), list->begin(), list->end());
-  for (const std::string* w :
-       {&settings.padPromptCue, &settings.lastStarCue, &settings.backButtonCue})
+  for (const std::string* w : {&settings.padPromptCue, &settings.padIndicator.cue,
+                               &settings.lastStarCue, &settings.backButtonCue})
     if (!w->empty()) words.push_back(*w);
   if (settings.reportSounds == ReportSounds::Cue)
     for (const auto* list : {&settings.sounds.heartCues, &settings.sounds.plainReportCues5,

@@ -54,6 +54,7 @@ TreatmentSettings bt1Settings() {
 
   s.coaxingVoices = {"comeon", "hurryup", "tollys3"};
   s.padPromptCue = "select";
+  s.padIndicator = {.name = "BtnNotification"};
   s.padRest = PadRest::OnlyPrompt;
   s.padTap = Prompt::Off;
   s.padTapClicks = true;

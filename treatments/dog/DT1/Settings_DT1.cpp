@@ -61,6 +61,7 @@ TreatmentSettings dt1Settings() {
   s.lastStarPose = "";                // the tool that gave the last star has set the pose
 
   s.padPromptCue = "select";
+  s.padIndicator = {.name = "indicatoifgfffdf_74", .cue = "select"};
   s.padTapClicks = true;
   s.checklistCloseClicks = false;
   s.laughCount = 2;

@@ -74,6 +74,7 @@ TreatmentSettings dt2Settings() {
   s.idleFrames = 100;
   s.coaxingVoices = {"tollys1", "tollys2"};
   s.padPromptCue = "select";
+  s.padIndicator = {.name = "BtnNotification", .cue = "select"};
   s.padRest = PadRest::OnlyPrompt;
   s.padTap = Prompt::Off;
   s.checklistClosed = Prompt::On;

@@ -66,6 +66,7 @@ TreatmentSettings ft1Settings() {
   s.idleFrames = 100;
   s.coaxingVoices = {"tollys1", "tollys2"};
   s.padPromptCue = "select";
+  s.padIndicator = {.name = "BtnNotification", .pressIsPad = false};
   s.padRest = PadRest::OnlyPrompt;
   s.reactionPeriod = 100;
 

@@ -115,17 +115,29 @@ ToolTray::ToolTray(const TrayTable& table) {
   });
 }
 
-WritingPad::WritingPad(const EndingFrames& art) {
+WritingPad::WritingPad(const EndingFrames& art, const PadIndicator& indicator) {
   frames(3);
-  mouseChildren = false;  // every press on the pad names "writingPad"
-  place("look", Look::round(box(96, 64), color::white, "pad"), 1, 1);
-  place("look", Look::round(box(96, 64), color::white, "pad ✎"), 2, 2);
+  // Every press on the pad names "writingPad": its own area takes it through its deaf pictures,
+  // so that an indicator answering for itself can still be told apart.
+  look = hitArea(96, 64);
+  const auto deaf = [](Look l) {
+    return rt::Factory([l] {
+      auto c = rt::make<rt::Clip>();
+      c->look = l;
+      c->mouseEnabled = false;
+      return std::shared_ptr<rt::DisplayObject>(c);
+    });
+  };
+  place("look", deaf(Look::round(box(96, 64), color::white, "pad")), 1, 1);
+  place("look", deaf(Look::round(box(96, 64), color::white, "pad ✎")), 2, 2);
   place(
       "pen",
       [art] {
         const int length = std::max(1, art.pen);
         auto pen = rt::make<rt::Clip>();
         pen->frames(length);
+        pen->mouseEnabled = false;
+        pen->mouseChildren = false;
         // The nib writes along the pad's foot, under its caption.
         pen->place("nib", Look::ellipse(box(10, 10), color::ink))
             .at(1, {-30, 22})
@@ -138,8 +150,26 @@ WritingPad::WritingPad(const EndingFrames& art) {
         return std::shared_ptr<rt::DisplayObject>(pen);
       },
       2, 2);
-  place("look", Look::round(box(96, 64), color::gold, "pad !"), 3, 3);
+  place("look", deaf(Look::round(box(96, 64), color::gold, "pad !")), 3, 3);
+  // Inside the pad's area, clear of its caption: a press on it that is the pad's lands there.
+  if (!indicator.name.empty())
+    place(indicator.name, made<NotificationLight>(indicator), 3, 3).pos(34, -18);
   stopAtEveryFrame(*this);
+}
+
+NotificationLight::NotificationLight(const PadIndicator& indicator) {
+  frames(std::max(1, indicator.frames));
+  const bool cues =
+      !indicator.cue.empty() && indicator.cueFrame >= 1 && indicator.cueFrame <= totalFrames();
+  const int lit = cues ? indicator.cueFrame : std::max(1, totalFrames() * 3 / 4);
+  mouseChildren = false;
+  mouseEnabled = !indicator.pressIsPad;
+  place("lit", Look::ellipse(box(20, 20), color::red, "!"), 1, lit);
+  if (lit < totalFrames()) place("dark", Look::ellipse(box(20, 20), 0xFFCDD2), lit + 1, 0);
+  if (cues)
+    action(indicator.cueFrame, [this, cue = indicator.cue] {
+      if (auto* scene = ownerAs<TreatmentStep>(2)) scene->playEffects(cue);
+    });
 }
 
 ChecklistPanel::ChecklistPanel(const std::vector<TrayTable>& trays,

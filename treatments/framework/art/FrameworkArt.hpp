@@ -54,10 +54,19 @@ class ToolTray : public rt::Clip {
 };
 
 // The writing pad: 1 at rest, 2 writing (its pen plays its frames, then the pad rests unless
-// the settings keep it writing), 3 the prompt look. A tap anywhere on it names "writingPad".
+// the settings keep it writing), 3 the prompt look, with the treatment's indicator where it has
+// one. A tap anywhere on it names "writingPad", on an indicator that answers for itself too.
 class WritingPad : public rt::Clip {
  public:
-  explicit WritingPad(const EndingFrames& frames = {});
+  explicit WritingPad(const EndingFrames& frames = {}, const PadIndicator& indicator = {});
+};
+
+// The pad's indicator: a light on the pad's corner, lit up to its cue's frame (three quarters
+// of its loop where it has no cue) and dark for the rest, looping while it is shown; at its cue
+// frame it plays its cue on the scene, its parent's parent.
+class NotificationLight : public rt::Clip {
+ public:
+  explicit NotificationLight(const PadIndicator& indicator);
 };
 
 // The checklist: 1 closed; plays from 2 to open, stands at "end"; plays from "goback" to close

@@ -55,6 +55,7 @@ TreatmentSettings pt1Settings() {
   s.barStepFrames = 51;
 
   s.padPromptCue = "select";
+  s.padIndicator = {.name = "BtnNotification", .cue = "select"};
   s.padRest = PadRest::OnlyPrompt;
   s.padTap = Prompt::Off;
   s.padTapClicks = true;

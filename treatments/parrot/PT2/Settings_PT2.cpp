@@ -53,6 +53,7 @@ TreatmentSettings pt2Settings() {
 
   s.idleFrames = 100;
   s.padPromptCue = "select";
+  s.padIndicator = {.name = "indicatoifgfffdf_121", .cue = "select"};
   s.padRest = PadRest::OnlyPrompt;
   s.padTapClicks = true;
   s.reactionPeriod = 100;

@@ -81,6 +81,7 @@ TreatmentSettings rt1Settings() {
   s.coaxingRefill = {"tollys1", "tollys2"};
   s.silentCues = {"tollys3"};  // the third coaxing entry has no voice in this treatment
   s.padPromptCue = "select";
+  s.padIndicator = {.name = "indicatoifgfffdf_10", .cue = "select"};
   s.padTap = Prompt::Off;
   s.padTapClicks = true;
   s.checklistClosed = Prompt::On;

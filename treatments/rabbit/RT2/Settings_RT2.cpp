@@ -62,6 +62,7 @@ TreatmentSettings rt2Settings() {
 
   s.coaxingVoices = {"tollys1", "tollys2"};
   s.padPromptCue = "select";
+  s.padIndicator = {.name = "indicatoifgfffdf_92", .cue = "select"};
   s.padTap = Prompt::Off;
   s.padTapClicks = true;
   s.checklistClosed = Prompt::On;

@@ -57,6 +57,7 @@ TreatmentSettings tt1Settings() {
   s.art.penReturnsPad = false;  // after a star the pad keeps writing until it is opened
 
   s.padPromptCue = "select";
+  s.padIndicator = {.name = "indicatoifgfffdf_60", .cue = "select"};
   s.padRest = PadRest::OnlyPrompt;
   s.padTap = Prompt::Off;
   s.padTapClicks = true;

@@ -85,6 +85,7 @@ TreatmentSettings tt2Settings() {
   s.art.pen = 4;
 
   s.padPromptCue = "select";
+  s.padIndicator = {.name = "indicatoifgfffdf_57", .cue = "select"};
   s.padTap = Prompt::Off;
   s.padTapClicks = true;
   s.checklistClosed = Prompt::On;

@@ -58,6 +58,7 @@ TreatmentSettings wct1Settings() {
   s.art.pen = 17;
 
   s.padPromptCue = "select";
+  s.padIndicator = {.name = "BtnNotification"};
   s.padRest = PadRest::OnlyPrompt;
   s.padTap = Prompt::Off;
   s.padTapClicks = true;

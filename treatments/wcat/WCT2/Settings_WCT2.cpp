@@ -63,6 +63,7 @@ TreatmentSettings wct2Settings() {
   s.art.penReturnsPad = false;  // after a star the pad keeps writing until it is opened
 
   s.padPromptCue = "select";
+  s.padIndicator = {.name = "indicatoifgfffdf_53", .frames = 25, .cueFrame = 14, .cue = "select"};
   s.padRest = PadRest::OnlyPrompt;
   s.padTap = Prompt::Off;
   s.checklistClosed = Prompt::On;

@@ -92,8 +92,6 @@ void Step_WCT2::placeArt() {
         .pos(parkedX, 0);
   place<FoodTwin_WCT2>("Dfood1").pos(parkedX, 0);
   placeFrameworkAbove();
-  if (auto pad = childAs<rt::Clip>("writingPad"))
-    pad->place<indicatoifgfffdf_53>("indicator", 3, 3);  // while the pad blinks
 }
 
 void Step_WCT2::listTools() {

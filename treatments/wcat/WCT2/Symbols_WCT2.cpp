@@ -12,5 +12,5 @@ void registerSymbols_WCT2(rt::ClassRegistry& r) {
                  icespot_22, burnspotcopy2_12, cutstitch_33, cat_hand_banage_34, catnail_37,
                  pains_9, zdfsd_81, FoodTwin_WCT2, injectiontochnecopy2_63, SwipeArrow_WCT2,
                  springdrop_59, Mc_Tray_56, stitchecopy_113, Mc_catyzoom_111, Mc_pet_bandage4_126,
-                 Mc_pet_foodpanel_147, indicatoifgfffdf_53);
+                 Mc_pet_foodpanel_147);
 }

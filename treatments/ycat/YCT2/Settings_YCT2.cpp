@@ -50,6 +50,7 @@ TreatmentSettings yct2Settings() {
 
   s.coaxingVoices = {"comeon", "hurryup", "tollys3"};
   s.padPromptCue = "select";
+  s.padIndicator = {.name = "indicatoifgfffdf_71", .cue = "select"};
   s.padRest = PadRest::OnlyPrompt;
   s.padTap = Prompt::Off;
   s.padTapClicks = true;

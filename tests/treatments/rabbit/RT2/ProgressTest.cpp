@@ -78,7 +78,12 @@ TEST_F(TeethTest, ThePraiseVoicesOfTheLastFourStars) {
 TEST_F(TeethTest, TheIdlePromptCoaxesWithTwoVoicesThenIsSilentOnce) {
   showTreatment();
   step()->waitTime = 0;
-  driver.wait(3 * 150 + 5);
+  int indicatorPasses = 0;
+  for (int i = 0; i < 3 * 150 + 5; ++i) {
+    driver.wait();
+    if (auto light = clip("writingPad.indicatoifgfffdf_92"); light && light->currentFrame() == 30)
+      ++indicatorPasses;
+  }
   std::vector<std::string> voices;
   int selects = 0;
   for (const std::string& n : recorder().playedNames()) {
@@ -87,7 +92,9 @@ TEST_F(TeethTest, TheIdlePromptCoaxesWithTwoVoicesThenIsSilentOnce) {
   }
   EXPECT_EQ(voices, (std::vector<std::string>{"ComeOn_RT2", "TollyHurryUp_RT2"}))
       << "the third prompt is silent and refills the list";
-  EXPECT_EQ(selects, 1) << "the pad blinks from the first prompt on and plays no second select";
+  EXPECT_GE(indicatorPasses, 2);
+  EXPECT_EQ(selects, 1 + indicatorPasses)
+      << "the pad turns to its prompt once, with one select; every later one is its indicator's";
   EXPECT_EQ(frame("writingPad"), 3);
 }
 

@@ -32,10 +32,11 @@ TEST_F(PawsTest, TheBlinkingPadsIndicatorCallsSelectEveryPass) {
   for (int pass = 1; pass <= 3; ++pass) {
     ticksUntilPlayed("Selection_WCT2", prompted + pass, 40);
     EXPECT_EQ(plays("Selection_WCT2"), prompted + pass) << "pass " << pass;
-    EXPECT_EQ(frame("writingPad.indicator"), 14) << "pass " << pass;
+    EXPECT_EQ(frame("writingPad.indicatoifgfffdf_53"), 14) << "pass " << pass;
   }
   tapOn("writingPad");
-  EXPECT_FALSE(clip("writingPad.indicator")) << "no indicator once the pad has stopped blinking";
+  EXPECT_FALSE(clip("writingPad.indicatoifgfffdf_53"))
+      << "no indicator once the pad has stopped blinking";
 }
 
 // After a star the pad keeps writing until the checklist is opened.

@@ -129,14 +129,6 @@ injectiontochnecopy2_63::injectiontochnecopy2_63() {
   action(7, [this] { stop(); });
 }
 
-indicatoifgfffdf_53::indicatoifgfffdf_53() {
-  frames(FRAMES);
-  mouseEnabled = false;
-  mouseChildren = false;
-  place("dot", Look::ellipse({30, -40, 18, 18}, color::red, "!"), 1, SELECT_FRAME);
-  action(SELECT_FRAME, [this] { tellScene(*this, [](Step_WCT2& s) { s.playEffects("select"); }); });
-}
-
 springdrop_59::springdrop_59() {
   frames(3);
   mouseChildren = false;

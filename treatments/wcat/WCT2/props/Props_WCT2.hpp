@@ -48,15 +48,6 @@ class injectiontochnecopy2_63 : public rt::Clip {
 // The swipe of the injection: the framework's arrow from `h1` to `h2`.
 using SwipeArrow_WCT2 = SwipeArrow;
 
-// The blinking pad's indicator: it loops while the pad asks for the child, and each pass calls
-// "select" at its frame 14.
-class indicatoifgfffdf_53 : public rt::Clip {
- public:
-  static constexpr int SELECT_FRAME = 14;
-  static constexpr int FRAMES = 25;
-  indicatoifgfffdf_53();
-};
-
 // A needle's place in the tray: 1 empty; played from 2 the needle falls in, and at 3 the tray
 // goes away.
 class springdrop_59 : public rt::Clip {
