@@ -34,7 +34,6 @@ bool eating(const TreatmentStep& s) {
 struct Still {
   SceneState scene;
   std::map<std::string, int> clips;
-  bool operator==(const Still&) const = default;
 };
 
 class Meal : public TreatmentTable {
@@ -43,17 +42,27 @@ class Meal : public TreatmentTable {
     Still s{now(), {}};
     s.scene.pose.clear();  // the meal's pose plays on
     stillClips(step(), "step", s.clips);
-    // The hint and cursor hands follow a pick and a put-back: they are no work on the patient.
-    std::erase_if(s.clips, [](const auto& c) {
-      return c.first.rfind("step.hand", 0) == 0 || c.first.rfind("step.bighand", 0) == 0;
+    // The hint and cursor hands and the twins themselves follow a pick and a put-back: they are
+    // no work on the patient.
+    std::vector<std::string> followers = {"step.hand", "step.bighand"};
+    for (const TreatmentTool& t : step().tools)
+      followers.push_back("step." + (t.twin.empty() ? "D" + t.name : t.twin));
+    for (const TrayIcon& t : trayTools(false)) followers.push_back("step.D" + t.tool.icon);
+    std::erase_if(s.clips, [&](const auto& c) {
+      return std::any_of(followers.begin(), followers.end(), [&](const std::string& f) {
+        return c.first == f || c.first.rfind(f + ".", 0) == 0;
+      });
     });
     return s;
   }
 
-  std::vector<TrayIcon> readyTools() const {
+  // The tools a press picks up: those still to use, or with `done` those used already too.
+  std::vector<TrayIcon> readyTools(bool done = false) const {
     std::vector<TrayIcon> ready;
     for (auto& t : draggedTools())
-      if (step().markShows(t.tool.mark, "blank")) ready.push_back(std::move(t));
+      if (step().markShows(t.tool.mark, "blank") ||
+          (done && step().markShows(t.tool.mark, "check")))
+        ready.push_back(std::move(t));
     return ready;
   }
 };
@@ -79,13 +88,16 @@ TEST_P(Meal, AToolDroppedDuringAMealWaitsForItsEnd) {
       s.playStarAnim();
     }
     EXPECT_TRUE(s.busy) << "a star ended the meal's busy";
-    for (const TrayIcon& tool : readyTools()) {
+    for (const TrayIcon& tool : readyTools(true)) {
       if (!eating(s)) break;
       const Still before = still();
       dragTo(tool.path(), patientCentre());
       driver->wait(2);
       if (!eating(s)) break;  // the meal ended meanwhile: what changed may be its end
-      EXPECT_EQ(still(), before) << tool.tool.icon << " acts during the meal";
+      const Still after = still();
+      EXPECT_EQ(after.scene, before.scene) << tool.tool.icon << " acts during the meal";
+      EXPECT_EQ(movedClips(before.clips, after.clips), "")
+          << tool.tool.icon << " acts during the meal";
     }
     ASSERT_TRUE(waitFor([&] { return !eating(step()); }, kMealAtMost)) << "the meal never ends";
     if (step().endGame) continue;
