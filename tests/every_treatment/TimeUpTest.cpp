@@ -1,7 +1,8 @@
-// When the clock runs out, play is over: over the clock report the Back button is hidden, and
-// only the report's Next and Replay answer a press. Played at the start and once with each
-// close-up or panel open that the treatment's clock play-through opens (its state held for a
-// moment), the clock then run out from there. The patient's pose is left out of what must stay:
+// When the clock runs out, play is over: over the clock report the Back button is hidden, as
+// are an open close-up's close button and every glow, and only the report's Next and Replay
+// answer a press. Played at the start and once with each close-up or panel open that the
+// treatment's clock play-through opens (its state held for a moment), the clock then run out
+// from there. The patient's pose is left out of what must stay:
 // a pose that turns by itself (an opening sneeze that ends) is no answer to a press.
 
 #include <algorithm>
@@ -34,6 +35,25 @@ void centresOf(const rt::DisplayObject& o, std::vector<rt::Point>& out) {
     for (const auto& c : static_cast<const rt::Container&>(o).children()) centresOf(*c, out);
 }
 
+bool shownUp(const rt::DisplayObject& o) {
+  for (const rt::DisplayObject* p = &o; p; p = p->parent())
+    if (!p->visible) return false;
+  return true;
+}
+
+// A treatment's own button (a close-up's close button) or a glowing cue, shown: after the end
+// neither answers any more.
+void deadButOnShow(const TreatmentStep& s, const rt::DisplayObject& o,
+                   std::vector<std::string>& out) {
+  if (!shownUp(o)) return;
+  const bool button = std::any_of(s.buttons.begin(), s.buttons.end(),
+                                  [&o](const NameAction& row) { return row.name == o.name; });
+  if (button) out.push_back(o.name);
+  if (!o.filters.empty()) out.push_back(o.name + " (glowing)");
+  if (o.isContainer())
+    for (const auto& c : static_cast<const rt::Container&>(o).children()) deadButOnShow(s, *c, out);
+}
+
 class TimeUp : public TreatmentTable {
  protected:
   // The bar put one step short of its end: the clock's next step runs it out.
@@ -49,6 +69,10 @@ class TimeUp : public TreatmentTable {
   void nothingButTheReportAnswers(const std::string& where) {
     EXPECT_FALSE(shown("step." + step().settings.backButton))
         << where << ": the Back button is shown over the clock report";
+    std::vector<std::string> beside;
+    deadButOnShow(step(), step(), beside);
+    EXPECT_TRUE(beside.empty()) << where << ": shown beside the clock report, though it can no "
+                                << "longer answer: " << testing::PrintToString(beside);
     std::vector<rt::Point> centres;
     centresOf(step(), centres);
     std::set<const rt::DisplayObject*> tapped;

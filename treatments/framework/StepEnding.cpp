@@ -76,6 +76,7 @@ void TreatmentStep::ShowLevelUp() {
   // Time up ends play as the last star does: no way out but the report's. The loop stops
   // here, so a pad left in its prompt look comes to rest now.
   if (auto back = child(settings.backButton)) back->visible = false;
+  hideWhatNoLongerAnswers();
   padToRest();
   if (settings.showLevelUpSetsClickable) isClickable = true;
   if (m) m->moduleStatics().levelup = true;
@@ -104,6 +105,24 @@ void TreatmentStep::ShowLevelUp() {
   }
   if (!clockMode && shell()) pet_results::earnHearts(1);
   atShowLevelUp();
+}
+
+namespace {
+void hideNamed(rt::DisplayObject& o, const std::vector<NameAction>& buttons) {
+  o.filters.clear();
+  for (const NameAction& row : buttons)
+    if (o.name == row.name) o.visible = false;
+  if (auto* box = dynamic_cast<rt::Container*>(&o))
+    for (const auto& kid : box->children()) hideNamed(*kid, buttons);
+}
+}  // namespace
+
+// Beside the report nothing of play may look as if it answers: the treatment's own buttons (a
+// close-up's close button, a panel's) hide as the Back button does, and no glow stays lit.
+void TreatmentStep::hideWhatNoLongerAnswers() {
+  glowMc = nullptr;
+  canGlow = false;
+  for (const auto& kid : children()) hideNamed(*kid, buttons);
 }
 
 void TreatmentStep::plainReportSounds(int frame) {

@@ -350,13 +350,15 @@ void TreatmentStep::onUp(rt::MouseEvent&) {
   // Behind a popup a release does nothing, nor does it to a carry still waiting for the
   // finger; once the report is up a held tool only goes away.
   if (!inputOn_ || popupOpen() || carryWaits_ || !canRelease()) return;
-  if (!dragObject) {
-    releaseWithNothingHeld();
-    return;
-  }
-  // Once play is over a held tool only goes away.
+  // Once play is over a release earns nothing: a held tool only goes away, and a press held
+  // through the end (a pump, a trace, a dragged part) ends without finishing its step.
   if (endGame || levelUp()) {
     putAwayAtEnd();
+    if (rt::Stage* stage = stageOf(*this); stage && stage->dragged()) stage->dragged()->stopDrag();
+    return;
+  }
+  if (!dragObject) {
+    releaseWithNothingHeld();
     return;
   }
   const TreatmentTool* tool = held_;

@@ -58,6 +58,8 @@ bool TreatmentStep::markShows(const std::string& name, std::string_view label) c
 }
 
 void TreatmentStep::setMark(const std::string& name, const std::string& label) {
+  // Under the report a step that ends late (its animation, a release) marks nothing.
+  if (levelUp()) return;
   if (auto m = markOf(name); m && m->hasLabel(label)) m->gotoAndStop(label);
 }
 
@@ -74,6 +76,7 @@ void TreatmentStep::finishTool(const std::string& icon) {
 // ---- The tool star ----
 
 void TreatmentStep::playStarAnim() {
+  if (levelUp()) return;  // no star under the report: play is over
   beforeStar();
   if (settings.starClearsBusy) busy = false;
   playEffects("star");

@@ -217,15 +217,25 @@ bool TreatmentStep::paused() const {
 void TreatmentStep::onEnter(rt::Event&) {
   stopped_ = false;
   carryOn();
+  const bool reportUp = levelUp();
+  // A close-up still opening under the report brings its close button in: it stays hidden.
+  if (reportUp) hideWhatNoLongerAnswers();
   for (const LoopBlock& b : loop) {
     runBlock(b);
     if (stopped_) break;
+    // The report that comes inside a block (the clock's last step) ends the frame there: no
+    // block after it plays on behind the report, and a held tool goes away as EndOfPlay would.
+    if (!reportUp && levelUp()) {
+      putAwayAtEnd();
+      break;
+    }
   }
 }
 
 void TreatmentStep::runBlock(const LoopBlock& b) {
-  // Work done by a press held down rests behind a popup: nothing is earned there.
-  if ((b.block == Block::HeldTool || b.whileHeld) && popupOpen()) return;
+  // Work done by a press held down rests behind a popup, and once play is over: nothing is
+  // earned there.
+  if ((b.block == Block::HeldTool || b.whileHeld) && (popupOpen() || endGame || levelUp())) return;
   switch (b.block) {
     case Block::BackPermission:
       if (shell()) {

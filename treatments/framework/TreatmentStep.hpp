@@ -241,6 +241,8 @@ class TreatmentStep : public rt::Clip {
   // ---- Clock and ending ----
   void clockBlock();
   void ShowLevelUp();
+  // Once the report is up: the treatment's own buttons hidden, every glow taken off.
+  void hideWhatNoLongerAnswers();
   void checkLevelHeart();
   void checkLevelText();
   void getGameTime(int lTime);

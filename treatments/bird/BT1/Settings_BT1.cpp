@@ -50,7 +50,8 @@ TreatmentSettings bt1Settings() {
 
   s.endDelay = 20;
   s.art.pen = 15;
-  s.lastStarPose = "";  // the step that gives the last star has set the bird's pose
+  s.lastStarPose = "";       // the step that gives the last star has set the bird's pose
+  s.starClearsBusy = false;  // a star leaves busy alone: each step ends its own
 
   s.coaxingVoices = {"comeon", "hurryup", "tollys3"};
   s.padPromptCue = "select";

@@ -59,6 +59,7 @@ TreatmentSettings dt1Settings() {
   s.heartsSmile = true;               // the clock report smiles first, whatever hearts are left
   s.stepPoses = {"eat"};              // the meal plays inside it (afterEat)
   s.lastStarPose = "";                // the tool that gave the last star has set the pose
+  s.starClearsBusy = false;           // a star leaves busy alone: each step ends its own
 
   s.padPromptCue = "select";
   s.padIndicator = {.name = "indicatoifgfffdf_74", .cue = "select"};

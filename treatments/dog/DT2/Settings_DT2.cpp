@@ -68,6 +68,7 @@ TreatmentSettings dt2Settings() {
   s.endDelay = 100;
   s.lastStarEndsPlay = false;  // the music toy given to the dog ends play
   s.lastStarPose = "";         // the seventh and eighth stars turn the dog themselves
+  s.starClearsBusy = false;    // a star leaves busy alone: each step ends its own
 
   s.barStepFrames = 36;
 

@@ -57,7 +57,8 @@ TreatmentSettings ft1Settings() {
 
   s.starTotal = 6;
   s.endDelay = 20;
-  s.lastStarPose = "";  // the cured fish goes on with what it was doing
+  s.lastStarPose = "";       // the cured fish goes on with what it was doing
+  s.starClearsBusy = false;  // a star leaves busy alone: each step ends its own
 
   s.art.pen = 12;
 

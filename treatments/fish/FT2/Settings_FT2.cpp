@@ -67,7 +67,8 @@ TreatmentSettings ft2Settings() {
 
   s.starTotal = 6;
   s.endDelay = 20;
-  s.lastStarPose = "";  // the step that gave the last star has set the fish's pose
+  s.lastStarPose = "";       // the step that gave the last star has set the fish's pose
+  s.starClearsBusy = false;  // a star leaves busy alone: each step ends its own
   s.starWritesPad = false;
   s.starStopsCoaxing = false;
 

@@ -50,7 +50,8 @@ TreatmentSettings pt1Settings() {
 
   s.starTotal = 7;
   s.endDelay = 20;
-  s.lastStarPose = "";  // the step that gives the last star has set the parrot's pose
+  s.lastStarPose = "";       // the step that gives the last star has set the parrot's pose
+  s.starClearsBusy = false;  // a star leaves busy alone: each step ends its own
 
   s.barStepFrames = 51;
 

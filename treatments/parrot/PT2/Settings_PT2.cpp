@@ -49,6 +49,7 @@ TreatmentSettings pt2Settings() {
   s.endDelay = 20;
   s.stepPoses = {"eatcherry"};  // the meal plays inside it (afterCherryEat)
   s.lastStarPose = "";          // the step that gives the last star has set the parrot's pose
+  s.starClearsBusy = false;     // a star leaves busy alone: each step ends its own
   s.barStepFrames = 51;
 
   s.idleFrames = 100;

@@ -70,7 +70,8 @@ TreatmentSettings rt1Settings() {
   s.blockingStates = {"writingPad", "exitPopup", "zoomScreen"};
 
   s.endDelay = 20;
-  s.lastStarPose = "";  // the step that gave the last star has set the pose
+  s.lastStarPose = "";       // the step that gave the last star has set the pose
+  s.starClearsBusy = false;  // a star leaves busy alone: each step ends its own
   s.lastStarSetsClickable = true;
 
   s.barStepFrames = 51;

@@ -54,6 +54,7 @@ TreatmentSettings tt2Settings() {
 
   s.patient = "turtle";
   s.stepPoses = {"eatcapsule"};  // the capsule is eaten inside it (afterEatCapsule)
+  s.starClearsBusy = false;      // a star leaves busy alone: each step ends its own
   s.backButton = "btn_Back";
   s.checklistClose = "btn_ChkClose";
   s.starAt = "hitstar";

@@ -50,7 +50,8 @@ TreatmentSettings wct1Settings() {
               "ratemachine", "ultrasoundmachine", "gameBar"};
   s.blockingStates = {"writingPad", "exitPopup", "zoomScreen"};
 
-  s.lastStarPose = "";  // the step that gave the last star has set the happy pose
+  s.lastStarPose = "";       // the step that gave the last star has set the happy pose
+  s.starClearsBusy = false;  // a star leaves busy alone: each step ends its own
 
   s.barStepFrames = 41;
   s.clockReportFrame6Hearts = false;

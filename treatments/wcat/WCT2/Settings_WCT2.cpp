@@ -23,6 +23,7 @@ TreatmentSettings wct2Settings() {
   using S = SoundController_WCT2;
   TreatmentSettings s;
   s.code = "WCT2";
+  s.starClearsBusy = false;  // a star leaves busy alone: each step ends its own
   s.petKey = "wcat";
   s.curtainOpeningFrame = 10;
 
