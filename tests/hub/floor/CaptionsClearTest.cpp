@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -116,7 +117,9 @@ TEST_F(CaptionsClearTest, TheHeldToolsOnTheFloorSayWhatTheyAre) {
     drawnIn(prop, drawn);
     ASSERT_FALSE(drawn.empty()) << tool;
     EXPECT_EQ(drawn.front()->look.caption, dressup::captionOf(tool)) << tool;
-    EXPECT_EQ(drawn.front()->look.caption.find("tool"), std::string::npos) << tool;
+    std::string words = drawn.front()->look.caption;
+    for (char& c : words) c = char(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(words.find("tool"), std::string::npos) << tool << ": " << drawn.front()->look.caption;
   }
 }
 
