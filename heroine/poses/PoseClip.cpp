@@ -75,11 +75,11 @@ PoseClip::PoseClip(int totalFrames, PoseArt art) {
   place("shoe1", made([] { return holder({anchor("shoe")}); })).pos(-14, 116);
   place("shoe2", made([] { return holder({anchor("shoe")}); })).pos(14, 116);
   place("body", made([] {
-          // The badge on the chest, the pen in the pocket, the belt: named as their icons.
+          // The stethoscope on the chest, the pen in the pocket, the belt: named as their icons.
           return holder(
               {anchor("dress"),
-               bodyTool("tollytool1", toolLook(Look::ellipse(art::box(34, 22), 0x37474F), tool(1)),
-                        0, -28),
+               bodyTool("tollytool1",
+                        toolLook(Look::ellipse(art::box(58, 22), 0x37474F), tool(1), 7), 0, -28),
                bodyTool("tollytool3", toolLook(Look::round(art::box(16, 30), 0x6A1B9A), tool(3), 7),
                         20, -6),
                bodyTool("tollytool5", toolLook(Look::round(art::box(60, 14), 0x5D4037), tool(5)), 0,

@@ -117,12 +117,12 @@ inline constexpr int TOOL_SHOWN = 2;
 inline constexpr int TOOL_HIDDEN = 1;
 
 // The ten tools in a player's words, said alike by the dress-up's icons and by Tolly wearing
-// or holding them: a badge on her chest, the gloves, a pen in her pocket, the stethoscope she
-// holds beside her, a belt, and the tools of her poses.
+// or holding them: the stethoscope on her chest, the gloves, a pen in her pocket, the doctor's
+// bag she sets down beside her, a belt, and the tools of her poses.
 inline constexpr int TOOL_COUNT = 10;
 inline constexpr std::array<std::string_view, TOOL_COUNT> TOOL_WORDS{
-    "Name badge", "Gloves", "Pen",    "Stethoscope", "Belt",
-    "Injection",  "Doll",   "Hammer", "Thermometer", "Scissors"};
+    "Stethoscope", "Gloves", "Pen",    "Doctor's bag", "Belt",
+    "Injection",   "Doll",   "Hammer", "Thermometer",  "Scissors"};
 // The words of tool `number` (1 to 10); none for any other number.
 constexpr std::string_view toolWords(int number) {
   return number >= 1 && number <= TOOL_COUNT ? TOOL_WORDS[std::size_t(number - 1)]
