@@ -42,19 +42,13 @@ constexpr ReleaseRow RELEASES[] = {
     {"Dtool10", DropHandler::Tool},
 };
 
-// What each tool is, for its caption, and its color as the figure shows it: the chest, pocket
-// and belt tools and the gloves in their own colors, the tools held in a pose as the figure's
-// golden prop.
-struct ToolArt {
-  std::string_view caption;
-  std::uint32_t color;
-};
+// Each tool's color as the figure shows it: the chest, pocket and belt tools and the gloves in
+// their own colors, the tools held in a pose as the figure's golden prop. What each tool is
+// called is the wardrobe's (wardrobe::toolWords), the same on Tolly.
 constexpr std::uint32_t HELD_PROP = art::color::gold;
-constexpr ToolArt TOOLS[] = {
-    {"Stethoscope", 0x37474F}, {"Gloves", 0x1E88E5},  {"Pen", 0x6A1B9A},
-    {"Tool 4", HELD_PROP},     {"Belt", 0x5D4037},    {"Injection", HELD_PROP},
-    {"Doll", HELD_PROP},       {"Hammer", HELD_PROP}, {"Thermometer", HELD_PROP},
-    {"Scissors", HELD_PROP},
+constexpr std::uint32_t TOOL_COLORS[] = {
+    0x37474F,  0x1E88E5,  0x6A1B9A,  HELD_PROP, 0x5D4037,
+    HELD_PROP, HELD_PROP, HELD_PROP, HELD_PROP, HELD_PROP,
 };
 
 bool isDark(std::uint32_t rgb) {
@@ -130,7 +124,7 @@ std::uint32_t colorOf(std::string_view item) {
   if (!it) return art::color::lilac;
   if (it->family == Family::HandTool || it->family == Family::BodyTool ||
       it->family == Family::PoseTool)
-    return TOOLS[it->number - 1].color;
+    return TOOL_COLORS[it->number - 1];
   return wardrobe::symbolColor(symbolOf(*it, item));
 }
 
@@ -144,7 +138,7 @@ std::string captionOf(std::string_view item) {
     case Family::Cap: return "Cap " + n;
     case Family::EyeMask: return "Goggles " + n;
     case Family::MouthMask: return "Mouth mask " + n;
-    default: return std::string(TOOLS[it->number - 1].caption);
+    default: return std::string(wardrobe::toolWords(it->number));
   }
 }
 

@@ -28,48 +28,43 @@ void toolFrame(const rt::Container& pose, std::string_view path, int frame) {
 
 Tolly_Dressup::Tolly_Dressup(HitArea hitArea) : hitArea_(hitArea) {
   stop();
+  makePieces();
   setInitState();
 }
 
-const std::shared_ptr<WardrobePiece>& Tolly_Dressup::dressPiece(std::size_t dress, int slot) const {
-  auto& piece = dresses_[dress][std::size_t(slot)];
-  if (!piece) {
-    piece = std::make_shared<WardrobePiece>(
-        std::string(SLOTS[slot].prefix) + std::string(DRESSES[dress].dress),
-        DRESSES[dress].symbol(slot), SLOTS[slot].part);
+void Tolly_Dressup::makePieces() {
+  all_.reserve(DRESSES.size() * SLOT_COUNT + CAP_COUNT + MASK_COUNT);
+  for (std::size_t d = 0; d < DRESSES.size(); ++d) {
+    for (int s = 0; s < SLOT_COUNT; ++s) {
+      dresses_[d][std::size_t(s)] = all_.emplace_back(std::make_shared<WardrobePiece>(
+          std::string(SLOTS[s].prefix) + std::string(DRESSES[d].dress), DRESSES[d].symbol(s),
+          SLOTS[s].part));
+    }
   }
-  return piece;
+  for (int n = 1; n <= CAP_COUNT; ++n) {
+    caps_[std::size_t(n - 1)] = all_.emplace_back(std::make_shared<WardrobePiece>(
+        "cap" + std::to_string(n), "Cap" + std::to_string(n), "cap"));
+  }
+  for (int n = 1; n <= MASK_COUNT; ++n) {
+    masks_[std::size_t(n - 1)] = all_.emplace_back(
+        std::make_shared<WardrobePiece>("mask" + std::to_string(n), "Mask" + std::to_string(n),
+                                        isMouthMask(n) ? "mouthmask" : "goggles"));
+  }
+}
+
+const std::shared_ptr<WardrobePiece>& Tolly_Dressup::dressPiece(std::size_t dress, int slot) const {
+  return dresses_[dress][std::size_t(slot)];
 }
 
 const std::shared_ptr<WardrobePiece>& Tolly_Dressup::cap(int number) const {
-  auto& piece = caps_[std::size_t(number - 1)];
-  if (!piece) {
-    piece = std::make_shared<WardrobePiece>("cap" + std::to_string(number),
-                                            "Cap" + std::to_string(number), "cap");
-  }
-  return piece;
+  return caps_[std::size_t(number - 1)];
 }
 
 const std::shared_ptr<WardrobePiece>& Tolly_Dressup::mask(int number) const {
-  auto& piece = masks_[std::size_t(number - 1)];
-  if (!piece) {
-    piece = std::make_shared<WardrobePiece>("mask" + std::to_string(number),
-                                            "Mask" + std::to_string(number),
-                                            isMouthMask(number) ? "mouthmask" : "goggles");
-  }
-  return piece;
+  return masks_[std::size_t(number - 1)];
 }
 
-const std::vector<std::shared_ptr<WardrobePiece>>& Tolly_Dressup::pieces() const {
-  if (all_.empty()) {
-    all_.reserve(DRESSES.size() * SLOT_COUNT + CAP_COUNT + MASK_COUNT);
-    for (std::size_t d = 0; d < DRESSES.size(); ++d)
-      for (int s = 0; s < SLOT_COUNT; ++s) all_.push_back(dressPiece(d, s));
-    for (int n = 1; n <= CAP_COUNT; ++n) all_.push_back(cap(n));
-    for (int n = 1; n <= MASK_COUNT; ++n) all_.push_back(mask(n));
-  }
-  return all_;
-}
+const std::vector<std::shared_ptr<WardrobePiece>>& Tolly_Dressup::pieces() const { return all_; }
 
 std::shared_ptr<rt::Clip> Tolly_Dressup::intolly() const { return childAs<rt::Clip>("intolly"); }
 std::shared_ptr<rt::DisplayObject> Tolly_Dressup::tollyhit() const { return child("tollyhit"); }

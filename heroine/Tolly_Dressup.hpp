@@ -1,8 +1,8 @@
 #pragma once
 // The base of every figure of Tolly: a clip whose labelled frames each show one pose clip,
 // `intolly`, with the hit area `tollyhit`. Each figure has its own 293 wardrobe pieces (21
-// dresses by 13 slots, 10 caps, 10 masks), each made the first time it is worn or asked for and
-// kept from then on (a hub visit builds several figures, which mostly wear one dress). It
+// dresses by 13 slots, 10 caps, 10 masks), all made with the figure and kept for its life, so
+// that no re-dress makes anything (the floor re-dresses on every tick). It
 // dresses the pose shown, always completely and always from the hub's current items
 // (GamePlay::statics.currentDress, currentCap, currentMask, currentTool; "null" for none, the
 // default dress for no dress).
@@ -74,16 +74,18 @@ class Tolly_Dressup : public rt::Clip {
   void declarePoseFrame(int frame, std::string label, heroine::TollySounds stops, bool redress);
   void wearDress(const rt::Container& pose, int dress);
   void wearCapMaskTool(const rt::Container& pose);
-  // The pieces, made at the first call for each (numbers count from 1, as in their names).
+  // Makes the 293 pieces; the constructor's first step.
+  void makePieces();
+  // The pieces (numbers count from 1, as in their names).
   const std::shared_ptr<WardrobePiece>& dressPiece(std::size_t dress, int slot) const;
   const std::shared_ptr<WardrobePiece>& cap(int number) const;
   const std::shared_ptr<WardrobePiece>& mask(int number) const;
 
-  mutable std::array<std::array<std::shared_ptr<WardrobePiece>, wardrobe::SLOT_COUNT>,
-                     wardrobe::DRESSES.size()>
+  std::array<std::array<std::shared_ptr<WardrobePiece>, wardrobe::SLOT_COUNT>,
+             wardrobe::DRESSES.size()>
       dresses_;
-  mutable std::array<std::shared_ptr<WardrobePiece>, wardrobe::CAP_COUNT> caps_;
-  mutable std::array<std::shared_ptr<WardrobePiece>, wardrobe::MASK_COUNT> masks_;
-  mutable std::vector<std::shared_ptr<WardrobePiece>> all_;
+  std::array<std::shared_ptr<WardrobePiece>, wardrobe::CAP_COUNT> caps_;
+  std::array<std::shared_ptr<WardrobePiece>, wardrobe::MASK_COUNT> masks_;
+  std::vector<std::shared_ptr<WardrobePiece>> all_;
   HitArea hitArea_;
 };

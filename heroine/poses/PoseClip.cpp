@@ -5,6 +5,7 @@
 
 #include "heroine/Tolly_Dressup.hpp"
 #include "heroine/poses/PoseParts.hpp"
+#include "heroine/wardrobe/WardrobeTable.hpp"
 #include "shell/art/Placeholder.hpp"
 
 using poseart::anchor;
@@ -41,6 +42,8 @@ Look toolLook(Look l, std::string caption, double size = 8) {
   return art::captioned(std::move(l), std::move(caption), size, art::color::white);
 }
 
+std::string tool(int number) { return std::string(wardrobe::toolWords(number)); }
+
 std::shared_ptr<TollyToolClip> bodyTool(std::string name, Look look, double x, double y) {
   auto tool = rt::make<TollyToolClip>(std::move(look));
   tool->name = std::move(name);
@@ -72,14 +75,14 @@ PoseClip::PoseClip(int totalFrames, PoseArt art) {
   place("shoe1", made([] { return holder({anchor("shoe")}); })).pos(-14, 116);
   place("shoe2", made([] { return holder({anchor("shoe")}); })).pos(14, 116);
   place("body", made([] {
-          // The stethoscope-like tool on the chest, a pen-like one in the pocket, a belt-like one.
+          // The stethoscope on the chest, the pen in the pocket, the belt: named as their icons.
           return holder(
               {anchor("dress"),
-               bodyTool("tollytool1", toolLook(Look::ellipse(art::box(34, 22), 0x37474F), "tool1"),
-                        0, -28),
-               bodyTool("tollytool3", toolLook(Look::round(art::box(16, 30), 0x6A1B9A), "tool3", 7),
+               bodyTool("tollytool1",
+                        toolLook(Look::ellipse(art::box(58, 22), 0x37474F), tool(1), 7), 0, -28),
+               bodyTool("tollytool3", toolLook(Look::round(art::box(16, 30), 0x6A1B9A), tool(3), 7),
                         20, -6),
-               bodyTool("tollytool5", toolLook(Look::round(art::box(60, 14), 0x5D4037), "tool5"), 0,
+               bodyTool("tollytool5", toolLook(Look::round(art::box(60, 14), 0x5D4037), tool(5)), 0,
                         26)});
         }))
       .pos(0, -10);
@@ -90,7 +93,7 @@ PoseClip::PoseClip(int totalFrames, PoseArt art) {
       .pose({SHOULDER_X, SHOULDER_Y, 1, 1, rightTurn});
   place("hand1", made([] { return holder({anchor("inhand")}); })).pos(leftHand.x, leftHand.y);
   place("hand2", made([] { return holder({anchor("inhand")}); })).pos(rightHand.x, rightHand.y);
-  const Look glove = toolLook(Look::ellipse(art::box(26, 26), 0x1E88E5), "glove", 7);
+  const Look glove = toolLook(Look::ellipse(art::box(26, 26), 0x1E88E5), tool(2), 7);
   if (art.leftGlove)
     place("pam1", made([glove] { return rt::make<TollyToolClip>(glove); }))
         .pos(leftHand.x, leftHand.y);

@@ -2,6 +2,7 @@
 
 #include "heroine/Tolly_Dressup.hpp"
 #include "heroine/poses/PoseParts.hpp"
+#include "heroine/wardrobe/WardrobeTable.hpp"
 #include "shell/PetResults.hpp"
 #include "shell/art/Placeholder.hpp"
 
@@ -77,5 +78,6 @@ TY_wowdrees_437::TY_wowdrees_437()
 
 TY_phonetalk::TY_phonetalk() : PoseClip(1, {.rightArm = -165, .holds = "phone"}) {}
 TY_normal1::TY_normal1() : PoseClip(1, {.leftArm = 5, .rightArm = 5}) {}
-TY_tool4::TY_tool4() : PoseClip(1, {.rightArm = 70, .holds = "tool4"}) {}
+TY_tool4::TY_tool4()
+    : PoseClip(1, {.rightArm = 70, .holds = std::string(wardrobe::toolWords(4))}) {}
 TY_standing::TY_standing() : PoseClip(1) {}

@@ -116,6 +116,19 @@ inline constexpr std::array<std::string_view, 3> BODY_TOOLS{"body.tollytool1", "
 inline constexpr int TOOL_SHOWN = 2;
 inline constexpr int TOOL_HIDDEN = 1;
 
+// The ten tools in a player's words, said alike by the dress-up's icons and by Tolly wearing
+// or holding them: the stethoscope on her chest, the gloves, a pen in her pocket, the doctor's
+// bag she sets down beside her, a belt, and the tools of her poses.
+inline constexpr int TOOL_COUNT = 10;
+inline constexpr std::array<std::string_view, TOOL_COUNT> TOOL_WORDS{
+    "Stethoscope", "Gloves", "Pen",    "Doctor's bag", "Belt",
+    "Injection",   "Doll",   "Hammer", "Thermometer",  "Scissors"};
+// The words of tool `number` (1 to 10); none for any other number.
+constexpr std::string_view toolWords(int number) {
+  return number >= 1 && number <= TOOL_COUNT ? TOOL_WORDS[std::size_t(number - 1)]
+                                             : std::string_view{};
+}
+
 // The index of a dress name in DRESSES, or none ("null" and unknown names).
 std::optional<int> dressIndex(std::string_view name);
 // The number n of an item "<prefix>n" with n in 1..count ("cap3" -> 3), or none.

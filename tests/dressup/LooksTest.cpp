@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
+#include <string>
 
 #include "dressup/DressupItems.hpp"
 #include "dressup/DressupTest.hpp"
@@ -35,7 +37,8 @@ TEST_F(DressupLooksTest, EachIconHasTheColorOfItsPieceOnTolly) {
   EXPECT_EQ(checked, 40);
 }
 
-TEST_F(DressupLooksTest, EachToolIconHasTheColorTheFigureShowsItIn) {
+// A tool the child drags onto Tolly looks on her as its icon does, and says the same word.
+TEST_F(DressupLooksTest, EachToolIconHasTheColorAndTheWordTheFigureShowsItWith) {
   struct Case {
     const char* tool;
     const char* part;  // below the pose clip, where the tool shows once worn
@@ -61,6 +64,10 @@ TEST_F(DressupLooksTest, EachToolIconHasTheColorTheFigureShowsItIn) {
     auto part = pose->child(c.part);
     ASSERT_TRUE(part);
     EXPECT_EQ(dressup::iconLook(c.tool, false).fill, part->look.fill);
+    EXPECT_EQ(part->look.caption, dressup::captionOf(c.tool)) << "the word on " << c.part;
+    std::string lower = part->look.caption;
+    for (char& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    EXPECT_EQ(lower.find("tool"), std::string::npos) << part->look.caption << ": a key";
   }
 }
 

@@ -7,6 +7,7 @@
 #include <regex>
 #include <set>
 
+#include "Allocations.hpp"
 #include "HeroineTest.hpp"
 #include "heroine/figures/Mc_TYstandinggameplay.hpp"
 #include "heroine/figures/Vezu.hpp"
@@ -113,6 +114,41 @@ TEST_F(WardrobeTest, AFigureMakes293PiecesOfItsOwn) {
   EXPECT_NE(tolly1->piece("LarmdocDress1"), tolly1->piece("LarmdocDress7"));
   EXPECT_EQ(tolly1->piece("cap3")->symbol, "Cap3");
   EXPECT_EQ(tolly1->piece("mask10")->symbol, "Mask10");
+}
+
+// A new figure has its whole wardrobe: a re-dress only moves its pieces, so putting an item on
+// for the first time, as the dress-up does, makes no more than putting it on again, and asking
+// for any piece makes nothing.
+TEST_F(WardrobeTest, AFigureIsMadeWithEveryPieceAndARedressMakesNone) {
+  auto figure = show<Mc_TYstandinggameplay>(makeScreen(Owner::Floor));
+  struct Outfit {
+    std::string dress, cap, mask;
+  };
+  auto redressIn = [&](const Outfit& o) {
+    wear(o.dress, o.cap, o.mask, "null");
+    stage->collect();  // what the last re-dress took off is let go, as at the end of a tick
+    return allocationsDuring([&] { figure->addNewDress(); });
+  };
+  // The cap's and the masks' anchors take their first piece (their lists grow once).
+  Outfit before{"null", "cap10", "mask10"};
+  redressIn({"null", "cap10", "mask6"});
+  redressIn(before);
+  for (std::size_t d = 1; d < DRESSES.size(); ++d) {
+    const std::string n = std::to_string(d % 9 + 1);
+    const Outfit outfit{std::string(DRESSES[d].dress), "cap" + n, "mask" + n};
+    SCOPED_TRACE(outfit.dress + ", " + outfit.cap + ", " + outfit.mask);
+    const auto firstTime = redressIn(outfit);
+    redressIn(before);
+    EXPECT_EQ(firstTime, redressIn(outfit)) << "worn for the first time, and again";
+    before = outfit;
+  }
+  std::size_t found = 0;
+  EXPECT_EQ(allocationsDuring([&] {
+              for (const auto& piece : figure->pieces())
+                if (figure->piece(piece->name) == piece) ++found;
+            }),
+            0u);
+  EXPECT_EQ(found, 293u);
 }
 
 TEST_F(WardrobeTest, NamesOfNoPieceFindNothing) {

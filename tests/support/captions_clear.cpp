@@ -1,8 +1,11 @@
 #include "captions_clear.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "rt/container.hpp"
+#include "rt/text_field.hpp"
 
 namespace testing_support {
 namespace {
@@ -31,7 +34,66 @@ void drawnIn(const rt::DisplayObject& o, std::vector<const rt::DisplayObject*>& 
     for (const auto& child : c->children()) drawnIn(*child, out);
 }
 
+// The stage area that the words of a shown caption or text field fill; none for an object
+// without words.
+struct Words {
+  const rt::DisplayObject* object;
+  std::string text;
+  rt::Rect area;
+};
+std::optional<Words> wordsOf(const rt::DisplayObject& o) {
+  if (shownAlpha(o) <= 0) return std::nullopt;
+  std::string text;
+  double size = 0;
+  rt::Rect local;
+  if (auto* field = dynamic_cast<const rt::TextField*>(&o)) {
+    if (field->text.empty()) return std::nullopt;
+    text = field->text;
+    size = field->size;
+    const double width = std::min(field->box.width, 0.54 * size * double(text.size()));
+    double left = field->box.x + 2;
+    if (field->align == rt::TextAlign::Center) left = field->box.center().x - width / 2;
+    if (field->align == rt::TextAlign::Right) left = field->box.right() - 2 - width;
+    local = {left, field->box.y + 2, width, 1.1 * size};
+  } else {
+    if (o.look.caption.empty() || !o.look.drawn) return std::nullopt;
+    text = o.look.caption;
+    size = o.look.captionSize;
+    const double width = std::min(o.look.box.width, 0.54 * size * double(text.size()));
+    const rt::Point middle = o.look.box.center();
+    local = {middle.x - width / 2, middle.y - 0.55 * size, width, 1.1 * size};
+  }
+  const rt::Point a = o.localToGlobal({local.x, local.y});
+  const rt::Point b = o.localToGlobal({local.right(), local.bottom()});
+  return Words{
+      &o, text, {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+}
+
+void wordsIn(const rt::DisplayObject& o, std::vector<Words>& out) {
+  o.ensureContent();
+  if (auto words = wordsOf(o)) out.push_back(*words);
+  if (auto* c = dynamic_cast<const rt::Container*>(&o))
+    for (const auto& child : c->children()) wordsIn(*child, out);
+}
+
 }  // namespace
+
+std::vector<std::string> overlappingWords(const rt::DisplayObject& within) {
+  std::vector<Words> words;
+  wordsIn(within, words);
+  std::vector<std::string> overlapping;
+  for (std::size_t i = 0; i < words.size(); ++i)
+    for (std::size_t k = i + 1; k < words.size(); ++k) {
+      const rt::Rect& a = words[i].area;
+      const rt::Rect& b = words[k].area;
+      const double across = std::min(a.right(), b.right()) - std::max(a.x, b.x);
+      const double down = std::min(a.bottom(), b.bottom()) - std::max(a.y, b.y);
+      if (across <= 1 || down <= 1) continue;  // apart, or touching at an edge
+      overlapping.push_back("\"" + words[i].text + "\" of " + words[i].object->name + " and \"" +
+                            words[k].text + "\" of " + words[k].object->name + " overlap");
+    }
+  return overlapping;
+}
 
 std::vector<std::string> coveredCaptions(const rt::DisplayObject& root,
                                          const rt::DisplayObject& within,

@@ -26,4 +26,10 @@ std::vector<std::string> coveredCaptions(const rt::DisplayObject& root,
                                          const rt::DisplayObject& within,
                                          const CoverAllowed& allowed);
 
+// One line for each two sets of words inside `within` that lie over each other ("\"calendar\"
+// of wish and \"09\" of hDateTxt overlap"): the captions of its shapes and the texts of its
+// text fields, each taken as the area its letters fill (a letter about half its size wide, a
+// line about its size high).
+std::vector<std::string> overlappingWords(const rt::DisplayObject& within);
+
 }  // namespace testing_support

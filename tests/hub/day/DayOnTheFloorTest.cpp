@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -306,6 +307,68 @@ TEST_F(DayTest, TheDayEndBonusIsPaidOnceAlsoWhenTheNotepadShowsAgain) {
     }
   }
 }
+
+// The player opens the notepad while the day's last cured pet cheers, and its heart lands with
+// the notepad open: that is the day's end, with its bonus, and the next day starts with it paid
+// once, whichever way the notepad is closed.
+class DayEndOnTheOpenNotepadTest : public DayTest,
+                                   public ::testing::WithParamInterface<const char*> {
+ protected:
+  // Level 1's cat comes back cured, the player opens the notepad (and then does `meanwhile`)
+  // while it cheers, and its heart flies to the bar: the notepad shows the day's end.
+  void heartLandsOnTheOpenNotepad(const std::function<void()>& meanwhile = [] {}) {
+    auto& st = GamePlay::statics;
+    openDay(1);
+    cureOnTheShell("ycat", 1);
+    comeBack();
+    ASSERT_EQ(pet("ycat")->currentLabel(), "happy");
+    tap("writingpad");
+    driver.until("nextdayPanel", "label", "end", 10);
+    meanwhile();
+    ASSERT_EQ(st.heartCollected, 1) << "the cat's heart";
+    for (int t = 0; t < 900 && !st.targetCompleted; ++t) driver.wait(1);
+    ASSERT_TRUE(st.targetCompleted) << "the cat's heart has flown to the bar";
+    driver.until("nextdayPanel", "label", "end", 10);
+    EXPECT_EQ(floor->GameState_Step, "newDay");
+    EXPECT_EQ(labelOf("nextdayPanel.inpanel.box1.charLock"), "check");
+    EXPECT_EQ(frameOf("nextdayPanel.inpanel.bonusheart"), 2) << "level 1's bonus heart shows";
+    EXPECT_EQ(st.heartCollected, 2);
+  }
+};
+
+TEST_F(DayEndOnTheOpenNotepadTest, TheDaysLastHeartAnswersTheDaySkipQuestionLeftOpen) {
+  heartLandsOnTheOpenNotepad([&] {
+    tap("btn_NextDay");
+    driver.until("gameexitPopup", "label", "end", 20);
+  });
+  EXPECT_EQ(frameOf("gameexitPopup"), 1) << "nothing is left to skip";
+  tap("btn_NextDay");
+  for (int t = 0; t < 20 && GamePlay::statics.currentLevel == 1; ++t) driver.wait(1);
+  EXPECT_EQ(GamePlay::statics.currentLevel, 2);
+  EXPECT_EQ(GamePlay::statics.heartCollected, 2);
+}
+
+TEST_P(DayEndOnTheOpenNotepadTest, TheDaysLastHeartPaysTheBonusHoweverTheNotepadCloses) {
+  auto& st = GamePlay::statics;
+  heartLandsOnTheOpenNotepad();
+  const std::string close = GetParam();
+  if (close == "back key")
+    stage->keyDown(rt::Key::BACK);
+  else
+    tap(close);
+  for (int t = 0; t < 20 && st.currentLevel == 1; ++t) driver.wait(1);
+  EXPECT_EQ(st.currentLevel, 2) << "one close starts the next day";
+  EXPECT_EQ(st.heartCollected, 2) << "the bonus paid once";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWayToClose, DayEndOnTheOpenNotepadTest,
+                         ::testing::Values("btn_NextDay", "btn_NextClose", "back key"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           std::erase(name, ' ');
+                           std::erase(name, '_');
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace floor_testing

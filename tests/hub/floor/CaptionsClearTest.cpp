@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
 #include "dressup/DressupItems.hpp"
 #include "hub/GamePlay.hpp"
+#include "hub/floor/clips/hints/Hints.hpp"
 #include "hub/tolly/TollyFloorTest.hpp"
+#include "rt/text_field.hpp"
 #include "support/captions_clear.hpp"
 
 namespace floor_testing {
@@ -59,6 +62,49 @@ TEST_F(CaptionsClearTest, NothingLiesOverTheMiddleOfARoomCaption) {
     ADD_FAILURE() << line;
 }
 
+// A seat's reminder, shown, is its pet's picture with the pet's name; nothing of the room, nor
+// of the bubble itself, lies over the name.
+TEST_F(CaptionsClearTest, EachSeatReminderShowsItsPetsNameWhenItPops) {
+  showBusiestFloor();
+  const char* pets[]{"patientbird",   "patientdog",    "patientfish", "patientparrot",
+                     "patientrabbit", "patientturtle", "patientwcat", "patientycat"};
+  for (int s = 1; s <= 8; ++s)
+    floor->day().seatPet(*floor->childAs<Patients>(pets[s - 1]), s, "treatment1");
+  for (int s = 1; s <= 8; ++s) {
+    const std::string bubble = "hint" + std::to_string(s);
+    SCOPED_TRACE(bubble);
+    clip(bubble)->gotoAndPlay(2);
+    driver.wait(8);  // fully grown
+    ASSERT_GT(frameOf(bubble), 6);
+    std::vector<std::shared_ptr<rt::DisplayObject>> drawn;
+    drawnIn(clip(bubble + ".hint"), drawn);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_FALSE(drawn.back()->look.caption.empty()) << "the pet's name on its picture";
+    for (const std::string& line : testing_support::coveredCaptions(*floor, *clip(bubble)))
+      ADD_FAILURE() << line;
+    clip(bubble)->gotoAndStop(1);
+  }
+}
+
+// The words of each of Tolly's wishes read apart: the calendar's date and weekday too.
+TEST_F(CaptionsClearTest, EachWishsWordsReadApart) {
+  showTollyAtDesk();
+  FloorState::statics.hintDate = "09";
+  FloorState::statics.hintDay = "WED";
+  for (const char* wish : Mc_hintbubbletly1_862::WISHES) {
+    SCOPED_TRACE(wish);
+    floor->tolly().showHint(wish);
+    driver.wait(3);
+    ASSERT_EQ(labelOf("tollyhint"), "end");
+    for (const std::string& line : testing_support::overlappingWords(*clip("tollyhint")))
+      ADD_FAILURE() << line;
+    if (std::string(wish) == "h_calender") {
+      EXPECT_EQ(floor->childAs<rt::TextField>("tollyhint.tollyhint1.hDateTxt")->text, "09");
+      EXPECT_EQ(floor->childAs<rt::TextField>("tollyhint.tollyhint1.hDayTxt")->text, "WED");
+    }
+  }
+}
+
 // A tool Tolly holds in a pose lies on the floor while she does not: it says what it is, as
 // its icon in the dress-up does, never its key.
 TEST_F(CaptionsClearTest, TheHeldToolsOnTheFloorSayWhatTheyAre) {
@@ -71,7 +117,9 @@ TEST_F(CaptionsClearTest, TheHeldToolsOnTheFloorSayWhatTheyAre) {
     drawnIn(prop, drawn);
     ASSERT_FALSE(drawn.empty()) << tool;
     EXPECT_EQ(drawn.front()->look.caption, dressup::captionOf(tool)) << tool;
-    EXPECT_EQ(drawn.front()->look.caption.find("tool"), std::string::npos) << tool;
+    std::string words = drawn.front()->look.caption;
+    for (char& c : words) c = char(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(words.find("tool"), std::string::npos) << tool << ": " << drawn.front()->look.caption;
   }
 }
 

@@ -11,13 +11,14 @@ Mc_hint_1_755::Mc_hint_1_755() {
   mouseChildren = false;
   frames(BLANK);
   label(BLANK, "blank");
-  // At rest the bubble is unseen, but keeps its pet for the next time it shows.
-  place<SeatHintPet>("hint", 1, LAST)
-      .at(1, {0, 0, 1, 1, 0, 0})
+  // The balloon behind, the pet's picture on it. At rest the bubble is unseen, but keeps its
+  // pet for the next time it shows.
+  place("bubble", shape(rt::Look::ellipse(box(64, 52), color::white)), 2, LAST)
       .at(2, {0, 0, 0.4, 0.4})
       .at(6, {})
       .at(LAST, {});
-  place("bubble", shape(rt::Look::ellipse(box(64, 52), color::white)), 2, LAST)
+  place<SeatHintPet>("hint", 1, LAST)
+      .at(1, {0, 0, 1, 1, 0, 0})
       .at(2, {0, 0, 0.4, 0.4})
       .at(6, {})
       .at(LAST, {});
@@ -110,10 +111,16 @@ Mc_hintbubbletly1_862::Mc_hintbubbletly1_862() {
   place("wish", wishPicture("toy plane"), at("h_plane"), at("h_plane"));
   place("wish", wishPicture("mobile"), at("h_mobile"), at("h_mobile"));
   place("hinthorse", wishProp("horse", 0xFFCC80), at("h_horse"), at("h_horse"));
-  place("wish", wishPicture("calendar"), at("h_calender"), at("h_calender"));
-  place("hDateTxt", text("", {-30, -20, 60, 24}, {20, color::red, true}), at("h_calender"),
+  // The calendar's page: its word on the top strip, the date and the weekday beneath it.
+  place("page", shape(rt::Look::round({-40, -34, 80, 68}, color::white)), at("h_calender"),
         at("h_calender"));
-  place("hDayTxt", text("", {-30, 4, 60, 18}, {13}), at("h_calender"), at("h_calender"));
+  place("wish",
+        shape(captioned(rt::Look::round({-40, -34, 80, 20}, color::red), "calendar", 12,
+                        color::white)),
+        at("h_calender"), at("h_calender"));
+  place("hDateTxt", text("", {-30, -13, 60, 26}, {20, color::red, true}), at("h_calender"),
+        at("h_calender"));
+  place("hDayTxt", text("", {-30, 12, 60, 18}, {13}), at("h_calender"), at("h_calender"));
   place("wish", wishPicture("go to the pets!"), at("h_fightpet"), at("h_fightpet"));
   place("wish", wishPicture("stop the fight!"), at("h_fight"), at("h_fight"));
 
