@@ -125,7 +125,7 @@ class Step_DT1 : public TreatmentStep {
   BinFlight bin{.bins = {}, .landing = "dustbin", .fromFinger = false, .onLanded = [this] {
                   onMotionFinish();
                 }};
-  bool isBandageActDone = false;
+  bool isBandageActDone = false;  // all four on and the removal begun
 
   Overlay foodPanel;
   Overlay chickenMiniGame;

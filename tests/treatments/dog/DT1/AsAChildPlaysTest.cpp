@@ -1,6 +1,7 @@
 // The treatment as a child plays it: a bandage tapped while the dog eats, the food icon during
-// the injection's stroke, the cooking game closed as the bandages light up, the hints, the
-// countdown, the germs' cues and the idle prompt and reaction around the exit popup and a tool.
+// the injection's stroke, the cooking game closed as the bandages light up, the bandages last
+// with the dog's itch cut short, the hints, the countdown, the germs' cues and the idle prompt
+// and reaction around the exit popup and a tool.
 
 #include <set>
 
@@ -89,6 +90,34 @@ TEST_F(AsAChildPlaysTest, ACookingGameClosedAsTheBandagesLightUpLeavesThemAllRem
   }
   binBandages();
   EXPECT_EQ(label("panel1.bandageChk"), "check");
+}
+
+// The bandages last, every other star earned: the ice taken over the dog as the fourth colour
+// panel closes cuts the dog's itch short, and the bandages still come off for the last star.
+TEST_F(AsAChildPlaysTest, TheBandagesComeOffThoughATouchCutsTheDogsItchShort) {
+  for (const auto& [tool, play] : cureSteps()) {
+    if (tool == "bandages") continue;
+    play();
+    ASSERT_FALSE(HasFatalFailure()) << tool;
+  }
+  waitWhileBusy();
+  for (int t = 0; t < 60 && label("dog") != "sad"; ++t) driver.wait(1);
+  ASSERT_EQ(step()->toolCount, 7);
+  putOnBandages();
+  pressOn("panel2.ice");
+  ASSERT_TRUE(step()->holding("Dice"));
+  moveTo("bodyhit");
+  driver.move({700, 60});
+  driver.wait(1);
+  EXPECT_EQ(label("dog"), "sad") << "the ice's touch ends the itch";
+  driver.release(stage->pointer());
+  driver.wait(Step_DT1::BANDAGE_GLOW_FRAMES * Step_DT1::CUTS + 1);
+  for (int i = 1; i <= Step_DT1::CUTS; ++i)
+    EXPECT_FALSE(clip("bandage" + n(i))->filters.empty()) << "bandage " << i << " glows";
+  binBandages();
+  EXPECT_EQ(label("panel1.bandageChk"), "check");
+  EXPECT_EQ(step()->toolCount, 8);
+  EXPECT_TRUE(step()->endGame);
 }
 
 // With three cuts covered, the bandage's hint points only at the open one.

@@ -81,9 +81,8 @@ TEST_F(StepsTest, BandagesRecolourThenComeOffInTheOrderTheyWentOn) {
     tapOn("bandagePanel.inpanel.bcoloryellow");
     waitUntil("bandagePanel", "bandageEnd", 10);
   }
-  EXPECT_FALSE(step()->isBandage) << "the dog rests first";
-  waitUntil("dog", "sad", 30);
-  ASSERT_TRUE(step()->isBandage);
+  ASSERT_TRUE(step()->isBandage) << "the removal starts as the fourth colour panel closes";
+  EXPECT_EQ(label("dog"), "sad");
   EXPECT_EQ(step()->BandageArray,
             (std::vector<std::string>{"bandage1", "bandage4", "bandage2", "bandage3"}));
   driver.wait(1);
