@@ -212,7 +212,7 @@ void Step_DT1::listTools() {
        .moveUnlessBusy = true},
       {.name = "chicken",
        .twinLabel = [this] { return "roast" + foodName; },
-       .canPick = [this] { return isCooked && !isFoodActDone; },
+       .canPick = [this] { return isCooked; },
        .onDrop = [this] { giveChicken(); },
        .dropUnlessBusy = true},
       {.name = "plate",

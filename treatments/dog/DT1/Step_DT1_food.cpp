@@ -1,5 +1,6 @@
 // The food: a food chosen in the food panel, cooked in the cooking game (the plate into the pan,
-// the salt, ten steps of countdown, the tongs), then given to the dog, who eats it twice.
+// the salt, ten steps of countdown, the tongs), then given to the dog, who eats it twice. Once
+// cooked it stays cooked: the icon gives it again and again, the first meal earns the star.
 
 #include "rt/text_field.hpp"
 #include "treatments/dog/DT1/Step_DT1.hpp"
@@ -123,7 +124,7 @@ void Step_DT1::afterChickenMiniGame() {
 }
 
 void Step_DT1::giveChicken() {
-  if (!isCooked || isFoodActDone || !heldOver("bodyhit")) return;
+  if (!isCooked || !heldOver("bodyhit")) return;
   toolAtWork();
   removeDragObject();
   busy = true;
@@ -133,14 +134,19 @@ void Step_DT1::giveChicken() {
 }
 
 void Step_DT1::afterEat() {
-  if (isFoodActDone || patientPose() != "eat" || ++eatCount < EATS) return;
-  isFoodActDone = true;
+  if (patientPose() != "eat" || ++eatCount < EATS) return;
+  eatCount = 0;
   busy = false;
   releasePose();
   if (auto icon = iconOf("chicken")) {
     icon->visible = true;
-    icon->gotoAndStop(1);
+    icon->gotoAndStop("roast" + foodName);
   }
-  finishTool("chicken");
+  if (isFoodActDone) {
+    isWait = true;  // no star to wake the idle reaction again
+  } else {
+    isFoodActDone = true;
+    finishTool("chicken");
+  }
   laugh();
 }

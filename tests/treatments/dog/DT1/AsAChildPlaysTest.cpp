@@ -1,7 +1,7 @@
 // The treatment as a child plays it: a bandage tapped while the dog eats, the food icon during
 // the injection's stroke, the cooking game closed as the bandages light up, the bandages last
-// with the dog's itch cut short, the hints, the countdown, the germs' cues and the idle prompt
-// and reaction around the exit popup and a tool.
+// with the dog's itch cut short, the cooked food given again, the hints, the countdown, the
+// germs' cues and the idle prompt and reaction around the exit popup and a tool.
 
 #include <set>
 
@@ -118,6 +118,33 @@ TEST_F(AsAChildPlaysTest, TheBandagesComeOffThoughATouchCutsTheDogsItchShort) {
   EXPECT_EQ(label("panel1.bandageChk"), "check");
   EXPECT_EQ(step()->toolCount, 8);
   EXPECT_TRUE(step()->endGame);
+}
+
+// The food once cooked stays cooked: its icon shows it and gives it to the dog again, and the
+// panel no longer opens. Only the first meal earns the star; every later one plays the meal and
+// the laugh.
+TEST_F(AsAChildPlaysTest, TheCookedFoodCanBeGivenAgainWithoutASecondStar) {
+  food();
+  ASSERT_FALSE(HasFatalFailure());
+  const int stars = step()->toolCount;
+  for (int meal = 2; meal <= 3; ++meal) {
+    SCOPED_TRACE("meal " + n(meal));
+    waitWhileBusy();
+    for (int t = 0; t < 60 && label("dog") != "sad"; ++t) driver.wait(1);
+    ASSERT_TRUE(clip("panel2.chicken")->visible);
+    EXPECT_EQ(label("panel2.chicken"), "roastFD_chicken") << "the icon shows the food cooked";
+    tapOn("panel2.chicken");
+    driver.wait(5);
+    EXPECT_NE(label("foodPanel"), "end") << "the food panel stays closed";
+    EXPECT_EQ(step()->GameState_T, "menu");
+    const int laughs = plays("DogLaugh_DT1");
+    dropOn("panel2.chicken", "bodyhit");
+    ASSERT_EQ(label("dog"), "eat") << "the dog eats again";
+    for (int t = 0; t < 60 && label("dog") == "eat"; ++t) driver.wait(1);
+    EXPECT_EQ(label("dog"), "happy");
+    EXPECT_EQ(plays("DogLaugh_DT1"), laughs + 1);
+    EXPECT_EQ(step()->toolCount, stars) << "no second star";
+  }
 }
 
 // With three cuts covered, the bandage's hint points only at the open one.
