@@ -384,6 +384,12 @@ void Step_DT1::afterStar() {
   if (isIceActDone && isCreamActDone && isNeedleRemoverActDone) unlock("bandage");
 }
 
+// In the cooking game a plate or salt put back leaves the hand on the plate, while the food
+// still waits to go into the pan.
+void Step_DT1::afterPutBack() {
+  if (chickenMiniGame.isOpen(*this) && pan.isNext("Dplate")) handTo("h_chicken");
+}
+
 void Step_DT1::afterLaughs() {
   patientTo("sad");
   responseTime = 0;

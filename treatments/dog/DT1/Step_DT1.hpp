@@ -33,6 +33,7 @@ class Step_DT1 : public TreatmentStep {
   void afterPress() override;
   void afterStar() override;
   void afterLaughs() override;
+  void afterPutBack() override;
   void releaseWithNothingHeld() override { trace.release(); }
 
   // ---- The dog ----

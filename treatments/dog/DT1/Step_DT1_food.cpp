@@ -36,16 +36,21 @@ void Step_DT1::rewindCooking() {
 void Step_DT1::afterIngredient(const std::string& twin) {
   auto p = clip("chickenMiniGame.inpanel.pan");
   if (!p) return;
+  // Each step done, the hand goes and the next thing to take glows.
+  handTo(1);
   if (twin == "Dplate") {
-    playEffects("drop");
+    playEffects("highlight");
     p->gotoAndStop("food");
     if (auto plate = clip("chickenMiniGame.inpanel.plate")) {
       plate->visible = true;
       plate->gotoAndStop("blank");
+      plate->filters.clear();
     }
+    if (auto salt = child("chickenMiniGame.inpanel.salt")) salt->filters = {gf};
   } else if (twin == "Dsalt") {
     playEffects("drop");
     p->gotoAndStop("cooking");
+    if (auto salt = child("chickenMiniGame.inpanel.salt")) salt->filters.clear();
     isStartCook = true;
   }
 }
@@ -62,6 +67,8 @@ void Step_DT1::cookTick() {
   }
   if (display) display->text.clear();
   if (auto p = clip("chickenMiniGame.inpanel.pan")) p->gotoAndStop("roastcomplete");
+  playEffects("highlight");
+  if (auto tong = child("chickenMiniGame.inpanel.tong")) tong->filters = {gf};
 }
 
 // The tongs dropped on the roast: they lift it out, and no press starts a drag meanwhile.
@@ -109,6 +116,7 @@ void Step_DT1::dropChickenTong() {
 void Step_DT1::afterChickenMiniGame() {
   // Closed by the back key, the food may still hang on the tongs.
   isClickable = false;
+  handTo(1);
   if (holding("Dchickentong")) removeDragObject();
   if (auto lift = clip("chickenMiniGame.inpanel.tong1")) lift->gotoAndStop(1);
   auto icon = iconOf("chicken");
@@ -116,7 +124,6 @@ void Step_DT1::afterChickenMiniGame() {
   icon->visible = true;
   if (isCooked) {
     icon->gotoAndStop("roast" + foodName);
-    patientTo("sniff");
     return;
   }
   foodName.clear();
