@@ -57,6 +57,7 @@ TreatmentSettings dt1Settings() {
   s.barStepFrames = 36;
   s.clockReportFrame6Hearts = false;  // the hearts and their voice once, at frame 5
   s.heartsSmile = true;               // the clock report smiles first, whatever hearts are left
+  s.art.pen = 16;                     // the pad's pen writes for 16 frames
   s.stepPoses = {"eat"};              // the meal plays inside it (afterEat)
   s.lastStarPose = "";                // the tool that gave the last star has set the pose
   s.starClearsBusy = false;           // a star leaves busy alone: each step ends its own

@@ -212,7 +212,7 @@ void Step_DT1::listTools() {
        .moveUnlessBusy = true},
       {.name = "chicken",
        .twinLabel = [this] { return "roast" + foodName; },
-       .canPick = [this] { return isCooked && !isFoodActDone; },
+       .canPick = [this] { return isCooked; },
        .onDrop = [this] { giveChicken(); },
        .dropUnlessBusy = true},
       {.name = "plate",
@@ -382,6 +382,12 @@ void Step_DT1::afterPress() {
 void Step_DT1::afterStar() {
   isWait = true;
   if (isIceActDone && isCreamActDone && isNeedleRemoverActDone) unlock("bandage");
+}
+
+// In the cooking game a plate or salt put back leaves the hand on the plate, while the food
+// still waits to go into the pan.
+void Step_DT1::afterPutBack() {
+  if (chickenMiniGame.isOpen(*this) && pan.isNext("Dplate")) handTo("h_chicken");
 }
 
 void Step_DT1::afterLaughs() {

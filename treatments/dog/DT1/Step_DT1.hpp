@@ -33,6 +33,7 @@ class Step_DT1 : public TreatmentStep {
   void afterPress() override;
   void afterStar() override;
   void afterLaughs() override;
+  void afterPutBack() override;
   void releaseWithNothingHeld() override { trace.release(); }
 
   // ---- The dog ----
@@ -125,7 +126,7 @@ class Step_DT1 : public TreatmentStep {
   BinFlight bin{.bins = {}, .landing = "dustbin", .fromFinger = false, .onLanded = [this] {
                   onMotionFinish();
                 }};
-  bool isBandageActDone = false;
+  bool isBandageActDone = false;  // all four on and the removal begun
 
   Overlay foodPanel;
   Overlay chickenMiniGame;

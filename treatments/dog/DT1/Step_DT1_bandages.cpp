@@ -1,4 +1,4 @@
-// The four bandages: each put on a cut and given a colour, then, once the dog has rested, each
+// The four bandages: each put on a cut and given a colour, then, from the fourth colour on, each
 // lit in turn and tapped off into the bin.
 
 #include "treatments/dog/DT1/Step_DT1.hpp"
@@ -37,10 +37,12 @@ void Step_DT1::selectBandage(const std::string& color) {
 
 void Step_DT1::afterBandagePanel() {
   if (auto icon = iconOf("bandage")) icon->visible = true;
-  // After the fourth the dog rests a moment; the end of its "wait" starts the removal.
-  if (bandageCount >= CUTS && !isBandage) {
-    playEffects("itchingExp");
-    patientTo("wait");
+  // The fourth on, the removal starts at once: waiting for a pose to end could wait for good,
+  // a tool touching the dog may cut any pose short.
+  if (bandageCount >= CUTS && !isBandageActDone) {
+    isBandage = true;
+    isBandageActDone = true;
+    patientTo("sad");
   }
 }
 
@@ -90,7 +92,6 @@ void Step_DT1::onMotionFinish() {
   if (removebandageCount < CUTS) return;
   isBandage = false;
   removebandageCount = 0;
-  isBandageActDone = true;
   finishTool("bandage");
   laugh();
 }

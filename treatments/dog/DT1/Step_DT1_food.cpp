@@ -1,5 +1,6 @@
 // The food: a food chosen in the food panel, cooked in the cooking game (the plate into the pan,
-// the salt, ten steps of countdown, the tongs), then given to the dog, who eats it twice.
+// the salt, ten steps of countdown, the tongs), then given to the dog, who eats it twice. Once
+// cooked it stays cooked: the icon gives it again and again, the first meal earns the star.
 
 #include "rt/text_field.hpp"
 #include "treatments/dog/DT1/Step_DT1.hpp"
@@ -35,16 +36,21 @@ void Step_DT1::rewindCooking() {
 void Step_DT1::afterIngredient(const std::string& twin) {
   auto p = clip("chickenMiniGame.inpanel.pan");
   if (!p) return;
+  // Each step done, the hand goes and the next thing to take glows.
+  handTo(1);
   if (twin == "Dplate") {
-    playEffects("drop");
+    playEffects("highlight");
     p->gotoAndStop("food");
     if (auto plate = clip("chickenMiniGame.inpanel.plate")) {
       plate->visible = true;
       plate->gotoAndStop("blank");
+      plate->filters.clear();
     }
+    if (auto salt = child("chickenMiniGame.inpanel.salt")) salt->filters = {gf};
   } else if (twin == "Dsalt") {
     playEffects("drop");
     p->gotoAndStop("cooking");
+    if (auto salt = child("chickenMiniGame.inpanel.salt")) salt->filters.clear();
     isStartCook = true;
   }
 }
@@ -61,6 +67,8 @@ void Step_DT1::cookTick() {
   }
   if (display) display->text.clear();
   if (auto p = clip("chickenMiniGame.inpanel.pan")) p->gotoAndStop("roastcomplete");
+  playEffects("highlight");
+  if (auto tong = child("chickenMiniGame.inpanel.tong")) tong->filters = {gf};
 }
 
 // The tongs dropped on the roast: they lift it out, and no press starts a drag meanwhile.
@@ -108,6 +116,7 @@ void Step_DT1::dropChickenTong() {
 void Step_DT1::afterChickenMiniGame() {
   // Closed by the back key, the food may still hang on the tongs.
   isClickable = false;
+  handTo(1);
   if (holding("Dchickentong")) removeDragObject();
   if (auto lift = clip("chickenMiniGame.inpanel.tong1")) lift->gotoAndStop(1);
   auto icon = iconOf("chicken");
@@ -115,7 +124,6 @@ void Step_DT1::afterChickenMiniGame() {
   icon->visible = true;
   if (isCooked) {
     icon->gotoAndStop("roast" + foodName);
-    patientTo("sniff");
     return;
   }
   foodName.clear();
@@ -123,7 +131,7 @@ void Step_DT1::afterChickenMiniGame() {
 }
 
 void Step_DT1::giveChicken() {
-  if (!isCooked || isFoodActDone || !heldOver("bodyhit")) return;
+  if (!isCooked || !heldOver("bodyhit")) return;
   toolAtWork();
   removeDragObject();
   busy = true;
@@ -133,14 +141,19 @@ void Step_DT1::giveChicken() {
 }
 
 void Step_DT1::afterEat() {
-  if (isFoodActDone || patientPose() != "eat" || ++eatCount < EATS) return;
-  isFoodActDone = true;
+  if (patientPose() != "eat" || ++eatCount < EATS) return;
+  eatCount = 0;
   busy = false;
   releasePose();
   if (auto icon = iconOf("chicken")) {
     icon->visible = true;
-    icon->gotoAndStop(1);
+    icon->gotoAndStop("roast" + foodName);
   }
-  finishTool("chicken");
+  if (isFoodActDone) {
+    isWait = true;  // no star to wake the idle reaction again
+  } else {
+    isFoodActDone = true;
+    finishTool("chicken");
+  }
   laugh();
 }

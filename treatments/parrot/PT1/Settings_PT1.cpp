@@ -16,8 +16,9 @@ TreatmentSettings pt1Settings() {
       .heartVoices = {S::SOUND_TOLLYST1, S::SOUND_TOLLYST2, S::SOUND_TOLLYST3},
       .plainReportFrame5 = {S::SOUND_SMILY, S::SOUND_TOLLYST1},
   };
-  // The reports sound and answer one frame later than the framework's, the exit popup two.
-  s.art = {.reportSound = 6, .reportSecondSound = 7, .reportEnd = 7, .exitPopupEnd = 6};
+  // The reports sound and answer one frame later than the framework's, the exit popup two; the
+  // pad's pen writes for 17 frames.
+  s.art = {.reportSound = 6, .reportSecondSound = 7, .reportEnd = 7, .exitPopupEnd = 6, .pen = 17};
   s.clockReportFrame6Hearts = false;
   s.heartsSmile = true;  // the clock report smiles first, whatever hearts are left
 

@@ -26,6 +26,7 @@ class Step_PT1 : public TreatmentStep, public MixingGlassOwner {
   void afterPress() override;
   void releaseWithNothingHeld() override;
   void afterPutBack() override;
+  void beforeStar() override { isWait = true; }  // every star lets the parrot sing again
   void afterLaughs() override;
 
   // ---- The patient ----

@@ -1,6 +1,8 @@
 // The treatment as a child plays it: a bandage tapped while the dog eats, the food icon during
-// the injection's stroke, the cooking game closed as the bandages light up, the hints, the
-// countdown, the germs' cues and the idle prompt and reaction around the exit popup and a tool.
+// the injection's stroke, the cooking game closed as the bandages light up, the bandages last
+// with the dog's itch cut short, the cooked food given again, the hints, the cooking game's
+// cues, the countdown, the germs' cues and the idle prompt and reaction around the exit popup
+// and a tool.
 
 #include <set>
 
@@ -24,6 +26,10 @@ class AsAChildPlaysTest : public DT1Test {
   }
   void waitForTheFlight() {
     for (int t = 0; t < 30 && step()->bin.flying; ++t) driver.wait(1);
+  }
+  bool glows(const std::string& path) {
+    auto o = step()->child(path);
+    return o && !o->filters.empty();
   }
 };
 
@@ -89,6 +95,102 @@ TEST_F(AsAChildPlaysTest, ACookingGameClosedAsTheBandagesLightUpLeavesThemAllRem
   }
   binBandages();
   EXPECT_EQ(label("panel1.bandageChk"), "check");
+}
+
+// The bandages last, every other star earned: the ice taken over the dog as the fourth colour
+// panel closes cuts the dog's itch short, and the bandages still come off for the last star.
+TEST_F(AsAChildPlaysTest, TheBandagesComeOffThoughATouchCutsTheDogsItchShort) {
+  for (const auto& [tool, play] : cureSteps()) {
+    if (tool == "bandages") continue;
+    play();
+    ASSERT_FALSE(HasFatalFailure()) << tool;
+  }
+  waitWhileBusy();
+  for (int t = 0; t < 60 && label("dog") != "sad"; ++t) driver.wait(1);
+  ASSERT_EQ(step()->toolCount, 7);
+  putOnBandages();
+  pressOn("panel2.ice");
+  ASSERT_TRUE(step()->holding("Dice"));
+  moveTo("bodyhit");
+  driver.move({700, 60});
+  driver.wait(1);
+  EXPECT_EQ(label("dog"), "sad") << "the ice's touch ends the itch";
+  driver.release(stage->pointer());
+  driver.wait(Step_DT1::BANDAGE_GLOW_FRAMES * Step_DT1::CUTS + 1);
+  for (int i = 1; i <= Step_DT1::CUTS; ++i)
+    EXPECT_FALSE(clip("bandage" + n(i))->filters.empty()) << "bandage " << i << " glows";
+  binBandages();
+  EXPECT_EQ(label("panel1.bandageChk"), "check");
+  EXPECT_EQ(step()->toolCount, 8);
+  EXPECT_TRUE(step()->endGame);
+}
+
+// The food once cooked stays cooked: its icon shows it and gives it to the dog again, and the
+// panel no longer opens. Only the first meal earns the star; every later one plays the meal and
+// the laugh.
+TEST_F(AsAChildPlaysTest, TheCookedFoodCanBeGivenAgainWithoutASecondStar) {
+  food();
+  ASSERT_FALSE(HasFatalFailure());
+  const int stars = step()->toolCount;
+  for (int meal = 2; meal <= 3; ++meal) {
+    SCOPED_TRACE("meal " + n(meal));
+    waitWhileBusy();
+    for (int t = 0; t < 60 && label("dog") != "sad"; ++t) driver.wait(1);
+    ASSERT_TRUE(clip("panel2.chicken")->visible);
+    EXPECT_EQ(label("panel2.chicken"), "roastFD_chicken") << "the icon shows the food cooked";
+    tapOn("panel2.chicken");
+    driver.wait(5);
+    EXPECT_NE(label("foodPanel"), "end") << "the food panel stays closed";
+    EXPECT_EQ(step()->GameState_T, "menu");
+    const int laughs = plays("DogLaugh_DT1");
+    dropOn("panel2.chicken", "bodyhit");
+    ASSERT_EQ(label("dog"), "eat") << "the dog eats again";
+    for (int t = 0; t < 60 && label("dog") == "eat"; ++t) driver.wait(1);
+    EXPECT_EQ(label("dog"), "happy");
+    EXPECT_EQ(plays("DogLaugh_DT1"), laughs + 1);
+    EXPECT_EQ(step()->toolCount, stars) << "no second star";
+  }
+}
+
+// The cooking game shows each next step: the hand on the plate (again when the plate is put
+// back), then, the food in the pan, the glowing salt; the salt in, the hand goes; the roast done,
+// the tongs glow with a highlight. The game closed, the dog keeps its pose.
+TEST_F(AsAChildPlaysTest, TheCookingGameShowsEachNextStep) {
+  const std::string game = "chickenMiniGame.inpanel.";
+  openCookingGame();
+  EXPECT_EQ(label("hand"), "h_chicken") << "the hand points at the plate";
+  pressOn(game + "plate");
+  EXPECT_EQ(label("hand"), "h_roast") << "the hand points at the pan";
+  releaseOn(game + "salt");
+  EXPECT_EQ(label("hand"), "h_chicken") << "put back, the plate is shown again";
+  pressOn(game + "plate");
+  EXPECT_EQ(label("hand"), "h_roast") << "the hand points at the pan";
+  const int highlights = plays("HighlightSound_DT1");
+  const int drops = plays("DropSound_DT1");
+  moveTo(game + "pan");
+  releaseOn(game + "pan");
+  ASSERT_EQ(label(game + "pan"), "food");
+  EXPECT_EQ(frame("hand"), 1) << "the hand hides";
+  EXPECT_EQ(plays("HighlightSound_DT1"), highlights + 1);
+  EXPECT_EQ(plays("DropSound_DT1"), drops);
+  EXPECT_TRUE(glows(game + "salt")) << "the salt glows";
+  pressOn(game + "salt");
+  EXPECT_EQ(label("hand"), "h_roast");
+  moveTo(game + "pan");
+  releaseOn(game + "pan");
+  EXPECT_EQ(frame("hand"), 1) << "the hand leaves the cooking pan";
+  EXPECT_FALSE(glows(game + "salt"));
+  EXPECT_FALSE(glows(game + "tong")) << "the tongs wait for the roast";
+  waitUntil(game + "pan", "roastcomplete", 30);
+  EXPECT_EQ(plays("HighlightSound_DT1"), highlights + 2);
+  EXPECT_TRUE(glows(game + "tong")) << "the tongs glow";
+  const std::string pose = label("dog");
+  dropOn(game + "tong", game + "pan");
+  EXPECT_EQ(frame("hand"), 1);
+  liftOntoThePlate();
+  waitUntil("chickenMiniGame", "miniGameEnd", 20);
+  EXPECT_EQ(label("dog"), pose) << "closing the game changes no pose";
+  EXPECT_EQ(frame("hand"), 1);
 }
 
 // With three cuts covered, the bandage's hint points only at the open one.

@@ -81,9 +81,8 @@ TEST_F(StepsTest, BandagesRecolourThenComeOffInTheOrderTheyWentOn) {
     tapOn("bandagePanel.inpanel.bcoloryellow");
     waitUntil("bandagePanel", "bandageEnd", 10);
   }
-  EXPECT_FALSE(step()->isBandage) << "the dog rests first";
-  waitUntil("dog", "sad", 30);
-  ASSERT_TRUE(step()->isBandage);
+  ASSERT_TRUE(step()->isBandage) << "the removal starts as the fourth colour panel closes";
+  EXPECT_EQ(label("dog"), "sad");
   EXPECT_EQ(step()->BandageArray,
             (std::vector<std::string>{"bandage1", "bandage4", "bandage2", "bandage3"}));
   driver.wait(1);
@@ -200,13 +199,13 @@ TEST_F(StepsTest, ACookingGameClosedEarlyStartsAfreshAndCanBeFinished) {
 // The meal's star comes once, after the second bite.
 TEST_F(StepsTest, TheDogEatsTwiceAndTheMealGivesOneStar) {
   food();
-  EXPECT_EQ(step()->eatCount, Step_DT1::EATS);
+  EXPECT_EQ(plays("EatSound_DT1"), Step_DT1::EATS);
   EXPECT_EQ(step()->toolCount, 1);
   driver.wait(40);
   EXPECT_EQ(step()->toolCount, 1);
   tapOn("panel2.chicken");
   driver.wait(5);
-  EXPECT_NE(label("foodPanel"), "end") << "no second meal";
+  EXPECT_NE(label("foodPanel"), "end") << "no second cooking";
   EXPECT_EQ(step()->GameState_T, "menu");
 }
 

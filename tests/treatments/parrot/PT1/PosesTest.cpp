@@ -1,5 +1,6 @@
 // The parrot's pose while a step plays inside it: the scissors' cut is never cut short by the
-// end of a laugh that rebuilds the pose meanwhile.
+// end of a laugh that rebuilds the pose meanwhile; and after every star the resting parrot sings
+// again.
 
 #include "PT1Test.hpp"
 
@@ -37,6 +38,33 @@ TEST_F(PosesTest, TheCutEndsWithItsStarWhenTheLaughEndsDuringIt) {
   EXPECT_FALSE(step()->busy);
   EXPECT_EQ(step()->toolCount, 7) << "every star";
   EXPECT_TRUE(step()->endGame);
+}
+
+// Each step holds the parrot's song while it acts; its star lets the resting parrot sing again,
+// 100 frames in every 200.
+TEST_F(PosesTest, TheRestingParrotSingsAgainAfterEveryStar) {
+  auto steps = cureSteps();
+  steps.pop_back();  // the last star ends the treatment
+  // The heart monitor leaves the parrot shaking: it rests from the shocks on.
+  steps.front().play();
+  ASSERT_FALSE(HasFatalFailure());
+  steps.erase(steps.begin());
+  for (const auto& [tool, play] : steps) {
+    SCOPED_TRACE(tool);
+    const int stars = step()->toolCount;
+    play();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(step()->toolCount, stars + 1);
+    for (int t = 0; t < 60 && step()->patientPose() != "sad"; ++t) driver.wait(1);
+    ASSERT_EQ(step()->patientPose(), "sad") << "the parrot rests";
+    bool sang = false;
+    for (int t = 0; t < 2 * step()->settings.reactionPeriod + 1 && !sang; ++t) {
+      driver.wait(1);
+      sang = step()->patientPose() == "sing";
+    }
+    EXPECT_TRUE(sang) << "the resting parrot sings";
+    for (int t = 0; t < 150 && step()->patientPose() != "sad"; ++t) driver.wait(1);
+  }
 }
 
 }  // namespace

@@ -97,7 +97,6 @@ Mc_Dog_6::Mc_Dog_6() {
       {"toungue", made<DogPose_DT1>(std::string("tongue out"), 1)},
       {"angry", made<DogPose_DT1>(std::string("ouch!"), 1)},
       {"eat", made<Dogeat_55>()},
-      {"sniff", made<DogPose_DT1>(std::string("sniffs the food"), 1)},
   };
   stillClip(*this);
   // Every pose but the tongue's ends its sound; back at rest the laugh ends too.
@@ -275,4 +274,12 @@ Mc_chickenMiniGame_DT1::Mc_chickenMiniGame_DT1()
              in->place("tong1", made<TongsLift_DT1>()).pos(430, 230);
              in->stop();
              return std::shared_ptr<rt::DisplayObject>(in);
-           }}) {}
+           }}) {
+  // Open, the game shows where to begin: the hand points at the plate.
+  onOpen([this] {
+    tellScene(*this, [](Step_DT1& s) {
+      s.chickenMiniGame.opened(s);
+      s.handTo("h_chicken");
+    });
+  });
+}

@@ -139,8 +139,9 @@ TurtlePopup4_226::TurtlePopup4_226() {
   place("inwings", [] {
     auto w = rt::make<rt::Clip>();
     w->frames(2);
-    w->place("look", captioned(Look::ellipse(box(190, 240), 0x2E7D32), "", 10));
-    w->place("title", text("the parrot's wing", {-80, -118, 160, 18}, {12, color::white}));
+    // The white title stands where the wing is wide enough for all its letters.
+    w->place("look", captioned(Look::ellipse(box(230, 240), 0x2E7D32), "", 10));
+    w->place("title", text("the parrot's wing", {-70, -100, 140, 16}, {11, color::white}));
     for (const FeatherRow& f : kFeathers) {
       // The gap's words give way to the feather shown in its place (a preview or the feather).
       w->place(std::string(f.slot) + "Gap",
@@ -150,7 +151,7 @@ TurtlePopup4_226::TurtlePopup4_226() {
     }
     w->place<injury_71>("wound1").pos(0, 78);
     w->place("inbandage", made<BandageOnPatient>(58.0, 30.0, 9.0)).pos(0, 78);
-    w->place("clip", captioned(Look::round(box(50, 28), 0x90A4AE), "clip", 10), 2, 2).pos(0, -100);
+    w->place("clip", captioned(Look::round(box(50, 28), 0x90A4AE), "clip", 10), 2, 2).pos(62, -58);
     stopAtEveryFrame(*w);
     w->mouseChildren = false;
     return std::shared_ptr<rt::DisplayObject>(w);
