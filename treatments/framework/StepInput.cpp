@@ -240,8 +240,14 @@ void TreatmentStep::attachByCode(const std::string& twinName, std::optional<rt::
 
 void TreatmentStep::holdForPopup() {
   // Whatever is on the finger goes back: from its tray, or by the treatment's own put-back of a
-  // carry (a needle back in the paw). Only a carry that starts behind the popup waits.
-  if (dragObject && !carryWaits_) resetDragObject();
+  // carry. Only a carry that starts behind the popup waits, and a tool that waits out popups.
+  if (!dragObject || carryWaits_) return;
+  if (held_ && held_->waitsOutPopups) {
+    carryWaits_ = true;
+    dragObject->stopDrag();
+    return;
+  }
+  resetDragObject();
 }
 
 void TreatmentStep::carryWait() {

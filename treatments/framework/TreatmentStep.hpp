@@ -379,7 +379,8 @@ class TreatmentStep : public rt::Clip {
   void pressButtons(const std::string& name);
   // A press while a popup is open: only that popup's own buttons.
   void pressPopupButtons(const std::string& name);
-  // As a popup opens: what is on the finger goes back (resetDragObject).
+  // As a popup opens: what is on the finger goes back (resetDragObject), unless its tool waits
+  // out popups (TreatmentTool::waitsOutPopups).
   void holdForPopup();
   void carryWait();
   // The waiting carry follows the finger again once the popups have closed and it is up.

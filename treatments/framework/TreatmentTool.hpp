@@ -80,4 +80,8 @@ struct TreatmentTool {
   bool untilBackKey = false;
   // The twin is left where it was let go instead of parked (tools that stay where found).
   bool staysWhereLeft = false;
+  // A popup opening while it is on the finger does not put it back: it waits where it is,
+  // in sight, and the carry goes on once the popup has closed (a needle pulled from the
+  // patient, which would otherwise have to be pulled again).
+  bool waitsOutPopups = false;
 };

@@ -128,6 +128,53 @@ TEST_F(TreatmentTest, AWaitingCarryHoldsItsHintAndItsGlow) {
   }
 }
 
+// The back key asks the exit question while a carry rides on the finger: a tool row that waits
+// out popups stays where it stands, in sight, and rides on once the popup has closed; any other
+// goes back to its tray.
+TEST_F(TreatmentTest, OnlyAToolThatWaitsOutPopupsStaysOnTheFingerThroughTheExitQuestion) {
+  for (const bool waits : {true, false}) {
+    SCOPED_TRACE(waits ? "waits out popups" : "goes back");
+    showTreatment();
+    auto s = step();
+    for (TreatmentTool& t : s->tools)
+      if (t.name == "towel") {
+        t.onDrop = nullptr;
+        t.staysOnRelease = [] { return true; };  // a carry
+        t.waitsOutPopups = waits;
+      }
+    pressOn("panel1.towel");
+    moveTo("hitbody");
+    releaseOn("hitbody");
+    ASSERT_TRUE(s->holding("Dtowel"));
+    auto twin = clip("Dtowel");
+    const rt::Point before{twin->x, twin->y};
+    driver.back();
+    ASSERT_EQ(s->GameState_T, "exitPopup");
+    EXPECT_EQ(s->holding("Dtowel"), waits);
+    EXPECT_EQ(clip("panel1.towel")->visible, !waits) << "the icon back in its tray";
+    if (waits) {
+      EXPECT_TRUE(twin->visible);
+      EXPECT_EQ(twin->x, before.x) << "it stands where it was";
+      EXPECT_EQ(twin->y, before.y);
+    }
+    waitUntil("exitPopup", "end", 10);
+    moveTo("panel2.pills");
+    if (waits) {
+      EXPECT_EQ(twin->x, before.x) << "it does not follow the finger behind the popup";
+    }
+    tapOn("exitPopup.btnNo");
+    driver.wait(1);
+    EXPECT_EQ(s->holding("Dtowel"), waits) << "the carry goes on";
+    if (waits) {
+      moveTo("panel2.pills");
+      const rt::Point at = s->globalToLocal(stage->pointer());
+      EXPECT_NEAR(twin->x, at.x, 1) << "it rides on the finger again";
+      s->letGo();
+    }
+    openModule();
+  }
+}
+
 TEST_F(TreatmentTest, AWaitingCarryGoesAwayWithTheEndOfPlay) {
   showTreatment(true);
   auto s = step();

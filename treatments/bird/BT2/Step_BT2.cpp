@@ -170,6 +170,9 @@ void Step_BT2::listTools() {
     handTo(1);
     ++boneCount;
     if (auto s = child(slot)) s->visible = true;
+    // The place's mark shows only while the place is empty.
+    if (auto mark = child("bonePanel.inpanel.place" + n(int(numberOf(slot)))))
+      mark->visible = false;
   };
   bones.onSolved = [this] { afterBonesJoined(); };
 
@@ -249,7 +252,7 @@ void Step_BT2::listOverlays() {
   bandagePanel.onClose = [this] { disarmGlow(); };
   bonePanel = {.clip = "bonePanel",
                .state = "bonePanel",
-               .closeLabel = "goback",
+               .closeLabel = "goback1",  // its close button's own closing; solved: "goback"
                .backLabel = "boneEnd",
                .closeButton = "btn_BonePanelClose",
                .openCue = "popup",

@@ -176,7 +176,7 @@ void Step_FT2::listOverlays() {
   zoomPanel = {.clip = "zoomPanel",
                .state = "zoomScreen",
                .closeUp = true,
-               .closeLabel = "goback",
+               .closeLabel = "goback1",  // its close button's own closing; a step done: "goback"
                .backLabel = "zoomEnd",
                .closeButton = "btnPanelClose",
                .openCue = "popup",
@@ -197,7 +197,7 @@ void Step_FT2::listOverlays() {
   bonePanel = {.clip = "bonePanel",
                .state = "bonePanel",
                .closeUp = true,
-               .closeLabel = "goback",
+               .closeLabel = "goback1",  // its close button's own closing; solved: "goback"
                .backLabel = "bonePanelEnd",
                .closeButton = "btnBonePanelClose",
                .openCue = "popup",
@@ -366,24 +366,26 @@ std::shared_ptr<rt::Clip> Step_FT2::tankFish() const {
 std::shared_ptr<rt::Clip> Step_FT2::zoomFish() const { return clip("zoomPanel.inpanel.zoomfish"); }
 
 void Step_FT2::showTreated(rt::Clip& fish) {
-  const auto show = [&fish](const std::string& path, bool gone) {
-    if (auto mark = fish.childAs<rt::Clip>(path); mark && gone) mark->gotoAndStop("blank");
-  };
-  // A spot stands where the ointment brought it, on either fish and at every opening of the
-  // close-up: one rubbed away stays away, though the step is left before its end.
-  for (const char* spot : {"body.spot1", "body.spot2", "wing.spot3"}) {
-    auto mark = fish.childAs<rt::Clip>(spot);
-    if (!mark) continue;
+  // A spot and the scratch stand where their rub brought them, on either fish and at every
+  // opening of the close-up: what was rubbed away stays away, though the step is left before
+  // its end.
+  const auto rubbed = [&fish](const std::string& mark, const Rub& rub, bool gone) {
+    auto c = fish.childAs<rt::Clip>(mark);
+    if (!c) return;
+    if (gone) {
+      c->gotoAndStop("blank");
+      return;
+    }
     int reached = 1;
-    for (const auto& [target, frame] : ointment.reached)
-      if (target == ZOOM_FISH + spot) reached = frame;
-    if (isOintmentActDone)
-      mark->gotoAndStop("blank");
-    else
-      mark->gotoAndStop(reached);
-  }
-  show("body.scratch1", isscratch1);
-  show("body.cut1", isBandageActDone);
+    for (const auto& [target, frame] : rub.reached)
+      if (target == ZOOM_FISH + mark) reached = frame;
+    c->gotoAndStop(reached);
+  };
+  for (const char* spot : {"body.spot1", "body.spot2", "wing.spot3"})
+    rubbed(spot, ointment, isOintmentActDone);
+  rubbed("body.scratch1", cotton, isscratch1);
+  if (auto cut = fish.childAs<rt::Clip>("body.cut1"); cut && isBandageActDone)
+    cut->gotoAndStop("blank");
 }
 
 void Step_FT2::setVisibility() {

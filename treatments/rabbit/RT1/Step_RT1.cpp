@@ -129,6 +129,8 @@ void Step_RT1::listTools() {
            .second = "h2",
            .restartOnRelease = true,
            .onTraced = [this] {
+             // The shot counts once the line is traced: a close-up closed while it plays keeps it.
+             isInjectionActDone = true;
              playEffects("injectionstop");
              playEffects("rabbit2");
              LineDraw = false;

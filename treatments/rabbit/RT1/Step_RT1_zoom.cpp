@@ -61,6 +61,8 @@ void Step_RT1::nailCutting() {
     auto nail = inZoom(path);
     if (!nail || nail->currentFrame() != 1 || !heldOver("zoomPanel." + path, "dghit")) continue;
     ++nailCount;
+    // The sixth cut counts once made: a close-up closed while it plays keeps the six nails.
+    if (nailCount >= NAILS) isNailCuttingDone = true;
     playEffects("nailcutter");
     clearGlow();
     nail->gotoAndStop(2);
@@ -76,8 +78,7 @@ void Step_RT1::nailCutting() {
 }
 
 void Step_RT1::afterNailCut() {
-  if (nailCount < NAILS) return;  // the clipper rests at the nail until it is picked up again
-  isNailCuttingDone = true;
+  if (!isNailCuttingDone) return;  // the clipper rests at the nail until it is picked up again
   if (auto lying = child("zoomPanel.nailcutter1")) lying->visible = true;
   if (auto z = clip("zoomPanel")) z->gotoAndPlay("goback");
 }
@@ -90,7 +91,6 @@ void Step_RT1::checkHits() {
 }
 
 void Step_RT1::afterInjection() {
-  isInjectionActDone = true;
   if (auto z = clip("zoomPanel")) z->gotoAndPlay("goback");
 }
 

@@ -118,12 +118,14 @@ void Step_WCT2::listTools() {
        .kind = ToolKind::Carry,
        .onMove = [this] { removeNeedle(); },
        .moveUnlessBusy = true},
-      // The remover with its needle rides on the finger, button or not, until the tray has it.
+      // The remover with its needle rides on the finger, button or not, until the tray has it;
+      // the exit question only makes it wait.
       {.name = "needleremover1",
        .kind = ToolKind::CodeAttached,
        .onMove = [this] { carry.move(*this); },
        .cleanUp = [this] { needleBack(); },
-       .staysOnRelease = [this] { return carry.staysOnRelease(); }},
+       .staysOnRelease = [this] { return carry.staysOnRelease(); },
+       .waitsOutPopups = true},
       rub("ice", [this] { iceRubbing(); }),
       {.name = "ointment",
        .kind = ToolKind::Rub,

@@ -52,7 +52,7 @@ class Step_WCT2 : public TreatmentStep {
   void afterSpecialNeedle();
   void attachNeedleRemover();
   void dropNeedle();
-  void needleBack();  // the carried needle put back in the paw (the exit popup opened)
+  void needleBack();  // the carried needle put back in the paw (a put-back of the carry)
   // ---- Ice ----
   void iceRubbing();
   // ---- Ointment ----

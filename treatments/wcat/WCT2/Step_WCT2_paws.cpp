@@ -144,8 +144,8 @@ void Step_WCT2::dropNeedle() {
   unlock("ointment");
 }
 
-// The exit popup puts a held tool back: the carried needle goes back into the paw, to be pulled
-// again, so that no needle is ever lost between the paw and the tray.
+// Should the carry be put back, the needle goes back into the paw, to be pulled again, so that
+// no needle is ever lost between the paw and the tray (the exit question only makes it wait).
 void Step_WCT2::needleBack() {
   if (!carry.carrying) return;
   carry.carrying = false;

@@ -3,6 +3,8 @@
 // their portions.
 
 #include "BT2Test.hpp"
+#include "rt/renderer.hpp"
+#include "support/pictures.hpp"
 #include "treatments/bird/BT2/props/Props_BT2.hpp"
 
 namespace bt2_testing {
@@ -152,6 +154,47 @@ TEST_F(BT2Test, TheBonePanelClosedUnfinishedStartsAgainAndAPieceGoesOnlyInItsOwn
   EXPECT_EQ(step()->toolCount, 2);
   dropOn("panel2.gauzeband", "bird");
   EXPECT_EQ(step()->GameState_T, "menu") << "the bones are joined: the gauze band is refused";
+}
+
+// A bone let go in its place is what shows there: the place's dark mark is drawn only while the
+// place is empty.
+TEST_F(BT2Test, ABoneInItsPlaceShowsAndThePlacesMarkOnlyWhileItIsEmpty) {
+  rt::installDrawing(*stage);
+  showTreatment();
+  xray();
+  settle();
+  openBonePanel();
+  placeBones(1);
+  ASSERT_EQ(step()->boneCount, 1);
+  // Whether the picture of the stage over a piece of the panel changes when the piece is hidden.
+  const auto seen = [this](const std::string& piece) {
+    auto o = step()->child("bonePanel.inpanel." + piece);
+    if (!o) return false;
+    const auto over = o->getBounds(stage.get());
+    const rt::BitmapData with = stage->drawToBitmap(*stage);
+    const bool was = o->visible;
+    o->visible = false;
+    const rt::BitmapData without = stage->drawToBitmap(*stage);
+    o->visible = was;
+    return testing_support::differsOver(with, without, over);
+  };
+  EXPECT_TRUE(seen("inbone1")) << "the bone in place 1 is seen";
+  EXPECT_FALSE(seen("place1")) << "no mark over it";
+  EXPECT_TRUE(seen("place2")) << "the empty place 2 shows its mark";
+}
+
+// The bone panel's close button closes it by its own closing, "goback1".
+TEST_F(BT2Test, TheBonePanelsCloseButtonClosesItByItsOwnClosing) {
+  showTreatment();
+  xray();
+  settle();
+  openBonePanel();
+  pressOn("bonePanel.btn_BonePanelClose");
+  EXPECT_EQ(label("bonePanel"), "goback1");
+  driver.release(stage->pointer());  // the button is gone as the panel closes
+  waitUntil("bonePanel", "boneEnd", 10);
+  EXPECT_EQ(step()->GameState_T, "menu");
+  EXPECT_EQ(label("panel2.gauzebandChk"), "blank");
 }
 
 // A portioned food shows a bite gone while it is carried and while it is eaten, and comes back

@@ -2,7 +2,10 @@
 // it was counted on), the cotton over the scratch (every third takes half of it), and the marks
 // on the tank fish and the close-up fish that follow them.
 
+#include <algorithm>
+
 #include "FT2Test.hpp"
+#include "rt/stage.hpp"
 
 namespace ft2_testing {
 namespace {
@@ -112,6 +115,26 @@ TEST_F(FT2Test, ThreeCottonMovesHalveTheScratchAndSixCleanItWithoutAJump) {
   EXPECT_EQ(label("tank.fish.infish.body.scratch1"), "blank");
 }
 
+// Three cotton moves and the close-up left early: the scratch stays half gone, on the tank fish
+// and at the next opening, and three more moves clean it.
+TEST_F(FT2Test, AHalfCleanedScratchStaysHalfGoneOverAnUnfinishedOpening) {
+  showTreatment();
+  openZoom("panel2.cotton");
+  const std::string scratch = inZoom("zoomfish.body.scratch1");
+  rubScratch(Step_FT2::COTTON_MOVES);
+  ASSERT_EQ(frame(scratch), 2) << "half gone";
+  driver.back();
+  waitUntil("zoomPanel", "zoomEnd", 10);
+  driver.wait(1);
+  EXPECT_EQ(frame("tank.fish.infish.body.scratch1"), 2) << "the tank fish";
+  openZoom("panel2.cotton");
+  EXPECT_EQ(frame(scratch), 2) << "the close-up fish";
+  rubScratch(Step_FT2::COTTON_MOVES);
+  EXPECT_TRUE(step()->isscratch1) << "three moves before the close, three after";
+  waitUntil("zoomPanel", "zoomEnd", 20);
+  EXPECT_EQ(label("panel2.cottonChk"), "check");
+}
+
 TEST_F(FT2Test, MovesOffTheMarksCountNothing) {
   showTreatment();
   openZoom("panel2.ointment");
@@ -133,6 +156,32 @@ TEST_F(FT2Test, TheHintHandEndsOnTheSpotStillToBeRubbed) {
   rubSpot(3, 5);
   for (int i = 0; i < 40 && clip("hand")->currentFrameLabel() != "h_spot2"; ++i) driver.wait(1);
   EXPECT_EQ(clip("hand")->currentFrameLabel(), "h_spot2");
+}
+
+// With every spot untreated the hint hand's spot is drawn among the three, through the game's
+// seeded random numbers: the same seed, the same spots.
+TEST_F(FT2Test, TheHintHandsSpotIsDrawnThroughTheGamesSeededRandomNumbers) {
+  showTreatment();
+  const auto firstHints = [this] {
+    stage->services().random.reseed(7);
+    std::vector<std::string> hints;
+    for (int opening = 0; opening < 12; ++opening) {
+      openZoom("panel2.ointment");
+      std::string l;
+      for (int i = 0; i < 20 && l.empty(); ++i) {
+        driver.wait(1);
+        l = clip("hand")->currentFrameLabel();
+      }
+      hints.push_back(l);
+      driver.back();
+      waitUntil("zoomPanel", "zoomEnd", 10);
+    }
+    return hints;
+  };
+  const std::vector<std::string> hints = firstHints();
+  for (const char* spot : {"h_spot1", "h_spot2", "h_spot3"})
+    EXPECT_NE(std::find(hints.begin(), hints.end(), spot), hints.end()) << spot;
+  EXPECT_EQ(firstHints(), hints);
 }
 
 // Wherever the hint hand points in the close-up, the mark it points at stays in sight: the

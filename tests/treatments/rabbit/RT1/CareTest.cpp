@@ -1,9 +1,10 @@
 // The bandages, the nail and injection close-up and the spray: one flight to the bin at a time,
-// a close-up closed early starts afresh, the injection's line in one stroke, and the spray only
-// in its turn.
+// a close-up closed early starts afresh (but keeps a last cut or a shot already made), the
+// injection's line in one stroke, and the spray only in its turn.
 
 #include "RabbitTest.hpp"
 #include "treatments/rabbit/RT1/patient/Targets_RT1.hpp"
+#include "treatments/rabbit/RT1/zoom/ZoomPanel_RT1.hpp"
 
 namespace rt1_testing {
 namespace {
@@ -145,6 +146,69 @@ TEST_F(CareTest, ClosingTheInjectionCloseUpBeforeTheShotStopsTheSyringeAndLeaves
   EXPECT_TRUE(clip("panel2.injection")->visible);
   injection();
 }
+
+// The close-up closed, by the back key or by its X, while the sixth cut or the shot still
+// plays: the nails are cut, or the shot given, once and for good.
+struct LastMoveCase {
+  const char* name;
+  bool nails;  // the sixth cut; otherwise the shot
+  bool byBackKey;
+};
+
+class LastMoveTest : public CareTest, public ::testing::WithParamInterface<LastMoveCase> {};
+
+TEST_P(LastMoveTest, TheCloseUpClosedDuringTheLastMoveKeepsTheWorkDone) {
+  const LastMoveCase& c = GetParam();
+  showTreatment();
+  if (c.nails) {
+    openNailZoom();
+    pressOn("zoomPanel.nailcutter1");
+    for (int n = 1; n < Step_RT1::NAILS; ++n) {
+      if (n > 1) pressOn("zoomPanel.inzoompanel.nailcutter2");
+      cutNail(n);
+    }
+    pressOn("zoomPanel.inzoompanel.nailcutter2");
+    const rt1::NailPlace& at = rt1::kNails[Step_RT1::NAILS - 1];
+    moveAt(400 + at.x, 240 + at.y);
+    ASSERT_EQ(step()->nailCount, Step_RT1::NAILS);
+    releaseAt(400 + at.x, 240 + at.y);
+    ASSERT_LT(frame("zoomPanel.inzoompanel.nailcutter2"), Mc_nailclippercut_127::END)
+        << "the sixth cut still plays";
+  } else {
+    openInjectionZoom();
+    trace();
+    ASSERT_GT(frame("zoomPanel.injection1"), 1) << "the shot is given";
+    ASSERT_LT(frame("zoomPanel.injection1"), injectiontochne_130::DONE) << "and still plays";
+  }
+  ASSERT_EQ(step()->GameState_RT1, "zoomScreen");
+  if (c.byBackKey)
+    driver.back();
+  else
+    tapOn("zoomPanel.btnPanelClose");
+  waitUntil("zoomPanel", "zoomEnd", 20);
+  driver.wait(20);  // whatever was still playing in the close-up has ended
+  EXPECT_EQ(label("zoomPanel"), "zoomEnd");
+  EXPECT_EQ(step()->currentFrame(), 1) << "the scene is back on the bed";
+  EXPECT_EQ(step()->toolCount, 1) << "one star";
+  if (c.nails) {
+    EXPECT_EQ(label("panel2.nailcutterChk"), "check");
+    EXPECT_TRUE(step()->isNailCuttingDone);
+    dropOn("panel2.nailcutter", "nailhit1");
+    EXPECT_EQ(frame("zoomPanel"), Mc_RabbitZoom_121::CLOSED_END) << "nothing left to cut";
+  } else {
+    EXPECT_EQ(label("panel2.injectionChk"), "check");
+    EXPECT_TRUE(step()->isInjectionActDone);
+    dropOn("panel2.injection", "injectionhit");
+    EXPECT_EQ(frame("zoomPanel"), Mc_RabbitZoom_121::CLOSED_END) << "no second shot";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(CutOrShot, LastMoveTest,
+                         ::testing::Values(LastMoveCase{"SixthCutBackKey", true, true},
+                                           LastMoveCase{"SixthCutX", true, false},
+                                           LastMoveCase{"ShotBackKey", false, true},
+                                           LastMoveCase{"ShotX", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CareTest, AMissedSyringeDropLeavesNoDropAreaOverTheWounds) {
   showTreatment();

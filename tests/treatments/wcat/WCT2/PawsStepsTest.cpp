@@ -170,22 +170,38 @@ TEST_F(PawsTest, NeedlesFollowThePoseByName) {
   EXPECT_EQ(label("panel1.ointmentChk"), "blank");
 }
 
-TEST_F(PawsTest, TheExitQuestionDuringACarryPutsTheNeedleBackInThePaw) {
+// The back key during a carry asks the exit question: the pulled needle waits on the pointer,
+// in sight, and nothing behind the popup moves or drops it; No lets the carry go on to the tray.
+TEST_F(PawsTest, TheExitQuestionDuringACarryLetsTheCarryGoOnOnceItCloses) {
   showTreatment();
   pressOn("panel2.needleremover");
   moveTo("hitneedle3");
+  releaseOn("hitneedle3");
   ASSERT_TRUE(step()->isNeedleAttach);
+  waitUntil("tray", "end", 10);
   driver.back();
   EXPECT_EQ(step()->GameState_T, "exitPopup");
-  EXPECT_FALSE(step()->dragObject);
-  EXPECT_FALSE(step()->isNeedleAttach);
-  EXPECT_FALSE(step()->busy);
-  EXPECT_EQ(frame(onCat("needle3")), 1) << "back in the paw";
+  auto carried = clip("Dneedleremover1");
+  EXPECT_TRUE(step()->holding("Dneedleremover1")) << "the needle waits on the pointer";
+  EXPECT_TRUE(carried->visible);
+  EXPECT_NE(frame(onCat("needle3")), 1) << "it is not put back in the paw";
   waitUntil("exitPopup", "end", 10);
+  const rt::Point waiting{carried->x, carried->y};
+  moveTo("tray.intray");
+  releaseOn("tray.intray");
+  EXPECT_EQ(carried->x, waiting.x) << "behind the popup it does not follow the finger";
+  EXPECT_EQ(carried->y, waiting.y);
+  EXPECT_EQ(step()->needleCount, 0) << "nor does it drop";
   tapOn("exitPopup.btnNo");
-  driver.wait(5);
-  needles();  // every needle, the one put back too
+  EXPECT_EQ(step()->GameState_T, "menu");
+  driver.wait(1);
+  ASSERT_TRUE(step()->holding("Dneedleremover1")) << "the carry goes on";
+  EXPECT_TRUE(step()->isNeedleAttach);
+  moveTo("tray.intray");
+  EXPECT_EQ(step()->needleCount, 1) << "the needle pulled before the question reaches the tray";
+  for (int n : {1, 2, 4, 5}) pullNeedle(n);
   EXPECT_EQ(step()->needleCount, 5);
+  EXPECT_EQ(label("panel2.needleremoverChk"), "check");
 }
 
 TEST_F(PawsTest, TheOintmentWaitsForTheNeedles) {

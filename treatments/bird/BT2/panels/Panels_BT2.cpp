@@ -111,6 +111,7 @@ Mc_Budgiezoombone_111::Mc_Budgiezoombone_111()
                },
            .open = 2,
            .closed = 6}) {
+  label(openFrame() + 2, "goback1");  // the close button's closing
   onOpen([this] {
     for (int i = 1; i <= 4; ++i)
       if (auto slot = child("inpanel.inbone" + std::to_string(i))) slot->visible = false;

@@ -15,7 +15,9 @@ class Mc_BudgiezoomBrain_105 : public OverlayPanel {
 };
 
 // The bone panel: "end" at 2, where the four places `inpanel.inbone1..4` hide until their piece
-// is in; the loose pieces `inpanel.bone1..4`; btn_BonePanelClose; "boneEnd" at 6.
+// is in, each under its mark `inpanel.place1..4` while empty; the loose pieces
+// `inpanel.bone1..4`; btn_BonePanelClose; "goback" (solved) at 3 and "goback1" (its close
+// button) at 4 close it; "boneEnd" at 6.
 class Mc_Budgiezoombone_111 : public OverlayPanel {
  public:
   Mc_Budgiezoombone_111();

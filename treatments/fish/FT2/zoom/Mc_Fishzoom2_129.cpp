@@ -28,6 +28,7 @@ Mc_Fishzoom2_129::Mc_Fishzoom2_129()
                     .inside = made<FishPopup2_130>(),
                     .open = OPEN,
                     .closed = CLOSED}) {
+  label(CLOSE_BUTTON_CLOSING, "goback1");
   place<watch2_147>("temp", 2, CLOSED - 1).pos(592, 200);
   const auto hideXray = [this] {
     if (auto x = child("inpanel.blackfish")) x->visible = false;
@@ -155,5 +156,6 @@ Mc_Budgiezoombone2_148::Mc_Budgiezoombone2_148()
                         },
                     .open = OPEN,
                     .closed = CLOSED}) {
+  label(CLOSE_BUTTON_CLOSING, "goback1");
   onClosed([this] { tellScene(*this, [](Step_FT2& s) { s.bonePanel.closed(s); }); });
 }

@@ -4,8 +4,8 @@
 //
 // The close-up (a panel): 1 closed; opens over 2 (the marks shown as the tank fish has them);
 // "end" (3) open, where the tool is hung on the finger and the scene shows its close-up frame;
-// "goback" (4) closing, the marks put back again at 5; "zoomEnd" (7) closed, which tells the
-// scene.
+// "goback" (4, a step done) and "goback1" (5, its close button) closing, the marks put back
+// again at 5; "zoomEnd" (7) closed, which tells the scene.
 // Its inside is made afresh at every opening: the x-ray picture without the break, the marks as
 // the finished steps left them, the watch at rest.
 
@@ -17,6 +17,7 @@ class Mc_Fishzoom2_129 : public OverlayPanel {
  public:
   static constexpr int OPEN = 3;
   static constexpr int MARKS_AGAIN = 5;
+  static constexpr int CLOSE_BUTTON_CLOSING = 5;
   static constexpr int CLOSED = 7;
   Mc_Fishzoom2_129();
 };
@@ -44,11 +45,13 @@ class watch2_147 : public rt::Clip {
   watch2_147();
 };
 
-// The bone puzzle: four bones into their four places. 1 closed; "end" (3) open; "goback" (4)
-// closing; "bonePanelEnd" (7) closed, which tells the scene.
+// The bone puzzle: four bones into their four places. 1 closed; "end" (3) open; "goback" (4,
+// solved) and "goback1" (5, its close button) closing; "bonePanelEnd" (7) closed, which tells
+// the scene.
 class Mc_Budgiezoombone2_148 : public OverlayPanel {
  public:
   static constexpr int OPEN = 3;
+  static constexpr int CLOSE_BUTTON_CLOSING = 5;
   static constexpr int CLOSED = 7;
   Mc_Budgiezoombone2_148();
 };
