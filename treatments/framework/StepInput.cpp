@@ -243,18 +243,17 @@ void TreatmentStep::holdForPopup() {
   // carry. Only a carry that starts behind the popup waits, and a tool that waits out popups.
   if (!dragObject || carryWaits_) return;
   if (held_ && held_->waitsOutPopups) {
-    carryWaits_ = true;
-    dragObject->stopDrag();
+    carryWait(/*hidden=*/false);  // it stays in sight where it stands
     return;
   }
   resetDragObject();
 }
 
-void TreatmentStep::carryWait() {
+void TreatmentStep::carryWait(bool hidden) {
   if (!dragObject) return;
   carryWaits_ = true;
   dragObject->stopDrag();
-  dragObject->visible = false;
+  if (hidden) dragObject->visible = false;
   // The carry's hint and glow wait with it: nothing points beside the popup.
   handTo(1);
   clearGlow();

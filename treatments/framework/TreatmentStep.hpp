@@ -382,7 +382,7 @@ class TreatmentStep : public rt::Clip {
   // As a popup opens: what is on the finger goes back (resetDragObject), unless its tool waits
   // out popups (TreatmentTool::waitsOutPopups).
   void holdForPopup();
-  void carryWait();
+  void carryWait(bool hidden = true);
   // The waiting carry follows the finger again once the popups have closed and it is up.
   void carryOn();
   void raiseTwin(rt::Clip& twin);
