@@ -111,8 +111,8 @@ TEST_P(BackOverCloseUp, BackButtonAsksOverEveryCloseUpAndNoBringsItBack) {
     };
     for (const auto& [closer, close] : closers) {
       SCOPED_TRACE(closer);
-      ASSERT_TRUE(openExitPopup()) << "the Back button asks nothing over " << state << " ("
-                                   << now() << ")";
+      ASSERT_TRUE(openExitPopup())
+          << "the Back button asks nothing over " << state << " (" << now() << ")";
       EXPECT_EQ(step().GameState_T, "exitPopup");
       close();
       ASSERT_TRUE(exitPopupClosed()) << closer << " does not close the exit popup";
