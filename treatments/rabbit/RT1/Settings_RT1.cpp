@@ -79,7 +79,8 @@ TreatmentSettings rt1Settings() {
 
   s.idleFrames = 100;
   s.coaxingRefill = {"tollys1", "tollys2"};
-  s.silentCues = {"tollys3"};  // the third coaxing entry has no voice in this treatment
+  s.silentCues = {"tollys3"};   // the third coaxing entry has no voice in this treatment
+  s.art.penReturnsPad = false;  // after a star the pad keeps writing until it is opened
   s.padPromptCue = "select";
   s.padTap = Prompt::Off;
   s.padTapClicks = true;

@@ -163,7 +163,8 @@ Mc_parrotwing_225::Mc_parrotwing_225()
                     .closeButton = "btn_wingPanel",
                     .closedLabel = "wingEnd",
                     .inside = made<TurtlePopup4_226>(),
-                    .open = 3}) {
+                    .open = 3,
+                    .closed = 6}) {
   place(
       "clip1",
       [] {
@@ -173,7 +174,7 @@ Mc_parrotwing_225::Mc_parrotwing_225()
         c->stop();
         return std::shared_ptr<rt::DisplayObject>(c);
       },
-      2, 4)
+      2, closedFrame() - 1)
       .pos(585, 345);
   action(2, [this] { tellScene(*this, [](Step_PT2& s) { s.hideWingSlots(); }); });
   onOpen([this] { tellScene(*this, [](Step_PT2& s) { s.wingPanelOpened(); }); });
