@@ -29,7 +29,7 @@ TreatmentSettings yct2Settings() {
         {"soup", "soupChk", made<SoupIcon_YCT2>(), "soup"}},
        {"soupChk"}},
       {"panel2",
-       {{"tissue", "tissueChk", {}, "tissue"},
+       {{"tissue", "tissueChk", made<TissueIcon_YCT2>(), "tissue"},
         {"nasal", "nasalChk", {}, "nasal spray"},
         {"pills", "pillsChk", made<pills_95>(), "pills"},
         {"eardrop", "eardropChk", {}, "ear drops"}},
