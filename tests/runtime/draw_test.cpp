@@ -607,3 +607,26 @@ TEST(TextCacheBounds, ManyTextsStayWithinTheLimit) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two half-transparent rectangles side by side without their edge lines: one even shade, no
+// seam where they meet (a panel's shade laid round a gap).
+TEST_P(DrawTest, LooksWithoutEdgeLinesMeetWithoutASeam) {
+  for (double x : {0.0, 100.0}) {
+    auto piece = make<Clip>();
+    piece->look = Look::rect({x, 0, 100, 100}, 0x000000);
+    piece->look.fillAlpha = 0.35;
+    piece->look.outlined = false;
+    root->addChild(piece);
+  }
+  BitmapData b = shot();
+  const std::uint32_t inside = rgbAt(b, 50, 50);
+  EXPECT_FALSE(near(inside, WHITE, 8)) << "the shade is drawn";
+  for (int x : {0, 1, 98, 99, 100, 101, 198, 199})
+    EXPECT_TRUE(near(rgbAt(b, x, 50), inside)) << "x " << x << ": " << hex(rgbAt(b, x, 50));
+  for (int y : {0, 1, 98, 99})
+    EXPECT_TRUE(near(rgbAt(b, 150, y), inside)) << "y " << y << ": " << hex(rgbAt(b, 150, y));
+}
+
+}  // namespace

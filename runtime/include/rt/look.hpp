@@ -25,6 +25,7 @@ struct Look {
   std::uint32_t captionColor = 0x000000;
   bool drawn = true;        // false: still hit-testable (hit areas), never drawn
   bool showsLabel = false;  // append the clip's current label to the caption
+  bool outlined = true;     // false: no edge line (a shade laid in pieces shows no seams)
 
   bool empty() const { return shape == Shape::None; }
 

@@ -500,7 +500,8 @@ double* putShape(double* in, Shape shape, const Rect& box, const Matrix& m) {
 }  // namespace
 
 void Renderer::Impl::shapeOf(const DisplayObject& o, const Look& l, const Matrix& m, double a) {
-  SDL_Color fill = colorOf(l.fill, a * l.fillAlpha), line = colorOf(l.line, a * l.fillAlpha);
+  SDL_Color fill = colorOf(l.fill, a * l.fillAlpha),
+            line = colorOf(l.line, l.outlined ? a * l.fillAlpha : 0);
   std::array<double, SHAPE_INPUTS + 2 + OUTPUT_INPUTS> in;
   double* at = putShape(in.data(), l.shape, l.box, m);
   *at++ = double(draw::packed(fill));
@@ -511,7 +512,7 @@ void Renderer::Impl::shapeOf(const DisplayObject& o, const Look& l, const Matrix
     Point unit = stageScale(m);
     if (unit.x > 1e-9 && unit.y > 1e-9) {
       double wx = OUTLINE_WIDTH / unit.x, wy = OUTLINE_WIDTH / unit.y;
-      if (l.box.width > 3 * wx && l.box.height > 3 * wy) {
+      if (l.outlined && l.box.width > 3 * wx && l.box.height > 3 * wy) {
         painter.band(l.shape, l.box, m, {0, 0}, {-wx, -wy}, line);
       }
     }

@@ -5,6 +5,7 @@
 // press reaches the trays beneath it.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -71,4 +72,17 @@ inline rt::Look panelShade() {
   rt::Look l = rt::Look::rect({0, 0, 800, 480}, art::color::shade);
   l.fillAlpha = 0.35;
   return l;
+}
+
+// The shade in four pieces round a gap it leaves open (above, below, left, right of it).
+inline std::array<rt::Look, 4> panelShadeAround(const rt::Rect& gap) {
+  const auto piece = [](rt::Rect r) {
+    rt::Look l = panelShade();
+    l.box = r;
+    l.outlined = false;
+    return l;
+  };
+  const double below = gap.y + gap.height, right = gap.x + gap.width;
+  return {piece({0, 0, 800, gap.y}), piece({0, below, 800, 480 - below}),
+          piece({0, gap.y, gap.x, gap.height}), piece({right, gap.y, 800 - right, gap.height})};
 }

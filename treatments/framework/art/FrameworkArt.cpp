@@ -59,10 +59,11 @@ ToolMark::ToolMark() {
 ToolIcon::ToolIcon(std::string caption, int n, double captionSize) {
   frames(n);
   mouseChildren = false;  // an icon takes presses as a whole
+  // Its later frames (a tool in use, used) say the same words: a child reads what the tool is,
+  // and the fill tells the frames apart.
   for (int f = 1; f <= n; ++f) {
-    std::string text = f == 1 ? caption : caption + " " + std::to_string(f);
-    Look look = Look::round(box(64, 56), f == 1 ? color::white : color::cream, text);
-    look.captionSize = wordFittingSize(text, look.box.width, captionSize);
+    Look look = Look::round(box(64, 56), f == 1 ? color::white : color::cream, caption);
+    look.captionSize = wordFittingSize(caption, look.box.width, captionSize);
     place("look", look, f, f);
   }
   stopAtEveryFrame(*this);

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,6 +30,7 @@ struct PanelChoice {
 };
 
 struct PanelSpec {
+  rt::Rect body{170, 100, 460, 290};     // where it stands; its heading and close button on top
   std::string heading{};                 // over the inside, "" for none
   std::string closeButton{};             // "btnBandageClose"
   std::string closedLabel{};             // the closed frame's label, "bandageEnd"
@@ -36,10 +38,19 @@ struct PanelSpec {
   int open = 4;                          // the "end" frame
   int closed = 0;                        // the closed frame; 0: the one after "goback"
   bool closeButtonWhileClosing = false;  // the close button stays up while it closes
+  // A part of the stage the shade leaves open: what lies there stays in sight and takes presses.
+  std::optional<rt::Rect> shadeGap{};
+};
+
+// Where a choice grid lays its title and its buttons, six a row.
+struct GridPlace {
+  rt::Rect title{220, 122, 360, 24};
+  rt::Point first{250, 200};  // the first button's centre
+  double rowStep = 80;
 };
 
 // A grid of choice buttons, six a row, under a title: the inside of a choice panel.
-rt::Factory choiceGrid(std::string title, std::span<const PanelChoice> choices);
+rt::Factory choiceGrid(std::string title, std::span<const PanelChoice> choices, GridPlace at = {});
 
 class OverlayPanel : public rt::Clip {
  public:

@@ -247,7 +247,7 @@ void Step_PT2::listOverlays() {
   wingPanel = {.clip = "wingPanel",
                .state = "wingPanel",
                .closeUp = true,
-               .closeLabel = "goback",
+               .closeLabel = "goback1",  // its close button's own closing; the clip on: "goback"
                .backLabel = "wingEnd",
                .closeButton = "btn_wingPanel",
                .fresh = true,  // every feather back on its icon and the slots empty

@@ -80,7 +80,8 @@ TreatmentSettings rt1Settings() {
 
   s.idleFrames = 100;
   s.coaxingRefill = {"tollys1", "tollys2"};
-  s.silentCues = {"tollys3"};  // the third coaxing entry has no voice in this treatment
+  s.silentCues = {"tollys3"};   // the third coaxing entry has no voice in this treatment
+  s.art.penReturnsPad = false;  // after a star the pad keeps writing until it is opened
   s.padPromptCue = "select";
   s.padIndicator = {.name = "indicatoifgfffdf_10", .cue = "select"};
   s.padTap = Prompt::Off;

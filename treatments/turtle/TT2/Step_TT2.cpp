@@ -92,8 +92,8 @@ void Step_TT2::placeArt() {
   for (int i = 1; i <= CUTS; ++i) {
     const double x = turtleX + cuts[i - 1].x;
     const double y = turtleY + cuts[i - 1].y;
-    place("bandage" + n(i), made<BandageOnPatient>(66.0, 28.0, 9.0)).pos(x, y);
-    place("hitbandage" + n(i), hitArea(66, 28)).pos(x, y);
+    place("bandage" + n(i), made<BandageOnPatient>(bandageWidth, bandageHeight, 9.0)).pos(x, y);
+    place("hitbandage" + n(i), hitArea(bandageWidth, bandageHeight)).pos(x, y);
   }
   place("frontdustbin", made<Dustbin_TT2>(true)).pos(570, 428);
   place<Mc_Tray_111>("tray").pos(230, 418);

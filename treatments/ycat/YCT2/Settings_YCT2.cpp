@@ -29,7 +29,7 @@ TreatmentSettings yct2Settings() {
         {"soup", "soupChk", made<SoupIcon_YCT2>(), "soup"}},
        {"soupChk"}},
       {"panel2",
-       {{"tissue", "tissueChk", {}, "tissue"},
+       {{"tissue", "tissueChk", made<TissueIcon_YCT2>(), "tissue"},
         {"nasal", "nasalChk", {}, "nasal spray"},
         {"pills", "pillsChk", made<pills_95>(), "pills"},
         {"eardrop", "eardropChk", {}, "ear drops"}},
@@ -41,8 +41,9 @@ TreatmentSettings yct2Settings() {
   s.hidden = {"gameBar"};
   s.blockingStates = {"writingPad", "exitPopup", "zoomScreen", "miniGame"};
 
-  // A cured cat looks healthy at the end, unless the step of the last star made it laugh.
-  s.lastStarPose = "normal";
+  // A cured cat laughs from the last star on, whatever step gave it; a laugh already playing
+  // goes on without a restart (and stays: no laugh ends once the game has).
+  s.lastStarPose = "laugh";
   s.lastStarKeeps = {"laugh"};
   s.lastStarCue = "catpos";
 

@@ -46,7 +46,9 @@ TEST_F(WingPanel, AFeatherFitsOnlyItsOwnPlaceAndTheClipOnlyAfterTheThree) {
 TEST_F(WingPanel, ClosedBeforeTheClipItGivesNothingAndStartsAfreshNextTime) {
   dropOn(inWing("redwing"), slot("red"));
   ASSERT_EQ(step()->wingCount, 1);
-  tapOn("wingPanel.btn_wingPanel");
+  pressOn("wingPanel.btn_wingPanel");
+  EXPECT_EQ(label("wingPanel"), "goback1") << "the close button's own closing";
+  driver.release(stage->pointer());
   waitUntil("wingPanel", "wingEnd", 10);
   EXPECT_EQ(step()->GameState_T, "menu");
   EXPECT_FALSE(step()->busy);

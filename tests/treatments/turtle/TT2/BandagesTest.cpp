@@ -51,6 +51,51 @@ TEST_F(BandagesTest, ATapRecoloursBeforeTheThirdBandageAndRemovesAfter) {
   EXPECT_EQ(label(bandageOn(1)), "blank");
 }
 
+// With the colour panel open for one bandage, the others on the shell stay in sight beside it, each
+// the topmost thing under the finger, and a press on one opens the colours for that one instead;
+// the trays and the pad stay shaded.
+TEST_F(BandagesTest, WithThePanelOpenABandageOnTheShellIsPressedToRecolourIt) {
+  stitched();
+  putOnBandage(1, "bcolorred");
+  dropOn("panel2.bandage", cut(2));
+  waitUntil("bandagePanel", "end", 10);
+  ASSERT_EQ(step()->GameState_T, "bandagePanel");
+  for (int i = 1; i <= 2; ++i) {
+    auto b = clip(bandageOn(i));
+    ASSERT_TRUE(b && b->visible) << i;
+    const auto box = b->getBounds(nullptr);
+    ASSERT_TRUE(box) << i;
+    const double inset = 4;
+    const rt::Point points[] = {{box->x + box->width / 2, box->y + box->height / 2},
+                                {box->x + inset, box->y + inset},
+                                {box->x + box->width - inset, box->y + box->height - inset}};
+    for (const rt::Point& p : points) {
+      auto hit = stage->targetAt(p);
+      EXPECT_EQ(hit.get(), b.get()) << "bandage " << i << " at " << p.x << "," << p.y
+                                    << " is under " << (hit ? hit->name : "nothing");
+    }
+  }
+  for (const char* path : {"panel1.towel", "panel2.capsule", "writingPad"}) {
+    auto o = step()->child(path);
+    ASSERT_TRUE(o) << path;
+    const auto box = o->getBounds(nullptr);
+    ASSERT_TRUE(box) << path;
+    auto hit = stage->targetAt({box->x + box->width / 2, box->y + box->height / 2});
+    for (auto* at = hit.get(); at; at = at->parent())
+      EXPECT_NE(at, o.get()) << path << " is pressed beside the colour panel";
+  }
+  tapOn(bandageOn(1));
+  waitUntil("bandagePanel", "end", 10);
+  EXPECT_EQ(step()->GameState_T, "bandagePanel");
+  EXPECT_EQ(step()->currentBandage, 1) << "the panel now colours the pressed bandage";
+  tapOn("bandagePanel.inpanel.bcolorblue");
+  waitUntil("bandagePanel", "bandageEnd", 10);
+  EXPECT_EQ(label(bandageOn(1)), "bcolorblue");
+  EXPECT_EQ(label(bandageOn(2)), "default") << "the bandage left for the other stays plain";
+  EXPECT_EQ(step()->bandageCount, 2);
+  EXPECT_TRUE(clip("panel2.bandage")->visible);
+}
+
 // However they are numbered, the bandages become removable one a frame in the order they were
 // put on.
 TEST_F(BandagesTest, BandagesBecomeRemovableOneAFrameInTheOrderPutOn) {

@@ -1,5 +1,5 @@
-// The cold treatment's glow cue at every pick, its cat at the end whatever step gave the eighth
-// star, and its screen where nothing that can be pressed lies under the cat or its props.
+// The cold treatment's glow cue at every pick, its cat laughing at the end whatever step gave the
+// eighth star, and its screen where nothing that can be pressed lies under the cat or its props.
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ TEST_F(ColdTest, EveryPickArmsTheGlowCueForFiveFrames) {
   EXPECT_GE(s->glowCount, 4) << "armed at the pick, counting down since";
 }
 
-TEST_F(ColdTest, AnEighthStarByTheThermometerLeavesTheCatHealthy) {
+TEST_F(ColdTest, AnEighthStarByTheThermometerLeavesTheCatLaughingUpToTheReport) {
   showTreatment();
   auto steps = cureSteps();
   const auto thermometerStep = std::find_if(
@@ -36,7 +36,10 @@ TEST_F(ColdTest, AnEighthStarByTheThermometerLeavesTheCatHealthy) {
   }
   auto s = step();
   ASSERT_TRUE(s->endGame);
-  EXPECT_EQ(label("cat"), "normal");
+  EXPECT_EQ(label("cat"), "laugh");
+  // The laugh goes on through the whole end delay, over its own loops.
+  for (int i = 0; i < 28 && label("cat") == "laugh"; ++i) driver.wait(1);
+  EXPECT_EQ(label("cat"), "laugh") << "the cured cat stopped laughing before the report";
 }
 
 TEST_F(ColdTest, NothingThatCanBePressedLiesUnderTheCatOrItsProps) {

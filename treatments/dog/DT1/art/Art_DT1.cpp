@@ -206,29 +206,28 @@ Overlay& overlayOf(Step_DT1& s, const std::string& name) {
 
 }  // namespace
 
-Panel_DT1::Panel_DT1(PanelSpec spec)
-    : OverlayPanel([&] {
-        spec.open = OPEN;
-        return spec;
-      }()) {
+Panel_DT1::Panel_DT1(const PanelSpec& spec) : OverlayPanel(spec) {
   onOpen([this] { tellScene(*this, [this](Step_DT1& s) { overlayOf(s, name).opened(s); }); });
   onClosed([this] { tellScene(*this, [this](Step_DT1& s) { overlayOf(s, name).closed(s); }); });
 }
 
 Mc_Dogzoom_112::Mc_Dogzoom_112()
-    : Panel_DT1({.heading = "A close look: germs hide in the fur!",
-                 .closeButton = "btnPanelClose",
-                 .closedLabel = "zoomEnd",
-                 .inside = [] {
-                   auto in = rt::make<rt::Clip>();
-                   in->place("fur", captioned(Look::ellipse({220, 140, 360, 220}, fur), "", 10));
-                   for (int i = 1; i <= Step_DT1::GERMS; ++i)
-                     in->place("germ" + std::to_string(i),
-                               made<Spot_DT1>(std::string("germ"), 0x7CB342, 2, true))
-                         .pos(270 + 50.0 * (i - 1), 200 + 40.0 * (i % 3));
-                   in->stop();
-                   return std::shared_ptr<rt::DisplayObject>(in);
-                 }}) {}
+    : Panel_DT1(
+          {.heading = "A close look: germs hide in the fur!",
+           .closeButton = "btnPanelClose",
+           .closedLabel = "zoomEnd",
+           .inside =
+               [] {
+                 auto in = rt::make<rt::Clip>();
+                 in->place("fur", captioned(Look::ellipse({220, 140, 360, 220}, fur), "", 10));
+                 for (int i = 1; i <= Step_DT1::GERMS; ++i)
+                   in->place("germ" + std::to_string(i),
+                             made<Spot_DT1>(std::string("germ"), 0x7CB342, 2, true))
+                       .pos(270 + 50.0 * (i - 1), 200 + 40.0 * (i % 3));
+                 in->stop();
+                 return std::shared_ptr<rt::DisplayObject>(in);
+               },
+           .open = 3}) {}
 
 Mc_bandagePanel_DT1::Mc_bandagePanel_DT1() : Panel_DT1(bandageColourPanel()) {}
 
@@ -238,43 +237,47 @@ Mc_foodPanel_DT1::Mc_foodPanel_DT1()
                  .inside = choiceGrid("What shall the dog eat?", kFoods_DT1)}) {}
 
 Mc_chickenMiniGame_DT1::Mc_chickenMiniGame_DT1()
-    : Panel_DT1(
-          {.heading = "Cook: food in the pan, then salt, wait, then the tongs",
-           .closeButton = "btnMiniClose",
-           .closedLabel = "miniGameEnd",
-           .inside = [] {
-             auto in = rt::make<rt::Clip>();
-             in->place("stove", Look::round({330, 260, 200, 40}, 0x546E7A));
-             in->place("pan", [] {
-                 auto pan = rt::make<rt::Clip>();
-                 const char* looks[][2] = {{"empty", "empty pan"},
-                                           {"food", "food in the pan"},
-                                           {"salted", "salted"},
-                                           {"cooking", "cooking..."},
-                                           {"roastcomplete", "cooked!"}};
-                 pan->frames(5);
-                 for (int f = 1; f <= 5; ++f) {
-                   pan->label(f, looks[f - 1][0]);
-                   pan->place("look",
-                              captioned(Look::ellipse(box(150, 80), 0x37474F), looks[f - 1][1], 12,
-                                        color::white),
-                              f, f);
-                 }
-                 stopAtEveryFrame(*pan);
-                 pan->mouseEnabled = false;
-                 pan->mouseChildren = false;
-                 return std::shared_ptr<rt::DisplayObject>(pan);
-               }).pos(430, 230);
-             in->place("countdown", text("", {390, 300, 80, 24}, {16}));
-             in->place("plate", made<Plate_DT1>()).pos(240, 330);
-             in->place("salt", button(captioned(Look::round(box(40, 56), 0xECEFF1), "salt", 10)))
-                 .pos(240, 200);
-             in->place("tong", button(captioned(Look::round(box(70, 24), 0x9E9E9E), "tongs", 10)))
-                 .pos(560, 330);
-             in->place("tong1", made<TongsLift_DT1>()).pos(430, 230);
-             in->stop();
-             return std::shared_ptr<rt::DisplayObject>(in);
-           }}) {
+    : Panel_DT1({.heading = "Cook: food in the pan, then salt, wait, then the tongs",
+                 .closeButton = "btnMiniClose",
+                 .closedLabel = "miniGameEnd",
+                 .inside =
+                     [] {
+                       auto in = rt::make<rt::Clip>();
+                       in->place("stove", Look::round({330, 260, 200, 40}, 0x546E7A));
+                       in->place("pan", [] {
+                           auto pan = rt::make<rt::Clip>();
+                           const char* looks[][2] = {{"empty", "empty pan"},
+                                                     {"food", "food in the pan"},
+                                                     {"salted", "salted"},
+                                                     {"cooking", "cooking..."},
+                                                     {"roastcomplete", "cooked!"}};
+                           pan->frames(5);
+                           for (int f = 1; f <= 5; ++f) {
+                             pan->label(f, looks[f - 1][0]);
+                             pan->place("look",
+                                        captioned(Look::ellipse(box(150, 80), 0x37474F),
+                                                  looks[f - 1][1], 12, color::white),
+                                        f, f);
+                           }
+                           stopAtEveryFrame(*pan);
+                           pan->mouseEnabled = false;
+                           pan->mouseChildren = false;
+                           return std::shared_ptr<rt::DisplayObject>(pan);
+                         }).pos(430, 230);
+                       in->place("countdown", text("", {390, 300, 80, 24}, {16}));
+                       in->place("plate", made<Plate_DT1>()).pos(240, 330);
+                       in->place("salt",
+                                 button(captioned(Look::round(box(40, 56), 0xECEFF1), "salt", 10)))
+                           .pos(240, 200);
+                       in->place("tong",
+                                 button(captioned(Look::round(box(70, 24), 0x9E9E9E), "tongs", 10)))
+                           .pos(560, 330);
+                       in->place("tong1", made<TongsLift_DT1>()).pos(430, 230);
+                       in->stop();
+                       return std::shared_ptr<rt::DisplayObject>(in);
+                     },
+                 .open = 4,
+                 .closed = 7}) {
   // Open, the game shows where to begin: the hand points at the plate.
   onOpen([this] {
     tellScene(*this, [](Step_DT1& s) {

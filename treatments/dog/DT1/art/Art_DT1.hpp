@@ -116,13 +116,13 @@ class Mc_bandage_DT1 : public BandageOnPatient {
   Mc_bandage_DT1() : BandageOnPatient(56, 30, 9) {}
 };
 
-// A panel: 1 closed, opens over 2 to "end" (3), closes from "goback" (4) to its close label (5),
-// whose frame tells the scene's overlay. A shade lies under it over the whole stage.
+// A panel: 1 closed, opens over 2 to "end", closes from "goback" to its close label, whose frame
+// tells the scene's overlay; the close-up stands open at 3 and closed at 5, the bandage colours
+// and the foods at 4 and 6, the cooking game at 4 and 7. A shade lies under it over the whole
+// stage.
 class Panel_DT1 : public OverlayPanel {
  public:
-  static constexpr int OPEN = 3;
-  static constexpr int CLOSED = 5;
-  explicit Panel_DT1(PanelSpec spec);
+  explicit Panel_DT1(const PanelSpec& spec);
 };
 
 // The close-up of the dog under the magnifier, its germs, scratches and cuts as they stand.

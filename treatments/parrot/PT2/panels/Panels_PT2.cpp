@@ -164,7 +164,8 @@ Mc_parrotwing_225::Mc_parrotwing_225()
                     .closeButton = "btn_wingPanel",
                     .closedLabel = "wingEnd",
                     .inside = made<TurtlePopup4_226>(),
-                    .open = 3}) {
+                    .open = 3,
+                    .closed = 6}) {
   place(
       "clip1",
       [] {
@@ -174,7 +175,7 @@ Mc_parrotwing_225::Mc_parrotwing_225()
         c->stop();
         return std::shared_ptr<rt::DisplayObject>(c);
       },
-      2, 4)
+      2, closedFrame() - 1)
       .pos(585, 345);
   action(2, [this] { tellScene(*this, [](Step_PT2& s) { s.hideWingSlots(); }); });
   onOpen([this] { tellScene(*this, [](Step_PT2& s) { s.wingPanelOpened(); }); });
@@ -184,6 +185,7 @@ Mc_parrotwing_225::Mc_parrotwing_225()
       if (auto w = s.clip("wingPanel.inpanel.inwings")) w->gotoAndStop(2);
     });
   });
+  label(openFrame() + 2, "goback1");  // the close button's closing
   onClosed([this] { tellScene(*this, [](Step_PT2& s) { s.wingPanel.closed(s); }); });
 }
 

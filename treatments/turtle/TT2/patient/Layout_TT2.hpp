@@ -52,6 +52,8 @@ constexpr TargetPlace splinters[] = {
 };
 // The cuts cut1..cut3 on the shell, each with its bandage bandage1..bandage3 over it.
 constexpr rt::Pose cuts[] = {{-100, 25}, {0, 25}, {100, 25}};
+constexpr double bandageWidth = 66;
+constexpr double bandageHeight = 28;
 
 // The hint hand's mouth target on the head.
 constexpr rt::Pose mouth = {0, -22};

@@ -59,7 +59,8 @@ rt::Factory part(const PartPlace& p, bool happyFace) {
       for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i + 1);
         c->place("cut" + n, made<TurtleCut_TT2>()).pose(cuts[i]);
-        c->place("bandage" + n, made<BandageOnPatient>(66.0, 28.0, 9.0)).pose(cuts[i]);
+        c->place("bandage" + n, made<BandageOnPatient>(bandageWidth, bandageHeight, 9.0))
+            .pose(cuts[i]);
       }
     c->stop();
     return std::shared_ptr<rt::DisplayObject>(c);

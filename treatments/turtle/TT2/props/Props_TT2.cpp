@@ -5,6 +5,7 @@
 #include "treatments/framework/art/ArtKit.hpp"
 #include "treatments/framework/art/Bandage.hpp"
 #include "treatments/turtle/TT2/Step_TT2.hpp"
+#include "treatments/turtle/TT2/patient/Layout_TT2.hpp"
 
 namespace {
 using namespace art;
@@ -124,6 +125,22 @@ Dustbin_TT2::Dustbin_TT2(bool front) {
   stopAtEveryFrame(*this);
 }
 
-Mc_pet_bandage2_90::Mc_pet_bandage2_90() : OverlayPanel(bandageColourPanel(4)) {
+namespace {
+// The colour panel stands above the shell and its shade leaves the bandages open, so that a
+// press on another bandage there picks it for the colours instead.
+PanelSpec colourPanelAboveTheShell() {
+  PanelSpec spec = bandageColourPanel(4);
+  spec.body = {170, 60, 460, 176};
+  spec.inside = choiceGrid("Pick a colour for the bandage", BANDAGE_COLOURS,
+                           {.title = {220, 70, 360, 24}, .first = {250, 130}, .rowStep = 64});
+  const double top = layout_tt2::turtleY + layout_tt2::cuts[0].y - layout_tt2::bandageHeight / 2;
+  const double left = layout_tt2::turtleX + layout_tt2::cuts[0].x - layout_tt2::bandageWidth / 2;
+  const double right = layout_tt2::turtleX + layout_tt2::cuts[2].x + layout_tt2::bandageWidth / 2;
+  spec.shadeGap = rt::Rect{left - 6, top - 6, right - left + 12, layout_tt2::bandageHeight + 12};
+  return spec;
+}
+}  // namespace
+
+Mc_pet_bandage2_90::Mc_pet_bandage2_90() : OverlayPanel(colourPanelAboveTheShell()) {
   onClosed([this] { tellScene(*this, [](Step_TT2& s) { s.bandagePanel.closed(s); }); });
 }

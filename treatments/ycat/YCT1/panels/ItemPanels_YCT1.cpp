@@ -40,7 +40,7 @@ ItemPanel_YCT1::ItemPanel_YCT1(std::span<const Item_YCT1> items, const std::stri
       .at(2, small)
       .at(END, open)
       .at(GOBACK, small);
-  place(closeButton, button(Look::forName(closeButton, box(80, 40))), 2, GOBACK)
+  place(closeButton, button(Look::round(box(80, 40), color::red, "close")), 2, GOBACK)
       .at(2, small)
       .at(END, {690, 60})
       .at(GOBACK, small);

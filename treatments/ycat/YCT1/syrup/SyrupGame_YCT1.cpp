@@ -17,7 +17,7 @@ rt::Look bottleLook(const Bottle_YCT1& b, bool emptied) {
   const bool tube = std::string_view(b.name).ends_with("tube");
   Look l = tube ? Look::round(box(30, 90), emptied ? color::white : b.color)
                 : Look::ellipse(box(60, 80), emptied ? color::white : b.color);
-  return captioned(l, std::string(b.name) + (emptied ? " (empty)" : ""), 9);
+  return captioned(l, std::string(b.caption) + (emptied ? " (empty)" : ""), 9);
 }
 
 // The bottle picture beside the glass, by name.
@@ -142,7 +142,7 @@ Mc_Medicine_166::Mc_Medicine_166() {
       .at(2, small)
       .at(END, open)
       .at(GOBACK, small);
-  place("btnMiniGameClose", button(Look::forName("btnMiniGameClose", box(90, 40))), 2, GOBACK)
+  place("btnMiniGameClose", button(Look::round(box(90, 40), color::red, "close")), 2, GOBACK)
       .at(2, small)
       .at(END, {710, 50})
       .at(GOBACK, small);

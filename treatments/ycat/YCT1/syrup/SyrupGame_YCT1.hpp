@@ -9,14 +9,18 @@
 // The seven bottles: the first three pour in this order, the other four are decoys.
 struct Bottle_YCT1 {
   std::string_view name;
+  std::string_view caption;
   std::uint32_t color;
   bool right;
 };
 inline constexpr Bottle_YCT1 kBottles_YCT1[] = {
-    {"greentube", 0x43A047, true},     {"purpleflask", 0x8E24AA, true},
-    {"orangebottle", 0xFB8C00, true},  {"pinktube", 0xF06292, false},
-    {"yellowtube", 0xFDD835, false},   {"redflask", 0xE53935, false},
-    {"purplebottle", 0x5E35B1, false},
+    {"greentube", "green tube", 0x43A047, true},
+    {"purpleflask", "purple flask", 0x8E24AA, true},
+    {"orangebottle", "orange bottle", 0xFB8C00, true},
+    {"pinktube", "pink tube", 0xF06292, false},
+    {"yellowtube", "yellow tube", 0xFDD835, false},
+    {"redflask", "red flask", 0xE53935, false},
+    {"purplebottle", "purple bottle", 0x5E35B1, false},
 };
 
 // The mixing panel: closed at 1, opening 2-3, open at 4 ("end"), closing at 5 ("goback"),

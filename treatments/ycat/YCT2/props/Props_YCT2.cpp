@@ -237,6 +237,14 @@ pills_95::pills_95() {
   });
 }
 
+TissueIcon_YCT2::TissueIcon_YCT2() {
+  frames(2);
+  mouseChildren = false;
+  place("look", prop(64, 56, color::white, "tissue", 12), 1, 1);
+  place("look", prop(64, 56, color::cream, "tissue box (one out)", 10), 2, 2);
+  stopAtEveryFrame(*this);
+}
+
 SoupIcon_YCT2::SoupIcon_YCT2() {
   frames(2);
   mouseChildren = false;

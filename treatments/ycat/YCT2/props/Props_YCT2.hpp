@@ -80,6 +80,11 @@ class pills_95 : public rt::Clip {
  public:
   pills_95();
 };
+// The tray's tissue icon: 1 the tissue box, 2 the box with one tissue out (the tissue in hand).
+class TissueIcon_YCT2 : public rt::Clip {
+ public:
+  TissueIcon_YCT2();
+};
 // The tray's soup icon: 1 the empty bowl, 2 the filled bowl with its `gravy`.
 class SoupIcon_YCT2 : public rt::Clip {
  public:
