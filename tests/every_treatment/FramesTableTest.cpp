@@ -83,7 +83,9 @@ TEST_P(TreatmentTable, PenAndCloseUpsStandOnTheirFrames) {
   EXPECT_EQ(s.settings.art.penReturnsPad, row->pen.has_value())
       << (row->pen ? "the pen's end puts the pad back to rest"
                    : "the pad keeps writing until it is opened");
-  if (row->pen) EXPECT_EQ(pen->totalFrames(), *row->pen) << "the pen";
+  if (row->pen) {
+    EXPECT_EQ(pen->totalFrames(), *row->pen) << "the pen";
+  }
   pad->gotoAndStop(1);
 
   for (const PanelFrames& p : row->panels) {
