@@ -47,7 +47,8 @@ TEST_F(WingPanel, ClosedBeforeTheClipItGivesNothingAndStartsAfreshNextTime) {
   dropOn(inWing("redwing"), slot("red"));
   ASSERT_EQ(step()->wingCount, 1);
   pressOn("wingPanel.btn_wingPanel");
-  EXPECT_EQ(label("wingPanel"), "goback1") << "the close button's own closing";
+  // One tick after the press: played from its own closing (goback1), not from the clip's.
+  EXPECT_EQ(frame("wingPanel"), clip("wingPanel")->frameOf("goback1") + 1);
   driver.release(stage->pointer());
   waitUntil("wingPanel", "wingEnd", 10);
   EXPECT_EQ(step()->GameState_T, "menu");
