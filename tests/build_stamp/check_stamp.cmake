@@ -7,12 +7,7 @@ file(COPY ${PROBE}/ DESTINATION ${WORK}/src)
 file(WRITE ${WORK}/src/runtime/include/rt/probe.hpp "#pragma once\nint probe();\n")
 file(WRITE ${WORK}/src/shell/Probe.hpp "#pragma once\nstruct Probe {};\n")
 
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "${ARGN} failed:\n${out}\n${err}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_or_fail.cmake)
 
 function(stamp_after_build out)
   run(${CMAKE_COMMAND} --build ${WORK}/build)

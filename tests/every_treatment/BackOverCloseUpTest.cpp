@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "every_treatment/TreatmentTable.hpp"
+#include "support/every_treatment_suite.hpp"
 
 namespace every_treatment {
 namespace {
@@ -130,9 +131,7 @@ TEST_P(BackOverCloseUp, BackButtonAsksOverEveryCloseUpAndNoBringsItBack) {
 }
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(BackOverCloseUp);
-INSTANTIATE_TEST_SUITE_P(EveryTreatment, BackOverCloseUp,
-                         testing::ValuesIn(support::BUILT_TREATMENTS),
-                         [](const auto& info) { return std::string(info.param.className); });
+INSTANTIATE_FOR_EVERY_TREATMENT(EveryTreatment, BackOverCloseUp);
 
 }  // namespace
 }  // namespace every_treatment

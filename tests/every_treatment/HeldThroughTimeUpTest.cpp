@@ -9,6 +9,7 @@
 
 #include "every_treatment/StillClips.hpp"
 #include "every_treatment/TreatmentTable.hpp"
+#include "support/every_treatment_suite.hpp"
 
 namespace every_treatment {
 namespace {
@@ -89,9 +90,7 @@ TEST_P(HeldThroughTimeUp, ALetGoBehindTheClockReportEarnsNothing) {
 }
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(HeldThroughTimeUp);
-INSTANTIATE_TEST_SUITE_P(EveryTreatment, HeldThroughTimeUp,
-                         testing::ValuesIn(support::BUILT_TREATMENTS),
-                         [](const auto& info) { return std::string(info.param.className); });
+INSTANTIATE_FOR_EVERY_TREATMENT(EveryTreatment, HeldThroughTimeUp);
 
 }  // namespace
 }  // namespace every_treatment

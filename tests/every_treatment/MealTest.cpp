@@ -10,6 +10,7 @@
 
 #include "every_treatment/StillClips.hpp"
 #include "every_treatment/TreatmentTable.hpp"
+#include "support/every_treatment_suite.hpp"
 
 namespace every_treatment {
 namespace {
@@ -114,8 +115,7 @@ TEST_P(Meal, AToolDroppedDuringAMealWaitsForItsEnd) {
 }
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Meal);
-INSTANTIATE_TEST_SUITE_P(EveryTreatment, Meal, testing::ValuesIn(support::BUILT_TREATMENTS),
-                         [](const auto& info) { return std::string(info.param.className); });
+INSTANTIATE_FOR_EVERY_TREATMENT(EveryTreatment, Meal);
 
 }  // namespace
 }  // namespace every_treatment

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "every_treatment/TreatmentTable.hpp"
+#include "support/every_treatment_suite.hpp"
 
 namespace every_treatment {
 namespace {
@@ -135,8 +136,7 @@ TEST_P(TimeUp, OverTheClockReportOnlyNextAndReplayAnswer) {
 }
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TimeUp);
-INSTANTIATE_TEST_SUITE_P(EveryTreatment, TimeUp, testing::ValuesIn(support::BUILT_TREATMENTS),
-                         [](const auto& info) { return std::string(info.param.className); });
+INSTANTIATE_FOR_EVERY_TREATMENT(EveryTreatment, TimeUp);
 
 }  // namespace
 }  // namespace every_treatment

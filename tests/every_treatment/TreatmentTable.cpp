@@ -10,6 +10,7 @@
 #include "rt/store.hpp"
 #include "shell/LoadedModule.hpp"
 #include "shell/app/GameRun.hpp"
+#include "support/every_treatment_suite.hpp"
 #include "support/game_on_stage.hpp"
 #include "treatments/framework/TreatmentModule.hpp"
 
@@ -252,8 +253,6 @@ bool TreatmentTable::playThrough(bool clock, const std::function<bool()>& stop) 
 namespace every_treatment {
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TreatmentTable);
-INSTANTIATE_TEST_SUITE_P(EveryTreatment, TreatmentTable,
-                         testing::ValuesIn(support::BUILT_TREATMENTS),
-                         [](const auto& info) { return std::string(info.param.className); });
+INSTANTIATE_FOR_EVERY_TREATMENT(EveryTreatment, TreatmentTable);
 
 }  // namespace every_treatment

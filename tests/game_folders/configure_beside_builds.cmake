@@ -16,12 +16,7 @@ foreach(entry ${entries})
   file(COPY ${SOURCE}/${entry} DESTINATION ${tree})
 endforeach()
 
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "${ARGN} failed:\n${out}\n${err}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_or_fail.cmake)
 
 # What the build-stamp test leaves in a build folder: a tree with a CMakeLists.txt of its own.
 function(stamp_probe_in build)

@@ -11,6 +11,7 @@
 #include "rt/sound_recorder.hpp"
 #include "shell/app/GameRun.hpp"
 #include "support/BuiltTreatments.hpp"
+#include "support/every_treatment_suite.hpp"
 
 namespace road {
 namespace {
@@ -70,9 +71,7 @@ TEST_P(TreatmentEnds, ItsBackButtonAndItsClockReportAtTimeUpSoundAsItsOwnRowSays
 }
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TreatmentEnds);
-INSTANTIATE_TEST_SUITE_P(EveryTreatment, TreatmentEnds,
-                         testing::ValuesIn(support::BUILT_TREATMENTS),
-                         [](const auto& info) { return std::string(info.param.className); });
+INSTANTIATE_FOR_EVERY_TREATMENT(EveryTreatment, TreatmentEnds);
 
 // The white cat's back key keeps its table after the last star: the exit popup opens in the
 // end delay, before the report, and Yes there takes the cat home cured and paid.

@@ -9,6 +9,7 @@
 
 #include "road/RoadTest.hpp"
 #include "support/BuiltTreatments.hpp"
+#include "support/every_treatment_suite.hpp"
 
 namespace support {
 void PrintTo(const BuiltTreatment& treatment, std::ostream* os) { *os << treatment.className; }
@@ -53,9 +54,7 @@ TEST_P(TreatmentOnTheRoad, ItsPetComesBackCuredAndPaid) {
 }
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TreatmentOnTheRoad);
-INSTANTIATE_TEST_SUITE_P(EveryTreatment, TreatmentOnTheRoad,
-                         testing::ValuesIn(support::BUILT_TREATMENTS),
-                         [](const auto& info) { return std::string(info.param.className); });
+INSTANTIATE_FOR_EVERY_TREATMENT(EveryTreatment, TreatmentOnTheRoad);
 
 }  // namespace
 }  // namespace road

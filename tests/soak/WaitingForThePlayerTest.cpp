@@ -13,6 +13,7 @@
 #include "rt/container.hpp"
 #include "soak/WaitingForThePlayer.hpp"
 #include "support/BuiltTreatments.hpp"
+#include "support/every_treatment_suite.hpp"
 #include "support/game_on_stage.hpp"
 #include "treatments/framework/TreatmentModule.hpp"
 #include "treatments/framework/TreatmentStep.hpp"
@@ -107,11 +108,7 @@ TEST_P(WaitingForThePlayer, OnlyAnArrowThatShowsSomethingWaits) {
   s.busy = false;
 }
 
-INSTANTIATE_TEST_SUITE_P(Treatments, WaitingForThePlayer,
-                         testing::ValuesIn(support::BUILT_TREATMENTS),
-                         [](const testing::TestParamInfo<support::BuiltTreatment>& info) {
-                           return std::string(info.param.className);
-                         });
+INSTANTIATE_FOR_EVERY_TREATMENT(Treatments, WaitingForThePlayer);
 
 }  // namespace
 }  // namespace soak

@@ -34,8 +34,8 @@ class bag_1_224 : public rt::Clip {
 
 // The wing panel: 1 closed; 2 opening (the slots hidden); 3 open ("end"); "goback" (4, 5)
 // closes it, putting the wing close-up at its clip frame when the clip is on; "goback1" (5) is
-// its close button's closing; 6 ("wingEnd", also the back key's) tells the scene. Its `clip1` is the clip, its `inpanel` the feathers and the
-// wing.
+// its close button's closing; 6 ("wingEnd", also the back key's) tells the scene. Its `clip1` is
+// the clip, its `inpanel` the feathers and the wing.
 class Mc_parrotwing_225 : public OverlayPanel {
  public:
   Mc_parrotwing_225();
