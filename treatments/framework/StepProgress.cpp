@@ -301,9 +301,18 @@ void TreatmentStep::aimHand() {
   if (!pointer->visible) return;
   const auto b = target->getBounds(this);
   const auto own = pointer->getBounds(pointer.get());
-  if (!own) return;
+  if (!b || !own) return;
   h->x = 0;
   h->y = 0;
+  // One choice a tick for a target where it stands: SetHand, the label's frame action and the
+  // loop's SetHand block all aim the hand within the same frame.
+  const rt::Stage* stage = this->stage();
+  if (stage && lastAim_ && lastAim_->tick == stage->frameCount() && lastAim_->label == at &&
+      lastAim_->target.lock() == target && lastAim_->bounds == *b) {
+    pointer->x = lastAim_->at.x;
+    pointer->y = lastAim_->at.y;
+    return;
+  }
   // The places around the target, in order: its centre (unless aimed below), then under it
   // (the finger points up: the middle, the ends, the corners), then over it, to its right and
   // to its left, each a small gap off the target. The first on the stage that hides no words
@@ -354,6 +363,7 @@ void TreatmentStep::aimHand() {
   }
   pointer->x = p.x;
   pointer->y = p.y;
+  if (stage) lastAim_ = HandAim{stage->frameCount(), at, target, *b, p};
 }
 
 void TreatmentStep::burstAt(const rt::DisplayObject& target, BurstOptions burst) {

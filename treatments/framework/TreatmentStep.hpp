@@ -16,6 +16,7 @@
 //
 // Hooks are virtual members with a default that does what most treatments do.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -411,4 +412,13 @@ class TreatmentStep : public rt::Clip {
   bool carryWaits_ = false;
   bool carryCentred_ = true;  // the waiting carry locks its registration point on the finger
   int glowAfterCarry_ = 0;    // the glow cue's frames, armed once the waiting carry goes on
+  // Where the hint hand was aimed last, and for what: aimHand chooses once a tick.
+  struct HandAim {
+    std::uint64_t tick = 0;
+    std::string label;
+    std::weak_ptr<rt::DisplayObject> target;
+    rt::Rect bounds;
+    rt::Point at;
+  };
+  std::optional<HandAim> lastAim_;
 };
